@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// How measurements are written: the item index of the output-format radio group (0 decimal,
+// anything else fractional) and the decimal separator of the user's locale.
+struct MeasureFormat {
+  int ItemIndex = 1;
+  char DecimalSeparator = '.';
+};
+
+// One measurement as text: "12.3" (decimal) or "12 1/4" (sixteenths).
+std::string FormatMeasure(Extended value, const MeasureFormat& format);
+
+// Fixed notation with one decimal: 18 significant digits first, then halves away from zero.
+// A negative value that rounds to zero loses its sign: DecimalText(-0.04, '.') == "0.0".
+std::string DecimalText(Extended value, char DecimalSeparator);
+
+}  // namespace brevlin

@@ -1,0 +1,115 @@
+#include "mainform/saw_model.h"
+
+#include <algorithm>
+#include <string>
+
+#include "mainform/face_drawing.h"
+#include "utils/parse_float.h"
+
+namespace brevlin {
+
+namespace {
+
+const Extended kTwo(2);
+
+std::int32_t BoardCountFrom(std::int64_t count) {
+  // A count below the 32-bit range would wrap to a positive one and list boards that do not fit.
+  return count < INT32_MIN ? INT32_MIN : Low32(count);
+}
+
+}  // namespace
+
+void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int imageHeight,
+                                 char decimalSeparator) {
+  auto parse = [decimalSeparator](const std::string& text, long double fallback) {
+    return ParseFloatDefault(text, Extended(fallback), decimalSeparator);
+  };
+  HalfRoot2 = Sqrt(kTwo) / kTwo;
+  Diameter = parse(inputs.DepthEdt, 24);
+  Radius = Diameter / kTwo;
+  CantWidth = parse(inputs.CantwEdt, 12);
+  const Extended squareCant = HalfRoot2 * Diameter;
+  if (!(Diameter > CantWidth)) CantWidth = squareCant;
+  const Extended q = (CantWidth / kTwo) * (CantWidth / kTwo);
+  CantHeight = Sqrt(Radius * Radius - q) * kTwo;
+  HalfCantWidth = CantWidth / kTwo;
+  HalfCantHeight = CantHeight / kTwo;
+  BoardThick = parse(inputs.ThickEdt, 1);
+  BladeThick = parse(inputs.BladeEdt, 0.045L);
+  MinBoardWidth = parse(inputs.MinWidthEdt, 3);
+  MinBladeHeight = parse(inputs.MinBladeEdt, 1);
+  const std::int32_t n =
+      Low32(static_cast<std::int64_t>(std::min(imageWidth, imageHeight)) - 2 * MarginX);
+  Scale = Extended::FromInt(n) / Diameter;
+}
+
+void SawModel::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth,
+                       const MeasureFormat& format, ResultsSink& memo, Canvas& image) {
+  if (Face < 1 || Face > 4) throw InputRefused("No such face: " + std::to_string(Face));
+  HalfCantWidth = FaceCantWidth / kTwo;
+  HalfCantHeight = FaceCantHeight / kTwo;
+  TFacePlan& P = FacePlans[Face - 1];
+  P.FaceNo = Face;
+  P.Diameter = Diameter;
+
+  const Extended r = Radius * Radius;
+  const Extended m = (MinBoardWidth / kTwo) * (MinBoardWidth / kTwo);
+  const Extended s = Sqrt(r - m);
+  P.TopCut = (s + Radius) - BladeThick;
+
+  const Extended zero(0);
+  if (FaceCantHeight > zero && FaceCantWidth > zero) {
+    P.BottomLimit = FaceCantHeight / kTwo + Radius;
+  } else {
+    P.BottomLimit = MinBladeHeight;
+  }
+
+  const Extended step = BoardThick + BladeThick;
+  if (step < zero)
+    throw InputRefused("Board thickness plus blade thickness must be more than zero");
+  const std::int64_t count = Trunc64((P.TopCut - P.BottomLimit) / step);
+  if (count > kMaxBoardsListed)
+    throw InputRefused("Too many boards to list: " + std::to_string(count));
+  P.BoardCount = BoardCountFrom(count);
+  P.TopCut = Extended::FromInt(P.BoardCount) * (BoardThick + BladeThick) + P.BottomLimit;
+
+  auto text = [&format](Extended value) { return FormatMeasure(value, format); };
+  memo.Clear();
+  memo.AddLine("Diameter: " + text(Diameter) + ", Board Thickness: " + text(BoardThick) +
+               ", Blade Thickness: " + text(BladeThick));
+  const bool odd = Face % 2 == 1;
+  memo.AddLine("Cant Width: " + text(odd ? FaceCantWidth : FaceCantHeight) +
+               ", Cant Height: " + text(odd ? FaceCantHeight : FaceCantWidth) +
+               ", Min Board Width " + text(MinBoardWidth));
+  memo.AddLine("");
+  memo.AddLine("Face " + std::to_string(Face));
+
+  DrawFaceBeforeBoards(*this, Face, image);
+
+  // Bounded by the count too: a height a rounding error above the cant's top is no board.
+  Extended H = P.TopCut;
+  for (std::int32_t N = 1; H > P.BottomLimit && N <= P.BoardCount; ++N) {
+    const Extended W = BoardWidthAt(H);
+    DrawBoard(*this, image, H, W);
+    memo.AddLine("Board " + std::to_string(N) + ": Height: " + text(H) + ", Width: " + text(W));
+    H = (H - BoardThick) - BladeThick;
+  }
+}
+
+Extended SawModel::BoardWidthAt(Extended H) const {
+  if (Diameter < H || H < Extended(0)) return Extended(0);
+  const Extended F = (H <= Radius) ? (H - BoardThick) - BladeThick : Diameter - H;
+  const Extended r = Radius * Radius;
+  const Extended d = Radius - F;
+  return Sqrt(r - d * d) * kTwo;
+}
+
+FaceRequest FaceRequestForTab(const SawModel& model, int tabIndex) {
+  if (tabIndex < 0 || tabIndex > 3) return {};
+  const std::int32_t face = tabIndex + 1;
+  if (!(model.CantWidth > Extended(0)) && face != 1) return {};
+  if (face % 2 == 0) return {face, model.CantWidth, model.CantHeight};
+  return {face, model.CantHeight, model.CantWidth};
+}
+
+}  // namespace brevlin

@@ -1,0 +1,77 @@
+#include "tools/brevlin-plan/plan_options.h"
+
+#include <map>
+
+namespace brevlin::plan {
+
+namespace {
+
+using TextField = std::string SawInputs::*;
+
+const std::map<std::string, TextField>& InputOptions() {
+  static const std::map<std::string, TextField> options = {
+      {"--diameter", &SawInputs::DepthEdt},
+      {"--board-thick", &SawInputs::ThickEdt},
+      {"--blade-thick", &SawInputs::BladeEdt},
+      {"--min-board-width", &SawInputs::MinWidthEdt},
+      {"--min-blade-height", &SawInputs::MinBladeEdt},
+      {"--cant-width", &SawInputs::CantwEdt},
+  };
+  return options;
+}
+
+int ParseFormat(const std::string& value) {
+  if (value == "decimal") return 0;
+  if (value == "fractional") return 1;
+  throw UsageError("--format takes decimal or fractional, not '" + value + "'");
+}
+
+int ParseFace(const std::string& value) {
+  if (value == "all") return 0;
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return value[0] - '0';
+  throw UsageError("--face takes 1, 2, 3, 4 or all, not '" + value + "'");
+}
+
+}  // namespace
+
+PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
+  PlanOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    std::string value;
+    const bool known = InputOptions().count(name) || name == "--format" || name == "--face";
+    if (!known) throw UsageError("unknown option '" + arg + "'");
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw UsageError(name + " needs a value");
+    }
+    if (name == "--format") {
+      options.itemIndex = ParseFormat(value);
+    } else if (name == "--face") {
+      options.face = ParseFace(value);
+    } else {
+      options.inputs.*InputOptions().at(name) = value;
+    }
+  }
+  return options;
+}
+
+const char* UsageText() {
+  return "Usage: brevlin-plan [--diameter T] [--board-thick T] [--blade-thick T]\n"
+         "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
+         "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+         "Prints the results text of the window for each face it would plan.\n"
+         "Each T is the text of the window's input box (--name=T also works);\n"
+         "text that is no number takes the box's default.\n";
+}
+
+}  // namespace brevlin::plan

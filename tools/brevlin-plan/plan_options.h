@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainform/saw_model.h"
+
+namespace brevlin::plan {
+
+struct PlanOptions {
+  SawInputs inputs;      // box texts; options left out keep the window's start texts
+  int itemIndex = 1;     // 0 decimal, 1 fractional
+  int face = 0;          // 1..4, or 0 for all faces in sawing order
+  bool help = false;
+};
+
+// A command line the tool cannot follow; the text says why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name. Throws UsageError.
+PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+}  // namespace brevlin::plan

@@ -1,0 +1,47 @@
+#pragma once
+// The program's error family. Every error carries the text the user sees.
+
+#include <stdexcept>
+#include <string>
+
+namespace brevlin {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The three floating-point conditions that end a handler.
+class FloatError : public Error {
+ public:
+  using Error::Error;
+};
+
+class InvalidOperation : public FloatError {
+ public:
+  InvalidOperation() : FloatError("Invalid floating point operation") {}
+};
+
+class DivisionByZero : public FloatError {
+ public:
+  DivisionByZero() : FloatError("Floating point division by zero") {}
+};
+
+class Overflow : public FloatError {
+ public:
+  Overflow() : FloatError("Floating point overflow") {}
+};
+
+// Inputs that the planner refuses before it changes what the user sees.
+class InputRefused : public Error {
+ public:
+  using Error::Error;
+};
+
+// A case file that could not be written.
+class WriteError : public Error {
+ public:
+  explicit WriteError(const std::string& path) : Error("Unable to write to " + path) {}
+};
+
+}  // namespace brevlin
