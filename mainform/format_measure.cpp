@@ -31,7 +31,8 @@ Digits18 ToDigits18(long double magnitude) {
   // "d.ddddddddddddddddde+XXXX"
   Digits18 d{};
   d.digits[0] = buffer[0];
-  for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = buffer[i + 1];
+  for (int i = 1; i < kSignificantDigits; ++i)
+    d.digits[i] = buffer[i + 1];
   *result.ptr = '\0';
   d.exponent = std::atoi(buffer + kSignificantDigits + 2);  // past "d", ".", 17 digits and "e"
 
@@ -50,7 +51,8 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
     digits += static_cast<char>('0' + d.At(power));
   if (d.At(-2) >= 5) {
     int i = static_cast<int>(digits.size()) - 1;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    for (; i >= 0 && digits[i] == '9'; --i)
+      digits[i] = '0';
     if (i >= 0) {
       ++digits[i];
     } else {
@@ -66,7 +68,8 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
 }
 
 std::string FormatMeasure(Extended value, const MeasureFormat& format) {
-  if (format.ItemIndex == 0) return DecimalText(value, format.DecimalSeparator);
+  if (format.ItemIndex == 0)
+    return DecimalText(value, format.DecimalSeparator);
   return FractionText(value, 16, true);
 }
 
