@@ -1,15 +1,24 @@
 # A thin wrapper over CMake. See README.md.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# Seconds each fuzz target runs: `make fuzz` takes FUZZ_SECONDS, the brief run of CI's
+# `make test` CI_FUZZ_SECONDS.
+FUZZ_SECONDS    ?= 60
+CI_FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build run test test-plain test-asan bench clean
+.PHONY: all deps deps-fuzz build run test test-plain test-asan test-valgrind test-fuzz \
+        fuzz fuzz-build bench clean
 
 all: build
 
 deps:
 	@tools/install-deps.sh
+
+deps-fuzz:
+	@tools/install-deps.sh fuzz
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
@@ -33,10 +42,28 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# The Qt Test programs of the plain build under valgrind's memcheck.
+test-valgrind: build
+	tools/run-valgrind.sh $(BUILD)
+
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DBREVLIN_FUZZ=ON -DBREVLIN_GUI=OFF \
+	  -DBREVLIN_BENCH=OFF $(CMAKE_ARGS)
+
+fuzz-build: deps-fuzz $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-fuzz: fuzz-build
+	tools/run-fuzz.sh $(FUZZ_BUILD) $(CI_FUZZ_SECONDS)
+
+# CI (CI=true) also fuzzes every target briefly.
+test: test-plain test-asan test-valgrind $(if $(filter true,$(CI)),test-fuzz)
 
 bench: build
 	@echo "benchmarks arrive with the maths tables"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

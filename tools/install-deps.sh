@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Brevlin need, when missing.
+# usage: tools/install-deps.sh [fuzz]   (fuzz: also clang and its libFuzzer runtime)
 set -euo pipefail
 
 packages=(
   g++ cmake make locales libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev fonts-liberation2
   xvfb xauth xdotool imagemagick poppler-utils
+  valgrind
 )
+for extra in "$@"; do
+  case "$extra" in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown package set: $extra" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,114 @@
+// The whole plan of every face from six arbitrary box texts and an output format, the way the
+// window plans them tab by tab: each face ends in a plan or in one of the program's errors, in
+// bounded time, and never lists more boards than the planner's refusal cap.
+// Input: a first line of two bytes, the format ('d' decimal, 'f' fractional, any other byte its
+// item index) and the decimal separator; then one line per box: diameter, board thickness, blade
+// thickness, minimum board width, minimum blade height, cant width.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/measure_grammar.h"
+#include "mainform/null_canvas.h"
+#include "mainform/saw_model.h"
+
+namespace brevlin::fuzz {
+namespace {
+
+constexpr int kImageSize = 392;  // the face images of the window
+constexpr int kHeaderLines = 4;
+
+bool IsMeasureText(std::string_view text, const MeasureFormat& format) {
+  if (format.ItemIndex == 0)
+    return IsDecimalText(text, format.DecimalSeparator);
+  return ReadFractionText(text, 1, false).has_value();
+}
+
+// Checks each line as the planner adds it: the four header lines, then numbered board lines.
+class CheckingMemo : public ResultsSink {
+ public:
+  explicit CheckingMemo(const MeasureFormat& format) : format_(format) {}
+
+  void Clear() override { lines_ = 0; }
+  void AddLine(const std::string& line) override {
+    ++lines_;
+    Require(lines_ <= kHeaderLines + kMaxBoardsListed, "no more boards than the cap", line);
+    if (lines_ <= kHeaderLines)
+      return;
+    const std::string prefix = "Board " + std::to_string(lines_ - kHeaderLines) + ": Height: ";
+    Require(line.compare(0, prefix.size(), prefix) == 0, "boards are numbered from 1", line);
+    const std::size_t comma = line.find(", Width: ", prefix.size());
+    Require(comma != std::string::npos, "a board line has a width", line);
+    const std::string_view view(line);
+    Require(IsMeasureText(view.substr(prefix.size(), comma - prefix.size()), format_),
+            "the height is measurement text", line);
+    Require(IsMeasureText(view.substr(comma + 9), format_), "the width is measurement text", line);
+  }
+  int BoardLines() const { return lines_ > kHeaderLines ? lines_ - kHeaderLines : 0; }
+
+ private:
+  MeasureFormat format_;
+  int lines_ = 0;
+};
+
+// Counts drawing calls: each board is one rectangle, beside a handful for the outline and cant.
+class CountingCanvas : public NullCanvas {
+ public:
+  CountingCanvas() : NullCanvas(kImageSize, kImageSize) {}
+  void Rectangle(int, int, int, int) override {
+    ++rectangles_;
+    Require(rectangles_ <= kMaxBoardsListed + 3, "drawing is bounded by the cap too");
+  }
+  void Reset() { rectangles_ = 0; }
+
+ private:
+  int rectangles_ = 0;
+};
+
+void PlanEveryTab(const SawInputs& inputs, const MeasureFormat& format) {
+  SawModel model;
+  CheckingMemo memo(format);
+  CountingCanvas canvas;
+  for (int tab = 0; tab < 4; ++tab) {
+    canvas.Reset();
+    try {
+      model.ReadSawParameters(inputs, kImageSize, kImageSize, format.DecimalSeparator);
+      const FaceRequest request = FaceRequestForTab(model, tab);
+      if (request.Face == 0)
+        continue;
+      model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, memo,
+                    canvas);
+      const TFacePlan& plan = model.FacePlan(request.Face);
+      Require(plan.BoardCount <= kMaxBoardsListed, "the recorded count is within the cap");
+      Require(memo.BoardLines() <= (plan.BoardCount > 0 ? plan.BoardCount : 0),
+              "no more boards listed than counted");
+    } catch (const Error&) {
+      // A floating-point fault or a refusal: the handler ends, the window shows the text.
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brevlin::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  brevlin::fuzz::FuzzInput input(data, size);
+  const std::string_view formatLine = input.Line();
+  brevlin::MeasureFormat format;
+  const char kind = formatLine.empty() ? 'f' : formatLine[0];
+  format.ItemIndex = kind == 'd' ? 0 : kind == 'f' ? 1 : static_cast<std::int8_t>(kind);
+  format.DecimalSeparator = formatLine.size() > 1 ? formatLine[1] : '.';
+
+  brevlin::SawInputs inputs;
+  inputs.DepthEdt = input.Line();
+  inputs.ThickEdt = input.Line();
+  inputs.BladeEdt = input.Line();
+  inputs.MinWidthEdt = input.Line();
+  inputs.MinBladeEdt = input.Line();
+  inputs.CantwEdt = input.Line();
+  brevlin::fuzz::PlanEveryTab(inputs, format);
+  return 0;
+}
