@@ -19,8 +19,8 @@ class PngModule {
                      const std::vector<DrawOp>& ops) = 0;
 };
 
-// The module's one entry point: starts Qt's GUI layer on the first call (offscreen unless
-// QT_QPA_PLATFORM says otherwise) and returns the module, which lives until the process ends.
+// The module's one entry point: a new module that has started Qt's GUI layer (offscreen unless
+// QT_QPA_PLATFORM says otherwise) and stops it when deleted. The caller owns it; one at a time.
 inline constexpr const char* kPngModuleFile = "brevlin-plan-png.so";
 inline constexpr const char* kPngModuleEntry = "BrevlinPlanPngModule";
 using PngModuleEntry = PngModule* (*)();

@@ -40,7 +40,5 @@ class QtPngModule : public PngModule {
 }  // namespace brevlin::plan
 
 extern "C" __attribute__((visibility("default"))) brevlin::plan::PngModule* BrevlinPlanPngModule() {
-  // Made on first use and never destroyed: Qt's GUI layer lasts until the process ends.
-  static brevlin::plan::PngModule* const module = new brevlin::plan::QtPngModule();
-  return module;
+  return new brevlin::plan::QtPngModule();
 }

@@ -18,8 +18,8 @@ std::filesystem::path ModulePath() {
   return (error ? std::filesystem::path() : self.parent_path()) / kPngModuleFile;
 }
 
-// The module stays loaded until the process ends, as the Qt it holds must.
-PngModule* LoadModule() {
+// The library stays loaded until the process ends: Qt's own teardown at exit runs its code.
+std::unique_ptr<PngModule> LoadModule() {
   const std::string path = ModulePath().string();
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr)
@@ -27,12 +27,13 @@ PngModule* LoadModule() {
   void* entry = dlsym(library, kPngModuleEntry);
   if (entry == nullptr)
     throw Error(path + " is no PNG module of brevlin-plan");
-  return reinterpret_cast<PngModuleEntry>(entry)();
+  return std::unique_ptr<PngModule>(reinterpret_cast<PngModuleEntry>(entry)());
 }
 
 }  // namespace
 
 PngWriter::PngWriter() : module_(LoadModule()) {}
+PngWriter::~PngWriter() = default;
 
 void PngWriter::Write(const std::string& path, int width, int height,
                       const std::vector<DrawOp>& ops) {
