@@ -42,7 +42,7 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Qt Test programs of the plain build under valgrind's memcheck.
+# The test programs of the plain build that use Qt, under valgrind's memcheck.
 test-valgrind: build
 	tools/run-valgrind.sh $(BUILD)
 

@@ -12,8 +12,8 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/measure_grammar.h"
-#include "mainform/null_canvas.h"
 #include "mainform/saw_model.h"
+#include "mainform/svg_canvas.h"
 
 namespace brevlin::fuzz {
 namespace {
@@ -54,15 +54,16 @@ class CheckingMemo : public ResultsSink {
   int lines_ = 0;
 };
 
-// Counts drawing calls: each board is one rectangle, beside a handful for the outline and cant.
-class CountingCanvas : public NullCanvas {
+// Draws each face as SVG, counting rectangles: one per board, beside a few for the outline and
+// the cant.
+class CountingCanvas : public SvgCanvas {
  public:
-  CountingCanvas() : NullCanvas(kImageSize, kImageSize) {}
-  void Rectangle(int, int, int, int) override {
+  CountingCanvas() : SvgCanvas(kImageSize, kImageSize) {}
+  void Rectangle(int x1, int y1, int x2, int y2) override {
     ++rectangles_;
     Require(rectangles_ <= kMaxBoardsListed + 3, "drawing is bounded by the cap too");
+    SvgCanvas::Rectangle(x1, y1, x2, y2);
   }
-  void Reset() { rectangles_ = 0; }
 
  private:
   int rectangles_ = 0;
@@ -71,9 +72,8 @@ class CountingCanvas : public NullCanvas {
 void PlanEveryTab(const SawInputs& inputs, const MeasureFormat& format) {
   SawModel model;
   CheckingMemo memo(format);
-  CountingCanvas canvas;
   for (int tab = 0; tab < 4; ++tab) {
-    canvas.Reset();
+    CountingCanvas canvas;
     try {
       model.ReadSawParameters(inputs, kImageSize, kImageSize, format.DecimalSeparator);
       const FaceRequest request = FaceRequestForTab(model, tab);
@@ -88,6 +88,9 @@ void PlanEveryTab(const SawInputs& inputs, const MeasureFormat& format) {
     } catch (const Error&) {
       // A floating-point fault or a refusal: the handler ends, the window shows the text.
     }
+    const std::string svg = canvas.Document();
+    Require(svg.size() >= 7 && svg.compare(svg.size() - 7, 7, "</svg>\n") == 0,
+            "the drawing is a whole document", svg.substr(svg.size() > 64 ? svg.size() - 64 : 0));
   }
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs each Qt Test program of a build (every test program linked to Qt Test) once under
+# Runs each test program of a build that uses Qt (every one linked to Qt Core) once under
 # valgrind's memcheck, offscreen, and fails on any report: an invalid access, a use of an
 # uninitialised value, or a definite or indirect leak. tools/valgrind.supp holds the
 # suppressions, for noise inside system libraries only.
@@ -14,12 +14,12 @@ mapfile -t programs < <(cd "$build" && ctest --show-only=json-v1 |
   jq -r '.tests[].command[0] // empty' | sort -u)
 qt_programs=()
 for p in "${programs[@]}"; do
-  if [ -x "$p" ] && ldd "$p" 2>/dev/null | grep -q 'libQt6Test'; then
+  if [ -x "$p" ] && ldd "$p" 2>/dev/null | grep -q 'libQt6Core'; then
     qt_programs+=("$p")
   fi
 done
 if [ ${#qt_programs[@]} -eq 0 ]; then
-  echo "run-valgrind: no Qt Test programs in $build"
+  echo "run-valgrind: no test programs that use Qt in $build"
   exit 0
 fi
 
