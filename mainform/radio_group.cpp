@@ -40,6 +40,12 @@ int RadioGroup::ItemCount() const {
   return static_cast<int>(buttons_->buttons().size());
 }
 
+QAbstractButton* RadioGroup::FocusButton() const {
+  if (QAbstractButton* chosen = buttons_->checkedButton())
+    return chosen;
+  return buttons_->button(0);
+}
+
 void RadioGroup::SetItemIndex(int index) {
   if (QAbstractButton* chosen = buttons_->button(index)) {
     chosen->setChecked(true);

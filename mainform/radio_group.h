@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace brevlin {
@@ -19,6 +20,8 @@ class RadioGroup : public QGroupBox {
   // Chooses item `index`; below 0, or past the last item, chooses none.
   void SetItemIndex(int index);
   int ItemCount() const;
+  // The button the Tab key moves to: the chosen one, else the first.
+  QAbstractButton* FocusButton() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

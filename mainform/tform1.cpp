@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+#include <algorithm>
 
 #include "mainform/face_image.h"
 #include "mainform/labeled_edit.h"
@@ -45,7 +46,7 @@ TForm1::TForm1(QWidget* parent)
       scale_(std::make_unique<LayoutScale>(screen()->logicalDotsPerInch(),
                                            screen()->devicePixelRatio())) {
   BuildLayout(*scale_);
-  SetTabOrder();
+  SetTabOrder();  // the Tab key follows it (focusNextPrevChild)
   results_ = std::make_unique<MemoSink>(Memo3);
   ConnectHandlers();
   decimalSeparator_ = SystemDecimalSeparator();
@@ -158,6 +159,36 @@ bool TForm1::event(QEvent* event) {
     FormActivate();
   }
   return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  const QWidget* current = focusWidget();
+  const auto holds = [current](const QWidget* stop) {
+    return stop == current || (current != nullptr && stop->isAncestorOf(current));
+  };
+  const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(), holds);
+  if (at == tabOrder_.end())
+    return QWidget::focusNextPrevChild(next);
+  const std::size_t count = tabOrder_.size();
+  const std::size_t from = static_cast<std::size_t>(at - tabOrder_.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    const std::size_t index = next ? (from + step) % count : (from + count - step) % count;
+    if (QWidget* stop = TabStop(index)) {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
+// The widget that takes the focus at tab stop `index`, or none when the stop cannot have it
+// (a memo on a page that is not showing).
+QWidget* TForm1::TabStop(std::size_t index) const {
+  QWidget* stop = tabOrder_[index];
+  if (stop == TextGrp)
+    stop = TextGrp->FocusButton();
+  const bool takesTab = stop != nullptr && (stop->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  return takesTab && stop->isVisibleTo(this) && stop->isEnabled() ? stop : nullptr;
 }
 
 void TForm1::changeEvent(QEvent* event) {

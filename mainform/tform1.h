@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainform/saw_model.h"
 
@@ -95,12 +96,14 @@ class TForm1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildLayout(const LayoutScale& scale);
   void SetTabOrder();
+  QWidget* TabStop(std::size_t index) const;
   void ConnectHandlers();
   void AlignToClientArea();
   FaceImage* ImageOfFace(std::int32_t Face) const;
@@ -109,6 +112,7 @@ class TForm1 : public QWidget {
   TLoadDlg* LoadDlg = nullptr;
   std::unique_ptr<MemoSink> results_;
   std::unique_ptr<LayoutScale> scale_;
+  std::vector<QWidget*> tabOrder_;
   char decimalSeparator_ = '.';
   bool activated_ = false;
 };

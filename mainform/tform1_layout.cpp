@@ -197,12 +197,24 @@ void TForm1::AlignToClientArea() {
 }
 
 void TForm1::SetTabOrder() {
-  // Not the order on the screen: the order the controls were made in.
-  QWidget* const chain[] = {BladeEdt, CantwEdt,     ThickEdt,     MinWidthEdt, SaveBtn, LoadBtn,
-                            DepthEdt, MinBladeEdt,  PageControl1, Memo1,       Memo2,   Memo3,
-                            SawBtn,   PageControl2, Memo4,        TextGrp};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-    QWidget::setTabOrder(chain[i], chain[i + 1]);
+  // Not the order on the screen. A page control's stop is its tab row, followed by what its
+  // showing page holds; the radio group's stop is its chosen button.
+  tabOrder_ = {BladeEdt,
+               CantwEdt,
+               ThickEdt,
+               MinWidthEdt,
+               SaveBtn,
+               LoadBtn,
+               DepthEdt,
+               MinBladeEdt,
+               PageControl1->tabBar(),
+               Memo1,
+               Memo2,
+               Memo3,
+               SawBtn,
+               PageControl2->tabBar(),
+               Memo4,
+               TextGrp};
 }
 
 }  // namespace brevlin
