@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QUrl>
@@ -277,13 +278,21 @@ class TForm1EventsTest : public QObject {
              QFileInfo(BREVLIN_GUIDE_IN_BUILD).absoluteFilePath());
   }
 
-  void SaveAndLoadAreWiredAndQuiet() {
+  void OtherControlsPlanNothing() {
     auto form = brevlin::test::ShownForm();
+    ClickWidget(form->SawBtn);
+    const QString results = form->Memo3->toPlainText();
     PlanCounter plans(form->Memo3);
-    ClickWidget(form->SaveBtn);
+    ClickWidget(form->TextGrp->findChildren<QRadioButton*>()[0]);  // "Decimal"
+    QCOMPARE(form->TextGrp->ItemIndex(), 0);
+    QTest::keyClicks(form->DepthEdt, "5");
+    ClickWidget(form->SaveBtn);  // saving and loading arrive with the case store
     ClickWidget(form->LoadBtn);
     QCOMPARE(plans.Count(), 0);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(form->Memo3->toPlainText(), results);
+    // The new format shows at the next plan.
+    ClickWidget(form->SawBtn);
+    QVERIFY(MemoLines(form->Memo3).at(0).startsWith("Diameter: 205.0,"));
   }
 };
 
