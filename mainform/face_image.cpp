@@ -32,8 +32,6 @@ Canvas& FaceImage::DrawingCanvas() {
     picture_.fill(Qt::white);
     canvas_ = std::make_unique<QImageCanvas>(picture_, [this] { repaint(); });
   }
-  // What is drawn without a Repaint reaches the screen with the next ordinary repaint.
-  update();
   return *canvas_;
 }
 

@@ -21,7 +21,7 @@ class FaceImage : public QWidget {
   ~FaceImage() override;
 
   // The drawing surface, creating the white picture on first use. Its Repaint shows the
-  // picture at once; otherwise the picture shows when the event loop next paints.
+  // picture at once; what is drawn after that shows once update() is called.
   Canvas& DrawingCanvas();
   bool HasPicture() const { return !picture_.isNull(); }
   const QImage& Picture() const { return picture_; }

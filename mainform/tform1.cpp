@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
@@ -131,6 +132,12 @@ void TForm1::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCa
   const MeasureFormat format{TextGrp->ItemIndex(), decimalSeparator_};
   FaceImage* image = ImageOfFace(Face);
   NullCanvas noImage(0, 0);  // for a face number the model refuses
+  // The boards come after the image's last repaint: they show with the next ordinary one, also
+  // when an error ends the plan part-way.
+  const auto showBoards = qScopeGuard([image] {
+    if (image != nullptr)
+      image->update();
+  });
   Saw.SawFace(Face, FaceCantHeight, FaceCantWidth, format, *results_,
               image != nullptr ? image->DrawingCanvas() : noImage);
 }

@@ -69,6 +69,17 @@ class ActivationCounter : public QObject {
   }
 };
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      ++count;
+    return false;
+  }
+};
+
 // Records the addresses handed to the desktop instead of starting a browser.
 class UrlCatcher : public QObject {
   Q_OBJECT
@@ -99,6 +110,15 @@ class TForm1EventsTest : public QObject {
     QCOMPARE(MemoLines(form->Memo3), kFace1);
     QVERIFY(HasDrawing(form->Image1));
     QCOMPARE(form->Model().FacePlan(1).BoardCount, 1);
+  }
+
+  void TheBoardsReachTheScreenAfterTheHandler() {
+    auto form = brevlin::test::ShownForm();
+    PaintCounter paints;
+    form->Image1->installEventFilter(&paints);
+    ClickWidget(form->SawBtn);  // the boards are drawn after the image's last repaint
+    const int duringTheHandler = paints.count;
+    QTRY_VERIFY(paints.count > duringTheHandler);
   }
 
   void FaceTabsExchangeTheCantExtentsOnFaces2And4() {
