@@ -11,7 +11,7 @@
 namespace brevlin {
 
 int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
-  // The toolkit first. No unit needs it, but the windows do, and it must outlive them.
+  // The toolkit starts first and ends last. The units below do not use it.
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brevlin"));
 

@@ -102,6 +102,9 @@ class TForm1 : public QWidget {
 
  private:
   void BuildLayout(const LayoutScale& scale);
+  void BuildInputs(const LayoutScale& scale);
+  void BuildFacePages(const LayoutScale& scale);
+  void BuildNotesPages(const LayoutScale& scale);
   void SetTabOrder();
   QWidget* TabStop(std::size_t index) const;
   void ConnectHandlers();

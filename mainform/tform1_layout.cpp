@@ -80,6 +80,14 @@ void TForm1::BuildLayout(const LayoutScale& s) {
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
 
+  BuildInputs(s);
+  BuildFacePages(s);
+  BuildNotesPages(s);
+  AlignToClientArea();
+}
+
+// The six inputs with their captions, the output format, the buttons and the note.
+void TForm1::BuildInputs(const LayoutScale& s) {
   Label3 = MakeLabel(QStringLiteral("Minimum Log Diameter (inches)"), Panel1);
   Label3->setWordWrap(true);
   Label3->setGeometry(s.Rect(512, 16, 129, 36));
@@ -137,7 +145,10 @@ void TForm1::BuildLayout(const LayoutScale& s) {
   Memo4->setGeometry(s.Rect(704, 96, 393, 121));
   Memo4->setFont(s.Arial(17));
   SetBackground(Memo4, QPalette::Base, kPaleYellow);
+}
 
+// One page with a button-style tab for each face, holding the face's image.
+void TForm1::BuildFacePages(const LayoutScale& s) {
   PageControl2 = new PageControl(Panel1);
   PageControl2->setGeometry(s.Rect(704, 264, 441, 441));
   PageControl2->setFont(s.Arial(20));
@@ -159,7 +170,10 @@ void TForm1::BuildLayout(const LayoutScale& s) {
   for (FaceImage* image : {Image1, Image2, Image3, Image4})
     image->move(imageAt);
   PageControl2->SetTabIndex(3);
+}
 
+// The two pages of notes and the results page.
+void TForm1::BuildNotesPages(const LayoutScale& s) {
   PageControl1 = new PageControl(Panel1);
   PageControl1->setFont(s.Arial(15));
   TabSheet1 = MakePage(PageControl1, QStringLiteral("June 2010"));
@@ -183,8 +197,6 @@ void TForm1::BuildLayout(const LayoutScale& s) {
   Memo3 = MakeMemo({QStringLiteral("Results display here")}, TabSheet3);
   Memo3->setGeometry(s.Rect(0, 0, 480, 673));
   PageControl1->SetTabIndex(1);
-
-  AlignToClientArea();
 }
 
 void TForm1::AlignToClientArea() {
