@@ -1,6 +1,8 @@
 #include "app/brevlin_app.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <memory>
 
 #include "fendrik/fendrik_unit.h"
@@ -9,6 +11,33 @@
 #include "varnoth/varnoth_unit.h"
 
 namespace brevlin {
+
+namespace {
+
+// Calls the afterShown hook once the main window has first been painted, so it is on the
+// screen, from the event loop.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(const StartupHooks& hooks) : hooks_(hooks) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (hooks_.afterShown())
+          QCoreApplication::exit(0);
+      });
+    }
+    return false;
+  }
+
+ private:
+  const StartupHooks& hooks_;
+  bool seen_ = false;
+};
+
+}  // namespace
 
 int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
   // The toolkit starts first and ends last. The units below do not use it.
@@ -27,16 +56,9 @@ int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
     auto Form1 = std::make_unique<TForm1>();
     auto LoadDlg = std::make_unique<TLoadDlg>(Form1.get());
     Form1->SetLoadDlg(LoadDlg.get());
-    if (hooks.afterShown) {
-      // Queued, so the hook runs inside the event loop, after the show has been handled.
-      QObject::connect(
-          Form1.get(), &TForm1::Activated, &app,
-          [&hooks] {
-            if (hooks.afterShown())
-              QCoreApplication::exit(0);
-          },
-          Qt::QueuedConnection);
-    }
+    FirstPaint firstPaint(hooks);
+    if (hooks.afterShown)
+      Form1->installEventFilter(&firstPaint);
     Form1->show();
     status = QApplication::exec();
     // The windows go before the units: the picker first, then the main window.

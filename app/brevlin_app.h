@@ -9,8 +9,8 @@ namespace brevlin {
 struct StartupHooks {
   // The maths units have built their tables; no window exists yet.
   std::function<void()> afterTables;
-  // The main window is showing and its first activation has run, inside the event loop.
-  // Returning true ends the run at once, as closing the window would.
+  // The main window is on the screen: shown, activated and painted once; called from the event
+  // loop. Returning true ends the run at once, as closing the window would.
   std::function<bool()> afterShown;
 };
 
