@@ -1,37 +1,66 @@
 #!/usr/bin/env bash
-# Runs each test program of a build that uses Qt (every one linked to Qt Core) once under
-# valgrind's memcheck, offscreen, and fails on any report: an invalid access, a use of an
-# uninitialised value, or a definite or indirect leak. tools/valgrind.supp holds the
-# suppressions, for noise inside system libraries only.
-# usage: tools/run-valgrind.sh BUILD_DIR
+# Runs the tests of a build that use Qt (every test program linked to Qt Core) under valgrind's
+# memcheck, offscreen, with each test's own environment, and fails on any report: an invalid
+# access, a use of an uninitialised value, or a definite or indirect leak. A GoogleTest program
+# runs once as a whole rather than once per test. tools/valgrind.supp holds the suppressions,
+# for noise inside system libraries only.
+# usage: tools/run-valgrind.sh BUILD_DIR [JOBS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+jobs=${2:-8}
 root=$(cd "$(dirname "$0")/.." && pwd)
 logs=$build/valgrind
+rm -rf "$logs"
 mkdir -p "$logs"
 
-mapfile -t programs < <(cd "$build" && ctest --show-only=json-v1 |
-  jq -r '.tests[].command[0] // empty' | sort -u)
-qt_programs=()
-for p in "${programs[@]}"; do
-  if [ -x "$p" ] && ldd "$p" 2>/dev/null | grep -q 'libQt6Core'; then
-    qt_programs+=("$p")
+# name <TAB> command <TAB> environment <TAB> working folder, the fields quoted for the shell
+tests=$(cd "$build" && ctest --show-only=json-v1 | jq -r '.tests[] | select(.command != null) |
+  [.name, (.command | @sh),
+   ((.properties // []) | map(select(.name == "ENVIRONMENT")) | .[0].value // [] | map(@sh) | join(" ")),
+   ((.properties // []) | map(select(.name == "WORKING_DIRECTORY")) | .[0].value // "")] | @tsv')
+
+declare -A seen qt_linked
+runs=()
+while IFS=$'\t' read -r name command environment folder; do
+  [ -n "$name" ] || continue
+  eval "set -- $command"
+  program=$1
+  if [ -z "${qt_linked[$program]+x}" ]; then
+    qt_linked[$program]=no
+    if [ -x "$program" ] && ldd "$program" 2>/dev/null | grep -q 'libQt6Core'; then
+      qt_linked[$program]=yes
+    fi
   fi
-done
-if [ ${#qt_programs[@]} -eq 0 ]; then
-  echo "run-valgrind: no test programs that use Qt in $build"
+  [ "${qt_linked[$program]}" = yes ] || continue
+  if [[ "$command" == *--gtest_filter=* ]]; then
+    name=$(basename "$program")
+    command=$(printf '%q' "$program")
+  fi
+  [ -z "${seen[$name]+x}" ] || continue
+  seen[$name]=1
+  runs+=("$name"$'\t'"$command"$'\t'"$environment"$'\t'"${folder:-$(dirname "$program")}")
+done <<<"$tests"
+
+if [ ${#runs[@]} -eq 0 ]; then
+  echo "run-valgrind: no tests that use Qt in $build"
   exit 0
 fi
 
+run_one() {
+  local name=$1 command=$2 environment=$3 folder=$4
+  cd "$folder"
+  eval "env QT_QPA_PLATFORM=offscreen $environment valgrind --tool=memcheck --error-exitcode=99 \
+    --leak-check=full --show-leak-kinds=definite,indirect \
+    --errors-for-leak-kinds=definite,indirect --track-origins=yes \
+    --suppressions=$(printf '%q' "$root/tools/valgrind.supp") --gen-suppressions=all \
+    --log-file=$(printf '%q' "$logs/$name.log") $command" >"$logs/$name.out" 2>&1
+}
+
 declare -A pid_of
-for p in "${qt_programs[@]}"; do
-  name=$(basename "$p")
-  (cd "$(dirname "$p")" &&
-    QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=99 \
-      --leak-check=full --show-leak-kinds=definite,indirect \
-      --errors-for-leak-kinds=definite,indirect --track-origins=yes \
-      --suppressions="$root/tools/valgrind.supp" --gen-suppressions=all \
-      --log-file="$logs/$name.log" "$p" >"$logs/$name.out" 2>&1) &
+for entry in "${runs[@]}"; do
+  IFS=$'\t' read -r name command environment folder <<<"$entry"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_one "$name" "$command" "$environment" "$folder" &
   pid_of[$name]=$!
 done
 
