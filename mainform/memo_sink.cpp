@@ -5,11 +5,21 @@
 namespace brevlin {
 
 void MemoSink::Clear() {
+  pending_.clear();
   memo_->clear();
 }
 
 void MemoSink::AddLine(const std::string& line) {
-  memo_->appendPlainText(QString::fromStdString(line));
+  pending_ += line;
+  pending_ += '\n';
+}
+
+void MemoSink::Flush() {
+  if (pending_.empty())
+    return;
+  pending_.pop_back();  // appendPlainText starts a paragraph of its own
+  memo_->appendPlainText(QString::fromStdString(pending_));
+  pending_.clear();
 }
 
 }  // namespace brevlin

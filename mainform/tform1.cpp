@@ -133,8 +133,9 @@ void TForm1::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCa
   FaceImage* image = ImageOfFace(Face);
   NullCanvas noImage(0, 0);  // for a face number the model refuses
   // The boards come after the image's last repaint: they show with the next ordinary one, also
-  // when an error ends the plan part-way.
-  const auto showBoards = qScopeGuard([image] {
+  // when an error ends the plan part-way; so do the lines written before the error.
+  const auto showBoards = qScopeGuard([this, image] {
+    results_->Flush();
     if (image != nullptr)
       image->update();
   });
