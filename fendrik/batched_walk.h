@@ -12,28 +12,32 @@ namespace brevlin {
 // eight at a time: Kernel::ScreenedOut runs the screen on a whole batch, Kernel::Decide the rest
 // of the trial division on each survivor in turn, and finish(context, c) what the lanes leave
 // undecided. The screen's verdicts on candidates after the answer are dropped; every candidate up
-// to it gets the decisions IsPrime would make.
+// to it gets the decisions IsPrime would make. Kernel::Remainders are the remainders of the
+// batch's base by the screen primes, if the kernel screens with them.
 template <class Kernel>
-std::uint32_t BatchedNextPrime(const DivisorLanes& lanes, std::uint32_t N, FinishTrial finish,
-                               const void* context) {
-  const CandidatePlan& plan = kCandidatePlans[N % 6];
-  const CandidateBatch* batch = &plan.first;
+std::uint32_t BatchedNextPrime(const DivisorLanes& lanes, ScreenRemainders& kept, std::uint32_t N,
+                               FinishTrial finish, const void* context) {
+  typename Kernel::Remainders remainders = Kernel::Start(lanes, kept, N);
+  std::int32_t b = static_cast<std::int32_t>(N % 6);
   std::uint32_t base = N;
   for (;;) {
-    const std::int32_t* offsets = batch->offsets.data();
-    std::uint32_t survivors = ~Kernel::ScreenedOut(lanes, base, offsets) & 0xFFu;
+    const CandidateBatch& batch = kCandidateBatches[b];
+    std::uint32_t survivors = ~Kernel::ScreenedOut(lanes, remainders, base, b) & 0xFFu;
     while (survivors != 0) {
-      const std::uint32_t c =
-          base + static_cast<std::uint32_t>(offsets[std::countr_zero(survivors)]);
+      const int i = std::countr_zero(survivors);
       survivors &= survivors - 1;
-      const TrialVerdict verdict = Kernel::Decide(lanes, c);
-      if (verdict == TrialVerdict::Prime)
-        return c;
+      const std::uint32_t c = base + static_cast<std::uint32_t>(batch.offsets[i]);
+      TrialVerdict verdict = Kernel::Decide(lanes, c);
       if (verdict == TrialVerdict::Undecided && finish(context, c))
+        verdict = TrialVerdict::Prime;
+      if (verdict == TrialVerdict::Prime) {
+        Kernel::Keep(kept, Kernel::Advance(lanes, remainders, b, i), c);
         return c;
+      }
     }
-    base += static_cast<std::uint32_t>(offsets[DivisorLanes::kBatchSize - 1]);
-    batch = &plan.following;
+    remainders = Kernel::Advance(lanes, remainders, b, DivisorLanes::kBatchSize - 1);
+    base += static_cast<std::uint32_t>(batch.offsets[DivisorLanes::kBatchSize - 1]);
+    b = batch.next;
   }
 }
 

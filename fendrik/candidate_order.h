@@ -10,45 +10,52 @@
 namespace brevlin {
 
 struct CandidateBatch {
-  // Ascending offsets of eight consecutive candidates from the batch's base.
-  alignas(32) std::array<std::int32_t, 8> offsets{};
+  // Ascending offsets of eight consecutive candidates from the batch's base; the next batch's
+  // base is this batch's last candidate.
+  std::array<std::int32_t, 8> offsets{};
+  std::int32_t next = 0;  // index of the next batch in kCandidateBatches
 };
 
-// The batches for one residue of N mod 6: the first from base N, then `following` from the last
-// candidate of the batch before (every batch ends on the same residue mod 6, so one table serves).
-struct CandidatePlan {
-  CandidateBatch first;
-  CandidateBatch following;
-};
+// Batches 0 to 5: the first batch from base N, by N mod 6. Batch 6 follows a last candidate one
+// above a multiple of 6, batch 7 one below; each ends where it began, so it follows itself.
+inline constexpr std::int32_t kCandidateBatchCount = 8;
 
-constexpr CandidatePlan PlanCandidates(std::int64_t residue) {
-  const std::int64_t N = 6 + residue;  // any N with this residue gives the same offsets
-  CandidatePlan plan{};
-  std::size_t n = 0;
-  std::int64_t c = (N % 2 != 0) ? N + 2 : N + 1;
-  plan.first.offsets[n++] = static_cast<std::int32_t>(c - N);
-  while (c % 3 != 0) {
-    c += 2;
-    plan.first.offsets[n++] = static_cast<std::int32_t>(c - N);
+constexpr std::array<CandidateBatch, kCandidateBatchCount> PlanCandidateBatches() {
+  std::array<CandidateBatch, kCandidateBatchCount> batches{};
+  for (std::int64_t residue = 0; residue < 6; ++residue) {
+    const std::int64_t N = 6 + residue;  // any N with this residue gives the same offsets
+    CandidateBatch& batch = batches[residue];
+    std::size_t n = 0;
+    std::int64_t c = (N % 2 != 0) ? N + 2 : N + 1;
+    batch.offsets[n++] = static_cast<std::int32_t>(c - N);
+    while (c % 3 != 0) {
+      c += 2;
+      batch.offsets[n++] = static_cast<std::int32_t>(c - N);
+    }
+    c -= 2;  // one above a multiple of 6: the next candidate is one below the next multiple
+    bool plusFour = true;
+    while (n < batch.offsets.size()) {
+      c += plusFour ? 4 : 2;
+      plusFour = !plusFour;
+      batch.offsets[n++] = static_cast<std::int32_t>(c - N);
+    }
+    batch.next = plusFour ? 6 : 7;
   }
-  c -= 2;
-  bool plusFour = true;  // one above a multiple of 6: the next candidate is one below the next
-  while (n < plan.first.offsets.size()) {
-    c += plusFour ? 4 : 2;
-    plusFour = !plusFour;
-    plan.first.offsets[n++] = static_cast<std::int32_t>(c - N);
+  for (const std::int32_t following : {6, 7}) {
+    CandidateBatch& batch = batches[following];
+    bool plusFour = following == 6;
+    std::int32_t offset = 0;
+    for (std::int32_t& next : batch.offsets) {
+      offset += plusFour ? 4 : 2;
+      plusFour = !plusFour;
+      next = offset;
+    }
+    batch.next = following;
   }
-  std::int32_t offset = 0;
-  for (std::int32_t& next : plan.following.offsets) {
-    offset += plusFour ? 4 : 2;
-    plusFour = !plusFour;
-    next = offset;
-  }
-  return plan;
+  return batches;
 }
 
-inline constexpr std::array<CandidatePlan, 6> kCandidatePlans = {
-    PlanCandidates(0), PlanCandidates(1), PlanCandidates(2),
-    PlanCandidates(3), PlanCandidates(4), PlanCandidates(5)};
+inline constexpr std::array<CandidateBatch, kCandidateBatchCount> kCandidateBatches =
+    PlanCandidateBatches();
 
 }  // namespace brevlin

@@ -1,6 +1,5 @@
-#include "fendrik/divisor_lanes.h"
-
 #include "fendrik/batched_walk.h"
+#include "fendrik/divisor_lanes.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define BREVLIN_HAVE_AVX2_KERNEL 1
@@ -14,8 +13,12 @@ namespace brevlin::avx2_kernel {
 
 namespace {
 
-BREVLIN_AVX2 inline __m256i Load(const std::uint32_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+BREVLIN_AVX2 inline __m256i Load(const void* p) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+BREVLIN_AVX2 inline __m256i Broadcast(std::uint32_t v) {
+  return _mm256_set1_epi32(static_cast<std::int32_t>(v));
 }
 
 // All-ones in the lanes where a <= b, unsigned.
@@ -23,13 +26,82 @@ BREVLIN_AVX2 inline __m256i AtMost(__m256i a, __m256i b) {
   return _mm256_cmpeq_epi32(_mm256_max_epu32(a, b), b);
 }
 
-BREVLIN_AVX2 inline __m256i Broadcast(std::uint32_t v) {
-  return _mm256_set1_epi32(static_cast<std::int32_t>(v));
-}
-
 BREVLIN_AVX2 inline std::uint32_t Mask(__m256i lanes) {
   return static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
 }
+
+const std::uint16_t* Row(const std::uint16_t* table, std::int32_t batch, int i) {
+  return table + (batch * DivisorLanes::kBatchSize + i) * DivisorLanes::kScreenSize;
+}
+
+// The remainders of a base by the 32 screen primes, 16 bits a lane.
+struct Remainders {
+  __m256i low;
+  __m256i high;
+};
+
+BREVLIN_AVX2 Remainders RemaindersOf(const DivisorLanes& lanes, std::uint32_t n) {
+  alignas(32) std::uint16_t of[DivisorLanes::kScreenSize];
+  for (std::int32_t j = 0; j < DivisorLanes::kScreenSize; ++j) {
+    of[j] = static_cast<std::uint16_t>(n % lanes.screenPrimes[j]);
+  }
+  return {Load(of), Load(of + 16)};
+}
+
+BREVLIN_AVX2 std::uint32_t Screen(const DivisorLanes& lanes, const Remainders& r,
+                                  std::int32_t batch) {
+  std::uint32_t composites = 0;
+#pragma GCC unroll 8
+  for (int i = 0; i < DivisorLanes::kBatchSize; ++i) {
+    const std::uint16_t* at = Row(lanes.divisibleAt, batch, i);
+    const __m256i hits = _mm256_or_si256(_mm256_cmpeq_epi16(r.low, Load(at)),
+                                         _mm256_cmpeq_epi16(r.high, Load(at + 16)));
+    composites |= static_cast<std::uint32_t>(!_mm256_testz_si256(hits, hits)) << i;
+  }
+  return composites;
+}
+
+// (remainder + step) mod prime for remainder and step below prime: the sum minus the prime wraps
+// above the sum exactly when the sum is below the prime.
+BREVLIN_AVX2 inline __m256i AddModulo(__m256i remainder, __m256i step, __m256i prime) {
+  const __m256i sum = _mm256_add_epi16(remainder, step);
+  return _mm256_min_epu16(sum, _mm256_sub_epi16(sum, prime));
+}
+
+// The remainders of candidate i of the batch.
+BREVLIN_AVX2 Remainders Advance(const DivisorLanes& lanes, const Remainders& r, std::int32_t batch,
+                                int i) {
+  const std::uint16_t* offset = Row(lanes.offsetRemainder, batch, i);
+  return {AddModulo(r.low, Load(offset), Load(lanes.screenPrimes)),
+          AddModulo(r.high, Load(offset + 16), Load(lanes.screenPrimes + 16))};
+}
+
+struct Kernel {
+  using Remainders = avx2_kernel::Remainders;
+  BREVLIN_AVX2 static Remainders Start(const DivisorLanes& lanes, const ScreenRemainders& kept,
+                                       std::uint32_t N) {
+    if (kept.valid && kept.number == N)
+      return {Load(kept.of.data()), Load(kept.of.data() + 16)};
+    return RemaindersOf(lanes, N);
+  }
+  BREVLIN_AVX2 static Remainders Advance(const DivisorLanes& lanes, const Remainders& r,
+                                         std::int32_t batch, int i) {
+    return avx2_kernel::Advance(lanes, r, batch, i);
+  }
+  BREVLIN_AVX2 static void Keep(ScreenRemainders& kept, const Remainders& r, std::uint32_t of) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.of.data()), r.low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.of.data() + 16), r.high);
+    kept.number = of;
+    kept.valid = true;
+  }
+  BREVLIN_AVX2 static std::uint32_t ScreenedOut(const DivisorLanes& lanes, const Remainders& r,
+                                                std::uint32_t, std::int32_t batch) {
+    return Screen(lanes, r, batch);
+  }
+  BREVLIN_AVX2 static TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
+    return avx2_kernel::Decide(lanes, n);
+  }
+};
 
 }  // namespace
 
@@ -37,29 +109,24 @@ bool Available() {
   return __builtin_cpu_supports("avx2");
 }
 
-// Lanes are the eight candidates; each screen prime is broadcast in turn.
+// Flattened, so that the walk and the kernel run as one function in the vector unit's mode.
+BREVLIN_AVX2 __attribute__((flatten)) std::uint32_t NextPrime(const DivisorLanes& lanes,
+                                                              ScreenRemainders& remainders,
+                                                              std::uint32_t N, FinishTrial finish,
+                                                              const void* context) {
+  return BatchedNextPrime<Kernel>(lanes, remainders, N, finish, context);
+}
+
 BREVLIN_AVX2 std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base,
-                                       const std::int32_t* offsets) {
-  const __m256i candidates = _mm256_add_epi32(
-      Broadcast(base), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets)));
-  __m256i even = _mm256_setzero_si256();
-  __m256i odd = _mm256_setzero_si256();
-  for (std::int32_t k = 0; k < DivisorLanes::kScreenSize; k += 2) {
-    // Two independent chains keep the multiplier busy.
-    even = _mm256_or_si256(even, AtMost(_mm256_mullo_epi32(candidates, Broadcast(lanes.inverse[k])),
-                                        Broadcast(lanes.maxQuotient[k])));
-    odd =
-        _mm256_or_si256(odd, AtMost(_mm256_mullo_epi32(candidates, Broadcast(lanes.inverse[k + 1])),
-                                    Broadcast(lanes.maxQuotient[k + 1])));
-  }
-  return Mask(_mm256_or_si256(even, odd));
+                                       std::int32_t batch) {
+  return Screen(lanes, RemaindersOf(lanes, base), batch);
 }
 
 // Lanes are eight consecutive primes of the table, block after block.
 BREVLIN_AVX2 TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
   const __m256i candidate = Broadcast(n);
   // The last lane is padding whose square exceeds every candidate, so the loop ends inside.
-  for (std::int32_t j = DivisorLanes::kScreenSize;; j += 8) {
+  for (std::int32_t j = DivisorLanes::kScreenSize;; j += DivisorLanes::kBatchSize) {
     const __m256i divides =
         AtMost(_mm256_mullo_epi32(candidate, Load(lanes.inverse + j)), Load(lanes.maxQuotient + j));
     if (lanes.square[j + 7] > n) {
@@ -76,39 +143,19 @@ BREVLIN_AVX2 TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
   }
 }
 
-namespace {
-struct Kernel {
-  BREVLIN_AVX2 static std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base,
-                                                const std::int32_t* offsets) {
-    return avx2_kernel::ScreenedOut(lanes, base, offsets);
-  }
-  BREVLIN_AVX2 static TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
-    return avx2_kernel::Decide(lanes, n);
-  }
-};
-}  // namespace
-
-// Flattened, so that the walk and both kernels run as one function in the vector unit's mode.
-BREVLIN_AVX2 __attribute__((flatten)) std::uint32_t NextPrime(const DivisorLanes& lanes,
-                                                              std::uint32_t N, FinishTrial finish,
-                                                              const void* context) {
-  return BatchedNextPrime<Kernel>(lanes, N, finish, context);
-}
-
 #else
 
 bool Available() {
   return false;
 }
 
-std::uint32_t NextPrime(const DivisorLanes& lanes, std::uint32_t N, FinishTrial finish,
-                        const void* context) {
-  return portable_kernel::NextPrime(lanes, N, finish, context);
+std::uint32_t NextPrime(const DivisorLanes& lanes, ScreenRemainders& remainders, std::uint32_t N,
+                        FinishTrial finish, const void* context) {
+  return portable_kernel::NextPrime(lanes, remainders, N, finish, context);
 }
 
-std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base,
-                          const std::int32_t* offsets) {
-  return portable_kernel::ScreenedOut(lanes, base, offsets);
+std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base, std::int32_t batch) {
+  return portable_kernel::ScreenedOut(lanes, base, batch);
 }
 
 TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {

@@ -1,6 +1,6 @@
-#include "fendrik/divisor_lanes.h"
-
 #include "fendrik/batched_walk.h"
+#include "fendrik/candidate_order.h"
+#include "fendrik/divisor_lanes.h"
 
 namespace brevlin::portable_kernel {
 
@@ -10,13 +10,33 @@ bool Divides(const DivisorLanes& lanes, std::int32_t k, std::uint32_t n) {
   return n * lanes.inverse[k] <= lanes.maxQuotient[k];
 }
 
+// Screens the candidates themselves, without remainders.
+struct Kernel {
+  struct Remainders {};
+  static Remainders Start(const DivisorLanes&, ScreenRemainders&, std::uint32_t) { return {}; }
+  static Remainders Advance(const DivisorLanes&, Remainders, std::int32_t, int) { return {}; }
+  static void Keep(ScreenRemainders&, Remainders, std::uint32_t) {}
+  static std::uint32_t ScreenedOut(const DivisorLanes& lanes, Remainders, std::uint32_t base,
+                                   std::int32_t batch) {
+    return portable_kernel::ScreenedOut(lanes, base, batch);
+  }
+  static TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
+    return portable_kernel::Decide(lanes, n);
+  }
+};
+
 }  // namespace
 
-std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base,
-                          const std::int32_t* offsets) {
+std::uint32_t NextPrime(const DivisorLanes& lanes, ScreenRemainders& remainders, std::uint32_t N,
+                        FinishTrial finish, const void* context) {
+  return BatchedNextPrime<Kernel>(lanes, remainders, N, finish, context);
+}
+
+std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base, std::int32_t batch) {
   std::uint32_t composites = 0;
   for (std::int32_t i = 0; i < DivisorLanes::kBatchSize; ++i) {
-    const std::uint32_t candidate = base + static_cast<std::uint32_t>(offsets[i]);
+    const std::uint32_t candidate =
+        base + static_cast<std::uint32_t>(kCandidateBatches[batch].offsets[i]);
     for (std::int32_t k = 0; k < DivisorLanes::kScreenSize; ++k) {
       if (Divides(lanes, k, candidate)) {
         composites |= 1u << i;
@@ -35,23 +55,6 @@ TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
       return TrialVerdict::Prime;
   }
   return TrialVerdict::Undecided;
-}
-
-namespace {
-struct Kernel {
-  static std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t base,
-                                   const std::int32_t* offsets) {
-    return portable_kernel::ScreenedOut(lanes, base, offsets);
-  }
-  static TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
-    return portable_kernel::Decide(lanes, n);
-  }
-};
-}  // namespace
-
-std::uint32_t NextPrime(const DivisorLanes& lanes, std::uint32_t N, FinishTrial finish,
-                        const void* context) {
-  return BatchedNextPrime<Kernel>(lanes, N, finish, context);
 }
 
 }  // namespace brevlin::portable_kernel

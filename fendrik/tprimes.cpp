@@ -107,7 +107,7 @@ std::int64_t TPrimes::NextPrime(std::int64_t N) const {
 }
 
 // NextPrime of N at or above the last prime, by the construction's divisor lanes.
-std::int64_t TPrimes::NextPrimeBatched(std::int64_t N, const TrialDivisors& divisors) const {
+std::int64_t TPrimes::NextPrimeBatched(std::int64_t N, TrialDivisors& divisors) const {
   struct Finish {
     const TPrimes* table;
     std::int32_t firstIndex;

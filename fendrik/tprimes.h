@@ -45,7 +45,7 @@ class TPrimes {
  private:
   void SievePrimes();
   void Extend(std::int32_t Limit, TrialArithmetic arithmetic);
-  std::int64_t NextPrimeBatched(std::int64_t N, const TrialDivisors& divisors) const;
+  std::int64_t NextPrimeBatched(std::int64_t N, TrialDivisors& divisors) const;
   bool TrialDivisionFrom(std::int64_t N, std::int32_t firstIndex) const;
   bool WheelTrialDivision(std::int64_t N, std::int64_t Limit) const;
   std::int64_t LastPrime() const { return PrimeList[PrimeCount]; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "fendrik/candidate_order.h"
+
 namespace brevlin {
 
 namespace {
@@ -33,9 +35,9 @@ TrialDivisors::TrialDivisors(const std::vector<std::int64_t>& PrimeList, std::in
       break;
   }
   // At least one lane of padding after the screen, in whole blocks.
-  const std::int32_t lanes = std::max(count, DivisorLanes::kScreenSize) + 1;
+  const std::int32_t used = std::max(count, DivisorLanes::kScreenSize) + 1;
   const std::int32_t padded =
-      (lanes + DivisorLanes::kBatchSize - 1) / DivisorLanes::kBatchSize * DivisorLanes::kBatchSize;
+      (used + DivisorLanes::kBatchSize - 1) / DivisorLanes::kBatchSize * DivisorLanes::kBatchSize;
   inverse_.assign(padded, 1u);
   maxQuotient_.assign(padded, 0u);
   square_.assign(padded, UINT32_MAX);
@@ -45,12 +47,37 @@ TrialDivisors::TrialDivisors(const std::vector<std::int64_t>& PrimeList, std::in
     maxQuotient_[k] = UINT32_MAX / p;
     square_[k] = p * p;
   }
-  lanes_ = DivisorLanes{inverse_.data(), maxQuotient_.data(), square_.data(), count, padded};
+  lanes_.inverse = inverse_.data();
+  lanes_.maxQuotient = maxQuotient_.data();
+  lanes_.square = square_.data();
+  lanes_.count = count;
+  lanes_.padded = padded;
+  if (count >= DivisorLanes::kScreenSize)
+    PlanScreen(PrimeList);
 }
 
-bool TrialDivisors::CanScreenAbove(std::int64_t N) const {
-  constexpr std::int32_t last = DivisorLanes::kScreenSize - 1;
-  return lanes_.count > last && static_cast<std::int64_t>(square_[last]) <= N;
+void TrialDivisors::PlanScreen(const std::vector<std::int64_t>& PrimeList) {
+  constexpr std::int32_t screen = DivisorLanes::kScreenSize;
+  screenPrimes_.resize(screen);
+  for (std::int32_t j = 0; j < screen; ++j) {
+    screenPrimes_[j] = static_cast<std::uint16_t>(PrimeList[j + 2]);
+  }
+  offsetRemainder_.resize(kCandidateBatchCount * DivisorLanes::kBatchSize * screen);
+  divisibleAt_.resize(offsetRemainder_.size());
+  std::size_t at = 0;
+  for (const CandidateBatch& batch : kCandidateBatches) {
+    for (const std::int32_t offset : batch.offsets) {
+      for (const std::uint16_t p : screenPrimes_) {
+        const auto remainder = static_cast<std::uint16_t>(offset % p);
+        offsetRemainder_[at] = remainder;
+        divisibleAt_[at] = static_cast<std::uint16_t>((p - remainder) % p);
+        ++at;
+      }
+    }
+  }
+  lanes_.screenPrimes = screenPrimes_.data();
+  lanes_.offsetRemainder = offsetRemainder_.data();
+  lanes_.divisibleAt = divisibleAt_.data();
 }
 
 }  // namespace brevlin
