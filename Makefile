@@ -34,8 +34,9 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 
 test: test-plain test-asan
 
+# The maths and model benchmarks; the last line is "primes-ratio: X.XX".
 bench: build
-	@echo "benchmarks arrive with the maths tables"
+	$(BUILD)/bench/maths/brevlin_maths_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
