@@ -9,7 +9,8 @@ namespace {
 
 // Adds the inch that a fraction part rounded up to.
 void CarryIntoWhole(std::int64_t& whole) {
-  if (whole == INT64_MAX) throw InvalidOperation();
+  if (whole == INT64_MAX)
+    throw InvalidOperation();
   ++whole;
 }
 
@@ -21,8 +22,10 @@ struct Fraction {
 
 std::string Text(const Fraction& f, const char* blanks) {
   const std::string fraction = std::to_string(f.numerator) + "/" + std::to_string(f.denominator);
-  if (f.whole == 0) return f.numerator < 1 ? "0" : fraction;
-  if (f.numerator < 1) return std::to_string(f.whole);
+  if (f.whole == 0)
+    return f.numerator < 1 ? "0" : fraction;
+  if (f.numerator < 1)
+    return std::to_string(f.whole);
   return std::to_string(f.whole) + blanks + fraction;
 }
 
@@ -47,7 +50,8 @@ std::string StepText(Extended value, std::int32_t denominator) {
   const Extended F = value - Extended::FromInt(f.whole);
   const Extended D = Extended::FromInt(denominator);
   const Extended H = (Extended(1) / D) / Extended(2);
-  if (denominator < 0) throw InvalidOperation();  // a step table of negative length
+  if (denominator < 0)
+    throw InvalidOperation();  // a step table of negative length
 
   const std::int64_t k = NearestStepIndex(F, D, H, denominator);
   const std::int64_t g = Gcd(k, denominator);
@@ -75,7 +79,8 @@ std::string ClosestText(Extended value, std::int32_t denominator) {
     for (std::int32_t j = 2; j <= denominator; ++j) {
       const Extended J = Extended::FromInt(j);
       std::int64_t n = RoundHalfEven64(J * F);
-      if (n == 0) n = 1;
+      if (n == 0)
+        n = 1;
       const Extended E = F - Extended::FromInt(n) / J;
       if ((E < Extended(0) ? -E : E) < (best < Extended(0) ? -best : best)) {
         best = E;
@@ -94,7 +99,8 @@ std::string ClosestText(Extended value, std::int32_t denominator) {
 }  // namespace
 
 std::string FractionText(Extended value, std::int32_t Denominator, bool NearestStep) {
-  if (NearestStep) return StepText(value, Denominator);
+  if (NearestStep)
+    return StepText(value, Denominator);
   if (value < Extended(0)) {
     const std::string magnitude = ClosestText(-value, Denominator);
     return magnitude == "0" ? magnitude : "-" + magnitude;
@@ -103,7 +109,8 @@ std::string FractionText(Extended value, std::int32_t Denominator, bool NearestS
 }
 
 std::int64_t Gcd(std::int64_t a, std::int64_t b) {
-  if (b == 0) return a;
+  if (b == 0)
+    return a;
   std::int64_t u = a, v = b;
   while (v != 0) {
     // A divisor of -1 leaves no remainder; computing INT64_MIN % -1 would overflow.

@@ -1,6 +1,7 @@
 #include "mainform/format_measure.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -31,7 +32,8 @@ Digits18 ToDigits18(long double magnitude) {
   // "d.ddddddddddddddddde+XXXX"
   Digits18 d{};
   d.digits[0] = buffer[0];
-  for (int i = 1; i < kSignificantDigits; ++i) d.digits[i] = buffer[i + 1];
+  for (int i = 1; i < kSignificantDigits; ++i)
+    d.digits[i] = buffer[i + 1];
   *result.ptr = '\0';
   d.exponent = std::atoi(buffer + kSignificantDigits + 2);  // past "d", ".", 17 digits and "e"
 
@@ -42,7 +44,7 @@ Digits18 ToDigits18(long double magnitude) {
 
 std::string DecimalText(Extended value, char DecimalSeparator) {
   const bool negative = value < Extended(0);
-  const Digits18 d = ToDigits18(negative ? -value.value() : value.value());
+  const Digits18 d = ToDigits18(std::fabs(value.value()));  // -0 too
 
   // Integer digits and one decimal, most significant first.
   std::string digits;
@@ -50,7 +52,8 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
     digits += static_cast<char>('0' + d.At(power));
   if (d.At(-2) >= 5) {
     int i = static_cast<int>(digits.size()) - 1;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    for (; i >= 0 && digits[i] == '9'; --i)
+      digits[i] = '0';
     if (i >= 0) {
       ++digits[i];
     } else {
@@ -66,7 +69,8 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
 }
 
 std::string FormatMeasure(Extended value, const MeasureFormat& format) {
-  if (format.ItemIndex == 0) return DecimalText(value, format.DecimalSeparator);
+  if (format.ItemIndex == 0)
+    return DecimalText(value, format.DecimalSeparator);
   return FractionText(value, 16, true);
 }
 

@@ -29,7 +29,8 @@ void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int im
   Radius = Diameter / kTwo;
   CantWidth = parse(inputs.CantwEdt, 12);
   const Extended squareCant = HalfRoot2 * Diameter;
-  if (!(Diameter > CantWidth)) CantWidth = squareCant;
+  if (!(Diameter > CantWidth))
+    CantWidth = squareCant;
   const Extended q = (CantWidth / kTwo) * (CantWidth / kTwo);
   CantHeight = Sqrt(Radius * Radius - q) * kTwo;
   HalfCantWidth = CantWidth / kTwo;
@@ -45,7 +46,8 @@ void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int im
 
 void SawModel::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth,
                        const MeasureFormat& format, ResultsSink& memo, Canvas& image) {
-  if (Face < 1 || Face > 4) throw InputRefused("No such face: " + std::to_string(Face));
+  if (Face < 1 || Face > 4)
+    throw InputRefused("No such face: " + std::to_string(Face));
   HalfCantWidth = FaceCantWidth / kTwo;
   HalfCantHeight = FaceCantHeight / kTwo;
   TFacePlan& P = FacePlans[Face - 1];
@@ -97,7 +99,8 @@ void SawModel::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended Face
 }
 
 Extended SawModel::BoardWidthAt(Extended H) const {
-  if (Diameter < H || H < Extended(0)) return Extended(0);
+  if (Diameter < H || H < Extended(0))
+    return Extended(0);
   const Extended F = (H <= Radius) ? (H - BoardThick) - BladeThick : Diameter - H;
   const Extended r = Radius * Radius;
   const Extended d = Radius - F;
@@ -105,10 +108,13 @@ Extended SawModel::BoardWidthAt(Extended H) const {
 }
 
 FaceRequest FaceRequestForTab(const SawModel& model, int tabIndex) {
-  if (tabIndex < 0 || tabIndex > 3) return {};
+  if (tabIndex < 0 || tabIndex > 3)
+    return {};
   const std::int32_t face = tabIndex + 1;
-  if (!(model.CantWidth > Extended(0)) && face != 1) return {};
-  if (face % 2 == 0) return {face, model.CantWidth, model.CantHeight};
+  if (!(model.CantWidth > Extended(0)) && face != 1)
+    return {};
+  if (face % 2 == 0)
+    return {face, model.CantWidth, model.CantHeight};
   return {face, model.CantHeight, model.CantWidth};
 }
 

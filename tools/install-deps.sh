@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev
+  g++ cmake make locales libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev fonts-liberation2
   xvfb xauth xdotool imagemagick poppler-utils
 )

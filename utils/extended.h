@@ -24,7 +24,9 @@ class Extended {
   constexpr Extended() = default;
   constexpr explicit Extended(long double v) : v_(v) {}
   // Every 32-bit integer, and every 64-bit one, converts exactly.
-  static constexpr Extended FromInt(std::int64_t n) { return Extended(static_cast<long double>(n)); }
+  static constexpr Extended FromInt(std::int64_t n) {
+    return Extended(static_cast<long double>(n));
+  }
 
   constexpr long double value() const { return v_; }
 
@@ -33,7 +35,8 @@ class Extended {
   friend Extended operator*(Extended a, Extended b) { return Checked(a.v_ * b.v_); }
   friend Extended operator/(Extended a, Extended b) {
     if (b.v_ == 0.0L) {
-      if (a.v_ == 0.0L) throw InvalidOperation();
+      if (a.v_ == 0.0L)
+        throw InvalidOperation();
       throw DivisionByZero();
     }
     return Checked(a.v_ / b.v_);

@@ -11,13 +11,16 @@ namespace brevlin {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Checks the grammar and rewrites the text for a "C" locale conversion; false when refused.
 bool NormaliseNumber(std::string_view text, char separator, std::string& out) {
   std::size_t i = 0;
   out.clear();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    out += text[i++];
   int digits = 0;
   bool separatorSeen = false;
   for (; i < text.size(); ++i) {
@@ -32,14 +35,18 @@ bool NormaliseNumber(std::string_view text, char separator, std::string& out) {
       break;
     }
   }
-  if (digits == 0) return false;
+  if (digits == 0)
+    return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     out += 'e';
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+      out += text[i++];
     int exponentDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) out += text[i];
-    if (exponentDigits == 0) return false;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits)
+      out += text[i];
+    if (exponentDigits == 0)
+      return false;
   }
   return i == text.size();
 }
@@ -53,15 +60,20 @@ locale_t CLocale() {
 
 Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator) {
   std::size_t first = 0, last = Text.size();
-  while (first < last && static_cast<unsigned char>(Text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(Text[last - 1]) <= 32) --last;
+  while (first < last && static_cast<unsigned char>(Text[first]) <= 32)
+    ++first;
+  while (last > first && static_cast<unsigned char>(Text[last - 1]) <= 32)
+    --last;
 
   std::string number;
-  if (!NormaliseNumber(Text.substr(first, last - first), DecimalSeparator, number)) return Default;
+  if (!NormaliseNumber(Text.substr(first, last - first), DecimalSeparator, number))
+    return Default;
   const locale_t c = CLocale();
-  if (c == locale_t{}) return Default;
+  if (c == locale_t{})
+    return Default;
   const long double value = strtold_l(number.c_str(), nullptr, c);
-  if (std::isinf(value) || std::isnan(value)) return Default;
+  if (std::isinf(value) || std::isnan(value))
+    return Default;
   return Extended(value);
 }
 
