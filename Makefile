@@ -35,8 +35,10 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 
 test: test-plain test-asan
 
-# The maths and model benchmarks; the last line is "primes-ratio: X.XX".
+# The start-up time ("startup-ms: X tables-ms: Y"), then the maths and model benchmarks, whose
+# last line is "primes-ratio: X.XX".
 bench: build
+	$(BUILD)/bench/startup/brevlin_startup_bench
 	$(BUILD)/bench/maths/brevlin_maths_bench
 
 clean:

@@ -30,7 +30,6 @@ TPrimes::TPrimes(TrialArithmetic arithmetic) {
   SievePrimes();
   const std::int32_t Limit = Trunc32(Sqrt(Extended::FromInt(SquareBound)));
   Extend(Limit, arithmetic);
-  PrimeList.resize(PrimeCount + 1);
   PrimeList.shrink_to_fit();
 }
 
@@ -46,14 +45,16 @@ void TPrimes::SievePrimes() {
     for (std::int32_t j = i + p; j <= SieveSize; j += p)
       sieve[j] = 0;
   }
-  // The sieve's length and one growth step: enough for every prime up to a million.
+  // The list's room plays the part of its length: SieveSize + 1 elements, growing by SieveSize.
+  // Room for one growth step at once, which holds every prime up to a million, saves a copy.
   PrimeList.reserve(2 * static_cast<std::size_t>(SieveSize) + 1);
-  PrimeList.assign(SieveSize + 1, 0);
-  PrimeList[0] = -1;
+  PrimeList.push_back(-1);
   PrimeCount = 0;
   for (std::int32_t i = 1; i <= SieveSize; ++i) {
-    if (sieve[i] > 0)
-      PrimeList[++PrimeCount] = sieve[i];
+    if (sieve[i] > 0) {
+      PrimeList.push_back(sieve[i]);
+      ++PrimeCount;
+    }
   }
 }
 
@@ -71,10 +72,10 @@ void TPrimes::Extend(std::int32_t Limit, TrialArithmetic arithmetic) {
     const bool batched = divisors && p < kBatchedBelow && divisors->CanScreenAbove(p);
     p = batched ? NextPrimeBatched(p, *divisors) : NextPrime(p);
     ++PrimeCount;
-    if (static_cast<std::int64_t>(PrimeList.size()) <= PrimeCount) {
-      PrimeList.resize(PrimeList.size() + SieveSize);
+    if (static_cast<std::int64_t>(PrimeList.capacity()) <= PrimeCount) {
+      PrimeList.reserve(PrimeList.capacity() + SieveSize);
     }
-    PrimeList[PrimeCount] = p;
+    PrimeList.push_back(p);
   }
 }
 
