@@ -76,6 +76,27 @@ BREVLIN_AVX2 Remainders Advance(const DivisorLanes& lanes, const Remainders& r, 
           AddModulo(r.high, Load(offset + 16), Load(lanes.screenPrimes + 16))};
 }
 
+// Lanes are eight consecutive primes of the table, block after block.
+BREVLIN_AVX2 TrialVerdict TrialDivision(const DivisorLanes& lanes, std::uint32_t n) {
+  const __m256i candidate = Broadcast(n);
+  // The last lane is padding whose square exceeds every candidate, so the loop ends inside.
+  for (std::int32_t j = DivisorLanes::kScreenSize;; j += DivisorLanes::kBatchSize) {
+    const __m256i divides =
+        AtMost(_mm256_mullo_epi32(candidate, Load(lanes.inverse + j)), Load(lanes.maxQuotient + j));
+    if (lanes.square[j + 7] > n) {
+      // The block where the squares pass n: only the lanes up to the first such one count.
+      const std::uint32_t exceeds = ~Mask(AtMost(Load(lanes.square + j), candidate)) & 0xFFu;
+      const std::uint32_t first = exceeds & (0u - exceeds);
+      if ((Mask(divides) & (first | (first - 1))) != 0)
+        return TrialVerdict::Composite;
+      return j + __builtin_ctz(exceeds) < lanes.count ? TrialVerdict::Prime
+                                                      : TrialVerdict::Undecided;
+    }
+    if (!_mm256_testz_si256(divides, divides))
+      return TrialVerdict::Composite;
+  }
+}
+
 struct Kernel {
   using Remainders = avx2_kernel::Remainders;
   BREVLIN_AVX2 static Remainders Start(const DivisorLanes& lanes, const ScreenRemainders& kept,
@@ -99,7 +120,7 @@ struct Kernel {
     return Screen(lanes, r, batch);
   }
   BREVLIN_AVX2 static TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
-    return avx2_kernel::Decide(lanes, n);
+    return TrialDivision(lanes, n);
   }
 };
 
@@ -122,25 +143,8 @@ BREVLIN_AVX2 std::uint32_t ScreenedOut(const DivisorLanes& lanes, std::uint32_t 
   return Screen(lanes, RemaindersOf(lanes, base), batch);
 }
 
-// Lanes are eight consecutive primes of the table, block after block.
 BREVLIN_AVX2 TrialVerdict Decide(const DivisorLanes& lanes, std::uint32_t n) {
-  const __m256i candidate = Broadcast(n);
-  // The last lane is padding whose square exceeds every candidate, so the loop ends inside.
-  for (std::int32_t j = DivisorLanes::kScreenSize;; j += DivisorLanes::kBatchSize) {
-    const __m256i divides =
-        AtMost(_mm256_mullo_epi32(candidate, Load(lanes.inverse + j)), Load(lanes.maxQuotient + j));
-    if (lanes.square[j + 7] > n) {
-      // The block where the squares pass n: only the lanes up to the first such one count.
-      const std::uint32_t exceeds = ~Mask(AtMost(Load(lanes.square + j), candidate)) & 0xFFu;
-      const std::uint32_t first = exceeds & (0u - exceeds);
-      if ((Mask(divides) & (first | (first - 1))) != 0)
-        return TrialVerdict::Composite;
-      return j + __builtin_ctz(exceeds) < lanes.count ? TrialVerdict::Prime
-                                                      : TrialVerdict::Undecided;
-    }
-    if (!_mm256_testz_si256(divides, divides))
-      return TrialVerdict::Composite;
-  }
+  return TrialDivision(lanes, n);
 }
 
 #else
