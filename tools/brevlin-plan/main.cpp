@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "mainform/case_file.h"
 #include "mainform/null_canvas.h"
 #include "mainform/saw_model.h"
 #include "tools/brevlin-plan/plan_options.h"
@@ -18,21 +21,43 @@ class StdoutSink : public brevlin::ResultsSink {
 
 constexpr int kImageSize = 392;
 
+// The window's ExeDir: the folder of the program file, with its trailing separator.
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path.size())
+    return std::string();
+  path.resize(static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
+  return options.caseFile ? *options.caseFile : brevlin::CaseFilePath(ProgramFolder());
+}
+
+void ListCases(const brevlin::plan::PlanOptions& options) {
+  for (const std::string& name : brevlin::CaseFile(CaseFilePath(options)).CaseNames())
+    std::cout << name << '\n';
+}
+
 void PlanFaces(const brevlin::plan::PlanOptions& options) {
+  const brevlin::CaseInputs inputs = brevlin::plan::PlanInputs(options, CaseFilePath(options));
   brevlin::SawModel model;
-  const brevlin::MeasureFormat format{options.itemIndex, brevlin::LocaleDecimalSeparator()};
+  const brevlin::MeasureFormat format{inputs.TextFormat, brevlin::LocaleDecimalSeparator()};
   StdoutSink out;
   brevlin::NullCanvas canvas(kImageSize, kImageSize);
   bool first = true;
   for (int face = 1; face <= 4; ++face) {
-    if (options.face != 0 && options.face != face) continue;
-    model.ReadSawParameters(options.inputs, kImageSize, kImageSize, format.DecimalSeparator);
+    if (options.face != 0 && options.face != face)
+      continue;
+    model.ReadSawParameters(inputs.Texts, kImageSize, kImageSize, format.DecimalSeparator);
     const brevlin::FaceRequest request = brevlin::FaceRequestForTab(model, face - 1);
-    if (request.Face == 0) continue;
-    if (!first) std::cout << '\n';
+    if (request.Face == 0)
+      continue;
+    if (!first)
+      std::cout << '\n';
     first = false;
-    model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out,
-                  canvas);
+    model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out, canvas);
   }
 }
 
@@ -48,6 +73,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << brevlin::plan::UsageText();
+    return 0;
+  }
+  if (options.listCases) {
+    ListCases(options);
     return 0;
   }
   try {

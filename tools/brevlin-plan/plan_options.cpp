@@ -20,15 +20,24 @@ const std::map<std::string, TextField>& InputOptions() {
   return options;
 }
 
+bool TakesValue(const std::string& name) {
+  return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--case" ||
+         name == "--case-file";
+}
+
 int ParseFormat(const std::string& value) {
-  if (value == "decimal") return 0;
-  if (value == "fractional") return 1;
+  if (value == "decimal")
+    return 0;
+  if (value == "fractional")
+    return 1;
   throw UsageError("--format takes decimal or fractional, not '" + value + "'");
 }
 
 int ParseFace(const std::string& value) {
-  if (value == "all") return 0;
-  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return value[0] - '0';
+  if (value == "all")
+    return 0;
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4')
+    return value[0] - '0';
   throw UsageError("--face takes 1, 2, 3, 4 or all, not '" + value + "'");
 }
 
@@ -42,11 +51,15 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.help = true;
       continue;
     }
+    if (arg == "--list-cases") {
+      options.listCases = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     std::string value;
-    const bool known = InputOptions().count(name) || name == "--format" || name == "--face";
-    if (!known) throw UsageError("unknown option '" + arg + "'");
+    if (!TakesValue(name))
+      throw UsageError("unknown option '" + arg + "'");
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
@@ -58,20 +71,40 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
+    } else if (name == "--case") {
+      options.caseName = value;
+    } else if (name == "--case-file") {
+      options.caseFile = value;
     } else {
-      options.inputs.*InputOptions().at(name) = value;
+      options.inputOptions.push_back({InputOptions().at(name), value});
     }
   }
   return options;
 }
 
+CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath) {
+  CaseInputs inputs;
+  if (options.caseName)
+    inputs = CaseFile(caseFilePath).Load(*options.caseName);
+  for (const InputOption& option : options.inputOptions)
+    inputs.Texts.*option.box = option.text;
+  if (options.itemIndex)
+    inputs.TextFormat = *options.itemIndex;
+  return inputs;
+}
+
 const char* UsageText() {
-  return "Usage: brevlin-plan [--diameter T] [--board-thick T] [--blade-thick T]\n"
+  return "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n"
+         "                    [--diameter T] [--board-thick T] [--blade-thick T]\n"
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+         "       brevlin-plan --list-cases [--case-file PATH]\n"
          "Prints the results text of the window for each face it would plan.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
-         "text that is no number takes the box's default.\n";
+         "text that is no number takes the box's default.\n"
+         "--case plans a stored case as loading it into the window would; the options\n"
+         "beside it change its values. --list-cases prints the stored case names.\n"
+         "The case file is Brevlin.ini beside this program unless --case-file names one.\n";
 }
 
 }  // namespace brevlin::plan

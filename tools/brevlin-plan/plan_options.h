@@ -1,18 +1,29 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "mainform/case_file.h"
 #include "mainform/saw_model.h"
 
 namespace brevlin::plan {
 
+// One input box text given on the command line.
+struct InputOption {
+  std::string SawInputs::*box;
+  std::string text;
+};
+
 struct PlanOptions {
-  SawInputs inputs;      // box texts; options left out keep the window's start texts
-  int itemIndex = 1;     // 0 decimal, 1 fractional
-  int face = 0;          // 1..4, or 0 for all faces in sawing order
+  std::vector<InputOption> inputOptions;  // in command-line order; the last for a box wins
+  std::optional<int> itemIndex;           // 0 decimal, 1 fractional
+  int face = 0;                           // 1..4, or 0 for all faces in sawing order
   bool help = false;
+  bool listCases = false;
+  std::optional<std::string> caseName;
+  std::optional<std::string> caseFile;  // unset: Brevlin.ini beside the program file
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -23,6 +34,11 @@ class UsageError : public std::runtime_error {
 
 // Reads the arguments after the program name. Throws UsageError.
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
+
+// The seven inputs to plan: the stored case as a load puts it into the window (its defaults
+// and clamp included; a case not in the file loads the defaults), or without --case the
+// window's start values, and then the input and format options given.
+CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath);
 
 const char* UsageText();
 
