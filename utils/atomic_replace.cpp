@@ -5,6 +5,8 @@ namespace brevlin {
 void ReplaceFileAtomically(FileSystem& files, const std::string& path, std::string_view content) {
   const std::string target = files.ResolveLinks(path);
   const std::optional<FileAttributes> old = files.AttributesOf(target);
+  if (old)
+    files.CheckWritable(target);
   std::string temporary;
   const int fd = files.CreateTemporaryBeside(target, old ? old->Mode : 0666, temporary);
   bool open = true;

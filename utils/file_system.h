@@ -31,6 +31,10 @@ class FileSystem {
   // nullopt when there is no file at path.
   virtual std::optional<FileAttributes> AttributesOf(const std::string& path) = 0;
 
+  // Throws when this process may not write the existing file at path: a read-only file is
+  // refused even though its folder would let a rename replace it.
+  virtual void CheckWritable(const std::string& path) = 0;
+
   // Creates a new empty file in the folder of target, readable and writable at most with mode,
   // and returns its open descriptor; temporaryPath receives its name.
   virtual int CreateTemporaryBeside(const std::string& target, mode_t mode,

@@ -79,6 +79,11 @@ std::optional<FileAttributes> PosixFileSystem::AttributesOf(const std::string& p
   return FileAttributes{static_cast<mode_t>(info.st_mode & 07777), info.st_uid, info.st_gid};
 }
 
+void PosixFileSystem::CheckWritable(const std::string& path) {
+  if (::access(path.c_str(), W_OK) != 0)
+    ThrowErrno(path);
+}
+
 int PosixFileSystem::CreateTemporaryBeside(const std::string& target, mode_t mode,
                                            std::string& temporaryPath) {
   const std::string stem =

@@ -20,7 +20,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-enum class Step { Read, Create, Attributes, Write, Sync, Close, Rename };
+enum class Step { Read, Writable, Create, Attributes, Write, Sync, Close, Rename };
 
 // The real file system with one step failing, as a full disk or a lost device would make it.
 // A failing write first writes half of its data, so a torn file would show.
@@ -32,6 +32,10 @@ class FailingFiles : public PosixFileSystem {
     if (Fails(Step::Read))
       throw std::system_error(EACCES, std::generic_category(), path);
     return PosixFileSystem::ReadFile(path);
+  }
+  void CheckWritable(const std::string& path) override {
+    Check(Step::Writable);
+    PosixFileSystem::CheckWritable(path);
   }
   int CreateTemporaryBeside(const std::string& target, mode_t mode,
                             std::string& temporaryPath) override {
@@ -78,8 +82,8 @@ constexpr char kOld[] = "; kept\r\n[Oak]\r\nDiameter=20\r\nCantWidth=12\r\n[Ash]
 
 TEST(IniFileWriteFailure, AFailedStepLeavesTheOldFileWholeAndNoTemporary) {
   // A file that cannot be read is not replaced either: what it holds would be lost.
-  const Step steps[] = {Step::Read, Step::Create, Step::Attributes, Step::Write,
-                        Step::Sync, Step::Close,  Step::Rename};
+  const Step steps[] = {Step::Read,  Step::Writable, Step::Create, Step::Attributes,
+                        Step::Write, Step::Sync,     Step::Close,  Step::Rename};
   for (const Step step : steps) {
     TempFolder folder;
     const std::string path = folder.PathOf("Brevlin.ini");
@@ -120,7 +124,8 @@ TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPath) {
   WriteBytes(folder.PathOf("plain-file"), "x");
   const std::string paths[] = {
       folder.PathOf("no-such-folder/Brevlin.ini"), folder.PathOf("plain-file/Brevlin.ini"),
-      folder.PathOf(""),  // the folder itself: exists but is no file to read or replace
+      folder.PathOf(""),    // the folder itself: exists but is no file to read or replace
+      "/proc/Brevlin.ini",  // a folder that not even root can write into
   };
   for (const std::string& path : paths) {
     IniFile ini(path);
@@ -141,6 +146,17 @@ TEST(IniFileWriteFailure, ReadOnlyFolder) {
   ASSERT_EQ(chmod(folder.PathOf("").c_str(), 0555), 0);
   if (access(folder.PathOf("").c_str(), W_OK) == 0)
     GTEST_SKIP() << "this user writes into read-only folders (root)";
+  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+  EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+TEST(IniFileWriteFailure, ReadOnlyFileIsNotReplaced) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOld);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  if (access(path.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes read-only files (root)";
   EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
   EXPECT_EQ(ReadBytes(path), kOld);
 }
