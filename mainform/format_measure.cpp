@@ -1,6 +1,7 @@
 #include "mainform/format_measure.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -43,7 +44,7 @@ Digits18 ToDigits18(long double magnitude) {
 
 std::string DecimalText(Extended value, char DecimalSeparator) {
   const bool negative = value < Extended(0);
-  const Digits18 d = ToDigits18(negative ? -value.value() : value.value());
+  const Digits18 d = ToDigits18(std::fabs(value.value()));  // -0 too
 
   // Integer digits and one decimal, most significant first.
   std::string digits;

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "mainform/case_file.h"
-#include "mainform/null_canvas.h"
+#include "mainform/recording_canvas.h"
 #include "mainform/saw_model.h"
+#include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/plan_options.h"
 #include "utils/locale_separator.h"
 
@@ -18,8 +19,6 @@ class StdoutSink : public brevlin::ResultsSink {
   void Clear() override {}
   void AddLine(const std::string& line) override { std::cout << line << '\n'; }
 };
-
-constexpr int kImageSize = 392;
 
 // The window's ExeDir: the folder of the program file, with its trailing separator.
 std::string ProgramFolder() {
@@ -45,19 +44,29 @@ void PlanFaces(const brevlin::plan::PlanOptions& options) {
   brevlin::SawModel model;
   const brevlin::MeasureFormat format{inputs.TextFormat, brevlin::LocaleDecimalSeparator()};
   StdoutSink out;
-  brevlin::NullCanvas canvas(kImageSize, kImageSize);
+  brevlin::plan::DrawingFiles files(options);
+  const int w = options.imageWidth, h = options.imageHeight;
   bool first = true;
   for (int face = 1; face <= 4; ++face) {
     if (options.face != 0 && options.face != face)
       continue;
-    model.ReadSawParameters(inputs.Texts, kImageSize, kImageSize, format.DecimalSeparator);
+    model.ReadSawParameters(inputs.Texts, w, h, format.DecimalSeparator);
     const brevlin::FaceRequest request = brevlin::FaceRequestForTab(model, face - 1);
     if (request.Face == 0)
       continue;
     if (!first)
       std::cout << '\n';
     first = false;
-    model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out, canvas);
+    // Each face starts on a fresh image, as the window's images do on their first drawing.
+    brevlin::RecordingCanvas image(w, h);
+    try {
+      model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out,
+                    image);
+    } catch (const brevlin::Error&) {
+      files.WriteAfterError(request.Face, image.Ops());
+      throw;
+    }
+    files.Write(request.Face, image.Ops());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/brevlin-plan/plan_options.h"
 
+#include <charconv>
 #include <map>
 
 namespace brevlin::plan {
@@ -21,8 +22,8 @@ const std::map<std::string, TextField>& InputOptions() {
 }
 
 bool TakesValue(const std::string& name) {
-  return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--case" ||
-         name == "--case-file";
+  return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
+         name == "--png" || name == "--case" || name == "--case-file";
 }
 
 int ParseFormat(const std::string& value) {
@@ -41,6 +42,22 @@ int ParseFace(const std::string& value) {
   throw UsageError("--face takes 1, 2, 3, 4 or all, not '" + value + "'");
 }
 
+int ParseImageSide(const std::string& value) {
+  int side = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, side);
+  if (ec != std::errc() || ptr != end || side < 1 || side > kMaxImageSide)
+    throw UsageError("--image takes a width and a height in pixels from 1 to " +
+                     std::to_string(kMaxImageSide) + ", not '" + value + "'");
+  return side;
+}
+
+std::string ParseDir(const std::string& name, const std::string& value) {
+  if (value.empty())
+    throw UsageError(name + " needs a folder");
+  return value;
+}
+
 }  // namespace
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
@@ -53,6 +70,13 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--list-cases") {
       options.listCases = true;
+      continue;
+    }
+    if (arg == "--image") {
+      if (i + 2 >= args.size())
+        throw UsageError("--image needs a width and a height");
+      options.imageWidth = ParseImageSide(args[++i]);
+      options.imageHeight = ParseImageSide(args[++i]);
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -75,6 +99,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.caseName = value;
     } else if (name == "--case-file") {
       options.caseFile = value;
+    } else if (name == "--svg") {
+      options.svgDir = ParseDir(name, value);
+    } else if (name == "--png") {
+      options.pngDir = ParseDir(name, value);
     } else {
       options.inputOptions.push_back({InputOptions().at(name), value});
     }
@@ -98,8 +126,12 @@ const char* UsageText() {
          "                    [--diameter T] [--board-thick T] [--blade-thick T]\n"
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+         "                    [--image W H] [--svg DIR] [--png DIR]\n"
          "       brevlin-plan --list-cases [--case-file PATH]\n"
          "Prints the results text of the window for each face it would plan.\n"
+         "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
+         "DIR/face1.png to face4.png, of W x H pixels (default 392 392), even when an error\n"
+         "ends the face part-way; the folder is made if missing.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
          "text that is no number takes the box's default.\n"
          "--case plans a stored case as loading it into the window would; the options\n"

@@ -10,6 +10,8 @@
 
 namespace brevlin::plan {
 
+inline constexpr int kMaxImageSide = 10000;
+
 // One input box text given on the command line.
 struct InputOption {
   std::string SawInputs::*box;
@@ -24,6 +26,10 @@ struct PlanOptions {
   bool listCases = false;
   std::optional<std::string> caseName;
   std::optional<std::string> caseFile;  // unset: Brevlin.ini beside the program file
+  int imageWidth = 392;                 // the face images' size in pixels, 1..kMaxImageSide
+  int imageHeight = 392;
+  std::string svgDir;  // where to write face1.svg..face4.svg; empty for none
+  std::string pngDir;  // where to write face1.png..face4.png; empty for none
 };
 
 // A command line the tool cannot follow; the text says why.
