@@ -10,26 +10,13 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "mainform/layout_scale.h"
+
 namespace brevlin {
 
 namespace {
 
 constexpr int kCaseNameRole = Qt::UserRole;
-
-// Design pixels (laid out at 120 pixels per inch) to the screen's device-independent pixels.
-class DesignScale {
- public:
-  explicit DesignScale(const QScreen* screen)
-      : factor_((screen != nullptr ? screen->logicalDotsPerInch() : 96.0) / 120.0) {}
-  int Px(int design) const { return qRound(design * factor_); }
-  QRect Rect(int left, int top, int width, int height) const {
-    const int x = Px(left), y = Px(top);
-    return QRect(x, y, Px(left + width) - x, Px(top + height) - y);
-  }
-
- private:
-  qreal factor_;
-};
 
 // Gives every item of the list the same height.
 class ItemHeightDelegate : public QStyledItemDelegate {
@@ -66,7 +53,8 @@ TLoadDlg::TLoadDlg(QWidget* parent)
 }
 
 void TLoadDlg::BuildLayout() {
-  const DesignScale s(screen());
+  // Scaled from 120 pixels per inch as the main window is.
+  const LayoutScale s(screen()->logicalDotsPerInch(), screen()->devicePixelRatio());
   setFixedSize(s.Px(385), s.Px(263));
   Bevel1->setGeometry(s.Rect(10, 10, 365, 198));
   ListBox1->setGeometry(s.Rect(64, 16, 233, 169));
