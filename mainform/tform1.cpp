@@ -87,17 +87,7 @@ void TForm1::FormActivate() {
   emit Activated();
 }
 
-void TForm1::SaveBtnClick() {
-  RunHandler(this, [] {
-    // Saving a case arrives with the case store.
-  });
-}
-
-void TForm1::LoadBtnClick() {
-  RunHandler(this, [] {
-    // Loading a case arrives with the case store.
-  });
-}
+// SaveBtnClick and LoadBtnClick: tform1_cases.cpp.
 
 void TForm1::SawBtnClick() {
   RunHandler(this, [this] {
@@ -117,7 +107,7 @@ void TForm1::PageControl2Change() {
   });
 }
 
-void TForm1::ReadSawParameters() {
+SawInputs TForm1::InputTexts() const {
   SawInputs inputs;
   inputs.DepthEdt = Text(DepthEdt);
   inputs.CantwEdt = Text(CantwEdt);
@@ -125,7 +115,12 @@ void TForm1::ReadSawParameters() {
   inputs.BladeEdt = Text(BladeEdt);
   inputs.MinWidthEdt = Text(MinWidthEdt);
   inputs.MinBladeEdt = Text(MinBladeEdt);
-  Saw.ReadSawParameters(inputs, Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_);
+  return inputs;
+}
+
+void TForm1::ReadSawParameters() {
+  Saw.ReadSawParameters(InputTexts(), Image1->DeviceWidth(), Image1->DeviceHeight(),
+                        decimalSeparator_);
 }
 
 void TForm1::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth) {

@@ -24,6 +24,7 @@ class PageControl;
 class RadioGroup;
 class StaticText;
 class TLoadDlg;
+struct CaseInputs;
 
 // The main window: the six sawing inputs, the output format, the buttons, the notes and results
 // pages, the face drawings and the link line. It reads the inputs into the sawing model and shows
@@ -79,6 +80,8 @@ class TForm1 : public QWidget {
 
   // Reads the six inputs and the size of Image1 into the sawing model.
   void ReadSawParameters();
+  // The texts of the six input boxes, as typed.
+  SawInputs InputTexts() const;
   // Plans face Face into Memo3 and the face's image.
   void SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth);
 
@@ -110,6 +113,9 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void AlignToClientArea();
   FaceImage* ImageOfFace(std::int32_t Face) const;
+  // The seven inputs a case holds, from the window and into it.
+  CaseInputs CurrentCase() const;
+  void ShowCase(const CaseInputs& inputs);
 
   SawModel Saw;
   TLoadDlg* LoadDlg = nullptr;
