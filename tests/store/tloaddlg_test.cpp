@@ -8,11 +8,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/store/modal_answer.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
 
 namespace brevlin {
 
-using testing::AnswerModal;
+using test::AnswerNextModal;
 
 class TLoadDlgTest : public QObject {
   Q_OBJECT
@@ -75,7 +76,7 @@ void TLoadDlgTest::OkWithASelectionChoosesIt() {
   QCOMPARE(dlg.ListBox1->item(2)->text(), QStringLiteral("oak 20"));  // unsorted
   QVERIFY(dlg.ListBox1->selectedItems().isEmpty());
   bool centred = false;
-  AnswerModal([&](QWidget* w) {
+  AnswerNextModal([&](QWidget* w) {
     auto* open = qobject_cast<TLoadDlg*>(w);
     if (open == nullptr)
       return;
@@ -92,7 +93,7 @@ void TLoadDlgTest::OkWithASelectionChoosesIt() {
 void TLoadDlgTest::EnterInTheListWithASelectionIsOk() {
   TLoadDlg dlg;
   dlg.SetCaseNames(kNames);
-  AnswerModal([&](QWidget* w) {
+  AnswerNextModal([&](QWidget* w) {
     auto* open = qobject_cast<TLoadDlg*>(w);
     if (open == nullptr)
       return;
@@ -114,7 +115,7 @@ void TLoadDlgTest::CancelEscAndCloseBoxKeepTheEarlierChoice() {
   };
   for (const auto& cancel : ways) {
     dlg.SetCaseNames(kNames);
-    AnswerModal([&](QWidget* w) {
+    AnswerNextModal([&](QWidget* w) {
       auto* open = qobject_cast<TLoadDlg*>(w);
       if (open == nullptr)
         return;
@@ -134,12 +135,12 @@ void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
   QString message;
   bool stayedOpen = false;
   std::string chosenMeanwhile;
-  AnswerModal([&](QWidget* w) {
+  AnswerNextModal([&](QWidget* w) {
     auto* open = qobject_cast<TLoadDlg*>(w);
     if (open == nullptr)
       return;
     // Enter in the list with none selected presses OK too.
-    AnswerModal([&](QWidget* box) {
+    AnswerNextModal([&](QWidget* box) {
       if (auto* b = qobject_cast<QMessageBox*>(box)) {
         message = b->text();
         b->button(QMessageBox::Ok)->click();
@@ -149,7 +150,7 @@ void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
     QTest::keyClick(open->ListBox1, Qt::Key_Return);
     stayedOpen = open->isVisible();
     chosenMeanwhile = open->SelectedCase;
-    AnswerModal([](QWidget* box) {
+    AnswerNextModal([](QWidget* box) {
       if (auto* b = qobject_cast<QMessageBox*>(box))
         b->button(QMessageBox::Ok)->click();
     });
@@ -169,7 +170,7 @@ void TLoadDlgTest::NamesKeepTheirBytes() {
   const std::string latin1 = "Eiche \xE4";  // a hand edit in Latin-1: no valid UTF-8
   dlg.SetCaseNames({"Eiche \xC3\xA4", latin1});
   QVERIFY(ItemNamed(&dlg, QStringLiteral("Eiche ä")) != nullptr);
-  AnswerModal([&](QWidget* w) {
+  AnswerNextModal([&](QWidget* w) {
     if (auto* open = qobject_cast<TLoadDlg*>(w)) {
       Select(open, 1);
       QTest::mouseClick(open->OKBtn, Qt::LeftButton);
@@ -184,12 +185,5 @@ void TLoadDlgTest::NamesKeepTheirBytes() {
 
 }  // namespace brevlin
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  brevlin::TLoadDlgTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+BREVLIN_QTEST_MAIN(brevlin::TLoadDlgTest)
 #include "tloaddlg_test.moc"
