@@ -5,6 +5,9 @@
 #include "mainform/null_canvas.h"
 #include "mainform/saw_model.h"
 #include "tools/brevlin-plan/plan_options.h"
+#ifdef BREVLIN_PLAN_PDF
+#include "tools/brevlin-plan/sheet_output.h"
+#endif
 #include "utils/locale_separator.h"
 
 namespace {
@@ -51,6 +54,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (!options.pdf.empty()) {
+#ifdef BREVLIN_PLAN_PDF
+      return brevlin::plan::WriteCutSheetFile(options);
+#else
+      std::cerr << "brevlin-plan: built without Qt, so --pdf is not available\n";
+      return 2;
+#endif
+    }
     PlanFaces(options);
   } catch (const brevlin::Error& e) {
     std::cout.flush();

@@ -36,6 +36,7 @@ int ParseFace(const std::string& value) {
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
+  bool faceGiven = false, lengthGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -45,7 +46,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     std::string value;
-    const bool known = InputOptions().count(name) || name == "--format" || name == "--face";
+    const bool known = InputOptions().count(name) || name == "--format" || name == "--face" ||
+                       name == "--pdf" || name == "--length";
     if (!known) throw UsageError("unknown option '" + arg + "'");
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -58,10 +60,20 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
+      faceGiven = true;
+    } else if (name == "--pdf") {
+      if (value.empty()) throw UsageError("--pdf needs a file name");
+      options.pdf = value;
+    } else if (name == "--length") {
+      options.length = value;
+      lengthGiven = true;
     } else {
       options.inputs.*InputOptions().at(name) = value;
     }
   }
+  if (lengthGiven && options.pdf.empty()) throw UsageError("--length goes with --pdf");
+  if (faceGiven && !options.pdf.empty())
+    throw UsageError("--face does not go with --pdf: the cut sheet holds every face");
   return options;
 }
 
@@ -69,7 +81,10 @@ const char* UsageText() {
   return "Usage: brevlin-plan [--diameter T] [--board-thick T] [--blade-thick T]\n"
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+         "                    [--pdf FILE [--length FEET]]\n"
          "Prints the results text of the window for each face it would plan.\n"
+         "With --pdf, writes the cut sheet of those faces to FILE instead (A4, or Letter\n"
+         "under a US locale), with a board-foot tally when the log length is given.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
          "text that is no number takes the box's default.\n";
 }

@@ -12,6 +12,8 @@ struct PlanOptions {
   SawInputs inputs;      // box texts; options left out keep the window's start texts
   int itemIndex = 1;     // 0 decimal, 1 fractional
   int face = 0;          // 1..4, or 0 for all faces in sawing order
+  std::string pdf;       // the cut sheet's file; empty: print the results text
+  std::string length;    // the log length in feet for the sheet's board-foot tally, as typed
   bool help = false;
 };
 
