@@ -14,27 +14,29 @@ namespace {
 
 constexpr qreal kTitlePoints = 18;
 constexpr qreal kHeadingPoints = 14;
-constexpr qreal kRowPoints = 13;
+constexpr qreal kRowPoints = 12;
 constexpr qreal kTurnPoints = 12;
 constexpr qreal kLargestDrawing = 190;  // points: about the size of the window's face images
 constexpr qreal kSmallestDrawing = 72;
 constexpr qreal kDrawingStep = 2;
 constexpr qreal kGap = 10;
 constexpr qreal kGroupGap = 16;
-constexpr qreal kCellPadding = 6;
+constexpr qreal kCellPadding = 5;
+constexpr std::size_t kFewestRowsToSplit = 3;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
 const QString kBoardHead = "Board", kHeightHead = "Height", kWidthHead = "Width",
-              kFeetHead = "Board feet", kTickHead = "Cut";
+              kFeetHead = "Bd ft", kTickHead = "Cut";
 
-std::size_t BoardCount(const CutSheet& sheet) {
-  std::size_t n = 0;
-  for (const CutSheetFace& face : sheet.faces)
-    n += face.boards.size();
-  return n;
+QFont Font(qreal points, bool bold = false, bool italic = false) {
+  QFont font("Arial");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
 }
 
 QString FailedFaceText(const CutSheetFace& face) {
@@ -83,20 +85,18 @@ CutSheetPage::CutSheetPage(const CutSheet& sheet, const QPaintDevice& device)
   for (QFont* font : {&title_, &heading_, &text_, &tableHead_, &row_, &turn_, &total_})
     *font = QFont(*font, &device);
   MeasureColumns();
+  // The largest drawings on the fewest pages.
+  qreal best = 0;
+  int fewest = 0;
   for (qreal size = kLargestDrawing; size >= kSmallestDrawing; size -= kDrawingStep) {
-    if (Fits(Pt(size)))
-      return;
+    if (Layout(Pt(size)) && (fewest == 0 || pages_ < fewest)) {
+      best = size;
+      fewest = pages_;
+    }
   }
-  throw Error("The cut sheet does not fit on one page: " + std::to_string(BoardCount(sheet)) +
-              " boards are too many to list at a readable size");
-}
-
-QFont CutSheetPage::Font(qreal points, bool bold, bool italic) const {
-  QFont font("Arial");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
+  if (fewest == 0)
+    throw Error("The page is too small for the cut sheet");
+  Layout(Pt(best));
 }
 
 qreal CutSheetPage::LineHeight(const QFont& font) const {
@@ -142,83 +142,167 @@ qreal CutSheetPage::HeaderHeight() const {
 }
 
 qreal CutSheetPage::FooterHeight() const {
-  return HasFooter(sheet_) ? Pt(kGap) + LineHeight(heading_) : 0;
+  return Pt(kGap) + LineHeight(heading_);
 }
-
 qreal CutSheetPage::TurnHeight() const {
   return LineHeight(turn_) * 1.8;
 }
-
+qreal CutSheetPage::HeadingHeight() const {
+  return LineHeight(heading_) + Pt(4);
+}
 qreal CutSheetPage::RowHeight() const {
-  return LineHeight(row_) * 1.3;
+  return LineHeight(row_) * 1.2;
+}
+qreal CutSheetPage::TableHeadHeight() const {
+  return LineHeight(tableHead_) * 1.3;
+}
+qreal CutSheetPage::TotalHeight() const {
+  return Pt(4) + LineHeight(total_);
 }
 
-qreal CutSheetPage::TableHeight(const CutSheetFace& face, int groups) const {
-  qreal h = LineHeight(heading_) + Pt(4);
-  if (face.boards.empty())
-    return h + RowHeight();
-  const std::size_t perGroup = (face.boards.size() + groups - 1) / groups;
-  h += LineHeight(tableHead_) * 1.3 + perGroup * RowHeight();
-  if (face.boardFeet)
-    h += Pt(4) + LineHeight(total_);
-  return h;
+qreal CutSheetPage::TableHeight(std::size_t rows, int groups, bool withTotal) const {
+  const std::size_t perGroup = (rows + groups - 1) / groups;
+  return TableHeadHeight() + perGroup * RowHeight() + (withTotal ? TotalHeight() : 0);
 }
 
-qreal CutSheetPage::FaceHeight(const CutSheetFace& face, qreal drawing, int groups) const {
+qreal CutSheetPage::PieceHeight(const Piece& piece) const {
+  switch (piece.kind) {
+    case Kind::Header:
+      return HeaderHeight();
+    case Kind::Turn:
+      return TurnHeight();
+    case Kind::Footer:
+      return FooterHeight();
+    case Kind::Face:
+      break;
+  }
+  const CutSheetFace& face = *piece.face;
   if (face.Failed())
-    return LineHeight(heading_) + Pt(4) + WrappedHeight(row_, FailedFaceText(face), page_.width());
-  return std::max(drawing, TableHeight(face, groups));
+    return HeadingHeight() + WrappedHeight(row_, FailedFaceText(face), page_.width());
+  if (face.boards.empty())
+    return std::max(drawing_, HeadingHeight() + RowHeight());
+  const bool withTotal = piece.last == face.boards.size() && face.boardFeet.has_value();
+  const qreal table =
+      HeadingHeight() + TableHeight(piece.last - piece.first, piece.groups, withTotal);
+  return piece.continued ? table : std::max(drawing_, table);
 }
 
-int CutSheetPage::GroupsThatFit(qreal drawing) const {
+int CutSheetPage::GroupsBeside(qreal drawing) const {
   const qreal room = page_.width() - drawing - Pt(kGap);
   return static_cast<int>(std::floor((room + Pt(kGroupGap)) / (columns_.Total() + Pt(kGroupGap))));
 }
 
-int CutSheetPage::GroupsFor(const CutSheetFace& face, qreal drawing, int maxGroups) const {
+int CutSheetPage::GroupsAcross() const {
+  return std::max(1, GroupsBeside(-Pt(kGap)));
+}
+
+int CutSheetPage::GroupsFor(std::size_t rows, bool withTotal, int maxGroups) const {
   for (int groups = 1; groups < maxGroups; ++groups) {
-    if (TableHeight(face, groups) <= drawing)
+    if (HeadingHeight() + TableHeight(rows, groups, withTotal) <= drawing_)
       return groups;
   }
   return maxGroups;
 }
 
-bool CutSheetPage::Fits(qreal drawing) {
-  const int maxGroups = GroupsThatFit(drawing);
-  if (maxGroups < 1)
-    return false;
-  qreal height = HeaderHeight() + FooterHeight();
-  std::vector<int> groups;
-  for (std::size_t i = 0; i < sheet_.faces.size(); ++i) {
-    const CutSheetFace& face = sheet_.faces[i];
-    groups.push_back(GroupsFor(face, drawing, maxGroups));
-    height += FaceHeight(face, drawing, groups.back());
-    if (i > 0)
-      height += TurnHeight();
-  }
-  if (height > page_.height())
-    return false;
+bool CutSheetPage::Layout(qreal drawing) {
   drawing_ = drawing;
-  groups_ = std::move(groups);
+  pieces_.clear();
+  if (GroupsBeside(drawing) < 1 || HeaderHeight() + drawing > page_.height())
+    return false;
+  int page = 0;
+  qreal y = 0;
+  Place({Kind::Header, 0, 0}, page, y);
+  for (std::size_t i = 0; i < sheet_.faces.size(); ++i) {
+    if (i > 0)
+      Place({Kind::Turn, 0, 0}, page, y);
+    PlaceFace(sheet_.faces[i], page, y);
+  }
+  if (HasFooter(sheet_))
+    Place({Kind::Footer, 0, 0}, page, y);
+  pages_ = page + 1;
   return true;
 }
 
-void CutSheetPage::Paint(QPainter& p) const {
+void CutSheetPage::PlaceFace(const CutSheetFace& face, int& page, qreal& y) {
+  const std::size_t n = face.boards.size();
+  if (face.Failed() || n == 0) {
+    Place({Kind::Face, 0, 0, &face}, page, y);
+    return;
+  }
+  const bool withTotal = face.boardFeet.has_value();
+  for (std::size_t first = 0; first < n;) {
+    const bool continued = first > 0;
+    const int maxGroups = continued ? GroupsAcross() : GroupsBeside(drawing_);
+    const std::size_t rest = n - first;
+    const Piece whole{Kind::Face, 0, 0, &face, first, n, GroupsFor(rest, withTotal, maxGroups),
+                      continued};
+    const qreal room = page_.height() - y;
+    if (PieceHeight(whole) <= room) {
+      Place(whole, page, y);
+      return;
+    }
+    // As many rows as this page holds; the face's total goes with its last row.
+    std::size_t fit = 0;
+    if (continued || room >= drawing_) {
+      const qreal perGroup = std::floor((room - HeadingHeight() - TableHeadHeight()) / RowHeight());
+      fit = perGroup > 0 ? static_cast<std::size_t>(perGroup) * maxGroups : 0;
+    }
+    fit = std::min(fit, rest - 1);
+    if (fit < std::min(rest, kFewestRowsToSplit)) {
+      if (y == 0)
+        throw Error("The page is too small for the cut sheet");
+      NewPage(page, y);
+      continue;
+    }
+    Place({Kind::Face, 0, 0, &face, first, first + fit, maxGroups, continued}, page, y);
+    first += fit;
+    NewPage(page, y);
+  }
+}
+
+void CutSheetPage::Place(Piece piece, int& page, qreal& y) {
+  const qreal h = PieceHeight(piece);
+  if (y > 0 && y + h > page_.height())
+    NewPage(page, y);
+  piece.page = page;
+  piece.top = y;
+  pieces_.push_back(piece);
+  y += h;
+}
+
+void CutSheetPage::NewPage(int& page, qreal& y) const {
+  if (++page >= kMaxPages)
+    throw Error("The cut sheet would take more than " + std::to_string(kMaxPages) + " pages");
+  y = 0;
+}
+
+void CutSheetPage::Paint(QPainter& p, int page) const {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
-  qreal y = PaintHeader(p);
-  for (std::size_t i = 0; i < sheet_.faces.size(); ++i) {
-    if (i > 0)
-      y = PaintTurn(p, y);
-    y = PaintFace(p, sheet_.faces[i], groups_[i], y);
+  for (const Piece& piece : pieces_) {
+    if (piece.page != page)
+      continue;
+    switch (piece.kind) {
+      case Kind::Header:
+        PaintHeader(p, piece.top);
+        break;
+      case Kind::Face:
+        PaintFace(p, piece);
+        break;
+      case Kind::Turn:
+        PaintTurn(p, piece.top);
+        break;
+      case Kind::Footer:
+        PaintFooter(p, piece.top);
+        break;
+    }
   }
-  PaintFooter(p, y);
   p.restore();
 }
 
-qreal CutSheetPage::PaintHeader(QPainter& p) const {
+void CutSheetPage::PaintHeader(QPainter& p, qreal top) const {
   const qreal width = page_.width();
-  qreal y = 0;
+  qreal y = top;
   p.setFont(title_);
   QString title = "Cut sheet";
   if (!sheet_.caseName.empty())
@@ -234,70 +318,66 @@ qreal CutSheetPage::PaintHeader(QPainter& p) const {
   }
   if (!sheet_.error.empty()) {
     const QString text = InputErrorText(sheet_);
-    const qreal h = WrappedHeight(heading_, text, width);
     p.setFont(heading_);
-    p.drawText(QRectF(0, y + Pt(kGap), width, h), Qt::TextWordWrap | Qt::AlignLeft, text);
-    y += Pt(kGap) + h;
+    p.drawText(QRectF(0, y + Pt(kGap), width, WrappedHeight(heading_, text, width)),
+               Qt::TextWordWrap | Qt::AlignLeft, text);
   }
-  return y + Pt(kGap);
 }
 
-qreal CutSheetPage::PaintFace(QPainter& p, const CutSheetFace& face, int groups, qreal top) const {
-  const QString heading = "Face " + QString::number(face.face);
-  if (face.Failed()) {
-    p.setFont(heading_);
-    p.drawText(QRectF(0, top, page_.width(), LineHeight(heading_)), Qt::AlignLeft, heading);
-    const qreal y = top + LineHeight(heading_) + Pt(4);
-    p.setFont(row_);
-    p.drawText(QRectF(0, y, page_.width(), page_.height() - y), Qt::TextWordWrap | Qt::AlignLeft,
-               FailedFaceText(face));
-    return top + FaceHeight(face, drawing_, groups);
-  }
-  {
-    PainterCanvas canvas(p, QRectF(0, top, drawing_, drawing_), face.drawing.Width(),
+void CutSheetPage::PaintFace(QPainter& p, const Piece& piece) const {
+  const CutSheetFace& face = *piece.face;
+  QString heading = "Face " + QString::number(face.face);
+  if (piece.continued)
+    heading += ", continued";
+  const bool drawn = !face.Failed() && !piece.continued;
+  if (drawn) {
+    PainterCanvas canvas(p, QRectF(0, piece.top, drawing_, drawing_), face.drawing.Width(),
                          face.drawing.Height());
     face.drawing.Replay(canvas);
   }
-  const qreal x = drawing_ + Pt(kGap);
+  const qreal x = drawn ? drawing_ + Pt(kGap) : 0;
+  const qreal width = page_.width() - x;
   p.setFont(heading_);
-  p.drawText(QRectF(x, top, page_.width() - x, LineHeight(heading_)), Qt::AlignLeft, heading);
-  const qreal y = top + LineHeight(heading_) + Pt(4);
-  if (face.boards.empty()) {
-    p.setFont(row_);
-    p.drawText(QRectF(x, y, page_.width() - x, RowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(x, piece.top, width, LineHeight(heading_)), Qt::AlignLeft, heading);
+  const qreal y = piece.top + HeadingHeight();
+  p.setFont(row_);
+  if (face.Failed()) {
+    p.drawText(QRectF(x, y, width, page_.height() - y), Qt::TextWordWrap | Qt::AlignLeft,
+               FailedFaceText(face));
+  } else if (face.boards.empty()) {
+    p.drawText(QRectF(x, y, width, RowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
                "No boards on this face");
   } else {
-    PaintTable(p, face, groups, QPointF(x, y));
+    PaintTable(p, piece, QPointF(x, y));
   }
-  return top + FaceHeight(face, drawing_, groups);
 }
 
-void CutSheetPage::PaintTable(QPainter& p, const CutSheetFace& face, int groups,
-                              QPointF topLeft) const {
-  const qreal headH = LineHeight(tableHead_) * 1.3, rowH = RowHeight(), pad = Pt(kCellPadding);
-  const std::size_t perGroup = (face.boards.size() + groups - 1) / groups;
+void CutSheetPage::PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) const {
+  const CutSheetFace& face = *piece.face;
+  const qreal headH = TableHeadHeight(), rowH = RowHeight(), pad = Pt(kCellPadding);
+  const std::size_t rows = piece.last - piece.first;
+  const std::size_t perGroup = (rows + piece.groups - 1) / piece.groups;
   const qreal groupW = columns_.Total();
   auto cell = [&](qreal x, qreal y, qreal w, qreal h, const QString& text) {
     p.drawText(QRectF(x + pad, y, w - 2 * pad, h), Qt::AlignRight | Qt::AlignVCenter, text);
   };
-  for (int g = 0; g < groups; ++g) {
+  for (int g = 0; g < piece.groups; ++g) {
     const qreal gx = topLeft.x() + g * (groupW + Pt(kGroupGap));
     qreal x = gx, y = topLeft.y();
     p.setFont(tableHead_);
     cell(x, y, columns_.board, headH, kBoardHead);
     cell(x += columns_.board, y, columns_.height, headH, kHeightHead);
     cell(x += columns_.height, y, columns_.width, headH, kWidthHead);
+    x += columns_.width;
     if (sheet_.HasTally())
-      cell(x += columns_.width, y, columns_.feet, headH, kFeetHead);
-    else
-      x += columns_.width;
+      cell(x, y, columns_.feet, headH, kFeetHead);
     cell(x += columns_.feet, y, columns_.tick, headH, kTickHead);
     p.setPen(QPen(Qt::black, Pt(0.75)));
     p.drawLine(QPointF(gx, y + headH), QPointF(gx + groupW, y + headH));
     y += headH;
     p.setFont(row_);
-    const std::size_t first = g * perGroup;
-    const std::size_t last = std::min(face.boards.size(), first + perGroup);
+    const std::size_t first = piece.first + g * perGroup;
+    const std::size_t last = std::min(piece.last, first + perGroup);
     for (std::size_t i = first; i < last; ++i, y += rowH) {
       const CutSheetBoard& b = face.boards[i];
       x = gx;
@@ -313,7 +393,7 @@ void CutSheetPage::PaintTable(QPainter& p, const CutSheetFace& face, int groups,
           QRectF(x + columns_.feet + columns_.tick - pad - box, y + (rowH - box) / 2, box, box));
     }
   }
-  if (face.boardFeet) {
+  if (piece.last == face.boards.size() && face.boardFeet) {
     const qreal y = topLeft.y() + headH + perGroup * rowH + Pt(4);
     p.setFont(total_);
     p.drawText(QRectF(topLeft.x() + pad, y, page_.width() - topLeft.x(), LineHeight(total_)),
@@ -322,7 +402,7 @@ void CutSheetPage::PaintTable(QPainter& p, const CutSheetFace& face, int groups,
   }
 }
 
-qreal CutSheetPage::PaintTurn(QPainter& p, qreal top) const {
+void CutSheetPage::PaintTurn(QPainter& p, qreal top) const {
   const qreal h = TurnHeight();
   p.setFont(turn_);
   const QString text = Q(kTurnText);
@@ -331,12 +411,9 @@ qreal CutSheetPage::PaintTurn(QPainter& p, qreal top) const {
   p.setPen(QPen(Qt::gray, Pt(0.75), Qt::DashLine));
   p.drawLine(QPointF(lineX, top + h / 2), QPointF(page_.width(), top + h / 2));
   p.setPen(QPen(Qt::black));
-  return top + h;
 }
 
 void CutSheetPage::PaintFooter(QPainter& p, qreal top) const {
-  if (!HasFooter(sheet_))
-    return;
   const QString text = sheet_.boardFeet
                            ? "Log total: " + Q(sheet_.BoardFeetText(*sheet_.boardFeet)) +
                                  " board feet at " + Q(sheet_.logLength) + " ft"

@@ -20,7 +20,11 @@ void Paint(const CutSheet& sheet, QPagedPaintDevice& device, const std::string& 
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError(target);
-  page.Paint(painter);
+  for (int i = 0; i < page.PageCount(); ++i) {
+    if (i > 0 && !device.newPage())
+      throw WriteError(target);
+    page.Paint(painter, i);
+  }
   if (!painter.end())
     throw WriteError(target);
 }
