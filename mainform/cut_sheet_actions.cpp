@@ -91,8 +91,7 @@ void CutSheetActions::Print() {
     if (!MakeSheet(sheet))
       return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Cut sheet"));
-    printer.setPageSize(LocalePaperSize());
+    printer.setDocName(tr("Cut sheet"));  // the paper stays the printer's own
     printer.setPageMargins(
         QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
         QPageLayout::Millimeter);
