@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mainform/draw_op.h"
 #include "mainform/painter_canvas.h"
 
 namespace brevlin {
@@ -333,7 +334,7 @@ void CutSheetPage::PaintFace(QPainter& p, const Piece& piece) const {
   if (drawn) {
     PainterCanvas canvas(p, QRectF(0, piece.top, drawing_, drawing_), face.drawing.Width(),
                          face.drawing.Height());
-    face.drawing.Replay(canvas);
+    Replay(face.drawing.Ops(), canvas);
   }
   const qreal x = drawn ? drawing_ + Pt(kGap) : 0;
   const qreal width = page_.width() - x;

@@ -1,10 +1,13 @@
 #include "mainform/painter_canvas.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "mainform/arc_sweep.h"
 
 namespace brevlin {
 
@@ -12,18 +15,14 @@ namespace {
 
 constexpr qreal kImageDpi = 96;
 
-// Like a raster canvas, the far corner is outside the rectangle.
-QRect Normalised(int x1, int y1, int x2, int y2) {
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-               QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+QRectF Box(int x1, int y1, int x2, int y2) {
+  return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
 }
 
-// The angle on the ellipse, in degrees counter-clockwise from 3 o'clock as QPainter counts it,
-// of the ray from the centre through (x, y).
-qreal RayAngle(const QRectF& box, int x, int y) {
-  const QPointF c = box.center();
-  const qreal rx = std::max<qreal>(box.width() / 2, 1), ry = std::max<qreal>(box.height() / 2, 1);
-  return qRadiansToDegrees(std::atan2(-(y - c.y()) / ry, (x - c.x()) / rx));
+// An angle in radians as QPainter counts arcs: sixteenths of a degree, counter-clockwise on
+// screen.
+int Sixteenths(double radians) {
+  return static_cast<int>(std::lround(radians * 180 * 16 / std::numbers::pi));
 }
 
 }  // namespace
@@ -38,7 +37,8 @@ class PainterCanvas::Scope {
     p_.setBackground(Qt::white);
   }
   ~Scope() { p_.restore(); }
-  QPainter& operator*() { return p_; }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
   QPainter* operator->() { return &p_; }
 
  private:
@@ -46,52 +46,57 @@ class PainterCanvas::Scope {
 };
 
 PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& target, int width, int height)
-    : painter_(painter), width_(width), height_(height), pen_(Qt::black, 1), font_("Arial") {
+    : painter_(painter), width_(width), height_(height), pen_(Qt::black, 1) {
   const qreal sx = width > 0 ? target.width() / width : 1;
   const qreal sy = height > 0 ? target.height() / height : 1;
   toTarget_ = QTransform::fromScale(sx, sy) * QTransform::fromTranslate(target.x(), target.y());
   pen_.setJoinStyle(Qt::MiterJoin);
+  pen_.setCapStyle(Qt::FlatCap);
 }
 
 void PainterCanvas::SetPenColor(Color color) {
   pen_.setColor(QColor(color.r, color.g, color.b));
 }
+
 void PainterCanvas::SetPenWidth(int width) {
-  pen_.setWidth(width);
+  pen_.setWidth(std::max(width, 1));
 }
 
 void PainterCanvas::SetFont(int pointSize, bool bold) {
-  font_.setPixelSize(std::max(1, qRound(pointSize * kImageDpi / 72)));
-  font_.setBold(bold);
+  fontPoints_ = pointSize;
+  bold_ = bold;
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Scope p(*this);
-  p->drawRect(Normalised(x1, y1, x2, y2));
+  if (x1 == x2 || y1 == y2) {
+    p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  } else {
+    p->drawRect(Box(x1, y1, x2, y2));
+  }
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Scope p(*this);
-  p->drawEllipse(Normalised(x1, y1, x2, y2));
+  p->drawEllipse(Box(x1, y1, x2, y2));
 }
 
 void PainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const QRect box = Normalised(x1, y1, x2, y2);
-  const qreal start = RayAngle(box, x3, y3);
-  qreal span = RayAngle(box, x4, y4) - start;
-  while (span <= 0)
-    span += 360;  // the same ray twice is the whole ellipse
+  const ArcSweep arc = ArcSweepOf(x1, y1, x2, y2, x3, y3, x4, y4);
   Scope p(*this);
   p->setBrush(Qt::NoBrush);
-  p->drawArc(box, qRound(start * 16), qRound(span * 16));
+  p->drawArc(Box(x1, y1, x2, y2), Sixteenths(arc.start), Sixteenths(arc.span));
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+  QFont font("Arial");
+  font.setPixelSize(std::max(1, qRound(fontPoints_ * kImageDpi / 72)));
+  font.setBold(bold_);
   Scope p(*this);
   p->setPen(QPen(Qt::black));
-  p->setFont(font_);
+  p->setFont(font);
   p->setBackgroundMode(Qt::OpaqueMode);
-  p->drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+  p->drawText(QPoint(x, y + QFontMetrics(font).ascent()), QString::fromLatin1(text));
 }
 
 }  // namespace brevlin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QPen>
 #include <QRectF>
 #include <QTransform>
@@ -13,8 +12,10 @@ namespace brevlin {
 
 // A face image's canvas on any painter (a printer, a PDF page): the image's pixel coordinates
 // are mapped onto a target rectangle of the painter, pens and fonts scaling with the drawing, so
-// the face looks as it does in its image, only larger or smaller. Font points are taken at the
-// 96 dpi of the image. Repaint does nothing: the painter's device shows what it is given.
+// the face looks as it does in its image, only larger or smaller. Shapes and text follow
+// QImageCanvas: rectangles as exact boxes (of no width, a line with flat ends), the arc through
+// the shared arc geometry, font points at the image's 96 dpi. Repaint does nothing: the painter's
+// device shows what it is given.
 class PainterCanvas : public Canvas {
  public:
   PainterCanvas(QPainter& painter, const QRectF& target, int width, int height);
@@ -22,6 +23,7 @@ class PainterCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   void SetPenColor(Color color) override;
+  // Widths below 1 draw 1 pixel wide.
   void SetPenWidth(int width) override;
   void SetFont(int pointSize, bool bold) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -39,7 +41,8 @@ class PainterCanvas : public Canvas {
   int width_;
   int height_;
   QPen pen_;
-  QFont font_;
+  int fontPoints_ = 8;
+  bool bold_ = false;
 };
 
 }  // namespace brevlin

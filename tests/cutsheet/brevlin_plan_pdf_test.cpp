@@ -96,6 +96,8 @@ TEST_F(BrevlinPlanPdf, RefusedCommandLines) {
       {"--pdf " + path + " --face 2", 2,
        "brevlin-plan: --face does not go with --pdf: the cut sheet holds every face\n"},
       {"--pdf=", 2, "brevlin-plan: --pdf needs a file name\n"},
+      {"--pdf " + path + " --svg " + File("svg"), 2,
+       "brevlin-plan: --svg and --png do not go with --pdf: the cut sheet has the drawings\n"},
       {"--pdf", 2, "brevlin-plan: --pdf needs a value\n"},
       {"--pdf " + path + " --length eight", 1,
        "The log length must be a positive number of feet, not 'eight'\n"},

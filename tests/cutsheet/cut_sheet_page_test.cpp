@@ -252,11 +252,11 @@ TEST(PainterCanvas, ReplayDrawsTheFaceImage) {
     window.fill(Qt::white);
     page.fill(Qt::white);
     QImageCanvas windowCanvas(window);
-    recorded.Replay(windowCanvas);
+    Replay(recorded.Ops(), windowCanvas);
     {
       QPainter painter(&page);
       PainterCanvas pageCanvas(painter, QRectF(0, 0, 392, 392), 392, 392);
-      recorded.Replay(pageCanvas);
+      Replay(recorded.Ops(), pageCanvas);
     }
     int differing = 0;
     for (int y = 0; y < 392; ++y)

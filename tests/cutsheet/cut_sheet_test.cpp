@@ -83,12 +83,12 @@ TEST(CutSheet, DrawingsAreTheWindowsFaceDrawings) {
     LineCollector memo;
     RecordingCanvas window(392, 392);
     model.SawFace(r.Face, r.FaceCantHeight, r.FaceCantWidth, kFractional, memo, window);
-    EXPECT_EQ(face.drawing.Operations(), window.Operations());
+    EXPECT_EQ(face.drawing.Ops(), window.Ops());
     EXPECT_EQ(face.drawing.Width(), 392);
 
     RecordingCanvas replayed(392, 392);
-    face.drawing.Replay(replayed);
-    EXPECT_EQ(replayed.Operations(), window.Operations());
+    Replay(face.drawing.Ops(), replayed);
+    EXPECT_EQ(replayed.Ops(), window.Ops());
   }
 }
 
@@ -223,7 +223,7 @@ TEST(CutSheet, FaceWithNoBoardsSaysSoAndIsStillDrawn) {
   for (const CutSheetFace& face : sheet.faces) {
     SCOPED_TRACE(face.face);
     EXPECT_FALSE(face.Failed());
-    EXPECT_FALSE(face.drawing.Operations().empty());
+    EXPECT_FALSE(face.drawing.Ops().empty());
     if (face.face % 2 == 1) {
       EXPECT_TRUE(face.boards.empty());
       EXPECT_EQ(face.boardFeet->value(), 0.0L);
@@ -247,11 +247,11 @@ TEST(CutSheet, AnErrorStandsInItsFacesPlace) {
     EXPECT_TRUE(face.boards.empty());
     if (face.face % 2 == 0) {
       EXPECT_EQ(face.error, "Too many boards to list: 10707");
-      EXPECT_TRUE(face.drawing.Operations().empty());
+      EXPECT_TRUE(face.drawing.Ops().empty());
       EXPECT_FALSE(face.boardFeet.has_value());
     } else {
       EXPECT_FALSE(face.Failed());
-      EXPECT_FALSE(face.drawing.Operations().empty());
+      EXPECT_FALSE(face.drawing.Ops().empty());
     }
   }
   EXPECT_FALSE(sheet.boardFeet.has_value());

@@ -2,12 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "mainform/null_canvas.h"
+#include "mainform/recording_canvas.h"
 #include "mainform/saw_model.h"
+#include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/plan_options.h"
-#ifdef BREVLIN_PLAN_PDF
 #include "tools/brevlin-plan/sheet_output.h"
-#endif
 #include "utils/locale_separator.h"
 
 namespace {
@@ -19,23 +18,33 @@ class StdoutSink : public brevlin::ResultsSink {
   void AddLine(const std::string& line) override { std::cout << line << '\n'; }
 };
 
-constexpr int kImageSize = 392;
-
 void PlanFaces(const brevlin::plan::PlanOptions& options) {
   brevlin::SawModel model;
   const brevlin::MeasureFormat format{options.itemIndex, brevlin::LocaleDecimalSeparator()};
   StdoutSink out;
-  brevlin::NullCanvas canvas(kImageSize, kImageSize);
+  brevlin::plan::DrawingFiles files(options);
+  const int w = options.imageWidth, h = options.imageHeight;
   bool first = true;
   for (int face = 1; face <= 4; ++face) {
-    if (options.face != 0 && options.face != face) continue;
-    model.ReadSawParameters(options.inputs, kImageSize, kImageSize, format.DecimalSeparator);
+    if (options.face != 0 && options.face != face)
+      continue;
+    model.ReadSawParameters(options.inputs, w, h, format.DecimalSeparator);
     const brevlin::FaceRequest request = brevlin::FaceRequestForTab(model, face - 1);
-    if (request.Face == 0) continue;
-    if (!first) std::cout << '\n';
+    if (request.Face == 0)
+      continue;
+    if (!first)
+      std::cout << '\n';
     first = false;
-    model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out,
-                  canvas);
+    // Each face starts on a fresh image, as the window's images do on their first drawing.
+    brevlin::RecordingCanvas image(w, h);
+    try {
+      model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, format, out,
+                    image);
+    } catch (const brevlin::Error&) {
+      files.WriteAfterError(request.Face, image.Ops());
+      throw;
+    }
+    files.Write(request.Face, image.Ops());
   }
 }
 
@@ -54,14 +63,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    if (!options.pdf.empty()) {
-#ifdef BREVLIN_PLAN_PDF
+    if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options);
-#else
-      std::cerr << "brevlin-plan: built without Qt, so --pdf is not available\n";
-      return 2;
-#endif
-    }
     PlanFaces(options);
   } catch (const brevlin::Error& e) {
     std::cout.flush();

@@ -1,5 +1,6 @@
 #include "tools/brevlin-plan/plan_options.h"
 
+#include <charconv>
 #include <map>
 
 namespace brevlin::plan {
@@ -21,15 +22,35 @@ const std::map<std::string, TextField>& InputOptions() {
 }
 
 int ParseFormat(const std::string& value) {
-  if (value == "decimal") return 0;
-  if (value == "fractional") return 1;
+  if (value == "decimal")
+    return 0;
+  if (value == "fractional")
+    return 1;
   throw UsageError("--format takes decimal or fractional, not '" + value + "'");
 }
 
 int ParseFace(const std::string& value) {
-  if (value == "all") return 0;
-  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return value[0] - '0';
+  if (value == "all")
+    return 0;
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4')
+    return value[0] - '0';
   throw UsageError("--face takes 1, 2, 3, 4 or all, not '" + value + "'");
+}
+
+int ParseImageSide(const std::string& value) {
+  int side = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, side);
+  if (ec != std::errc() || ptr != end || side < 1 || side > kMaxImageSide)
+    throw UsageError("--image takes a width and a height in pixels from 1 to " +
+                     std::to_string(kMaxImageSide) + ", not '" + value + "'");
+  return side;
+}
+
+std::string ParseDir(const std::string& name, const std::string& value) {
+  if (value.empty())
+    throw UsageError(name + " needs a folder");
+  return value;
 }
 
 }  // namespace
@@ -43,12 +64,20 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.help = true;
       continue;
     }
+    if (arg == "--image") {
+      if (i + 2 >= args.size())
+        throw UsageError("--image needs a width and a height");
+      options.imageWidth = ParseImageSide(args[++i]);
+      options.imageHeight = ParseImageSide(args[++i]);
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     std::string value;
     const bool known = InputOptions().count(name) || name == "--format" || name == "--face" ||
-                       name == "--pdf" || name == "--length";
-    if (!known) throw UsageError("unknown option '" + arg + "'");
+                       name == "--svg" || name == "--png" || name == "--pdf" || name == "--length";
+    if (!known)
+      throw UsageError("unknown option '" + arg + "'");
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
@@ -61,8 +90,13 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     } else if (name == "--face") {
       options.face = ParseFace(value);
       faceGiven = true;
+    } else if (name == "--svg") {
+      options.svgDir = ParseDir(name, value);
+    } else if (name == "--png") {
+      options.pngDir = ParseDir(name, value);
     } else if (name == "--pdf") {
-      if (value.empty()) throw UsageError("--pdf needs a file name");
+      if (value.empty())
+        throw UsageError("--pdf needs a file name");
       options.pdf = value;
     } else if (name == "--length") {
       options.length = value;
@@ -71,9 +105,12 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.inputs.*InputOptions().at(name) = value;
     }
   }
-  if (lengthGiven && options.pdf.empty()) throw UsageError("--length goes with --pdf");
+  if (lengthGiven && options.pdf.empty())
+    throw UsageError("--length goes with --pdf");
   if (faceGiven && !options.pdf.empty())
     throw UsageError("--face does not go with --pdf: the cut sheet holds every face");
+  if (!options.pdf.empty() && !(options.svgDir.empty() && options.pngDir.empty()))
+    throw UsageError("--svg and --png do not go with --pdf: the cut sheet has the drawings");
   return options;
 }
 
@@ -81,10 +118,14 @@ const char* UsageText() {
   return "Usage: brevlin-plan [--diameter T] [--board-thick T] [--blade-thick T]\n"
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+         "                    [--image W H] [--svg DIR] [--png DIR]\n"
          "                    [--pdf FILE [--length FEET]]\n"
          "Prints the results text of the window for each face it would plan.\n"
-         "With --pdf, writes the cut sheet of those faces to FILE instead (A4, or Letter\n"
-         "under a US locale), with a board-foot tally when the log length is given.\n"
+         "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
+         "DIR/face1.png to face4.png, of W x H pixels (default 392 392), even when an error\n"
+         "ends the face part-way; the folder is made if missing.\n"
+         "--pdf writes the cut sheet of those faces to FILE instead of the text (A4, or\n"
+         "Letter under a US locale), with a board-foot tally when the log length is given.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
          "text that is no number takes the box's default.\n";
 }

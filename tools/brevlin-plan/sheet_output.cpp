@@ -1,29 +1,26 @@
 #include "tools/brevlin-plan/sheet_output.h"
 
-#include <QGuiApplication>
 #include <iostream>
+#include <memory>
 
 #include "mainform/cut_sheet.h"
-#include "mainform/cut_sheet_pdf.h"
+#include "tools/brevlin-plan/pdf_module.h"
+#include "tools/brevlin-plan/plan_module.h"
 #include "utils/locale_separator.h"
 
 namespace brevlin::plan {
 
 int WriteCutSheetFile(const PlanOptions& options) {
-  // Fonts need a GUI application; without a display it runs offscreen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "brevlin-plan";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-
   CutSheetRequest request;
   request.inputs = options.inputs;
   request.format = MeasureFormat{options.itemIndex, LocaleDecimalSeparator()};
   request.logLength = options.length;
-  const CutSheet sheet = CutSheet::Make(request);
-  WriteCutSheetPdf(sheet, QString::fromLocal8Bit(options.pdf.c_str()), LocalePaperSize());
+  request.imageWidth = options.imageWidth;
+  request.imageHeight = options.imageHeight;
+  const CutSheet sheet = CutSheet::Make(request);  // a refused length loads no Qt
+
+  void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
+  std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);
 
   int status = 0;
   if (!sheet.error.empty()) {

@@ -4,9 +4,10 @@
 
 namespace brevlin::plan {
 
-// Writes the cut sheet of the options to options.pdf without a display. Faces that could not be
-// planned are on the sheet and on standard error; the result is the exit status: 0, or 1 when
-// anything could not be planned. Throws brevlin::Error when no file could be written.
+// Writes the cut sheet of the options to options.pdf through the PDF module, without a display.
+// Faces that could not be planned are on the sheet and on standard error; the result is the exit
+// status: 0, or 1 when anything could not be planned. Throws brevlin::Error when no file could be
+// written.
 int WriteCutSheetFile(const PlanOptions& options);
 
 }  // namespace brevlin::plan

@@ -1,0 +1,47 @@
+#include "tests/drawing/drawn_face.h"
+
+#include "mainform/recording_canvas.h"
+#include "mainform/results_sink.h"
+
+namespace brevlin::testing {
+
+namespace {
+
+void Plan(const SawInputs& inputs, int face, Canvas& canvas, ResultsSink& memo) {
+  SawModel model;
+  model.ReadSawParameters(inputs, canvas.Width(), canvas.Height(), '.');
+  const FaceRequest request = FaceRequestForTab(model, face - 1);
+  model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, MeasureFormat{}, memo,
+                canvas);
+}
+
+}  // namespace
+
+void PlanFaceOnto(const SawInputs& inputs, int face, Canvas& canvas) {
+  LineCollector memo;
+  Plan(inputs, face, canvas, memo);
+}
+
+DrawnFace DrawFace(const SawInputs& inputs, int face, int width, int height) {
+  RecordingCanvas canvas(width, height);
+  LineCollector memo;
+  Plan(inputs, face, canvas, memo);
+  return {canvas.Ops(), memo.lines};
+}
+
+std::vector<std::string> OpsOf(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
+  std::vector<std::string> found;
+  for (const DrawOp& op : ops)
+    if (op.kind == kind)
+      found.push_back(Describe(op));
+  return found;
+}
+
+std::vector<std::string> Described(const std::vector<DrawOp>& ops) {
+  std::vector<std::string> all;
+  for (const DrawOp& op : ops)
+    all.push_back(Describe(op));
+  return all;
+}
+
+}  // namespace brevlin::testing
