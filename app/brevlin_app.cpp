@@ -1,0 +1,75 @@
+#include "app/brevlin_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <memory>
+
+#include "fendrik/fendrik_unit.h"
+#include "loaddlg/tloaddlg.h"
+#include "mainform/tform1.h"
+#include "varnoth/varnoth_unit.h"
+
+namespace brevlin {
+
+namespace {
+
+// Calls the afterShown hook once the main window has first been painted, so it is on the
+// screen, from the event loop.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(const StartupHooks& hooks) : hooks_(hooks) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (hooks_.afterShown())
+          QCoreApplication::exit(0);
+      });
+    }
+    return false;
+  }
+
+ private:
+  const StartupHooks& hooks_;
+  bool seen_ = false;
+};
+
+}  // namespace
+
+int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
+  // The toolkit starts first and ends last. The units below do not use it.
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Brevlin"));
+
+  // The units, in their fixed order. The utilities and U_LoadDlg have nothing to start.
+  VarnothInitialization();
+  FendrikInitialization();
+  // U_Brevlin4, the main window's unit, has nothing to start either.
+  if (hooks.afterTables)
+    hooks.afterTables();
+
+  int status = 0;
+  {
+    auto Form1 = std::make_unique<TForm1>();
+    auto LoadDlg = std::make_unique<TLoadDlg>(Form1.get());
+    Form1->SetLoadDlg(LoadDlg.get());
+    FirstPaint firstPaint(hooks);
+    if (hooks.afterShown)
+      Form1->installEventFilter(&firstPaint);
+    Form1->show();
+    status = QApplication::exec();
+    // The windows go before the units: the picker first, then the main window.
+    Form1->SetLoadDlg(nullptr);
+    LoadDlg.reset();
+    Form1.reset();
+  }
+
+  FendrikFinalization();
+  VarnothFinalization();
+  return status;
+}
+
+}  // namespace brevlin

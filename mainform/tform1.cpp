@@ -1,0 +1,212 @@
+#include "mainform/tform1.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+#include <algorithm>
+
+#include "mainform/face_image.h"
+#include "mainform/labeled_edit.h"
+#include "mainform/layout_scale.h"
+#include "mainform/link_url.h"
+#include "mainform/memo_sink.h"
+#include "mainform/null_canvas.h"
+#include "mainform/page_control.h"
+#include "mainform/radio_group.h"
+#include "mainform/run_handler.h"
+#include "mainform/static_text.h"
+#include "mainform/system_decimal_separator.h"
+#include "utils/reflow_memo_text.h"
+
+#ifndef BREVLIN_LINK_ADDRESS
+#error "BREVLIN_LINK_ADDRESS, the address the link line opens, comes from the build"
+#endif
+
+namespace brevlin {
+
+namespace {
+
+constexpr int kFaceFontPoints = 14;
+
+std::string Text(const QLineEdit* edit) {
+  return edit->text().toStdString();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      scale_(std::make_unique<LayoutScale>(screen()->logicalDotsPerInch(),
+                                           screen()->devicePixelRatio())) {
+  BuildLayout(*scale_);
+  SetTabOrder();  // the Tab key follows it (focusNextPrevChild)
+  results_ = std::make_unique<MemoSink>(Memo3);
+  ConnectHandlers();
+  decimalSeparator_ = SystemDecimalSeparator();
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  BladeEdt->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+  connect(StaticText1, &StaticText::Click, this, &TForm1::StaticText1Click);
+  connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
+  connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
+  connect(SawBtn, &QPushButton::clicked, this, &TForm1::SawBtnClick);
+  connect(PageControl2, &PageControl::Change, this, &TForm1::PageControl2Change);
+}
+
+void TForm1::StaticText1Click() {
+  RunHandler(this, [] {
+    // Whether a browser took it is not our concern.
+    QDesktopServices::openUrl(
+        LinkUrl(QStringLiteral(BREVLIN_LINK_ADDRESS), QCoreApplication::applicationDirPath()));
+  });
+}
+
+void TForm1::FormActivate() {
+  RunHandler(this, [this] {
+    Image1->DrawingCanvas().SetFont(kFaceFontPoints, true);
+    ReflowMemoText(Memo1);
+    ReflowMemoText(Memo2);
+    PageControl1->SetTabIndex(1);
+    PageControl2->SetTabIndex(0);
+    ExeDir =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+  });
+  emit Activated();
+}
+
+void TForm1::SaveBtnClick() {
+  RunHandler(this, [] {
+    // Saving a case arrives with the case store.
+  });
+}
+
+void TForm1::LoadBtnClick() {
+  RunHandler(this, [] {
+    // Loading a case arrives with the case store.
+  });
+}
+
+void TForm1::SawBtnClick() {
+  RunHandler(this, [this] {
+    ReadSawParameters();
+    PageControl1->SetTabIndex(2);
+    PageControl2->SetTabIndex(0);
+    SawFace(1, Saw.CantHeight, Saw.CantWidth);
+  });
+}
+
+void TForm1::PageControl2Change() {
+  RunHandler(this, [this] {
+    ReadSawParameters();
+    const FaceRequest request = FaceRequestForTab(Saw, PageControl2->TabIndex());
+    if (request.Face != 0)
+      SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth);
+  });
+}
+
+void TForm1::ReadSawParameters() {
+  SawInputs inputs;
+  inputs.DepthEdt = Text(DepthEdt);
+  inputs.CantwEdt = Text(CantwEdt);
+  inputs.ThickEdt = Text(ThickEdt);
+  inputs.BladeEdt = Text(BladeEdt);
+  inputs.MinWidthEdt = Text(MinWidthEdt);
+  inputs.MinBladeEdt = Text(MinBladeEdt);
+  Saw.ReadSawParameters(inputs, Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_);
+}
+
+void TForm1::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth) {
+  const MeasureFormat format{TextGrp->ItemIndex(), decimalSeparator_};
+  FaceImage* image = ImageOfFace(Face);
+  NullCanvas noImage(0, 0);  // for a face number the model refuses
+  // The boards come after the image's last repaint: they show with the next ordinary one, also
+  // when an error ends the plan part-way.
+  const auto showBoards = qScopeGuard([image] {
+    if (image != nullptr)
+      image->update();
+  });
+  Saw.SawFace(Face, FaceCantHeight, FaceCantWidth, format, *results_,
+              image != nullptr ? image->DrawingCanvas() : noImage);
+}
+
+FaceImage* TForm1::ImageOfFace(std::int32_t Face) const {
+  switch (Face) {
+    case 1:
+      return Image1;
+    case 2:
+      return Image2;
+    case 3:
+      return Image3;
+    case 4:
+      return Image4;
+    default:
+      return nullptr;
+  }
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // The first activation: the window system may activate the window after showing it, or (X
+  // without a window manager) never, so the first show stands for it.
+  if (!activated_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+    activated_ = true;
+    FormActivate();
+  }
+  return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  const QWidget* current = focusWidget();
+  const auto holds = [current](const QWidget* stop) {
+    return stop == current || (current != nullptr && stop->isAncestorOf(current));
+  };
+  const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(), holds);
+  if (at == tabOrder_.end())
+    return QWidget::focusNextPrevChild(next);
+  const std::size_t count = tabOrder_.size();
+  const std::size_t from = static_cast<std::size_t>(at - tabOrder_.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    const std::size_t index = next ? (from + step) % count : (from + count - step) % count;
+    if (QWidget* stop = TabStop(index)) {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
+// The widget that takes the focus at tab stop `index`, or none when the stop cannot have it
+// (a memo on a page that is not showing).
+QWidget* TForm1::TabStop(std::size_t index) const {
+  QWidget* stop = tabOrder_[index];
+  if (stop == TextGrp)
+    stop = TextGrp->FocusButton();
+  const bool takesTab = stop != nullptr && (stop->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  return takesTab && stop->isVisibleTo(this) && stop->isEnabled() ? stop : nullptr;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange)
+    decimalSeparator_ = SystemDecimalSeparator();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  AlignToClientArea();
+}
+
+}  // namespace brevlin

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainform/saw_model.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace brevlin {
+
+class FaceImage;
+class LabeledEdit;
+class LayoutScale;
+class MemoSink;
+class PageControl;
+class RadioGroup;
+class StaticText;
+class TLoadDlg;
+
+// The main window: the six sawing inputs, the output format, the buttons, the notes and results
+// pages, the face drawings and the link line. It reads the inputs into the sawing model and shows
+// what the model plans; every handler shows an error that ends it in an error box.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, owned by the window.
+  StaticText* StaticText1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  LabeledEdit* BladeEdt = nullptr;
+  QLineEdit* CantwEdt = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  LabeledEdit* ThickEdt = nullptr;
+  LabeledEdit* MinWidthEdt = nullptr;
+  QPushButton* SaveBtn = nullptr;
+  QPushButton* LoadBtn = nullptr;
+  QLineEdit* DepthEdt = nullptr;
+  QLabel* Label3 = nullptr;
+  LabeledEdit* MinBladeEdt = nullptr;
+  PageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+  QPushButton* SawBtn = nullptr;
+  PageControl* PageControl2 = nullptr;
+  QWidget* Face1 = nullptr;
+  FaceImage* Image1 = nullptr;
+  QWidget* Face2 = nullptr;
+  QWidget* Face3 = nullptr;
+  QWidget* Face4 = nullptr;
+  FaceImage* Image2 = nullptr;
+  FaceImage* Image3 = nullptr;
+  FaceImage* Image4 = nullptr;
+  QPlainTextEdit* Memo4 = nullptr;
+  RadioGroup* TextGrp = nullptr;
+
+  // Event handlers, each wired to its control. None lets an error escape.
+  void StaticText1Click();
+  void FormActivate();
+  void SaveBtnClick();
+  void LoadBtnClick();
+  void SawBtnClick();
+  void PageControl2Change();
+
+  // Reads the six inputs and the size of Image1 into the sawing model.
+  void ReadSawParameters();
+  // Plans face Face into Memo3 and the face's image.
+  void SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth);
+
+  const SawModel& Model() const { return Saw; }
+  char DecimalSeparator() const { return decimalSeparator_; }
+  // The case picker, created after this window; the case store uses it.
+  void SetLoadDlg(TLoadDlg* dialog) { LoadDlg = dialog; }
+
+  std::string CaseName;  // the current case, empty until one is saved or loaded
+  std::string ExeDir;    // the program's folder with a trailing '/', set at the first activation
+
+ signals:
+  // FormActivate has run (once per window).
+  void Activated();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildLayout(const LayoutScale& scale);
+  void BuildInputs(const LayoutScale& scale);
+  void BuildFacePages(const LayoutScale& scale);
+  void BuildNotesPages(const LayoutScale& scale);
+  void SetTabOrder();
+  QWidget* TabStop(std::size_t index) const;
+  void ConnectHandlers();
+  void AlignToClientArea();
+  FaceImage* ImageOfFace(std::int32_t Face) const;
+
+  SawModel Saw;
+  TLoadDlg* LoadDlg = nullptr;
+  std::unique_ptr<MemoSink> results_;
+  std::unique_ptr<LayoutScale> scale_;
+  std::vector<QWidget*> tabOrder_;
+  char decimalSeparator_ = '.';
+  bool activated_ = false;
+};
+
+}  // namespace brevlin

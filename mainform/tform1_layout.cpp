@@ -1,0 +1,232 @@
+// The window's controls, placed as designed for 120 pixels per inch and scaled to the screen.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "mainform/button_tab_style.h"
+#include "mainform/face_image.h"
+#include "mainform/labeled_edit.h"
+#include "mainform/layout_scale.h"
+#include "mainform/notes_text.h"
+#include "mainform/page_control.h"
+#include "mainform/radio_group.h"
+#include "mainform/static_text.h"
+#include "mainform/tform1.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr int kClientWidth = 1192;
+constexpr int kClientHeight = 742;
+constexpr int kLinkLineHeight = 23;
+constexpr int kImageSize = 392;
+const QColor kPaleYellow(255, 255, 221);
+const QColor kPureBlue(0, 0, 255);
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// A label that sizes itself to its text, never narrower than designed.
+void FitWidthToText(QLabel* label) {
+  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(lines.join(QLatin1Char('\n')), parent);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setTabChangesFocus(true);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return memo;
+}
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+QWidget* MakePage(PageControl* pages, const QString& caption) {
+  auto* page = new QWidget(pages);
+  pages->AddPage(page, caption);
+  return page;
+}
+
+}  // namespace
+
+void TForm1::BuildLayout(const LayoutScale& s) {
+  setWindowTitle(QStringLiteral("Brevlin  Version 4.1"));
+  setFont(s.Arial(14));
+  SetBackground(this, QPalette::Window, palette().color(QPalette::Button));
+  resize(s.Px(kClientWidth), s.Px(kClientHeight));
+
+  StaticText1 = new StaticText(this);
+  StaticText1->setText(LinkLineText());
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText1->setFont(s.Arial(17, true, true));
+  SetBackground(StaticText1, QPalette::WindowText, kPureBlue);
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+
+  BuildInputs(s);
+  BuildFacePages(s);
+  BuildNotesPages(s);
+  AlignToClientArea();
+}
+
+// The six inputs with their captions, the output format, the buttons and the note.
+void TForm1::BuildInputs(const LayoutScale& s) {
+  Label3 = MakeLabel(QStringLiteral("Minimum Log Diameter (inches)"), Panel1);
+  Label3->setWordWrap(true);
+  Label3->setGeometry(s.Rect(512, 16, 129, 36));
+  DepthEdt = new QLineEdit(QStringLiteral("20"), Panel1);
+  DepthEdt->setGeometry(s.Rect(512, 48, 81, 24));
+  Label3->setBuddy(DepthEdt);
+
+  // Each caption stands 3 pixels above its box.
+  const auto placeLabeled = [&s](LabeledEdit* edit, int top, int labelWidth) {
+    const QRect label = s.Rect(512, top - 3 - 16, labelWidth, 16);
+    edit->PlaceWithLabel(s.Rect(512, top, 81, 24), label.size(), s.Px(top) - label.bottom() - 1);
+  };
+  ThickEdt = new LabeledEdit(QStringLiteral("Board Thickness"), Panel1);
+  ThickEdt->setText(QStringLiteral("1.0"));
+  placeLabeled(ThickEdt, 96, 106);
+  BladeEdt = new LabeledEdit(QStringLiteral("Blade Thickness"), Panel1);
+  BladeEdt->setText(QStringLiteral("0.00"));
+  placeLabeled(BladeEdt, 144, 104);
+  MinWidthEdt = new LabeledEdit(QStringLiteral("Minimum board width"), Panel1);
+  MinWidthEdt->setText(QStringLiteral("3.0"));
+  placeLabeled(MinWidthEdt, 192, 132);
+  MinBladeEdt = new LabeledEdit(QStringLiteral("Minimum blade above bed"), Panel1);
+  MinBladeEdt->setText(QStringLiteral("1.0"));
+  placeLabeled(MinBladeEdt, 248, 165);
+
+  TextGrp = new RadioGroup(QStringLiteral("Text output format"),
+                           {QStringLiteral("Decimal"), QStringLiteral("Fractional")}, Panel1);
+  TextGrp->setGeometry(s.Rect(504, 288, 161, 73));
+  TextGrp->SetItemIndex(1);
+
+  SawBtn = new QPushButton(QStringLiteral("Saw it!"), Panel1);
+  SawBtn->setGeometry(s.Rect(512, 408, 137, 33));
+  SawBtn->setFont(s.Arial(23, true));
+  SaveBtn = new QPushButton(QStringLiteral("Save this case"), Panel1);
+  SaveBtn->setGeometry(s.Rect(512, 584, 145, 25));
+  SaveBtn->setFont(s.Arial(17));
+  LoadBtn = new QPushButton(QStringLiteral("Load a saved case"), Panel1);
+  LoadBtn->setGeometry(s.Rect(512, 632, 163, 25));
+  LoadBtn->setFont(s.Arial(17));
+
+  Label2 = MakeLabel(QStringLiteral("Cant width"), Panel1);
+  Label2->setGeometry(s.Rect(704, 48, 93, 23));
+  Label2->setFont(s.Arial(20));
+  FitWidthToText(Label2);
+  CantwEdt = new QLineEdit(QStringLiteral("12"), Panel1);
+  CantwEdt->setGeometry(s.Rect(816, 44, 41, 31));
+  CantwEdt->setFont(s.Arial(20));
+  Label2->setBuddy(CantwEdt);
+  Label1 = MakeLabel(QStringLiteral("inches"), Panel1);
+  Label1->setGeometry(s.Rect(864, 48, 55, 23));
+  Label1->setFont(s.Arial(20));
+  FitWidthToText(Label1);
+
+  Memo4 = MakeMemo(Memo4Lines(), Panel1);
+  Memo4->setGeometry(s.Rect(704, 96, 393, 121));
+  Memo4->setFont(s.Arial(17));
+  SetBackground(Memo4, QPalette::Base, kPaleYellow);
+}
+
+// One page with a button-style tab for each face, holding the face's image.
+void TForm1::BuildFacePages(const LayoutScale& s) {
+  PageControl2 = new PageControl(Panel1);
+  PageControl2->setGeometry(s.Rect(704, 264, 441, 441));
+  PageControl2->setFont(s.Arial(20));
+  auto* buttonTabs = new ButtonTabStyle(s.Px(6), s.Px(3));
+  buttonTabs->setParent(PageControl2);
+  PageControl2->setStyle(buttonTabs);
+  PageControl2->tabBar()->setStyle(buttonTabs);
+  PageControl2->setUsesScrollButtons(false);
+  Face1 = MakePage(PageControl2, QStringLiteral("   Face  1  "));
+  Face2 = MakePage(PageControl2, QStringLiteral("   Face 2   "));
+  Face3 = MakePage(PageControl2, QStringLiteral("   Face3   "));
+  Face4 = MakePage(PageControl2, QStringLiteral("   Face4   "));
+  const QSize imageSize(s.DevicePx(kImageSize), s.DevicePx(kImageSize));
+  const QPoint imageAt(s.Px(32), s.Px(1));
+  Image1 = new FaceImage(imageSize, s.DevicePixelRatio(), Face1);
+  Image2 = new FaceImage(imageSize, s.DevicePixelRatio(), Face2);
+  Image3 = new FaceImage(imageSize, s.DevicePixelRatio(), Face3);
+  Image4 = new FaceImage(imageSize, s.DevicePixelRatio(), Face4);
+  for (FaceImage* image : {Image1, Image2, Image3, Image4})
+    image->move(imageAt);
+  PageControl2->SetTabIndex(3);
+}
+
+// The two pages of notes and the results page.
+void TForm1::BuildNotesPages(const LayoutScale& s) {
+  PageControl1 = new PageControl(Panel1);
+  PageControl1->setFont(s.Arial(15));
+  TabSheet1 = MakePage(PageControl1, QStringLiteral("June 2010"));
+  TabSheet2 = MakePage(PageControl1, QStringLiteral("October 2017"));
+  TabSheet3 = MakePage(PageControl1, QStringLiteral("Results"));
+  for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3})
+    page->setFont(s.Arial(17));
+
+  Memo1 = MakeMemo(Memo1Lines(), TabSheet1);
+  Memo1->setGeometry(s.Rect(8, 24, 489, 633));
+  Memo1->setFont(s.Arial(15));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetBackground(Memo1, QPalette::Base, kPaleYellow);
+
+  Memo2 = MakeMemo(Memo2Lines(), TabSheet2);
+  SetBackground(Memo2, QPalette::Base, kPaleYellow);
+  auto* fill = new QVBoxLayout(TabSheet2);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(Memo2);
+
+  Memo3 = MakeMemo({QStringLiteral("Results display here")}, TabSheet3);
+  Memo3->setGeometry(s.Rect(0, 0, 480, 673));
+  PageControl1->SetTabIndex(1);
+}
+
+void TForm1::AlignToClientArea() {
+  const int linkHeight = scale_->Px(kLinkLineHeight);
+  StaticText1->setGeometry(0, height() - linkHeight, width(), linkHeight);
+  Panel1->setGeometry(0, 0, width(), height() - linkHeight);
+  // The notes column starts inside the panel's bevel and takes its full inner height.
+  const QRect inner = Panel1->contentsRect();
+  PageControl1->setGeometry(inner.left(), inner.top(), scale_->Px(488), inner.height());
+}
+
+void TForm1::SetTabOrder() {
+  // Not the order on the screen. A page control's stop is its tab row, followed by what its
+  // showing page holds; the radio group's stop is its chosen button.
+  tabOrder_ = {BladeEdt,
+               CantwEdt,
+               ThickEdt,
+               MinWidthEdt,
+               SaveBtn,
+               LoadBtn,
+               DepthEdt,
+               MinBladeEdt,
+               PageControl1->tabBar(),
+               Memo1,
+               Memo2,
+               Memo3,
+               SawBtn,
+               PageControl2->tabBar(),
+               Memo4,
+               TextGrp};
+}
+
+}  // namespace brevlin

@@ -1,0 +1,42 @@
+// The decimal separator of the user's regional settings, here German ones (a decimal comma).
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "mainform/labeled_edit.h"
+#include "mainform/radio_group.h"
+#include "mainform/tform1.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+class TForm1LocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ReadsAndWritesTheLocalesSeparator() {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+      QSKIP("run under LC_ALL=de_DE.UTF-8");
+    auto form = brevlin::test::ShownForm();
+    QCOMPARE(form->DecimalSeparator(), ',');
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &localeChange);
+    QCOMPARE(form->DecimalSeparator(), ',');
+
+    form->TextGrp->SetItemIndex(0);
+    form->DepthEdt->setText("20,5");
+    form->ThickEdt->setText("1,0");
+    form->SawBtnClick();
+    QCOMPARE(brevlin::test::MemoLines(form->Memo3).at(0),
+             QStringLiteral("Diameter: 20,5, Board Thickness: 1,0, Blade Thickness: 0,0"));
+    // The point is not this locale's separator: the diameter's default.
+    form->DepthEdt->setText("20.5");
+    form->SawBtnClick();
+    QCOMPARE(brevlin::test::MemoLines(form->Memo3).at(0),
+             QStringLiteral("Diameter: 24,0, Board Thickness: 1,0, Blade Thickness: 0,0"));
+  }
+};
+
+BREVLIN_QTEST_MAIN(TForm1LocaleTest)
+#include "tform1_locale_test.moc"

@@ -1,0 +1,147 @@
+// The small parts the main window is made of.
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QUrl>
+#include <QtTest>
+
+#include "mainform/layout_scale.h"
+#include "mainform/link_url.h"
+#include "mainform/page_control.h"
+#include "mainform/radio_group.h"
+#include "mainform/run_handler.h"
+#include "mainform/system_decimal_separator.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+#include "utils/errors.h"
+
+class WindowPartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ErrorBoxTextEndsWithAFullStop() {
+    const struct {
+      const char* text;
+      const char* shown;
+    } cases[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"Too many boards to list: 20001", "Too many boards to list: 20001."},
+        {"Unable to write to /x/Brevlin.ini", "Unable to write to /x/Brevlin.ini."},
+        {"Already ends.", "Already ends."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(brevlin::ErrorBoxText(c.text), std::string(c.shown));
+  }
+
+  void RunHandlerShowsTheErrorAndKeepsWhatWasDone() {
+    int done = 0;
+    QString shown;
+    brevlin::test::AnswerNextModal([&](QWidget* dialog) {
+      shown = qobject_cast<QMessageBox*>(dialog)->text();
+      dialog->close();
+    });
+    brevlin::RunHandler(nullptr, [&] {
+      ++done;
+      throw brevlin::DivisionByZero();
+    });
+    QCOMPARE(done, 1);
+    QCOMPARE(shown, QStringLiteral("Floating point division by zero."));
+    // Not one of ours: shown all the same.
+    brevlin::test::AnswerNextModal([&](QWidget* dialog) {
+      shown = qobject_cast<QMessageBox*>(dialog)->text();
+      dialog->close();
+    });
+    brevlin::RunHandler(nullptr, [] { throw std::out_of_range("index out of range"); });
+    QCOMPARE(shown, QStringLiteral("index out of range."));
+  }
+
+  void DecimalSeparatorIsOneAsciiCharacter() {
+    const struct {
+      QLocale::Language language;
+      QLocale::Territory territory;
+      char separator;
+    } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, '.'},
+        {QLocale::German, QLocale::Germany, ','},
+        {QLocale::French, QLocale::France, ','},
+        {QLocale::Arabic, QLocale::Egypt, '.'},  // U+066B is not one of ours
+    };
+    for (const auto& c : cases)
+      QCOMPARE(brevlin::DecimalSeparatorOf(QLocale(c.language, c.territory)), c.separator);
+  }
+
+  void LinkUrlResolvesFromTheProgramsFolder() {
+    const struct {
+      const char* address;
+      const char* url;
+    } cases[] = {
+        {"../share/doc/Brevlin/brevlin-guide.html",
+         "file:///opt/brevlin/share/doc/Brevlin/brevlin-guide.html"},
+        {"guide.html", "file:///opt/brevlin/bin/guide.html"},
+        {"/usr/share/doc/brevlin/guide.html", "file:///usr/share/doc/brevlin/guide.html"},
+        {"https://example.org/brevlin", "https://example.org/brevlin"},
+        {"file:///tmp/g.html", "file:///tmp/g.html"},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(brevlin::LinkUrl(c.address, "/opt/brevlin/bin"), QUrl(c.url));
+  }
+
+  void LayoutScaleFromTheDesignResolution() {
+    const struct {
+      qreal dpi, ratio;
+      int px392, device392, font17;
+      QRect rect;  // of the design rectangle 512, 408, 137 x 33
+    } cases[] = {
+        {96, 1.25, 314, 392, 13, QRect(410, 326, 109, 27)},  // a 120-DPI screen
+        {96, 1, 314, 314, 13, QRect(410, 326, 109, 27)},
+        {120, 1, 392, 392, 17, QRect(512, 408, 137, 33)},  // QT_FONT_DPI=120
+        {192, 2, 627, 1254, 27, QRect(819, 653, 219, 53)},
+    };
+    for (const auto& c : cases) {
+      const brevlin::LayoutScale scale(c.dpi, c.ratio);
+      QCOMPARE(scale.Px(392), c.px392);
+      QCOMPARE(scale.DevicePx(392), c.device392);
+      QCOMPARE(scale.Arial(17).pixelSize(), c.font17);
+      QCOMPARE(scale.Rect(512, 408, 137, 33), c.rect);
+    }
+    // Controls that touch at design size still touch.
+    const brevlin::LayoutScale scale(96, 1);
+    QCOMPARE(scale.Rect(0, 0, 1192, 719).bottom() + 1, scale.Rect(0, 719, 1192, 23).top());
+  }
+
+  void PageControlReportsOnlyTheUsersChanges() {
+    brevlin::PageControl pages;
+    for (const char* caption : {"one", "two", "three"})
+      pages.AddPage(new QWidget, caption);
+    QSignalSpy changes(&pages, &brevlin::PageControl::Change);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QCOMPARE(changes.count(), 0);
+    pages.SetTabIndex(2);
+    QCOMPARE(changes.count(), 0);
+    brevlin::test::ClickTab(pages.tabBar(), 0);
+    QCOMPARE(changes.count(), 1);
+    brevlin::test::ClickTab(pages.tabBar(), 0);  // selected already
+    QCOMPARE(changes.count(), 1);
+    QTest::keyClick(&pages, Qt::Key_Tab, Qt::ControlModifier);  // the next page, by keyboard
+    QCOMPARE(pages.TabIndex(), 1);
+    QCOMPARE(changes.count(), 2);
+  }
+
+  void RadioGroupItemIndex() {
+    brevlin::RadioGroup group("Text output format", {"Decimal", "Fractional"});
+    QCOMPARE(group.ItemCount(), 2);
+    QCOMPARE(group.ItemIndex(), -1);
+    const struct { int set, get; } cases[] = {{1, 1}, {0, 0}, {-1, -1}, {1, 1}, {5, -1}, {0, 0}};
+    for (const auto& c : cases) {
+      group.SetItemIndex(c.set);
+      QCOMPARE(group.ItemIndex(), c.get);
+    }
+  }
+};
+
+BREVLIN_QTEST_MAIN(WindowPartsTest)
+#include "window_parts_test.moc"
