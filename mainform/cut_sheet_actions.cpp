@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -15,6 +14,7 @@
 
 #include "mainform/cut_sheet_pdf.h"
 #include "mainform/log_length_dialog.h"
+#include "mainform/run_handler.h"
 
 namespace brevlin {
 
@@ -86,7 +86,7 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
 }
 
 void CutSheetActions::Print() {
-  try {
+  RunHandler(window_, [this] {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
@@ -100,13 +100,11 @@ void CutSheetActions::Print() {
     if (dialog.exec() != QDialog::Accepted)
       return;
     PaintCutSheet(sheet, printer);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void CutSheetActions::SavePdf() {
-  try {
+  RunHandler(window_, [this] {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
@@ -119,19 +117,13 @@ void CutSheetActions::SavePdf() {
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();
     WriteCutSheetPdf(sheet, path, LocalePaperSize());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 QString CutSheetActions::SuggestedFile(const CutSheet& sheet) const {
   QString name = sheet.caseName.empty() ? tr("cut sheet") : QString::fromStdString(sheet.caseName);
   name.replace(QLatin1Char('/'), QLatin1Char('-'));
   return QDir(lastFolder_).filePath(name + ".pdf");
-}
-
-void CutSheetActions::ShowError(const std::exception& error) const {
-  QMessageBox::critical(window_, tr("Brevlin"), QString::fromStdString(error.what()));
 }
 
 }  // namespace brevlin

@@ -16,8 +16,8 @@ namespace brevlin {
 
 // The window's two ways to a cut sheet of the current inputs: "Print cut sheet..." (Ctrl+P, the
 // print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask for
-// the optional log length; cancelling any dialog makes nothing. An error is shown in a message box
-// over the window.
+// the optional log length; cancelling any dialog makes nothing. An error is shown in the window's
+// error box.
 class CutSheetActions : public QObject {
   Q_OBJECT
 
@@ -43,7 +43,6 @@ class CutSheetActions : public QObject {
   // The sheet with the length the user gives; false when the user cancels.
   bool MakeSheet(CutSheet& sheet);
   QString SuggestedFile(const CutSheet& sheet) const;
-  void ShowError(const std::exception& error) const;
 
   QWidget* window_;
   RequestSource source_;

@@ -216,7 +216,7 @@ class CutSheetActionsTest : public QObject {
     });
     actions_->SaveAction()->trigger();
     QVERIFY(answers.AllAnswered());
-    QCOMPARE(shown, "Unable to write to " + dir_->filePath("missing/folder/sheet.pdf"));
+    QCOMPARE(shown, "Unable to write to " + dir_->filePath("missing/folder/sheet.pdf") + ".");
   }
 
   // The print dialog's own "Print to File (PDF)" stands in for a printer.
