@@ -58,7 +58,7 @@ void TForm1::LoadBtnClick() {
 }
 
 CaseInputs TForm1::CurrentCase() const {
-  return CaseInputs{InputTexts(), TextGrp->ItemIndex()};
+  return CaseInputs{Inputs(), TextGrp->ItemIndex()};
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {

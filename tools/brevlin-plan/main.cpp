@@ -9,6 +9,7 @@
 #include "mainform/saw_model.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/plan_options.h"
+#include "tools/brevlin-plan/sheet_output.h"
 #include "utils/locale_separator.h"
 
 namespace {
@@ -39,8 +40,7 @@ void ListCases(const brevlin::plan::PlanOptions& options) {
     std::cout << name << '\n';
 }
 
-void PlanFaces(const brevlin::plan::PlanOptions& options) {
-  const brevlin::CaseInputs inputs = brevlin::plan::PlanInputs(options, CaseFilePath(options));
+void PlanFaces(const brevlin::plan::PlanOptions& options, const brevlin::CaseInputs& inputs) {
   brevlin::SawModel model;
   const brevlin::MeasureFormat format{inputs.TextFormat, brevlin::LocaleDecimalSeparator()};
   StdoutSink out;
@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    PlanFaces(options);
+    const brevlin::CaseInputs inputs = brevlin::plan::PlanInputs(options, CaseFilePath(options));
+    if (!options.pdf.empty())
+      return brevlin::plan::WriteCutSheetFile(options, inputs);
+    PlanFaces(options, inputs);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << e.what() << '\n';

@@ -23,7 +23,8 @@ const std::map<std::string, TextField>& InputOptions() {
 
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
-         name == "--png" || name == "--case" || name == "--case-file";
+         name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
+         name == "--case-file";
 }
 
 int ParseFormat(const std::string& value) {
@@ -62,6 +63,7 @@ std::string ParseDir(const std::string& name, const std::string& value) {
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
+  bool faceGiven = false, lengthGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -95,6 +97,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
+      faceGiven = true;
     } else if (name == "--case") {
       options.caseName = value;
     } else if (name == "--case-file") {
@@ -103,10 +106,23 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.svgDir = ParseDir(name, value);
     } else if (name == "--png") {
       options.pngDir = ParseDir(name, value);
+    } else if (name == "--pdf") {
+      if (value.empty())
+        throw UsageError("--pdf needs a file name");
+      options.pdf = value;
+    } else if (name == "--length") {
+      options.length = value;
+      lengthGiven = true;
     } else {
       options.inputOptions.push_back({InputOptions().at(name), value});
     }
   }
+  if (lengthGiven && options.pdf.empty())
+    throw UsageError("--length goes with --pdf");
+  if (faceGiven && !options.pdf.empty())
+    throw UsageError("--face does not go with --pdf: the cut sheet holds every face");
+  if (!options.pdf.empty() && !(options.svgDir.empty() && options.pngDir.empty()))
+    throw UsageError("--svg and --png do not go with --pdf: the cut sheet has the drawings");
   return options;
 }
 
@@ -127,11 +143,14 @@ const char* UsageText() {
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
          "                    [--image W H] [--svg DIR] [--png DIR]\n"
+         "                    [--pdf FILE [--length FEET]]\n"
          "       brevlin-plan --list-cases [--case-file PATH]\n"
          "Prints the results text of the window for each face it would plan.\n"
          "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
          "DIR/face1.png to face4.png, of W x H pixels (default 392 392), even when an error\n"
          "ends the face part-way; the folder is made if missing.\n"
+         "--pdf writes the cut sheet of those faces to FILE instead of the text (A4, or\n"
+         "Letter under a US locale), with a board-foot tally when the log length is given.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
          "text that is no number takes the box's default.\n"
          "--case plans a stored case as loading it into the window would; the options\n"

@@ -30,6 +30,8 @@ struct PlanOptions {
   int imageHeight = 392;
   std::string svgDir;  // where to write face1.svg..face4.svg; empty for none
   std::string pngDir;  // where to write face1.png..face4.png; empty for none
+  std::string pdf;     // the cut sheet's file; empty for none
+  std::string length;  // the log length in feet for the sheet's board-foot tally, as typed
 };
 
 // A command line the tool cannot follow; the text says why.
