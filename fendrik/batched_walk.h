@@ -11,8 +11,9 @@ namespace brevlin {
 // NextPrime of N at or above the table's last prime, the candidates tried in NextPrime's order
 // eight at a time: Kernel::ScreenedOut runs the screen on a whole batch, Kernel::Decide the rest
 // of the trial division on each survivor in turn, and finish(context, c) what the lanes leave
-// undecided. The screen's verdicts on candidates after the answer are dropped; every candidate up
-// to it gets the decisions IsPrime would make. Kernel::Remainders are the remainders of the
+// undecided. The candidates are odd, so the table's first prime, 2, decides nothing for them. The
+// screen's verdicts on candidates after the answer are dropped; every candidate up to it gets the
+// decisions IsPrime would make. Kernel::Remainders are the remainders of the
 // batch's base by the screen primes, if the kernel screens with them.
 template <class Kernel>
 std::uint32_t BatchedNextPrime(const DivisorLanes& lanes, ScreenRemainders& kept, std::uint32_t N,
