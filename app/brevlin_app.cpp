@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "fendrik/fendrik_unit.h"
 #include "loaddlg/tloaddlg.h"
 #include "mainform/tform1.h"
+#include "varnoth/digit_base.h"
 #include "varnoth/varnoth_unit.h"
 
 namespace brevlin {
@@ -37,6 +40,15 @@ class FirstPaint : public QObject {
   bool seen_ = false;
 };
 
+// The big-integer unit's warnings, in a plain message box over the active window.
+void ShowUnitWarning(const std::string& text) {
+  QString message = QString::fromStdString(text);
+  message.replace(QLatin1Char('\r'), QLatin1Char('\n'));  // the unit's line break
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
 }  // namespace
 
 int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
@@ -45,6 +57,9 @@ int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
   QApplication::setApplicationName(QStringLiteral("Brevlin"));
 
   // The units, in their fixed order. The utilities and U_LoadDlg have nothing to start.
+  SetWarningHook(&ShowUnitWarning);
+  if (hooks.beforeTables)
+    hooks.beforeTables();
   VarnothInitialization();
   FendrikInitialization();
   // U_Brevlin4, the main window's unit, has nothing to start either.
@@ -69,6 +84,7 @@ int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
 
   FendrikFinalization();
   VarnothFinalization();
+  SetWarningHook(nullptr);
   return status;
 }
 

@@ -7,6 +7,8 @@ namespace brevlin {
 // Points in the start-up that a caller (a benchmark, a test) may be told of. Each hook is
 // optional and runs on the GUI thread.
 struct StartupHooks {
+  // The maths units are about to build their tables.
+  std::function<void()> beforeTables;
   // The maths units have built their tables; no window exists yet.
   std::function<void()> afterTables;
   // The main window is on the screen: shown, activated and painted once; called from the event

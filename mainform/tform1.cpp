@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "mainform/cut_sheet_actions.h"
 #include "mainform/face_image.h"
 #include "mainform/labeled_edit.h"
 #include "mainform/layout_scale.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
   SetTabOrder();  // the Tab key follows it (focusNextPrevChild)
   results_ = std::make_unique<MemoSink>(Memo3);
   ConnectHandlers();
+  ConnectCutSheet();
   decimalSeparator_ = SystemDecimalSeparator();
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -64,6 +66,15 @@ void TForm1::ConnectHandlers() {
   connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
   connect(SawBtn, &QPushButton::clicked, this, &TForm1::SawBtnClick);
   connect(PageControl2, &PageControl::Change, this, &TForm1::PageControl2Change);
+}
+
+// The cut sheet's two actions, from the context menus of the results and the face images and
+// from their shortcuts; they add no control to the layout.
+void TForm1::ConnectCutSheet() {
+  cutSheet_ = new CutSheetActions(this, [this] { return SheetRequest(); });
+  cutSheet_->AddToMemo(Memo3);
+  for (FaceImage* image : {Image1, Image2, Image3, Image4})
+    cutSheet_->AddToImage(image);
 }
 
 void TForm1::StaticText1Click() {
@@ -87,17 +98,7 @@ void TForm1::FormActivate() {
   emit Activated();
 }
 
-void TForm1::SaveBtnClick() {
-  RunHandler(this, [] {
-    // Saving a case arrives with the case store.
-  });
-}
-
-void TForm1::LoadBtnClick() {
-  RunHandler(this, [] {
-    // Loading a case arrives with the case store.
-  });
-}
+// SaveBtnClick and LoadBtnClick: tform1_cases.cpp.
 
 void TForm1::SawBtnClick() {
   RunHandler(this, [this] {
@@ -118,6 +119,10 @@ void TForm1::PageControl2Change() {
 }
 
 void TForm1::ReadSawParameters() {
+  Saw.ReadSawParameters(Inputs(), Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_);
+}
+
+SawInputs TForm1::Inputs() const {
   SawInputs inputs;
   inputs.DepthEdt = Text(DepthEdt);
   inputs.CantwEdt = Text(CantwEdt);
@@ -125,7 +130,18 @@ void TForm1::ReadSawParameters() {
   inputs.BladeEdt = Text(BladeEdt);
   inputs.MinWidthEdt = Text(MinWidthEdt);
   inputs.MinBladeEdt = Text(MinBladeEdt);
-  Saw.ReadSawParameters(inputs, Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_);
+  return inputs;
+}
+
+CutSheetRequest TForm1::SheetRequest() const {
+  CutSheetRequest request;
+  request.inputs = Inputs();
+  request.format = MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_};
+  request.caseName = CaseName;
+  // The images' size sets the drawings' scale, so the sheet draws what the images show.
+  request.imageWidth = Image1->DeviceWidth();
+  request.imageHeight = Image1->DeviceHeight();
+  return request;
 }
 
 void TForm1::SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth) {

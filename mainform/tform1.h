@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mainform/cut_sheet.h"
 #include "mainform/saw_model.h"
 
 class QFrame;
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace brevlin {
 
+class CutSheetActions;
 class FaceImage;
 class LabeledEdit;
 class LayoutScale;
@@ -24,6 +26,7 @@ class PageControl;
 class RadioGroup;
 class StaticText;
 class TLoadDlg;
+struct CaseInputs;
 
 // The main window: the six sawing inputs, the output format, the buttons, the notes and results
 // pages, the face drawings and the link line. It reads the inputs into the sawing model and shows
@@ -79,6 +82,10 @@ class TForm1 : public QWidget {
 
   // Reads the six inputs and the size of Image1 into the sawing model.
   void ReadSawParameters();
+  // The texts of the six input boxes.
+  SawInputs Inputs() const;
+  // What a cut sheet of the current inputs, format and case is made from.
+  CutSheetRequest SheetRequest() const;
   // Plans face Face into Memo3 and the face's image.
   void SawFace(std::int32_t Face, Extended FaceCantHeight, Extended FaceCantWidth);
 
@@ -108,12 +115,17 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   QWidget* TabStop(std::size_t index) const;
   void ConnectHandlers();
+  void ConnectCutSheet();
   void AlignToClientArea();
   FaceImage* ImageOfFace(std::int32_t Face) const;
+  // The seven inputs a case holds, from the window and into it.
+  CaseInputs CurrentCase() const;
+  void ShowCase(const CaseInputs& inputs);
 
   SawModel Saw;
   TLoadDlg* LoadDlg = nullptr;
   std::unique_ptr<MemoSink> results_;
+  CutSheetActions* cutSheet_ = nullptr;  // owned by the window as a child
   std::unique_ptr<LayoutScale> scale_;
   std::vector<QWidget*> tabOrder_;
   char decimalSeparator_ = '.';

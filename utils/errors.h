@@ -32,6 +32,12 @@ class Overflow : public FloatError {
   Overflow() : FloatError("Floating point overflow") {}
 };
 
+// An integer result outside the 64-bit range.
+class IntegerOverflow : public Error {
+ public:
+  IntegerOverflow() : Error("Integer overflow") {}
+};
+
 // Inputs that the planner refuses before it changes what the user sees.
 class InputRefused : public Error {
  public:

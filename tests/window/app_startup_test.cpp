@@ -1,6 +1,7 @@
 // The program's start-up and shutdown, run for real (offscreen), as a benchmark would run it.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <string>
@@ -10,6 +11,7 @@
 #include "loaddlg/tloaddlg.h"
 #include "mainform/page_control.h"
 #include "mainform/tform1.h"
+#include "varnoth/digit_base.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ class AppStartupTest : public QObject {
   void TablesThenTheShownWindowThenShutdown() {
     std::vector<std::string> steps;
     brevlin::StartupHooks hooks;
+    hooks.beforeTables = [&] { steps.push_back("units"); };
     hooks.afterTables = [&] {
       steps.push_back("tables");
       QVERIFY(QApplication::topLevelWidgets().isEmpty());  // no window yet
@@ -50,8 +53,34 @@ class AppStartupTest : public QObject {
       return true;
     };
     QCOMPARE(brevlin::RunBrevlin(1, arguments, hooks), 0);
-    QCOMPARE(steps, (std::vector<std::string>{"tables", "shown"}));
+    QCOMPARE(steps, (std::vector<std::string>{"units", "tables", "shown"}));
     QVERIFY(QCoreApplication::instance() == nullptr);  // all taken down
+  }
+
+  // The big-integer unit warns in a plain message box, only when its pool is in use: never at
+  // start-up.
+  void BaseWarningIsAPlainMessageBox() {
+    std::vector<QString> boxes;
+    brevlin::StartupHooks hooks;
+    hooks.afterShown = [&] {
+      brevlin::ScratchInUse = 1;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+          return;
+        boxes.push_back(box->text());
+        if (box->icon() != QMessageBox::NoIcon)
+          boxes.push_back(QStringLiteral("with an icon"));
+        box->accept();
+      });
+      brevlin::SetDigitBase(100000);
+      return true;
+    };
+    QCOMPARE(brevlin::RunBrevlin(1, arguments, hooks), 0);
+    QCOMPARE(boxes,
+             (std::vector<QString>{QStringLiteral(
+                 "Warning - Base value changed,\nall scratchpad variables have been released")}));
+    QCOMPARE(brevlin::ScratchInUse, 0);
   }
 
   void ClosingTheMainWindowEndsTheRun() {

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <map>
 
+#include "loaddlg/tloaddlg.h"
 #include "mainform/face_image.h"
 #include "mainform/labeled_edit.h"
 #include "mainform/link_url.h"
@@ -306,8 +307,15 @@ class TForm1EventsTest : public QObject {
     ClickWidget(form->TextGrp->findChildren<QRadioButton*>()[0]);  // "Decimal"
     QCOMPARE(form->TextGrp->ItemIndex(), 0);
     QTest::keyClicks(form->DepthEdt, "5");
-    ClickWidget(form->SaveBtn);  // saving and loading arrive with the case store
+    // The name box and the picker cancelled: with no current case nothing is saved or loaded.
+    brevlin::TLoadDlg picker(form.get());
+    form->SetLoadDlg(&picker);
+    const auto cancel = [](QWidget* box) { static_cast<QDialog*>(box)->reject(); };
+    brevlin::test::AnswerNextModal(cancel);
+    ClickWidget(form->SaveBtn);
+    brevlin::test::AnswerNextModal(cancel);
     ClickWidget(form->LoadBtn);
+    form->SetLoadDlg(nullptr);
     QCOMPARE(plans.Count(), 0);
     QCOMPARE(form->Memo3->toPlainText(), results);
     // The new format shows at the next plan.

@@ -1,11 +1,15 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "mainform/case_file.h"
 #include "mainform/recording_canvas.h"
 #include "mainform/saw_model.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/plan_options.h"
+#include "tools/brevlin-plan/sheet_output.h"
 #include "utils/locale_separator.h"
 
 namespace {
@@ -17,9 +21,28 @@ class StdoutSink : public brevlin::ResultsSink {
   void AddLine(const std::string& line) override { std::cout << line << '\n'; }
 };
 
-void PlanFaces(const brevlin::plan::PlanOptions& options) {
+// The window's ExeDir: the folder of the program file, with its trailing separator.
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path.size())
+    return std::string();
+  path.resize(static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
+  return options.caseFile ? *options.caseFile : brevlin::CaseFilePath(ProgramFolder());
+}
+
+void ListCases(const brevlin::plan::PlanOptions& options) {
+  for (const std::string& name : brevlin::CaseFile(CaseFilePath(options)).CaseNames())
+    std::cout << name << '\n';
+}
+
+void PlanFaces(const brevlin::plan::PlanOptions& options, const brevlin::CaseInputs& inputs) {
   brevlin::SawModel model;
-  const brevlin::MeasureFormat format{options.itemIndex, brevlin::LocaleDecimalSeparator()};
+  const brevlin::MeasureFormat format{inputs.TextFormat, brevlin::LocaleDecimalSeparator()};
   StdoutSink out;
   brevlin::plan::DrawingFiles files(options);
   const int w = options.imageWidth, h = options.imageHeight;
@@ -27,7 +50,7 @@ void PlanFaces(const brevlin::plan::PlanOptions& options) {
   for (int face = 1; face <= 4; ++face) {
     if (options.face != 0 && options.face != face)
       continue;
-    model.ReadSawParameters(options.inputs, w, h, format.DecimalSeparator);
+    model.ReadSawParameters(inputs.Texts, w, h, format.DecimalSeparator);
     const brevlin::FaceRequest request = brevlin::FaceRequestForTab(model, face - 1);
     if (request.Face == 0)
       continue;
@@ -61,8 +84,15 @@ int main(int argc, char** argv) {
     std::cout << brevlin::plan::UsageText();
     return 0;
   }
+  if (options.listCases) {
+    ListCases(options);
+    return 0;
+  }
   try {
-    PlanFaces(options);
+    const brevlin::CaseInputs inputs = brevlin::plan::PlanInputs(options, CaseFilePath(options));
+    if (!options.pdf.empty())
+      return brevlin::plan::WriteCutSheetFile(options, inputs);
+    PlanFaces(options, inputs);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << e.what() << '\n';

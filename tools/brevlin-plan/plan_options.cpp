@@ -21,6 +21,12 @@ const std::map<std::string, TextField>& InputOptions() {
   return options;
 }
 
+bool TakesValue(const std::string& name) {
+  return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
+         name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
+         name == "--case-file";
+}
+
 int ParseFormat(const std::string& value) {
   if (value == "decimal")
     return 0;
@@ -57,10 +63,15 @@ std::string ParseDir(const std::string& name, const std::string& value) {
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
+  bool faceGiven = false, lengthGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--list-cases") {
+      options.listCases = true;
       continue;
     }
     if (arg == "--image") {
@@ -73,9 +84,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     std::string value;
-    const bool known = InputOptions().count(name) || name == "--format" || name == "--face" ||
-                       name == "--svg" || name == "--png";
-    if (!known)
+    if (!TakesValue(name))
       throw UsageError("unknown option '" + arg + "'");
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -88,28 +97,65 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
+      faceGiven = true;
+    } else if (name == "--case") {
+      options.caseName = value;
+    } else if (name == "--case-file") {
+      options.caseFile = value;
     } else if (name == "--svg") {
       options.svgDir = ParseDir(name, value);
     } else if (name == "--png") {
       options.pngDir = ParseDir(name, value);
+    } else if (name == "--pdf") {
+      if (value.empty())
+        throw UsageError("--pdf needs a file name");
+      options.pdf = value;
+    } else if (name == "--length") {
+      options.length = value;
+      lengthGiven = true;
     } else {
-      options.inputs.*InputOptions().at(name) = value;
+      options.inputOptions.push_back({InputOptions().at(name), value});
     }
   }
+  if (lengthGiven && options.pdf.empty())
+    throw UsageError("--length goes with --pdf");
+  if (faceGiven && !options.pdf.empty())
+    throw UsageError("--face does not go with --pdf: the cut sheet holds every face");
+  if (!options.pdf.empty() && !(options.svgDir.empty() && options.pngDir.empty()))
+    throw UsageError("--svg and --png do not go with --pdf: the cut sheet has the drawings");
   return options;
 }
 
+CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath) {
+  CaseInputs inputs;
+  if (options.caseName)
+    inputs = CaseFile(caseFilePath).Load(*options.caseName);
+  for (const InputOption& option : options.inputOptions)
+    inputs.Texts.*option.box = option.text;
+  if (options.itemIndex)
+    inputs.TextFormat = *options.itemIndex;
+  return inputs;
+}
+
 const char* UsageText() {
-  return "Usage: brevlin-plan [--diameter T] [--board-thick T] [--blade-thick T]\n"
+  return "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n"
+         "                    [--diameter T] [--board-thick T] [--blade-thick T]\n"
          "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
          "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
          "                    [--image W H] [--svg DIR] [--png DIR]\n"
+         "                    [--pdf FILE [--length FEET]]\n"
+         "       brevlin-plan --list-cases [--case-file PATH]\n"
          "Prints the results text of the window for each face it would plan.\n"
          "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
          "DIR/face1.png to face4.png, of W x H pixels (default 392 392), even when an error\n"
          "ends the face part-way; the folder is made if missing.\n"
+         "--pdf writes the cut sheet of those faces to FILE instead of the text (A4, or\n"
+         "Letter under a US locale), with a board-foot tally when the log length is given.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
-         "text that is no number takes the box's default.\n";
+         "text that is no number takes the box's default.\n"
+         "--case plans a stored case as loading it into the window would; the options\n"
+         "beside it change its values. --list-cases prints the stored case names.\n"
+         "The case file is Brevlin.ini beside this program unless --case-file names one.\n";
 }
 
 }  // namespace brevlin::plan

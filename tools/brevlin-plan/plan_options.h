@@ -1,24 +1,37 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "mainform/case_file.h"
 #include "mainform/saw_model.h"
 
 namespace brevlin::plan {
 
 inline constexpr int kMaxImageSide = 10000;
 
+// One input box text given on the command line.
+struct InputOption {
+  std::string SawInputs::*box;
+  std::string text;
+};
+
 struct PlanOptions {
-  SawInputs inputs;   // box texts; options left out keep the window's start texts
-  int itemIndex = 1;  // 0 decimal, 1 fractional
-  int face = 0;       // 1..4, or 0 for all faces in sawing order
+  std::vector<InputOption> inputOptions;  // in command-line order; the last for a box wins
+  std::optional<int> itemIndex;           // 0 decimal, 1 fractional
+  int face = 0;                           // 1..4, or 0 for all faces in sawing order
   bool help = false;
-  int imageWidth = 392;  // the face images' size in pixels, 1..kMaxImageSide
+  bool listCases = false;
+  std::optional<std::string> caseName;
+  std::optional<std::string> caseFile;  // unset: Brevlin.ini beside the program file
+  int imageWidth = 392;                 // the face images' size in pixels, 1..kMaxImageSide
   int imageHeight = 392;
   std::string svgDir;  // where to write face1.svg..face4.svg; empty for none
   std::string pngDir;  // where to write face1.png..face4.png; empty for none
+  std::string pdf;     // the cut sheet's file; empty for none
+  std::string length;  // the log length in feet for the sheet's board-foot tally, as typed
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -29,6 +42,11 @@ class UsageError : public std::runtime_error {
 
 // Reads the arguments after the program name. Throws UsageError.
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
+
+// The seven inputs to plan: the stored case as a load puts it into the window (its defaults
+// and clamp included; a case not in the file loads the defaults), or without --case the
+// window's start values, and then the input and format options given.
+CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath);
 
 const char* UsageText();
 

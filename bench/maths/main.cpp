@@ -1,0 +1,42 @@
+// The maths and model benchmarks. The last line compares the prime table's construction with a
+// plain sieve run in the same process: "primes-ratio: X.XX" (construction / sieve).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "bench/maths/plain_sieve.h"
+#include "bench/maths/ratio_reporter.h"
+#include "fendrik/tprimes.h"
+
+namespace {
+
+bool SieveYieldsTheTablesPrimes() {
+  const brevlin::TPrimes table;
+  const std::vector<std::int64_t> primes(table.PrimeList.begin() + 1, table.PrimeList.end());
+  return primes == brevlin::PlainSieve();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  if (!SieveYieldsTheTablesPrimes()) {
+    std::fprintf(stderr, "the sieve and the prime table disagree\n");
+    return 1;
+  }
+  brevlin::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto construction = reporter.BestSeconds("BM_PrimeTableConstruction");
+  const auto sieve = reporter.BestSeconds("BM_PlainSieve");
+  if (construction && sieve) {
+    std::fflush(stdout);
+    std::printf("primes-ratio: %.2f\n", *construction / *sieve);
+  }
+  return 0;
+}

@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "mainform/format_measure.h"
+#include "mainform/null_canvas.h"
+#include "mainform/results_sink.h"
+#include "mainform/saw_model.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+namespace {
+
+constexpr int kImageSize = 392;  // the face images of the main window
+
+void SawFace1(benchmark::State& state, const SawInputs& inputs) {
+  SawModel model;
+  model.ReadSawParameters(inputs, kImageSize, kImageSize, '.');
+  const MeasureFormat format{1, '.'};
+  NullCanvas canvas(kImageSize, kImageSize);
+  LineCollector memo;
+  for (auto _ : state) {
+    model.SawFace(1, model.CantHeight, model.CantWidth, format, memo, canvas);
+    benchmark::DoNotOptimize(memo.lines.data());
+  }
+  state.counters["lines"] = static_cast<double>(memo.lines.size());
+}
+
+void BM_SawFaceStartValues(benchmark::State& state) {
+  SawFace1(state, SawInputs{});
+}
+BENCHMARK(BM_SawFaceStartValues);
+
+void BM_SawFaceFlat48InchLogQuarterInchBoards(benchmark::State& state) {
+  SawInputs inputs;
+  inputs.DepthEdt = "48";
+  inputs.CantwEdt = "0";
+  inputs.ThickEdt = "0.25";
+  SawFace1(state, inputs);
+}
+BENCHMARK(BM_SawFaceFlat48InchLogQuarterInchBoards);
+
+void BM_FormatMeasure(benchmark::State& state) {
+  const MeasureFormat format{static_cast<int>(state.range(0)), '.'};
+  const Extended value(13.7L);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FormatMeasure(value, format));
+}
+BENCHMARK(BM_FormatMeasure)->Arg(0)->Arg(1)->ArgName("ItemIndex");  // decimal, fractional
+
+}  // namespace
+}  // namespace brevlin

@@ -1,0 +1,129 @@
+#include "mainform/cut_sheet_actions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "mainform/cut_sheet_pdf.h"
+#include "mainform/log_length_dialog.h"
+#include "mainform/run_handler.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr qreal kPrinterMarginMm = 12;
+
+// The documents folder, or the home folder where there is none.
+QString FirstFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+CutSheetActions::CutSheetActions(QWidget* window, RequestSource source)
+    : QObject(window),
+      window_(window),
+      source_(std::move(source)),
+      print_(new QAction(tr("Print cut sheet..."), window)),
+      save_(new QAction(tr("Save cut sheet as PDF..."), window)),
+      lastFolder_(FirstFolder()) {
+  print_->setObjectName("PrintCutSheetAct");
+  save_->setObjectName("SaveCutSheetAct");
+  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  for (QAction* action : {print_, save_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+  }
+  connect(print_, &QAction::triggered, this, &CutSheetActions::Print);
+  connect(save_, &QAction::triggered, this, &CutSheetActions::SavePdf);
+}
+
+void CutSheetActions::AddToMemo(QPlainTextEdit* memo) {
+  memo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& at) {
+    QMenu* menu = MemoContextMenu(memo);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(memo->viewport()->mapToGlobal(at));
+  });
+}
+
+QMenu* CutSheetActions::MemoContextMenu(QPlainTextEdit* memo) const {
+  QMenu* menu = memo->createStandardContextMenu();
+  menu->addSeparator();
+  menu->addAction(print_);
+  menu->addAction(save_);
+  return menu;
+}
+
+void CutSheetActions::AddToImage(QWidget* image) {
+  image->setContextMenuPolicy(Qt::ActionsContextMenu);
+  image->addAction(print_);
+  image->addAction(save_);
+}
+
+bool CutSheetActions::MakeSheet(CutSheet& sheet) {
+  const CutSheetRequest request = source_();
+  const std::optional<std::string> length =
+      LogLengthDialog::Ask(window_, request.format.DecimalSeparator, lastLength_);
+  if (!length)
+    return false;
+  lastLength_ = *length;
+  CutSheetRequest withLength = request;
+  withLength.logLength = *length;
+  sheet = CutSheet::Make(withLength);
+  return true;
+}
+
+void CutSheetActions::Print() {
+  RunHandler(window_, [this] {
+    CutSheet sheet;
+    if (!MakeSheet(sheet))
+      return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Cut sheet"));  // the paper stays the printer's own
+    printer.setPageMargins(
+        QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
+        QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, window_);
+    dialog.setWindowTitle(tr("Print cut sheet"));
+    if (dialog.exec() != QDialog::Accepted)
+      return;
+    PaintCutSheet(sheet, printer);
+  });
+}
+
+void CutSheetActions::SavePdf() {
+  RunHandler(window_, [this] {
+    CutSheet sheet;
+    if (!MakeSheet(sheet))
+      return;
+    QFileDialog dialog(window_, tr("Save cut sheet as PDF"), lastFolder_, tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");  // before the overwrite question, not after it
+    dialog.selectFile(SuggestedFile(sheet));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    WriteCutSheetPdf(sheet, path, LocalePaperSize());
+  });
+}
+
+QString CutSheetActions::SuggestedFile(const CutSheet& sheet) const {
+  QString name = sheet.caseName.empty() ? tr("cut sheet") : QString::fromStdString(sheet.caseName);
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QDir(lastFolder_).filePath(name + ".pdf");
+}
+
+}  // namespace brevlin

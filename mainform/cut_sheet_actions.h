@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "mainform/cut_sheet.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace brevlin {
+
+// The window's two ways to a cut sheet of the current inputs: "Print cut sheet..." (Ctrl+P, the
+// print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask for
+// the optional log length; cancelling any dialog makes nothing. An error is shown in the window's
+// error box.
+class CutSheetActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // The inputs, format, case name and image size as the window has them at the moment.
+  using RequestSource = std::function<CutSheetRequest()>;
+
+  // Adds both actions to the window, so their shortcuts work anywhere in it.
+  CutSheetActions(QWidget* window, RequestSource source);
+
+  // Both actions at the end of the memo's own context menu, and as the image's context menu.
+  void AddToMemo(QPlainTextEdit* memo);
+  void AddToImage(QWidget* image);
+  QMenu* MemoContextMenu(QPlainTextEdit* memo) const;
+
+  QAction* PrintAction() const { return print_; }
+  QAction* SaveAction() const { return save_; }
+
+  void Print();
+  void SavePdf();
+
+ private:
+  // The sheet with the length the user gives; false when the user cancels.
+  bool MakeSheet(CutSheet& sheet);
+  QString SuggestedFile(const CutSheet& sheet) const;
+
+  QWidget* window_;
+  RequestSource source_;
+  QAction* print_;
+  QAction* save_;
+  std::string lastLength_;  // offered again the next time
+  QString lastFolder_;
+};
+
+}  // namespace brevlin

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "pdf_words.h"
+
+namespace brevlin {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunCommand;
+
+struct PlanRun {
+  std::string out;  // standard output, then standard error
+  int status;
+};
+
+// The built planner with the given arguments, without a display.
+PlanRun Plan(const std::string& args) {
+  int status = 0;
+  const std::string out = RunCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C " BREVLIN_PLAN_PATH " " +
+          args + " 2>&1",
+      &status);
+  return {out, status};
+}
+
+class BrevlinPlanPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("brevlin-plan-pdf-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string File(const char* name) const { return (dir_ / name).string(); }
+
+  // The lines of the file's first page, or nothing (and a skip) without pdftotext.
+  std::vector<std::string> Lines(const std::string& path) {
+    const std::vector<test::PdfPage> pages = test::ReadPdfPages(path);
+    return pages.empty() ? std::vector<std::string>{} : test::PdfLines(pages.front(), 12);
+  }
+
+  bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BrevlinPlanPdf, WritesTheSheetWithoutADisplayInBothOptionStyles) {
+  const std::string spaced = File("spaced.pdf"), joined = File("joined.pdf");
+  EXPECT_EQ(Plan("--pdf " + spaced + " --length 8").status, 0);
+  EXPECT_EQ(Plan("--pdf=" + joined + " --length=8 --format=decimal").status, 0);
+  ASSERT_TRUE(fs::exists(spaced));
+  ASSERT_TRUE(fs::exists(joined));
+  if (!test::HaveCommand("pdftotext"))
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const auto fractional = Lines(spaced), decimal = Lines(joined);
+  EXPECT_TRUE(Has(fractional, "3 17 14 5/16 9.5"));
+  EXPECT_TRUE(Has(fractional, "Log total: 58.3 board feet at 8 ft"));
+  EXPECT_TRUE(Has(decimal, "3 17.0 14.3 9.5"));
+}
+
+TEST_F(BrevlinPlanPdf, FacesInErrorAreOnTheSheetAndReported) {
+  const std::string path = File("error.pdf");
+  const PlanRun r =
+      Plan("--board-thick 0.0009 --blade-thick 0 --cant-width 0.5 --length 8 --pdf " + path);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Face 2: Too many boards to list: 10707\n"
+                       "Face 4: Too many boards to list: 10707\n"),
+            std::string::npos)
+      << r.out;
+  ASSERT_TRUE(fs::exists(path));
+  if (!test::HaveCommand("pdftotext"))
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const auto lines = Lines(path);
+  EXPECT_TRUE(Has(lines, "This face could not be planned: Too many boards to list: 10707"));
+  EXPECT_TRUE(Has(lines, "No boards on this face"));
+}
+
+TEST_F(BrevlinPlanPdf, RefusedCommandLines) {
+  const std::string path = File("refused.pdf");
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--length 8", 2, "brevlin-plan: --length goes with --pdf\n"},
+      {"--pdf " + path + " --face 2", 2,
+       "brevlin-plan: --face does not go with --pdf: the cut sheet holds every face\n"},
+      {"--pdf=", 2, "brevlin-plan: --pdf needs a file name\n"},
+      {"--pdf " + path + " --svg " + File("svg"), 2,
+       "brevlin-plan: --svg and --png do not go with --pdf: the cut sheet has the drawings\n"},
+      {"--pdf", 2, "brevlin-plan: --pdf needs a value\n"},
+      {"--pdf " + path + " --length eight", 1,
+       "The log length must be a positive number of feet, not 'eight'\n"},
+      {"--pdf " + File("missing/folder/sheet.pdf"), 1,
+       "Unable to write to " + File("missing/folder/sheet.pdf") + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const PlanRun r = Plan(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
+}  // namespace brevlin

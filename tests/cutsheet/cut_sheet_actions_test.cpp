@@ -1,0 +1,272 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "mainform/cut_sheet_actions.h"
+#include "mainform/log_length_dialog.h"
+#include "modal_answers.h"
+#include "pdf_words.h"
+
+using brevlin::CutSheetActions;
+using brevlin::CutSheetRequest;
+using brevlin::LogLengthDialog;
+using brevlin::test::ModalAnswers;
+
+namespace {
+
+// Types the length and presses OK; true when the dialog closed.
+ModalAnswers::Answer AnswerLength(const QString& length) {
+  return [length](QWidget* w) {
+    auto* dialog = qobject_cast<LogLengthDialog*>(w);
+    if (dialog == nullptr)
+      return false;
+    dialog->findChild<QLineEdit*>("LengthEdt")->setText(length);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    return !dialog->isVisible();
+  };
+}
+
+ModalAnswers::Answer Cancel() {
+  return [](QWidget* w) {
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->reject();
+    return true;
+  };
+}
+
+// Chooses the file name in the folder, as a user types it.
+ModalAnswers::Answer AnswerFile(const QString& folder, const QString& name) {
+  return [folder, name](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (dialog == nullptr)
+      return false;
+    dialog->setDirectory(folder);
+    // selectFile leaves a focused name box alone; type into it instead.
+    auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (nameEdit == nullptr)
+      return false;
+    nameEdit->setText(name);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the name
+    return true;
+  };
+}
+
+std::vector<std::string> PdfLines(const QString& path) {
+  const auto pages = brevlin::test::ReadPdfPages(path.toStdString());
+  return pages.empty() ? std::vector<std::string>{} : brevlin::test::PdfLines(pages.front(), 12);
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+class CutSheetActionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<QWidget>();
+    memo_ = new QPlainTextEdit(window_.get());
+    image_ = new QLabel(window_.get());
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->addWidget(memo_);
+    layout->addWidget(image_);
+    request_ = CutSheetRequest{};
+    request_.caseName = "Oak 20";
+    actions_ = new CutSheetActions(window_.get(), [this] { return request_; });
+    actions_->AddToMemo(memo_);
+    actions_->AddToImage(image_);
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void LengthDialogTakesAPositiveNumberOrNothing() {
+    LogLengthDialog dialog('.');
+    auto* edit = dialog.findChild<QLineEdit*>("LengthEdt");
+    auto* problem = dialog.findChild<QLabel*>("ProblemLbl");
+    QVERIFY(edit && problem);
+    dialog.show();
+    for (const char* refused : {"eight", "0", "-3", "8,5"}) {
+      edit->setText(refused);
+      dialog.accept();
+      QVERIFY2(dialog.isVisible(), refused);
+      QVERIFY(problem->isVisible());
+      QCOMPARE(problem->text(),
+               QString("The log length must be a positive number of feet, not '%1'").arg(refused));
+    }
+    for (const char* taken : {"", "12.5"}) {
+      dialog.show();
+      edit->setText(taken);
+      dialog.accept();
+      QVERIFY2(!dialog.isVisible(), taken);
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(dialog.Length(), std::string(taken));
+    }
+  }
+
+  void LengthDialogUsesTheWindowsSeparator() {
+    ModalAnswers answers;
+    answers.Then(AnswerLength("8,5"));
+    QCOMPARE(LogLengthDialog::Ask(window_.get(), ',', "7"), std::optional<std::string>("8,5"));
+    answers.Then(Cancel());
+    QCOMPARE(LogLengthDialog::Ask(window_.get(), ',', "7"), std::optional<std::string>());
+    QVERIFY(answers.AllAnswered());
+  }
+
+  void ActionsHaveTheirShortcutsAndMenus() {
+    QCOMPARE(actions_->PrintAction()->text(), QString("Print cut sheet..."));
+    QCOMPARE(actions_->SaveAction()->text(), QString("Save cut sheet as PDF..."));
+    QCOMPARE(actions_->PrintAction()->shortcut(), QKeySequence("Ctrl+P"));
+    QCOMPARE(actions_->SaveAction()->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QVERIFY(window_->actions().contains(actions_->PrintAction()));
+    QVERIFY(window_->actions().contains(actions_->SaveAction()));
+    QCOMPARE(image_->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(image_->actions(), (QList<QAction*>{actions_->PrintAction(), actions_->SaveAction()}));
+    std::unique_ptr<QMenu> menu(actions_->MemoContextMenu(memo_));
+    const QList<QAction*> items = menu->actions();
+    QVERIFY(items.size() > 2);  // the memo's own items stay
+    QCOMPARE(items.at(items.size() - 2), actions_->PrintAction());
+    QCOMPARE(items.last(), actions_->SaveAction());
+  }
+
+  void SaveAsPdfWritesTheSheet() {
+    const QString path = dir_->filePath("oak.pdf");
+    ModalAnswers answers;
+    answers.Then(AnswerLength("8"));
+    QString offered;
+    answers.Then([&offered](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (dialog == nullptr)
+        return false;
+      offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+      return true;
+    });
+    answers.Then(AnswerFile(dir_->path(), "oak.pdf"));
+    actions_->SaveAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(offered, QString("Oak 20.pdf"));  // the case names the file
+    QVERIFY(QFile::exists(path));
+    if (!brevlin::test::HaveCommand("pdftotext"))
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    const auto lines = PdfLines(path);
+    QVERIFY(Has(lines, "Cut sheet \u2013 Case: Oak 20"));
+    QVERIFY(Has(lines, "3 17 14 5/16 9.5"));
+    QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
+  }
+
+  void TheShortcutSavesWithoutATallyAndTheFileGetsItsSuffix() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    ModalAnswers answers;
+    answers.Then(AnswerLength(""));
+    answers.Then(AnswerFile(dir_->path(), "plain"));
+    QTest::keyClick(memo_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(answers.AllAnswered());
+    const QString path = dir_->filePath("plain.pdf");
+    QVERIFY(QFile::exists(path));
+    if (!brevlin::test::HaveCommand("pdftotext"))
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    const auto lines = PdfLines(path);
+    QVERIFY(Has(lines, "Board Height Width Cut"));
+    for (const std::string& line : lines)
+      QVERIFY2(line.find("board feet") == std::string::npos, line.c_str());
+  }
+
+  void CancellingWritesNothing() {
+    ModalAnswers answers;
+    answers.Then(Cancel());  // the length
+    actions_->SaveAction()->trigger();
+    answers.Then(AnswerLength("8"));
+    answers.Then(Cancel());  // the file
+    actions_->SaveAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(QDir(dir_->path()).isEmpty(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
+  }
+
+  void AFailedSaveIsShownAndTheWindowGoesOn() {
+    ModalAnswers answers;
+    QString shown;
+    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerFile(dir_->path(), "missing/folder/sheet.pdf"));
+    answers.Then([&shown](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr)
+        return false;
+      shown = box->text();
+      box->accept();
+      return true;
+    });
+    actions_->SaveAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(shown, "Unable to write to " + dir_->filePath("missing/folder/sheet.pdf") + ".");
+  }
+
+  // The print dialog's own "Print to File (PDF)" stands in for a printer.
+  void PrintingGoesThroughThePrintDialog() {
+    ModalAnswers answers;
+    const QString path = dir_->filePath("printed.pdf");
+    answers.Then(AnswerLength("8"));
+    answers.Then([path](QWidget* w) {
+      auto* dialog = qobject_cast<QPrintDialog*>(w);
+      auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
+      auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
+      if (printers == nullptr || file == nullptr)
+        return false;
+      printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
+      file->setText(path);
+      dialog->accept();
+      return true;
+    });
+    actions_->PrintAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(QFile::exists(path));
+    if (!brevlin::test::HaveCommand("pdftotext"))
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    const auto lines = PdfLines(path);
+    QVERIFY(Has(lines, "3 17 14 5/16 9.5"));
+    QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
+  }
+
+  void PrintingCancelledAtTheLengthPrintsNothing() {
+    ModalAnswers answers;
+    answers.Then(Cancel());
+    actions_->PrintAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+  }
+
+ private:
+  std::unique_ptr<QWidget> window_;
+  QPlainTextEdit* memo_ = nullptr;
+  QLabel* image_ = nullptr;
+  CutSheetActions* actions_ = nullptr;
+  CutSheetRequest request_;
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  CutSheetActionsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "cut_sheet_actions_test.moc"

@@ -1,0 +1,272 @@
+#include "mainform/cut_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mainform/results_sink.h"
+
+namespace brevlin {
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr MeasureFormat kFractional{1, '.'};
+constexpr MeasureFormat kDecimal{0, '.'};
+
+SawInputs Log(const char* depth, const char* thick, const char* blade, const char* minWidth,
+              const char* minBlade, const char* cant) {
+  return SawInputs{depth, cant, thick, blade, minWidth, minBlade};
+}
+
+CutSheet Sheet(const SawInputs& inputs, const std::string& length = "",
+               const MeasureFormat& format = kFractional) {
+  CutSheetRequest request;
+  request.inputs = inputs;
+  request.format = format;
+  request.logLength = length;
+  return CutSheet::Make(request);
+}
+
+// "number height width" per board.
+Texts Rows(const CutSheetFace& face) {
+  Texts rows;
+  for (const CutSheetBoard& b : face.boards)
+    rows.push_back(std::to_string(b.number) + " " + b.height + " " + b.width);
+  return rows;
+}
+
+std::vector<int> FaceNumbers(const CutSheet& sheet) {
+  std::vector<int> faces;
+  for (const CutSheetFace& face : sheet.faces)
+    faces.push_back(face.face);
+  return faces;
+}
+
+TEST(CutSheet, StartValuesListEveryFaceAsTheWindowDoes) {
+  CutSheetRequest request;
+  request.caseName = "Oak 20";
+  const CutSheet sheet = CutSheet::Make(request);
+  EXPECT_EQ(sheet.caseName, "Oak 20");
+  EXPECT_TRUE(sheet.error.empty());
+  EXPECT_FALSE(sheet.HasTally());
+  ASSERT_EQ(sheet.inputs.size(), 7u);
+  Texts inputs;
+  for (const CutSheetInput& input : sheet.inputs)
+    inputs.push_back(input.label + ": " + input.value);
+  EXPECT_EQ(inputs,
+            (Texts{"Diameter: 20", "Board thickness: 1", "Blade thickness: 0", "Min board width: 3",
+                   "Min blade height: 1", "Cant width: 12", "Cant height: 16"}));
+
+  ASSERT_EQ(FaceNumbers(sheet), (std::vector<int>{1, 2, 3, 4}));
+  const Texts odd{"1 19 8 11/16"};
+  const Texts even{"1 19 8 11/16", "2 18 12", "3 17 14 5/16"};
+  for (const CutSheetFace& face : sheet.faces) {
+    SCOPED_TRACE(face.face);
+    EXPECT_FALSE(face.Failed());
+    EXPECT_EQ(Rows(face), face.face % 2 ? odd : even);
+    EXPECT_FALSE(face.boardFeet.has_value());
+    EXPECT_FALSE(face.boards[0].boardFeet.has_value());
+  }
+  EXPECT_FALSE(sheet.boardFeet.has_value());
+}
+
+// The sheet's drawing of a face is the one the window's image gets, operation for operation, and
+// replaying it reproduces it.
+TEST(CutSheet, DrawingsAreTheWindowsFaceDrawings) {
+  const CutSheet sheet = Sheet(SawInputs{});
+  for (const CutSheetFace& face : sheet.faces) {
+    SCOPED_TRACE(face.face);
+    SawModel model;
+    model.ReadSawParameters(SawInputs{}, 392, 392, '.');
+    const FaceRequest r = FaceRequestForTab(model, face.face - 1);
+    LineCollector memo;
+    RecordingCanvas window(392, 392);
+    model.SawFace(r.Face, r.FaceCantHeight, r.FaceCantWidth, kFractional, memo, window);
+    EXPECT_EQ(face.drawing.Ops(), window.Ops());
+    EXPECT_EQ(face.drawing.Width(), 392);
+
+    RecordingCanvas replayed(392, 392);
+    Replay(face.drawing.Ops(), replayed);
+    EXPECT_EQ(replayed.Ops(), window.Ops());
+  }
+}
+
+TEST(CutSheet, FlatSawingGivesFaceOneOnly) {
+  const CutSheet sheet = Sheet(Log("20", "1", "0.125", "3", "1", "0"), "", kDecimal);
+  ASSERT_EQ(FaceNumbers(sheet), (std::vector<int>{1}));
+  const Texts rows = Rows(sheet.faces[0]);
+  ASSERT_EQ(rows.size(), 16u);
+  EXPECT_EQ(rows.front(), "1 19.0 8.7");
+  EXPECT_EQ(rows.back(), "16 2.1 8.7");
+}
+
+// Board feet = thickness x listed width x length / 12, one decimal, halves away from zero; totals
+// add the unrounded values.
+struct TallyCase {
+  const char* name;
+  SawInputs inputs;
+  const char* length;
+  char separator;
+  Texts oddFace, evenFace;  // board feet of each board
+  const char *oddTotal, *evenTotal, *logTotal;
+};
+
+const TallyCase kTallyCases[] = {
+    {"start values, 8 ft",
+     SawInputs{},
+     "8",
+     '.',
+     {"5.8"},
+     {"5.8", "8.0", "9.5"},
+     "5.8",
+     "23.3",
+     "58.3"},
+    {"quarter foot: 0.25 rounds up",
+     SawInputs{},
+     "0.25",
+     '.',
+     {"0.2"},
+     {"0.2", "0.3", "0.3"},
+     "0.2",
+     "0.7",
+     "1.8"},
+    {"comma separator",
+     Log("20", "1", "0", "3", "1", "12"),
+     " 8,5 ",
+     ',',
+     {"6,2"},
+     {"6,2", "8,5", "10,1"},
+     "6,2",
+     "24,8",
+     "61,9"},
+    {"square cant, 10 ft",
+     Log("20", "1", "0.125", "3", "1", "25"),
+     "10",
+     '.',
+     {"6.0", "9.5"},
+     {"6.0", "9.5"},
+     "15.6",
+     "15.6",
+     "62.3"},
+};
+
+TEST(CutSheet, BoardFeetTally) {
+  for (const TallyCase& c : kTallyCases) {
+    SCOPED_TRACE(c.name);
+    const CutSheet sheet = Sheet(c.inputs, c.length, MeasureFormat{0, c.separator});
+    ASSERT_TRUE(sheet.HasTally());
+    ASSERT_EQ(sheet.faces.size(), 4u);
+    for (const CutSheetFace& face : sheet.faces) {
+      SCOPED_TRACE(face.face);
+      Texts feet;
+      for (const CutSheetBoard& b : face.boards)
+        feet.push_back(sheet.BoardFeetText(b.boardFeet.value()));
+      const bool odd = face.face % 2 == 1;
+      EXPECT_EQ(feet, odd ? c.oddFace : c.evenFace);
+      EXPECT_EQ(sheet.BoardFeetText(face.boardFeet.value()), odd ? c.oddTotal : c.evenTotal);
+    }
+    EXPECT_EQ(sheet.BoardFeetText(sheet.boardFeet.value()), c.logTotal);
+  }
+}
+
+TEST(CutSheet, BoardFeetOfAWholeWidthAreExact) {
+  const CutSheet sheet = Sheet(SawInputs{}, "8");
+  EXPECT_EQ(sheet.faces[1].boards[1].boardFeet->value(), 8.0L);  // 1 x 12 x 8 / 12
+  EXPECT_EQ(sheet.logLength, "8");
+}
+
+struct LengthCase {
+  const char* text;
+  bool tally;
+  long double feet;
+  const char* error;  // nullptr: accepted
+};
+
+const LengthCase kLengthCases[] = {
+    {"", false, 0, nullptr},
+    {"   ", false, 0, nullptr},
+    {"8", true, 8, nullptr},
+    {" 12.5\t", true, 12.5L, nullptr},
+    {"0", false, 0, "The log length must be a positive number of feet, not '0'"},
+    {"-4", false, 0, "The log length must be a positive number of feet, not '-4'"},
+    {"eight", false, 0, "The log length must be a positive number of feet, not 'eight'"},
+    {"8,5", false, 0, "The log length must be a positive number of feet, not '8,5'"},
+    {"8 ft", false, 0, "The log length must be a positive number of feet, not '8 ft'"},
+};
+
+TEST(CutSheet, LogLengthIsAPositiveNumberOrNothing) {
+  for (const LengthCase& c : kLengthCases) {
+    SCOPED_TRACE(c.text);
+    if (c.error != nullptr) {
+      try {
+        ParseLogLength(c.text, '.');
+        ADD_FAILURE() << "accepted";
+      } catch (const InputRefused& e) {
+        EXPECT_STREQ(e.what(), c.error);
+      }
+      EXPECT_THROW(Sheet(SawInputs{}, c.text), InputRefused);
+      continue;
+    }
+    const std::optional<Extended> feet = ParseLogLength(c.text, '.');
+    ASSERT_EQ(feet.has_value(), c.tally);
+    if (feet) {
+      EXPECT_EQ(feet->value(), c.feet);
+    }
+    EXPECT_EQ(Sheet(SawInputs{}, c.text).HasTally(), c.tally);
+  }
+}
+
+TEST(CutSheet, FaceWithNoBoardsSaysSoAndIsStillDrawn) {
+  const CutSheet sheet = Sheet(Log("20", "1.0", "0.00", "3.0", "1.0", "4"), "8", kDecimal);
+  ASSERT_EQ(sheet.faces.size(), 4u);
+  for (const CutSheetFace& face : sheet.faces) {
+    SCOPED_TRACE(face.face);
+    EXPECT_FALSE(face.Failed());
+    EXPECT_FALSE(face.drawing.Ops().empty());
+    if (face.face % 2 == 1) {
+      EXPECT_TRUE(face.boards.empty());
+      EXPECT_EQ(face.boardFeet->value(), 0.0L);
+    } else {
+      const Texts rows = Rows(face);
+      ASSERT_EQ(rows.size(), 7u);
+      EXPECT_EQ(rows.front(), "1 19.0 8.7");
+      EXPECT_EQ(rows.back(), "7 13.0 19.1");
+    }
+  }
+  EXPECT_TRUE(sheet.boardFeet.has_value());
+}
+
+// Faces 2 and 4 list too many boards; faces 1 and 3 none. The failed faces carry the message in
+// place of any cut, and the sheet goes on; a log total would leave them out, so there is none.
+TEST(CutSheet, AnErrorStandsInItsFacesPlace) {
+  const CutSheet sheet = Sheet(Log("20", "0.0009", "0", "3", "1", "0.5"), "8");
+  ASSERT_EQ(FaceNumbers(sheet), (std::vector<int>{1, 2, 3, 4}));
+  for (const CutSheetFace& face : sheet.faces) {
+    SCOPED_TRACE(face.face);
+    EXPECT_TRUE(face.boards.empty());
+    if (face.face % 2 == 0) {
+      EXPECT_EQ(face.error, "Too many boards to list: 10707");
+      EXPECT_TRUE(face.drawing.Ops().empty());
+      EXPECT_FALSE(face.boardFeet.has_value());
+    } else {
+      EXPECT_FALSE(face.Failed());
+      EXPECT_FALSE(face.drawing.Ops().empty());
+    }
+  }
+  EXPECT_FALSE(sheet.boardFeet.has_value());
+}
+
+TEST(CutSheet, InputsThatCannotBeReadPlanNoFace) {
+  const CutSheet sheet = Sheet(Log("20", "1.0", "0.00", "3.0", "1.0", "-25"), "8");
+  EXPECT_EQ(sheet.error, "Invalid floating point operation");
+  EXPECT_TRUE(sheet.faces.empty());
+  ASSERT_EQ(sheet.inputs.size(), 6u);
+  EXPECT_EQ(sheet.inputs[5].label + ": " + sheet.inputs[5].value, "Cant width: -25");
+  EXPECT_FALSE(sheet.boardFeet.has_value());
+
+  EXPECT_EQ(Sheet(Log("0", "1", "0", "3", "1", "12")).error, "Floating point division by zero");
+}
+
+}  // namespace
+}  // namespace brevlin

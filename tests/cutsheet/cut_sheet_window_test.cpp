@@ -1,0 +1,175 @@
+// The main window's cut sheet: its actions on the results and the face images, their shortcuts,
+// and the sheet they write from what the window shows.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "mainform/face_image.h"
+#include "mainform/log_length_dialog.h"
+#include "mainform/page_control.h"
+#include "mainform/radio_group.h"
+#include "mainform/tform1.h"
+#include "modal_answers.h"
+#include "pdf_words.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+using brevlin::TForm1;
+using brevlin::test::ModalAnswers;
+
+namespace {
+
+ModalAnswers::Answer AnswerLength(const QString& length) {
+  return [length](QWidget* w) {
+    auto* dialog = qobject_cast<brevlin::LogLengthDialog*>(w);
+    if (dialog == nullptr)
+      return false;
+    dialog->findChild<QLineEdit*>("LengthEdt")->setText(length);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    return !dialog->isVisible();
+  };
+}
+
+ModalAnswers::Answer AnswerFile(const QString& folder, const QString& name) {
+  return [folder, name](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    auto* nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (nameEdit == nullptr)
+      return false;
+    dialog->setDirectory(folder);
+    nameEdit->setText(name);
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+  };
+}
+
+std::vector<std::string> PdfLines(const QString& path) {
+  const auto pages = brevlin::test::ReadPdfPages(path.toStdString());
+  return pages.empty() ? std::vector<std::string>{} : brevlin::test::PdfLines(pages.front(), 12);
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+class CutSheetWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void TheActionsSitOnTheResultsAndTheImagesOnly() {
+    TForm1 form;
+    auto* print = form.findChild<QAction*>("PrintCutSheetAct");
+    auto* save = form.findChild<QAction*>("SaveCutSheetAct");
+    QVERIFY(print && save);
+    QCOMPARE(print->text(), QString("Print cut sheet..."));
+    QCOMPARE(save->text(), QString("Save cut sheet as PDF..."));
+    QCOMPARE(print->shortcut(), QKeySequence("Ctrl+P"));
+    QCOMPARE(save->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QCOMPARE(form.Memo3->contextMenuPolicy(), Qt::CustomContextMenu);
+    for (brevlin::FaceImage* image : {form.Image1, form.Image2, form.Image3, form.Image4}) {
+      QCOMPARE(image->contextMenuPolicy(), Qt::ActionsContextMenu);
+      QCOMPARE(image->actions(), (QList<QAction*>{print, save}));
+    }
+    // No menu bar, tool bar or button of its own: the layout stays as it was.
+    QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(form.findChildren<QToolBar*>().isEmpty());
+    QCOMPARE(form.Memo1->contextMenuPolicy(), Qt::DefaultContextMenu);
+  }
+
+  // The sheet carries the window's inputs, format and case, and lists what the results text
+  // lists for the same face.
+  void CtrlShiftSWritesTheSheetOfWhatTheWindowShows() {
+    auto form = brevlin::test::ShownForm();
+    form->CantwEdt->setText("4");
+    form->TextGrp->SetItemIndex(0);
+    form->CaseName = "Oak 4";
+    brevlin::test::ClickTab(form->PageControl2->tabBar(), 1);
+    const QStringList results = brevlin::test::MemoLines(form->Memo3);
+    QCOMPARE(results.last(), QString("Board 7: Height: 13.0, Width: 19.1"));
+
+    QTemporaryDir dir;
+    ModalAnswers answers;
+    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerFile(dir.path(), "oak"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(answers.AllAnswered());
+    const QString path = dir.filePath("oak.pdf");
+    QVERIFY(QFile::exists(path));
+    if (!brevlin::test::HaveCommand("pdftotext"))
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    const auto lines = PdfLines(path);
+    QVERIFY(Has(lines, "Cut sheet \u2013 Case: Oak 4"));
+    QVERIFY(Has(lines, "No boards on this face"));
+    // Face 2's rows against the results text: "Board N: Height: H, Width: W".
+    for (int board = 1; board <= 7; ++board) {
+      const QStringList parts = results[3 + board].split(QRegularExpression("[:,] *"));
+      QVERIFY(parts.size() == 5);
+      const QString row = QString("%1 %2 %3").arg(board).arg(parts[2], parts[4]);
+      bool found = false;
+      for (const std::string& line : lines)
+        found = found || QString::fromStdString(line).startsWith(row + " ");
+      QVERIFY2(found, qPrintable(row));
+    }
+    QVERIFY(Has(lines, "Log total: 141.0 board feet at 8 ft"));
+  }
+
+  void CtrlPAsksTheLengthThenThePrinter() {
+    auto form = brevlin::test::ShownForm();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("printed.pdf");
+    ModalAnswers answers;
+    answers.Then(AnswerLength(""));
+    answers.Then([path](QWidget* w) {
+      auto* dialog = qobject_cast<QPrintDialog*>(w);
+      auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
+      auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
+      if (printers == nullptr || file == nullptr)
+        return false;
+      printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
+      file->setText(path);
+      dialog->accept();
+      return true;
+    });
+    QTest::keyClick(form->Memo3, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(QFile::exists(path));
+  }
+
+  void TheResultsMenuKeepsItsOwnItems() {
+    TForm1 form;
+    QStringList items;  // the shown menu's items, read before it closes (and deletes itself)
+    QTimer::singleShot(0, [&items] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(top);
+        if (menu == nullptr || !menu->isVisible())
+          continue;
+        for (QAction* action : menu->actions())
+          items << (action->isSeparator() ? QString("-") : action->text());
+        menu->close();
+      }
+    });
+    emit form.Memo3->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(!items.isEmpty());
+    QVERIFY(items.size() > 3);
+    QVERIFY(items.contains("&Copy\tCtrl+C") || items.contains("&Copy"));  // the memo's own
+    QCOMPARE(items.mid(items.size() - 3),
+             (QStringList{"-", "Print cut sheet...", "Save cut sheet as PDF..."}));
+  }
+};
+
+BREVLIN_QTEST_MAIN(CutSheetWindowTest)
+#include "cut_sheet_window_test.moc"

@@ -1,0 +1,145 @@
+#include "mainform/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/store/temp_folder.h"
+
+namespace brevlin {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr char kOak20[] =
+    "[Oak 20]\r\n"
+    "Diameter=20\r\n"
+    "BladeThick=0.00\r\n"
+    "BoardThick=1.0\r\n"
+    "MinBoardWidth=3.0\r\n"
+    "MinBladeHeight=1.0\r\n"
+    "CantWidth=12\r\n"
+    "TextFormat=1\r\n";
+
+TEST(CaseFile, FirstSaveOfTheStartInputsWritesTheEightLines) {
+  TempFolder folder;
+  EXPECT_EQ(CaseFilePath(folder.Dir()), folder.PathOf("Brevlin.ini"));
+  CaseFile cases(CaseFilePath(folder.Dir()));
+  cases.Save("Oak 20", CaseInputs{});
+  EXPECT_EQ(ReadBytes(cases.Path()), kOak20);
+}
+
+TEST(CaseFile, ResaveReplacesTheValuesInPlace) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, std::string("; my cases\r\n") + kOak20 + "[Ash]\r\nDiameter=9\r\n");
+  CaseInputs inputs;
+  inputs.Texts.DepthEdt = "";
+  inputs.Texts.CantwEdt = "0";
+  inputs.TextFormat = -1;
+  CaseFile(path).Save("oak 20", inputs);
+  EXPECT_EQ(ReadBytes(path),
+            "; my cases\r\n[Oak 20]\r\nDiameter=\r\nBladeThick=0.00\r\nBoardThick=1.0\r\n"
+            "MinBoardWidth=3.0\r\nMinBladeHeight=1.0\r\nCantWidth=0\r\nTextFormat=-1\r\n"
+            "[Ash]\r\nDiameter=9\r\n");
+}
+
+TEST(CaseFile, SaveIntoAnEntrylessSectionFillsIt) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, "[Oak 20]\n\n[Ash]\nDiameter=9\n");
+  CaseFile cases(path);
+  EXPECT_FALSE(cases.Exists("Oak 20"));
+  cases.Save("Oak 20", CaseInputs{});
+  // The header line keeps its LF: only written lines get CR LF.
+  EXPECT_EQ(ReadBytes(path),
+            "[Oak 20]\n" + std::string(kOak20).substr(10) + "\n[Ash]\nDiameter=9\n");
+  EXPECT_TRUE(cases.Exists("Oak 20"));
+}
+
+TEST(CaseFile, ExistsCountsEntries) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  CaseFile cases(path);
+  EXPECT_FALSE(cases.Exists("Oak"));  // no file
+  WriteBytes(path, "[Oak]\r\nX=1\r\n[Bare]\r\n[Noted]\r\n; Diameter=2\r\n");
+  EXPECT_TRUE(cases.Exists("Oak"));
+  EXPECT_TRUE(cases.Exists("OAK"));
+  EXPECT_FALSE(cases.Exists("Bare"));
+  EXPECT_FALSE(cases.Exists("Noted"));
+  EXPECT_FALSE(cases.Exists("Ash"));
+  EXPECT_EQ(cases.CaseNames(), (std::vector<std::string>{"Oak", "Bare", "Noted"}));
+}
+
+TEST(CaseFile, LoadTakesDefaultsForMissingEntriesOnly) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path,
+             "[Edited]\nDiameter=\nBladeThick=0.00\nBoardThick=abc\nMinBladeHeight= 2 \n"
+             "CantWidth=\"\"\n");
+  const CaseInputs edited = CaseFile(path).Load("edited");
+  EXPECT_EQ(edited.Texts.DepthEdt, "");      // empty, not "20"
+  EXPECT_EQ(edited.Texts.BladeEdt, "0.00");  // as stored
+  EXPECT_EQ(edited.Texts.ThickEdt, "abc");   // no number, still a text
+  EXPECT_EQ(edited.Texts.MinWidthEdt, "0");  // removed by hand: "0", not "3.0"
+  EXPECT_EQ(edited.Texts.MinBladeEdt, "2");
+  EXPECT_EQ(edited.Texts.CantwEdt, "");
+  EXPECT_EQ(edited.TextFormat, 1);
+
+  const CaseInputs missing = CaseFile(path).Load("Birch");
+  EXPECT_EQ(missing.Texts.DepthEdt, "20");
+  EXPECT_EQ(missing.Texts.BladeEdt, "0");
+  EXPECT_EQ(missing.Texts.ThickEdt, "1");
+  EXPECT_EQ(missing.Texts.MinWidthEdt, "0");
+  EXPECT_EQ(missing.Texts.MinBladeEdt, "1.0");
+  EXPECT_EQ(missing.Texts.CantwEdt, "12");
+  EXPECT_EQ(missing.TextFormat, 1);
+  EXPECT_EQ(CaseFile(folder.PathOf("none.ini")).Load("Oak").Texts.CantwEdt, "12");
+}
+
+TEST(CaseFile, TextFormatIsClamped) {
+  struct FormatCase {
+    const char* stored;
+    std::int32_t expected;
+  };
+  const FormatCase cases[] = {{"0", 0}, {"1", 1},          {"-1", -1},
+                              {"7", 1}, {"-5", -1},        {"abc", 1},
+                              {"", 1},  {"2147483647", 1}, {"-2147483648", -1}};
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  for (const FormatCase& c : cases) {
+    WriteBytes(path, std::string("[Oak]\r\nTextFormat=") + c.stored + "\r\n");
+    EXPECT_EQ(CaseFile(path).Load("Oak").TextFormat, c.expected) << c.stored;
+  }
+}
+
+TEST(CaseFile, LoadedCaseSavedAgainWritesTheSameTexts) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOak20);
+  CaseFile cases(path);
+  cases.Save("Oak 20", cases.Load("Oak 20"));
+  EXPECT_EQ(ReadBytes(path), kOak20);
+}
+
+TEST(CaseFile, AcceptedNamesComeBackAsTyped) {
+  const char* const names[] = {"Oak 20", "=Oak",           "a=b",   "[Oak", ";Oak",
+                               "#1",     "Eiche \xC3\xA4", "\"Q\"", "x[y"};
+  TempFolder folder;
+  CaseFile cases(folder.PathOf("Brevlin.ini"));
+  std::vector<std::string> saved;
+  for (const char* name : names) {
+    CaseInputs inputs;
+    inputs.Texts.DepthEdt = std::string("D of ") + name;
+    cases.Save(name, inputs);
+    saved.emplace_back(name);
+    EXPECT_EQ(cases.Load(name).Texts.DepthEdt, inputs.Texts.DepthEdt) << name;
+  }
+  EXPECT_EQ(cases.CaseNames(), saved);
+}
+
+}  // namespace
+}  // namespace brevlin

@@ -1,0 +1,200 @@
+#include "utils/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/store/temp_folder.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr char kMissing[] = "<default>";
+
+struct ReadCase {
+  const char* name;
+  const char* file;
+  const char* section;
+  const char* key;
+  const char* expected;
+};
+
+const ReadCase kReads[] = {
+    {"exact", "[Oak]\r\nDiameter=20\r\n", "Oak", "Diameter", "20"},
+    {"section case", "[OAK]\r\nDiameter=20\r\n", "oak", "Diameter", "20"},
+    {"key case", "[Oak]\r\ndiaMETER=20\r\n", "Oak", "DIAmeter", "20"},
+    {"non-ASCII exact only", "[\xC3\x84sche]\r\nA=1\r\n", "\xC3\xA4sche", "A", kMissing},
+    {"blanks around", "  [ Oak ]  \r\n\t Diameter \t=  20 \r\n", "Oak", "Diameter", "20"},
+    {"inner blanks kept", "[Oak 20]\r\nD=2 0\r\n", "Oak 20", "D", "2 0"},
+    {"LF only", "[A]\nx=1\n[Oak]\nDiameter=21\n", "Oak", "Diameter", "21"},
+    {"no final line end", "[Oak]\r\nDiameter=22", "Oak", "Diameter", "22"},
+    {"byte order mark", "\xEF\xBB\xBF[Oak]\r\nDiameter=23\r\n", "Oak", "Diameter", "23"},
+    {"double quotes dropped", "[Oak]\r\nD=\" 2 \"\r\n", "Oak", "D", " 2 "},
+    {"single quotes dropped", "[Oak]\r\nD='x'\r\n", "Oak", "D", "x"},
+    {"odd quotes kept", "[Oak]\r\nD=\"x'\r\n", "Oak", "D", "\"x'"},
+    {"empty value", "[Oak]\r\nDiameter=\r\n", "Oak", "Diameter", ""},
+    {"value holds =", "[Oak]\r\nD=a=b\r\n", "Oak", "D", "a=b"},
+    {"first section wins", "[Oak]\r\nD=1\r\n[oak]\r\nD=2\r\nE=3\r\n", "Oak", "E", kMissing},
+    {"first key wins", "[Oak]\r\nD=1\r\nd=2\r\n", "Oak", "D", "1"},
+    {"comment is no entry", "[Oak]\r\n;D=1\r\n", "Oak", "D", kMissing},
+    {"text after ] ignored", "[Oak] ; note\r\nD=1\r\n", "Oak", "D", "1"},
+    {"no ] is no section", "[Oak\r\nD=1\r\n", "Oak", "D", kMissing},
+    {"before any section", "D=1\r\n[Oak]\r\n", "Oak", "D", kMissing},
+    {"key of next section", "[Oak]\r\n[Ash]\r\nD=1\r\n", "Oak", "D", kMissing},
+    {"missing section", "[Ash]\r\nD=1\r\n", "Oak", "D", kMissing},
+    {"missing key", "[Oak]\r\nE=1\r\n", "Oak", "D", kMissing},
+    {"empty file", "", "Oak", "D", kMissing},
+};
+
+TEST(IniFileRead, ReadStringMatchesLikeTheProfileFunctions) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("t.ini");
+  for (const ReadCase& c : kReads) {
+    WriteBytes(path, c.file);
+    EXPECT_EQ(IniFile(path).ReadString(c.section, c.key, kMissing), c.expected) << c.name;
+  }
+}
+
+TEST(IniFileRead, MissingOrUnreadableFileReadsAsEmpty) {
+  TempFolder folder;
+  const IniFile missing(folder.PathOf("none.ini"));
+  EXPECT_EQ(missing.ReadString("Oak", "D", "d"), "d");
+  EXPECT_TRUE(missing.SectionNames().empty());
+  EXPECT_EQ(IniFile(folder.PathOf("no/such/folder.ini")).ReadInteger("Oak", "D", 4), 4);
+  const IniFile folderAsFile(folder.PathOf(""));
+  EXPECT_TRUE(folderAsFile.SectionNames().empty());
+}
+
+TEST(IniFileRead, ReadIntegerTakesDecimalIntegersOnly) {
+  struct IntegerCase {
+    const char* value;
+    std::int32_t expected;
+  };
+  const IntegerCase cases[] = {
+      {"7", 7},
+      {"-5", -5},
+      {" +3 ", 3},
+      {"\"0\"", 0},
+      {"-1", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"abc", 99},
+      {"7x", 99},
+      {"", 99},
+      {"1.0", 99},
+      {"+-1", 99},
+      {"- 1", 99},
+      {"0x10", 99},
+      {"2147483648", 99},
+  };
+  TempFolder folder;
+  const std::string path = folder.PathOf("t.ini");
+  for (const IntegerCase& c : cases) {
+    WriteBytes(path, std::string("[S]\r\nK=") + c.value + "\r\n");
+    EXPECT_EQ(IniFile(path).ReadInteger("S", "K", 99), c.expected) << c.value;
+  }
+  EXPECT_EQ(IniFile(path).ReadInteger("S", "Missing", 1), 1);
+}
+
+TEST(IniFileRead, SectionNamesInFileOrderAndEntryCounts) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("t.ini");
+  WriteBytes(path,
+             "\xEF\xBB\xBF[Oak 20]\nD=1\nE=2\n"
+             "; Birch follows\n[Birch]\n\n"
+             "[Empty]\r\n[Comment only]\r\n; D=1\r\nnot an entry\r\n"
+             "[oak 20]\r\nD=3\r\n[]\r\n");
+  const IniFile ini(path);
+  EXPECT_EQ(ini.SectionNames(),
+            (std::vector<std::string>{"Oak 20", "Birch", "Empty", "Comment only", "oak 20", ""}));
+  EXPECT_EQ(ini.SectionEntries("OAK 20"), (std::vector<std::string>{"D=1", "E=2"}));
+  EXPECT_TRUE(ini.SectionEntries("Birch").empty());
+  EXPECT_TRUE(ini.SectionEntries("Empty").empty());
+  EXPECT_TRUE(ini.SectionEntries("Comment only").empty());
+  EXPECT_TRUE(ini.SectionEntries("Ash").empty());
+}
+
+struct WriteCase {
+  const char* name;
+  const char* before;  // nullptr: no file
+  const char* section;
+  const char* key;
+  const char* value;
+  const char* after;
+};
+
+const WriteCase kWrites[] = {
+    {"new file", nullptr, "Oak", "Diameter", "20", "[Oak]\r\nDiameter=20\r\n"},
+    {"new section at the end", "; cases\n[Ash]\nD=1\n", "Oak", "D", "2",
+     "; cases\n[Ash]\nD=1\n[Oak]\r\nD=2\r\n"},
+    {"last line without end", "[Ash]\nD=1", "Oak", "D", "2", "[Ash]\nD=1\r\n[Oak]\r\nD=2\r\n"},
+    {"replace keeps every other byte", "; top\n[Other]\n x = 1 \n[oak]\n DIAMETER = 5 \n\n[Next]\n",
+     "Oak", "Diameter", "20", "; top\n[Other]\n x = 1 \n[oak]\nDIAMETER=20\r\n\n[Next]\n"},
+    {"new key after the last entry", "[Oak]\nA=1\n; about Ash\n\n; Ash:\n[Ash]\nB=2\n", "OAK", "B",
+     "3", "[Oak]\nA=1\nB=3\r\n; about Ash\n\n; Ash:\n[Ash]\nB=2\n"},
+    {"new key in an entry-less section", "[Oak]\r\n\r\n[Ash]\r\nB=2\r\n", "Oak", "B", "3",
+     "[Oak]\r\nB=3\r\n\r\n[Ash]\r\nB=2\r\n"},
+    {"new key after an entry without line end", "[Oak]\nA=1", "Oak", "B", "3",
+     "[Oak]\nA=1\r\nB=3\r\n"},
+    {"first of two sections", "[Oak]\nA=1\n[OAK]\nB=2\n", "oak", "B", "3",
+     "[Oak]\nA=1\nB=3\r\n[OAK]\nB=2\n"},
+    {"byte order mark kept", "\xEF\xBB\xBF[Oak]\r\nA=1\r\n", "Oak", "A", "2",
+     "\xEF\xBB\xBF[Oak]\r\nA=2\r\n"},
+    {"empty value", nullptr, "Oak", "A", "", "[Oak]\r\nA=\r\n"},
+    {"blanks kept by quotes", nullptr, "Oak", "A", " 2 ", "[Oak]\r\nA=\" 2 \"\r\n"},
+    {"quotes kept by quotes", nullptr, "Oak", "A", "'x'", "[Oak]\r\nA=\"'x'\"\r\n"},
+    {"8-bit bytes as given", nullptr, "Eiche \xC3\xA4", "A", "\xFF",
+     "[Eiche \xC3\xA4]\r\nA=\xFF\r\n"},
+};
+
+TEST(IniFileWrite, ChangesOneLineOrAddsOne) {
+  TempFolder folder;
+  for (const WriteCase& c : kWrites) {
+    const std::string path = folder.PathOf("t.ini");
+    std::remove(path.c_str());
+    if (c.before != nullptr)
+      WriteBytes(path, c.before);
+    IniFile(path).WriteString(c.section, c.key, c.value);
+    EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+  }
+}
+
+TEST(IniFileWrite, EveryValueReadsBackAsWritten) {
+  const char* const values[] = {
+      "20",  "",    " ",  " 20", "20\t",          "\"",   "\"\"",    "'a'",
+      "\"a", "a=b", ";a", "[a]", "\"a\" b \"c\"", "0.00", "\xC3\xA4"};
+  TempFolder folder;
+  IniFile ini(folder.PathOf("t.ini"));
+  for (const char* value : values) {
+    ini.WriteString("Oak", "D", value);
+    EXPECT_EQ(ini.ReadString("Oak", "D", kMissing), value) << '"' << value << '"';
+  }
+  ini.WriteInteger("Oak", "TextFormat", -1);
+  EXPECT_EQ(ini.ReadInteger("Oak", "TextFormat", 1), -1);
+  EXPECT_EQ(ini.ReadString("Oak", "TextFormat", ""), "-1");
+}
+
+TEST(IniFileWrite, RefusesWhatTheFileCannotHold) {
+  TempFolder folder;
+  IniFile ini(folder.PathOf("t.ini"));
+  EXPECT_THROW(ini.WriteString("Oak", "D", "1\r\n[Evil]"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", "D", "1\n"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak]", "D", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString(" Oak", "D", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak\n", "D", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", "D=1", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", ";D", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", "[D", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", "", "1"), InputRefused);
+  EXPECT_THROW(ini.WriteString("Oak", "D ", "1"), InputRefused);
+  EXPECT_EQ(folder.Listing(), "");  // nothing was created
+}
+
+}  // namespace
+}  // namespace brevlin

@@ -1,0 +1,124 @@
+#include "tests/store/modal_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "loaddlg/tloaddlg.h"
+
+namespace brevlin::testing {
+
+namespace {
+
+void AnswerNameBox(QInputDialog* box, const Script& script, Seen& seen) {
+  ++seen.nameBoxes;
+  seen.nameTitle = box->windowTitle();
+  seen.nameLabel = box->labelText();
+  auto* field = box->findChild<QLineEdit*>();
+  if (field == nullptr) {
+    box->reject();
+    return;
+  }
+  seen.offered = field->text();
+  seen.selected = field->selectedText();
+  seen.maxLength = field->maxLength();
+  if (!script.name) {
+    QTest::keyClick(field, Qt::Key_Escape);
+    return;
+  }
+  if (*script.name == field->text()) {
+    // The offer taken as it is.
+  } else if (script.pasteName) {
+    field->selectAll();
+    field->insert(*script.name);
+  } else {
+    if (field->selectedText() != field->text())
+      field->selectAll();
+    if (script.name->isEmpty())
+      QTest::keyClick(field, Qt::Key_Delete);
+    else
+      QTest::keyClicks(field, *script.name);
+  }
+  seen.typedName = field->text();
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+void AnswerQuestion(QMessageBox* box, const Script& script, Seen& seen) {
+  ++seen.questions;
+  seen.questionText = box->text();
+  seen.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+  seen.escapeIsNo = box->escapeButton() == box->button(QMessageBox::No);
+  if (script.questionKey != 0)
+    QTest::keyClick(box, static_cast<Qt::Key>(script.questionKey));
+  else if (QAbstractButton* button = box->button(script.questionButton))
+    button->click();
+  else
+    box->reject();
+}
+
+void AnswerPicker(TLoadDlg* picker, const Script& script, Seen& seen) {
+  ++seen.pickers;
+  seen.listed.clear();
+  for (int i = 0; i < picker->ListBox1->count(); ++i)
+    seen.listed << picker->ListBox1->item(i)->text();
+  seen.noneSelected = picker->ListBox1->selectedItems().isEmpty();
+  const QList<QListWidgetItem*> found =
+      script.pick ? picker->ListBox1->findItems(*script.pick, Qt::MatchExactly)
+                  : QList<QListWidgetItem*>();
+  if (found.isEmpty()) {
+    picker->CancelBtn->click();
+    return;
+  }
+  picker->ListBox1->setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
+  picker->OKBtn->click();
+}
+
+void Answer(QWidget* modal, const Script& script, Seen& seen) {
+  if (auto* name = qobject_cast<QInputDialog*>(modal)) {
+    AnswerNameBox(name, script, seen);
+  } else if (auto* picker = qobject_cast<TLoadDlg*>(modal)) {
+    AnswerPicker(picker, script, seen);
+  } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    if (box->button(QMessageBox::Yes) != nullptr) {
+      AnswerQuestion(box, script, seen);
+      return;
+    }
+    (box->icon() == QMessageBox::Critical ? seen.errors : seen.messages) << box->text();
+    box->accept();
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  }
+}
+
+}  // namespace
+
+Seen Drive(const Script& script, const std::function<void()>& handler) {
+  Seen seen;
+  QPointer<QWidget> answering;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == answering)
+      return;
+    answering = modal;
+    // From a timer of its own: a box that the answer opens runs a nested loop, and Qt fires no
+    // timer inside its own timeout, so the poll must not be the one answering.
+    QTimer::singleShot(0, modal, [&, modal = QPointer<QWidget>(modal)] {
+      if (modal)
+        Answer(modal, script, seen);
+      answering = nullptr;
+    });
+  });
+  poll.start();
+  handler();
+  poll.stop();
+  return seen;
+}
+
+}  // namespace brevlin::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTimer;
+class QWidget;
+
+namespace brevlin::testing {
+
+// How the user answers the boxes of one save or load.
+struct Script {
+  // The name box: the name typed over the selected text (nothing typed when it is the offered
+  // name), then Enter; nullopt: Esc.
+  std::optional<QString> name;
+  // Put into the field as pasted text would be, not typed (for characters no key types).
+  bool pasteName = false;
+  // The overwrite question: the key pressed, Enter or Esc, or 0 to click `questionButton`.
+  int questionKey = 0;
+  QMessageBox::StandardButton questionButton = QMessageBox::No;
+  // The picker: the item selected (by its text) before OK is clicked; nullopt: Cancel.
+  std::optional<QString> pick;
+};
+
+// What the user saw.
+struct Seen {
+  int nameBoxes = 0;
+  QString nameTitle;
+  QString nameLabel;
+  QString offered;
+  QString selected;  // the field's selected text as the box opened
+  int maxLength = 0;
+  QString typedName;  // what the field held when the box closed
+  int questions = 0;
+  QString questionText;
+  bool yesIsDefault = false;
+  bool escapeIsNo = false;
+  int pickers = 0;
+  QStringList listed;  // the picker's items as it opened
+  bool noneSelected = false;
+  QStringList messages;  // plain messages, in order
+  QStringList errors;    // error boxes, in order
+};
+
+// Answers every modal box that opens while `handler` runs, following the script, and returns
+// what was shown. A box it does not know is closed, so that no test waits for ever.
+Seen Drive(const Script& script, const std::function<void()>& handler);
+
+}  // namespace brevlin::testing

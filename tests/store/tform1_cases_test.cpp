@@ -1,0 +1,353 @@
+// Saving and loading cases through the main window, with every box answered as a user would.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "loaddlg/tloaddlg.h"
+#include "mainform/case_save.h"
+#include "mainform/face_image.h"
+#include "mainform/labeled_edit.h"
+#include "mainform/radio_group.h"
+#include "mainform/tform1.h"
+#include "tests/store/modal_driver.h"
+#include "tests/store/temp_folder.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+using brevlin::TForm1;
+using brevlin::TLoadDlg;
+using brevlin::testing::Drive;
+using brevlin::testing::ReadBytes;
+using brevlin::testing::Script;
+using brevlin::testing::Seen;
+using brevlin::testing::TempFolder;
+using brevlin::testing::WriteBytes;
+
+namespace {
+
+// The window's start inputs saved as Oak.
+constexpr char kOakStart[] =
+    "[Oak]\r\n"
+    "Diameter=20\r\n"
+    "BladeThick=0.00\r\n"
+    "BoardThick=1.0\r\n"
+    "MinBoardWidth=3.0\r\n"
+    "MinBladeHeight=1.0\r\n"
+    "CantWidth=12\r\n"
+    "TextFormat=1\r\n";
+
+Script Named(const QString& name) {
+  Script script;
+  script.name = name;
+  return script;
+}
+
+Script Cancelled() {
+  return Script{};
+}
+
+Script Picking(const QString& name) {
+  Script script;
+  script.pick = name;
+  return script;
+}
+
+}  // namespace
+
+class TForm1CasesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void FirstSaveAsksNoQuestionAndWritesTheSevenEntries();
+  void ResaveOffersTheCurrentNameSelected();
+  void OverwritingAnotherCaseAsks();
+  void CancelWithACurrentCaseSavesUnderIt();
+  void EmptyAndUnholdableNamesSaveNothing();
+  void OakVersusOakAsks();
+  void EntrylessSectionIsNoCase();
+  void LoadFillsTheInputsOnly();
+  void LoadDefaultsAndClamp();
+  void TextFormatRoundTrip();
+  void EmptyDiameterRoundTrip();
+  void LoadedCaseSavedAgainIsUnchanged();
+  void LoadCancelledChangesNothing();
+  void HandEditedLatin1NameKeepsItsBytes();
+  void FailedWriteShowsTheErrorBox();
+
+ private:
+  Seen Save(const Script& script) {
+    return Drive(script, [this] { form_->SaveBtnClick(); });
+  }
+  Seen Load(const Script& script) {
+    return Drive(script, [this] { form_->LoadBtnClick(); });
+  }
+  std::string File() const { return ReadBytes(folder_->PathOf("Brevlin.ini")); }
+  void WriteFile(const std::string& bytes) { WriteBytes(folder_->PathOf("Brevlin.ini"), bytes); }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TLoadDlg> loadDlg_;
+};
+
+void TForm1CasesTest::init() {
+  folder_ = std::make_unique<TempFolder>();
+  form_ = brevlin::test::ShownForm();
+  loadDlg_ = std::make_unique<TLoadDlg>(form_.get());
+  form_->SetLoadDlg(loadDlg_.get());
+  form_->ExeDir = folder_->Dir();
+}
+
+void TForm1CasesTest::cleanup() {
+  form_->SetLoadDlg(nullptr);
+  loadDlg_.reset();
+  form_.reset();
+  folder_.reset();
+}
+
+void TForm1CasesTest::FirstSaveAsksNoQuestionAndWritesTheSevenEntries() {
+  const Seen seen = Save(Named("Oak"));
+  QCOMPARE(seen.nameBoxes, 1);
+  QCOMPARE(seen.nameTitle, QStringLiteral("Save Sawlog case"));
+  QCOMPARE(seen.nameLabel, QStringLiteral("Enter a case name"));
+  QCOMPARE(seen.offered, QString());
+  QCOMPARE(seen.maxLength, 255);
+  QCOMPARE(seen.questions, 0);
+  QVERIFY(seen.messages.isEmpty() && seen.errors.isEmpty());
+  QCOMPARE(File(), std::string(kOakStart));
+  QCOMPARE(form_->CaseName, std::string("Oak"));
+}
+
+void TForm1CasesTest::ResaveOffersTheCurrentNameSelected() {
+  Save(Named("Oak"));
+  form_->DepthEdt->setText(QStringLiteral("24"));
+  // Enter on the offered name.
+  const Seen seen = Save(Named("Oak"));
+  QCOMPARE(seen.offered, QStringLiteral("Oak"));
+  QCOMPARE(seen.selected, QStringLiteral("Oak"));
+  QCOMPARE(seen.questions, 0);
+  std::string expected = kOakStart;
+  expected.replace(expected.find("Diameter=20"), 11, "Diameter=24");
+  QCOMPARE(File(), expected);
+}
+
+void TForm1CasesTest::OverwritingAnotherCaseAsks() {
+  Save(Named("Oak"));
+  form_->CantwEdt->setText(QStringLiteral("8"));
+  Save(Named("Ash"));
+  const std::string both = File();
+  form_->CantwEdt->setText(QStringLiteral("10"));
+
+  // No, by click and by Esc: nothing written, Ash stays current.
+  Script no = Named("Oak");
+  no.questionButton = QMessageBox::No;
+  Script esc = Named("Oak");
+  esc.questionKey = Qt::Key_Escape;
+  for (const Script& script : {no, esc}) {
+    const Seen seen = Save(script);
+    QCOMPARE(seen.questions, 1);
+    QCOMPARE(seen.questionText, QStringLiteral("Case exists.  Overwite it?"));
+    QVERIFY(seen.yesIsDefault);
+    QVERIFY(seen.escapeIsNo);
+    QCOMPARE(File(), both);
+    QCOMPARE(form_->CaseName, std::string("Ash"));
+  }
+
+  // Yes, by Enter on the default button: Oak takes the values and becomes current.
+  Script yes = Named("Oak");
+  yes.questionKey = Qt::Key_Return;
+  QCOMPARE(Save(yes).questions, 1);
+  QCOMPARE(form_->CaseName, std::string("Oak"));
+  std::string expected = both;
+  expected.replace(expected.find("CantWidth=12"), 12, "CantWidth=10");
+  QCOMPARE(File(), expected);
+}
+
+void TForm1CasesTest::CancelWithACurrentCaseSavesUnderIt() {
+  Save(Named("Oak"));
+  form_->ThickEdt->setText(QStringLiteral("2"));
+  const Seen seen = Save(Cancelled());
+  QCOMPARE(seen.nameBoxes, 1);
+  QCOMPARE(seen.questions, 0);
+  std::string expected = kOakStart;
+  expected.replace(expected.find("BoardThick=1.0"), 14, "BoardThick=2");
+  QCOMPARE(File(), expected);
+}
+
+void TForm1CasesTest::EmptyAndUnholdableNamesSaveNothing() {
+  // Cancelled with no current case: nothing at all.
+  Seen seen = Save(Cancelled());
+  QVERIFY(seen.messages.isEmpty() && seen.errors.isEmpty());
+  QCOMPARE(folder_->Listing(), std::string());
+
+  // OK on an empty field.
+  seen = Save(Named(QString()));
+  QCOMPARE(seen.messages, QStringList{QStringLiteral("Enter a case name")});
+  QCOMPARE(folder_->Listing(), std::string());
+
+  const QString refused[] = {QStringLiteral("Oak]"), QStringLiteral(" Oak"), QStringLiteral("Oak "),
+                             QStringLiteral("Oak\t20")};
+  for (const QString& name : refused) {
+    Script script = Named(name);
+    script.pasteName = true;
+    seen = Save(script);
+    QCOMPARE(seen.typedName, name);
+    QCOMPARE(seen.messages, QStringList{QString::fromLatin1(brevlin::kCaseNameCharacters)});
+    QCOMPARE(seen.questions, 0);
+  }
+  QCOMPARE(folder_->Listing(), std::string());
+  QCOMPARE(form_->CaseName, std::string());
+
+  // Typing stops at 255 characters.
+  seen = Save(Named(QString(300, QLatin1Char('x'))));
+  QCOMPARE(form_->CaseName, std::string(255, 'x'));
+}
+
+void TForm1CasesTest::OakVersusOakAsks() {
+  Save(Named("Oak"));
+  form_->DepthEdt->setText(QStringLiteral("18"));
+  Script yes = Named("oak");
+  yes.questionButton = QMessageBox::Yes;
+  const Seen seen = Save(yes);
+  QCOMPARE(seen.questions, 1);
+  QCOMPARE(form_->CaseName, std::string("oak"));
+  // The values went into the section as it stands, under its first spelling.
+  std::string expected = kOakStart;
+  expected.replace(expected.find("Diameter=20"), 11, "Diameter=18");
+  QCOMPARE(File(), expected);
+}
+
+void TForm1CasesTest::EntrylessSectionIsNoCase() {
+  WriteFile("[Oak]\r\n\r\n[Ash]\r\nDiameter=9\r\n");
+  const Seen seen = Save(Named("Oak"));
+  QCOMPARE(seen.questions, 0);
+  QCOMPARE(File(), std::string(kOakStart) + "\r\n[Ash]\r\nDiameter=9\r\n");
+}
+
+void TForm1CasesTest::LoadFillsTheInputsOnly() {
+  WriteFile(
+      "; hand-made\n[Ash]\nDiameter=16\n[Oak]\nDiameter=22\nBladeThick=0.125\nBoardThick=2\n"
+      "MinBladeHeight=1.5\nCantWidth=0\nTextFormat=0\n");
+  // Plan a face first, so there are results and a drawing to keep.
+  form_->SawBtnClick();
+  const QString results = form_->Memo3->toPlainText();
+  const QImage drawing = form_->Image1->Picture();
+  QVERIFY(!drawing.isNull());
+
+  const Seen seen = Load(Picking("Oak"));
+  QCOMPARE(seen.pickers, 1);
+  QCOMPARE(seen.listed, (QStringList{"Ash", "Oak"}));
+  QVERIFY(seen.noneSelected);
+  QCOMPARE(form_->CaseName, std::string("Oak"));
+  QCOMPARE(loadDlg_->SelectedCase, std::string("Oak"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("22"));
+  QCOMPARE(form_->BladeEdt->text(), QStringLiteral("0.125"));
+  QCOMPARE(form_->ThickEdt->text(), QStringLiteral("2"));
+  QCOMPARE(form_->MinWidthEdt->text(), QStringLiteral("0"));  // removed by hand
+  QCOMPARE(form_->MinBladeEdt->text(), QStringLiteral("1.5"));
+  QCOMPARE(form_->CantwEdt->text(), QStringLiteral("0"));
+  QCOMPARE(form_->TextGrp->ItemIndex(), 0);
+  QCOMPARE(form_->Memo3->toPlainText(), results);
+  QCOMPARE(form_->Image1->Picture(), drawing);
+  QVERIFY(!form_->Image2->HasPicture());
+}
+
+void TForm1CasesTest::LoadDefaultsAndClamp() {
+  struct FormatCase {
+    const char* stored;  // nullptr: no TextFormat entry
+    int itemIndex;
+  };
+  const FormatCase cases[] = {{"7", 1}, {"-5", -1}, {"abc", 1}, {"0", 0}, {"-1", -1}, {nullptr, 1}};
+  for (const FormatCase& c : cases) {
+    WriteFile(std::string("[Oak]\r\nDiameter=\r\n") +
+              (c.stored ? std::string("TextFormat=") + c.stored + "\r\n" : std::string()));
+    form_->TextGrp->SetItemIndex(c.itemIndex == 1 ? 0 : 1);
+    Load(Picking("Oak"));
+    QCOMPARE(form_->TextGrp->ItemIndex(), c.itemIndex);
+    QCOMPARE(form_->DepthEdt->text(), QString());  // empty, not "20"
+    QCOMPARE(form_->BladeEdt->text(), QStringLiteral("0"));
+    QCOMPARE(form_->ThickEdt->text(), QStringLiteral("1"));
+    QCOMPARE(form_->MinWidthEdt->text(), QStringLiteral("0"));
+    QCOMPARE(form_->MinBladeEdt->text(), QStringLiteral("1.0"));
+    QCOMPARE(form_->CantwEdt->text(), QStringLiteral("12"));
+  }
+}
+
+void TForm1CasesTest::TextFormatRoundTrip() {
+  for (const int itemIndex : {0, 1, -1}) {
+    form_->TextGrp->SetItemIndex(itemIndex);
+    Save(Named("Oak"));
+    QVERIFY(File().find("TextFormat=" + std::to_string(itemIndex) + "\r\n") != std::string::npos);
+    form_->TextGrp->SetItemIndex(itemIndex == 1 ? 0 : 1);
+    Load(Picking("Oak"));
+    QCOMPARE(form_->TextGrp->ItemIndex(), itemIndex);
+    form_->CaseName.clear();  // so the next save asks for the name again without a question
+    WriteFile("");
+  }
+}
+
+void TForm1CasesTest::EmptyDiameterRoundTrip() {
+  form_->DepthEdt->clear();
+  Save(Named("Oak"));
+  QVERIFY(File().find("\r\nDiameter=\r\n") != std::string::npos);
+  form_->DepthEdt->setText(QStringLiteral("5"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->DepthEdt->text(), QString());
+}
+
+void TForm1CasesTest::LoadedCaseSavedAgainIsUnchanged() {
+  const std::string handMade =
+      "[Oak]\nDiameter=20\nBladeThick=0.00\nBoardThick=1.0\nMinBoardWidth=3.0\n"
+      "MinBladeHeight=1.0\nCantWidth=12\nTextFormat=1\n";
+  WriteFile(handMade);
+  Load(Picking("Oak"));
+  QCOMPARE(form_->BladeEdt->text(), QStringLiteral("0.00"));
+  Save(Cancelled());
+  // Every entry was written again, now ending in CR LF, with the same texts; the section line
+  // was not written and keeps its LF.
+  QCOMPARE(File(), "[Oak]\n" + std::string(kOakStart).substr(7));
+}
+
+void TForm1CasesTest::LoadCancelledChangesNothing() {
+  WriteFile(std::string(kOakStart) + "[Ash]\r\nDiameter=9\r\n");
+  Load(Picking("Ash"));
+  form_->DepthEdt->setText(QStringLiteral("30"));
+  const Seen seen = Load(Script{});
+  QCOMPARE(seen.pickers, 1);
+  QCOMPARE(seen.listed, (QStringList{"Oak", "Ash"}));
+  QCOMPARE(form_->CaseName, std::string("Ash"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("30"));
+  QCOMPARE(loadDlg_->SelectedCase, std::string("Ash"));
+}
+
+void TForm1CasesTest::HandEditedLatin1NameKeepsItsBytes() {
+  WriteFile("[Eiche \xE4]\r\nDiameter=9\r\n");
+  const QString shown = QString::fromUtf8("Eiche \xE4");  // with a replacement character
+  const Seen loaded = Load(Picking(shown));
+  QCOMPARE(loaded.listed, QStringList{shown});
+  QCOMPARE(form_->CaseName, std::string("Eiche \xE4"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("9"));
+  form_->DepthEdt->setText(QStringLiteral("10"));
+  const Seen saved = Save(Named(shown));  // the offer, as shown, taken with Enter
+  QCOMPARE(saved.offered, shown);
+  QCOMPARE(saved.questions, 0);
+  QCOMPARE(File().substr(0, 30), std::string("[Eiche \xE4]\r\nDiameter=10\r\nBladeT"));
+  QCOMPARE(File().find("[Eiche", 1), std::string::npos);  // no second section
+}
+
+void TForm1CasesTest::FailedWriteShowsTheErrorBox() {
+  form_->ExeDir = folder_->PathOf("missing") + "/";
+  const Seen seen = Save(Named("Oak"));
+  QCOMPARE(seen.errors, QStringList{QStringLiteral("Unable to write to %1/Brevlin.ini.")
+                                        .arg(QString::fromStdString(folder_->PathOf("missing")))});
+  // The name was taken before the first write failed.
+  QCOMPARE(form_->CaseName, std::string("Oak"));
+}
+
+BREVLIN_QTEST_MAIN(TForm1CasesTest)
+#include "tform1_cases_test.moc"

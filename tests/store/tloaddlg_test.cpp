@@ -1,0 +1,189 @@
+#include "loaddlg/tloaddlg.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+namespace brevlin {
+
+using test::AnswerNextModal;
+
+class TLoadDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void LayoutAtDesignScale();
+  void OkWithASelectionChoosesIt();
+  void EnterInTheListWithASelectionIsOk();
+  void CancelEscAndCloseBoxKeepTheEarlierChoice();
+  void OkWithoutSelectionSaysSoAndStaysOpen();
+  void NamesKeepTheirBytes();
+};
+
+namespace {
+
+const std::vector<std::string> kNames = {"Oak 20", "Birch", "oak 20"};
+
+QListWidgetItem* ItemNamed(TLoadDlg* dlg, const QString& text) {
+  const QList<QListWidgetItem*> found = dlg->ListBox1->findItems(text, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+// Selects the item as a click would.
+void Select(TLoadDlg* dlg, int row) {
+  dlg->ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace
+
+void TLoadDlgTest::LayoutAtDesignScale() {
+  TLoadDlg dlg;
+  QCOMPARE(dlg.windowTitle(), QStringLiteral("Select a case to load"));
+  // Design pixels at 120 per inch shown on 96 logical DPI: 0.8 each, edges rounded.
+  QCOMPARE(dlg.screen()->logicalDotsPerInch(), 96.0);
+  QCOMPARE(dlg.size(), QSize(308, 210));
+  QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+  QCOMPARE(dlg.Bevel1->geometry(), QRect(8, 8, 292, 158));
+  QCOMPARE(dlg.ListBox1->geometry(), QRect(51, 13, 187, 135));
+  QCOMPARE(dlg.OKBtn->geometry(), QRect(78, 178, 74, 24));
+  QCOMPARE(dlg.CancelBtn->geometry(), QRect(157, 178, 73, 24));
+  QCOMPARE(dlg.OKBtn->text(), QStringLiteral("OK"));
+  QCOMPARE(dlg.CancelBtn->text(), QStringLiteral("Cancel"));
+  QVERIFY(dlg.OKBtn->isDefault());
+  QCOMPARE(dlg.Bevel1->frameShape(), QFrame::Box);
+  QCOMPARE(dlg.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+  QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  // Tab order: OK, Cancel, the list.
+  QCOMPARE(dlg.OKBtn->nextInFocusChain(), static_cast<QWidget*>(dlg.CancelBtn));
+  QWidget* afterCancel = dlg.CancelBtn->nextInFocusChain();
+  while (afterCancel->focusPolicy() == Qt::NoFocus)
+    afterCancel = afterCancel->nextInFocusChain();
+  QCOMPARE(afterCancel, static_cast<QWidget*>(dlg.ListBox1));
+  QVERIFY(dlg.SelectedCase.empty());
+}
+
+void TLoadDlgTest::OkWithASelectionChoosesIt() {
+  TLoadDlg dlg;
+  dlg.SetCaseNames(kNames);
+  QCOMPARE(dlg.ListBox1->count(), 3);
+  QCOMPARE(dlg.ListBox1->item(2)->text(), QStringLiteral("oak 20"));  // unsorted
+  QVERIFY(dlg.ListBox1->selectedItems().isEmpty());
+  bool centred = false;
+  AnswerNextModal([&](QWidget* w) {
+    auto* open = qobject_cast<TLoadDlg*>(w);
+    if (open == nullptr)
+      return;
+    centred = open->frameGeometry().center() == open->screen()->availableGeometry().center();
+    Select(open, 2);
+    QTest::mouseClick(open->OKBtn, Qt::LeftButton);
+  });
+  QCOMPARE(dlg.exec(), TLoadDlg::kOK);
+  QCOMPARE(dlg.SelectedCase, std::string("oak 20"));
+  QVERIFY(!dlg.isVisible());
+  QVERIFY(centred);
+}
+
+void TLoadDlgTest::EnterInTheListWithASelectionIsOk() {
+  TLoadDlg dlg;
+  dlg.SetCaseNames(kNames);
+  AnswerNextModal([&](QWidget* w) {
+    auto* open = qobject_cast<TLoadDlg*>(w);
+    if (open == nullptr)
+      return;
+    open->ListBox1->setFocus();
+    Select(open, 1);
+    QTest::keyClick(open->ListBox1, Qt::Key_Return);
+  });
+  QCOMPARE(dlg.exec(), TLoadDlg::kOK);
+  QCOMPARE(dlg.SelectedCase, std::string("Birch"));
+}
+
+void TLoadDlgTest::CancelEscAndCloseBoxKeepTheEarlierChoice() {
+  TLoadDlg dlg;
+  dlg.SelectedCase = "Birch";
+  const std::function<void(TLoadDlg*)> ways[] = {
+      [](TLoadDlg* d) { QTest::mouseClick(d->CancelBtn, Qt::LeftButton); },
+      [](TLoadDlg* d) { QTest::keyClick(d->ListBox1, Qt::Key_Escape); },
+      [](TLoadDlg* d) { d->close(); },
+  };
+  for (const auto& cancel : ways) {
+    dlg.SetCaseNames(kNames);
+    AnswerNextModal([&](QWidget* w) {
+      auto* open = qobject_cast<TLoadDlg*>(w);
+      if (open == nullptr)
+        return;
+      Select(open, 0);
+      cancel(open);
+    });
+    QCOMPARE(dlg.exec(), TLoadDlg::kCancel);
+    QCOMPARE(dlg.result(), 2);
+    QCOMPARE(dlg.SelectedCase, std::string("Birch"));
+  }
+}
+
+void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
+  TLoadDlg dlg;
+  dlg.SelectedCase = "Birch";
+  dlg.SetCaseNames(kNames);
+  QString message;
+  bool stayedOpen = false;
+  std::string chosenMeanwhile;
+  AnswerNextModal([&](QWidget* w) {
+    auto* open = qobject_cast<TLoadDlg*>(w);
+    if (open == nullptr)
+      return;
+    // Enter in the list with none selected presses OK too.
+    AnswerNextModal([&](QWidget* box) {
+      if (auto* b = qobject_cast<QMessageBox*>(box)) {
+        message = b->text();
+        b->button(QMessageBox::Ok)->click();
+      }
+    });
+    open->ListBox1->setFocus();
+    QTest::keyClick(open->ListBox1, Qt::Key_Return);
+    stayedOpen = open->isVisible();
+    chosenMeanwhile = open->SelectedCase;
+    AnswerNextModal([](QWidget* box) {
+      if (auto* b = qobject_cast<QMessageBox*>(box))
+        b->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(open->OKBtn, Qt::LeftButton);
+    Select(open, 0);
+    QTest::mouseClick(open->OKBtn, Qt::LeftButton);
+  });
+  QCOMPARE(dlg.exec(), TLoadDlg::kOK);
+  QCOMPARE(message, QStringLiteral("No case selected"));
+  QVERIFY(stayedOpen);
+  QCOMPARE(chosenMeanwhile, std::string("Birch"));
+  QCOMPARE(dlg.SelectedCase, std::string("Oak 20"));
+}
+
+void TLoadDlgTest::NamesKeepTheirBytes() {
+  TLoadDlg dlg;
+  const std::string latin1 = "Eiche \xE4";  // a hand edit in Latin-1: no valid UTF-8
+  dlg.SetCaseNames({"Eiche \xC3\xA4", latin1});
+  QVERIFY(ItemNamed(&dlg, QStringLiteral("Eiche ä")) != nullptr);
+  AnswerNextModal([&](QWidget* w) {
+    if (auto* open = qobject_cast<TLoadDlg*>(w)) {
+      Select(open, 1);
+      QTest::mouseClick(open->OKBtn, Qt::LeftButton);
+    }
+  });
+  QCOMPARE(dlg.exec(), TLoadDlg::kOK);
+  QCOMPARE(dlg.SelectedCase, latin1);
+  dlg.SetCaseNames({"Ash"});
+  QCOMPARE(dlg.ListBox1->count(), 1);
+  QVERIFY(dlg.ListBox1->selectedItems().isEmpty());
+}
+
+}  // namespace brevlin
+
+BREVLIN_QTEST_MAIN(brevlin::TLoadDlgTest)
+#include "tloaddlg_test.moc"

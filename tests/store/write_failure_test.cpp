@@ -1,0 +1,202 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "mainform/case_file.h"
+#include "tests/store/temp_folder.h"
+#include "utils/errors.h"
+#include "utils/ini_file.h"
+#include "utils/posix_file_system.h"
+
+namespace brevlin {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+enum class Step { Read, Writable, Create, Attributes, Write, Sync, Close, Rename };
+
+// The real file system with one step failing, as a full disk or a lost device would make it.
+// A failing write first writes half of its data, so a torn file would show.
+class FailingFiles : public PosixFileSystem {
+ public:
+  FailingFiles(Step step, int failAtCall = 1) : step_(step), failAtCall_(failAtCall) {}
+
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    if (Fails(Step::Read))
+      throw std::system_error(EACCES, std::generic_category(), path);
+    return PosixFileSystem::ReadFile(path);
+  }
+  void CheckWritable(const std::string& path) override {
+    Check(Step::Writable);
+    PosixFileSystem::CheckWritable(path);
+  }
+  int CreateTemporaryBeside(const std::string& target, mode_t mode,
+                            std::string& temporaryPath) override {
+    Check(Step::Create);
+    return PosixFileSystem::CreateTemporaryBeside(target, mode, temporaryPath);
+  }
+  void ApplyAttributes(int fd, const FileAttributes& attributes) override {
+    Check(Step::Attributes);
+    PosixFileSystem::ApplyAttributes(fd, attributes);
+  }
+  void WriteAll(int fd, std::string_view data) override {
+    if (Fails(Step::Write)) {
+      PosixFileSystem::WriteAll(fd, data.substr(0, data.size() / 2));
+      throw std::system_error(ENOSPC, std::generic_category(), "write");
+    }
+    PosixFileSystem::WriteAll(fd, data);
+  }
+  void Sync(int fd) override {
+    Check(Step::Sync);
+    PosixFileSystem::Sync(fd);
+  }
+  void Close(int fd) override {
+    PosixFileSystem::Close(fd);
+    Check(Step::Close);
+  }
+  void Rename(const std::string& from, const std::string& to) override {
+    Check(Step::Rename);
+    PosixFileSystem::Rename(from, to);
+  }
+
+ private:
+  bool Fails(Step step) { return step == step_ && ++calls_ == failAtCall_; }
+  void Check(Step step) {
+    if (Fails(step))
+      throw std::system_error(EIO, std::generic_category(), "injected");
+  }
+
+  Step step_;
+  int failAtCall_;
+  int calls_ = 0;
+};
+
+constexpr char kOld[] = "; kept\r\n[Oak]\r\nDiameter=20\r\nCantWidth=12\r\n[Ash]\nD=1\n";
+
+TEST(IniFileWriteFailure, AFailedStepLeavesTheOldFileWholeAndNoTemporary) {
+  // A file that cannot be read is not replaced either: what it holds would be lost.
+  const Step steps[] = {Step::Read,  Step::Writable, Step::Create, Step::Attributes,
+                        Step::Write, Step::Sync,     Step::Close,  Step::Rename};
+  for (const Step step : steps) {
+    TempFolder folder;
+    const std::string path = folder.PathOf("Brevlin.ini");
+    WriteBytes(path, kOld);
+    FailingFiles files(step);
+    IniFile ini(path, files);
+    try {
+      ini.WriteString("Oak", "Diameter", "24.5");
+      ADD_FAILURE() << "no error at step " << static_cast<int>(step);
+    } catch (const WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(ReadBytes(path), kOld) << static_cast<int>(step);
+    EXPECT_EQ(folder.Listing(), "Brevlin.ini") << static_cast<int>(step);
+  }
+}
+
+TEST(IniFileWriteFailure, NewFileFailingLeavesNoFile) {
+  TempFolder folder;
+  FailingFiles files(Step::Write);
+  IniFile ini(folder.PathOf("Brevlin.ini"), files);
+  EXPECT_THROW(ini.WriteString("Oak", "Diameter", "20"), WriteError);
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(IniFileWriteFailure, EntriesWrittenBeforeTheFailureStay) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  FailingFiles files(Step::Rename, 3);
+  CaseFile cases(path, files);
+  EXPECT_THROW(cases.Save("Oak", CaseInputs{}), WriteError);
+  EXPECT_EQ(ReadBytes(path), "[Oak]\r\nDiameter=20\r\nBladeThick=0.00\r\n");
+  EXPECT_EQ(folder.Listing(), "Brevlin.ini");
+}
+
+TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPath) {
+  TempFolder folder;
+  WriteBytes(folder.PathOf("plain-file"), "x");
+  const std::string paths[] = {
+      folder.PathOf("no-such-folder/Brevlin.ini"), folder.PathOf("plain-file/Brevlin.ini"),
+      folder.PathOf(""),    // the folder itself: exists but is no file to read or replace
+      "/proc/Brevlin.ini",  // a folder that not even root can write into
+  };
+  for (const std::string& path : paths) {
+    IniFile ini(path);
+    try {
+      ini.WriteString("Oak", "Diameter", "20");
+      ADD_FAILURE() << path;
+    } catch (const WriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+  }
+  EXPECT_EQ(folder.Listing(), "plain-file");
+}
+
+TEST(IniFileWriteFailure, ReadOnlyFolder) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOld);
+  ASSERT_EQ(chmod(folder.PathOf("").c_str(), 0555), 0);
+  if (access(folder.PathOf("").c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes into read-only folders (root)";
+  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+  EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+TEST(IniFileWriteFailure, ReadOnlyFileIsNotReplaced) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOld);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  if (access(path.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes read-only files (root)";
+  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+  EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+TEST(IniFileWriteFailure, UnreadableFileIsNotReplaced) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOld);
+  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+  if (access(path.c_str(), R_OK) == 0)
+    GTEST_SKIP() << "this user reads unreadable files (root)";
+  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+TEST(IniFileReplace, KeepsModeAndFollowsLinks) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, kOld);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(symlink("Brevlin.ini", folder.PathOf("link.ini").c_str()), 0);
+  IniFile(folder.PathOf("link.ini")).WriteString("Ash", "D", "2");
+  struct stat info;
+  ASSERT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  ASSERT_EQ(lstat(folder.PathOf("link.ini").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(ReadBytes(path), "; kept\r\n[Oak]\r\nDiameter=20\r\nCantWidth=12\r\n[Ash]\nD=2\r\n");
+}
+
+TEST(IniFileReplace, NewFileTakesTheUmask) {
+  TempFolder folder;
+  const mode_t mask = umask(027);
+  IniFile(folder.PathOf("Brevlin.ini")).WriteString("Oak", "D", "1");
+  umask(mask);
+  struct stat info;
+  ASSERT_EQ(stat(folder.PathOf("Brevlin.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace brevlin

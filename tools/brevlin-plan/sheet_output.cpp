@@ -1,0 +1,40 @@
+#include "tools/brevlin-plan/sheet_output.h"
+
+#include <iostream>
+#include <memory>
+
+#include "mainform/cut_sheet.h"
+#include "tools/brevlin-plan/pdf_module.h"
+#include "tools/brevlin-plan/plan_module.h"
+#include "utils/locale_separator.h"
+
+namespace brevlin::plan {
+
+int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs) {
+  CutSheetRequest request;
+  request.inputs = inputs.Texts;
+  request.format = MeasureFormat{inputs.TextFormat, LocaleDecimalSeparator()};
+  request.caseName = options.caseName.value_or(std::string());
+  request.logLength = options.length;
+  request.imageWidth = options.imageWidth;
+  request.imageHeight = options.imageHeight;
+  const CutSheet sheet = CutSheet::Make(request);  // a refused length loads no Qt
+
+  void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
+  std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);
+
+  int status = 0;
+  if (!sheet.error.empty()) {
+    std::cerr << sheet.error << '\n';
+    status = 1;
+  }
+  for (const CutSheetFace& face : sheet.faces) {
+    if (face.Failed()) {
+      std::cerr << "Face " << face.face << ": " << face.error << '\n';
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace brevlin::plan

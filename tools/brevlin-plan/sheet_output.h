@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/brevlin-plan/plan_options.h"
+
+namespace brevlin::plan {
+
+// Writes the cut sheet of the inputs, titled with options.caseName when one was given, to
+// options.pdf through the PDF module, without a display. Faces that could not be planned are on
+// the sheet and on standard error; the result is the exit status: 0, or 1 when anything could not
+// be planned. Throws brevlin::Error when no file could be written.
+int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs);
+
+}  // namespace brevlin::plan

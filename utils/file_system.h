@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brevlin {
+
+// Mode and owner of an existing file, kept when the file is replaced.
+struct FileAttributes {
+  mode_t Mode = 0;
+  uid_t Owner = 0;
+  gid_t Group = 0;
+};
+
+// The file operations behind the case file, one virtual call per step so that a test can make
+// any step fail. Every failure throws std::system_error; nothing here reports by return value.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The whole file; nullopt when there is no file at path (a missing folder included).
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+
+  // The file a symbolic link at path names, through any chain of links; path itself when path is
+  // no link or names nothing yet.
+  virtual std::string ResolveLinks(const std::string& path) = 0;
+
+  // nullopt when there is no file at path.
+  virtual std::optional<FileAttributes> AttributesOf(const std::string& path) = 0;
+
+  // Throws when this process may not write the existing file at path: a read-only file is
+  // refused even though its folder would let a rename replace it.
+  virtual void CheckWritable(const std::string& path) = 0;
+
+  // Creates a new empty file in the folder of target, readable and writable at most with mode,
+  // and returns its open descriptor; temporaryPath receives its name.
+  virtual int CreateTemporaryBeside(const std::string& target, mode_t mode,
+                                    std::string& temporaryPath) = 0;
+
+  // Sets the mode exactly; the owner only where the system allows it.
+  virtual void ApplyAttributes(int fd, const FileAttributes& attributes) = 0;
+  virtual void WriteAll(int fd, std::string_view data) = 0;
+  virtual void Sync(int fd) = 0;
+  virtual void Close(int fd) = 0;
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+  // Cleanup after a failure: never throws.
+  virtual void CloseQuietly(int fd) noexcept = 0;
+  virtual void RemoveQuietly(const std::string& path) noexcept = 0;
+
+  // Makes a rename in the folder of path durable. The rename has happened already, so a failure
+  // here is no failure of the write and is not reported.
+  virtual void SyncFolderQuietly(const std::string& path) noexcept = 0;
+};
+
+}  // namespace brevlin

@@ -1,0 +1,210 @@
+#include "utils/ini_file.h"
+
+#include <charconv>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "utils/atomic_replace.h"
+#include "utils/errors.h"
+#include "utils/ini_lines.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+using Lines = std::vector<IniLine>;
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool HasOuterBlank(std::string_view text) {
+  return !text.empty() && (IsIniBlank(text.front()) || IsIniBlank(text.back()));
+}
+
+void CheckSectionName(std::string_view section) {
+  if (HasLineBreak(section) || section.find(']') != std::string_view::npos ||
+      HasOuterBlank(section))
+    throw InputRefused(
+        "An INI section name cannot hold a line break or \"]\", nor begin or end "
+        "with a blank");
+}
+
+void CheckKey(std::string_view key) {
+  if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
+      key.front() == '[' || key.front() == ';' || HasOuterBlank(key))
+    throw InputRefused(
+        "An INI key cannot be empty, hold a line break or \"=\", begin with \"[\" "
+        "or \";\", nor begin or end with a blank");
+}
+
+// The value as it must stand in the file to read back unchanged.
+std::string EncodedValue(std::string_view value) {
+  if (HasLineBreak(value))
+    throw InputRefused("An INI value cannot hold a line break");
+  const bool quotesWouldGo = value.size() >= 2 && value.front() == value.back() &&
+                             (value.front() == '"' || value.front() == '\'');
+  if (HasOuterBlank(value) || quotesWouldGo)
+    return "\"" + std::string(value) + "\"";
+  return std::string(value);
+}
+
+// Index of the first section named `section`, or the lines' size.
+std::size_t FindSection(const Lines& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].Type == IniLine::Kind::Section && SameIniName(lines[i].Name, section))
+      return i;
+  }
+  return lines.size();
+}
+
+// The index past the last line of the section whose header is at `header`.
+std::size_t SectionEnd(const Lines& lines, std::size_t header) {
+  std::size_t i = header + 1;
+  while (i < lines.size() && lines[i].Type != IniLine::Kind::Section)
+    ++i;
+  return i;
+}
+
+std::optional<std::string_view> FindValue(const Lines& lines, std::string_view section,
+                                          std::string_view key) {
+  const std::size_t header = FindSection(lines, section);
+  if (header == lines.size())
+    return std::nullopt;
+  const std::size_t end = SectionEnd(lines, header);
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (lines[i].Type == IniLine::Kind::Entry && SameIniName(lines[i].Name, key))
+      return lines[i].Value;
+  }
+  return std::nullopt;
+}
+
+// Inserts `line` after the line `after`, giving that line an end first if it is the last and
+// has none.
+void InsertAfter(std::string& text, const IniLine& after, const std::string& line) {
+  std::size_t at = after.Next;
+  if (after.End == after.Next) {
+    text.insert(at, kLineEnd);
+    at += kLineEnd.size();
+  }
+  text.insert(at, line);
+}
+
+std::string WithValue(std::string text, std::string_view section, std::string_view key,
+                      std::string_view value) {
+  const std::string encoded = EncodedValue(value);
+  const Lines lines = ParseIniLines(text);
+  const std::size_t header = FindSection(lines, section);
+  if (header == lines.size()) {
+    if (!lines.empty() && lines.back().End == lines.back().Next)
+      text += kLineEnd;
+    text += "[" + std::string(section) + "]" + std::string(kLineEnd);
+    text += std::string(key) + "=" + encoded + std::string(kLineEnd);
+    return text;
+  }
+  const std::size_t end = SectionEnd(lines, header);
+  std::size_t lastEntry = header;
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (lines[i].Type != IniLine::Kind::Entry)
+      continue;
+    if (SameIniName(lines[i].Name, key)) {
+      // The key keeps its spelling in the file, as the Windows functions keep it.
+      const std::string line = std::string(lines[i].Name) + "=" + encoded + std::string(kLineEnd);
+      text.replace(lines[i].Begin, lines[i].Next - lines[i].Begin, line);
+      return text;
+    }
+    lastEntry = i;
+  }
+  InsertAfter(text, lines[lastEntry], std::string(key) + "=" + encoded + std::string(kLineEnd));
+  return text;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  while (!text.empty() && IsIniBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsIniBlank(text.back()))
+    text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-')
+      return std::nullopt;
+  }
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string path, FileSystem& files) : path_(std::move(path)), files_(files) {}
+
+std::string IniFile::ContentForReading() const {
+  try {
+    return files_.ReadFile(path_).value_or(std::string());
+  } catch (const std::system_error&) {
+    return std::string();
+  }
+}
+
+std::vector<std::string> IniFile::SectionNames() const {
+  const std::string text = ContentForReading();
+  std::vector<std::string> names;
+  for (const IniLine& line : ParseIniLines(text)) {
+    if (line.Type == IniLine::Kind::Section)
+      names.emplace_back(line.Name);
+  }
+  return names;
+}
+
+std::vector<std::string> IniFile::SectionEntries(std::string_view section) const {
+  const std::string text = ContentForReading();
+  const Lines lines = ParseIniLines(text);
+  std::vector<std::string> entries;
+  const std::size_t header = FindSection(lines, section);
+  if (header == lines.size())
+    return entries;
+  const std::size_t end = SectionEnd(lines, header);
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (lines[i].Type == IniLine::Kind::Entry)
+      entries.push_back(std::string(lines[i].Name) + "=" + std::string(lines[i].Value));
+  }
+  return entries;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  const std::string text = ContentForReading();
+  return std::string(FindValue(ParseIniLines(text), section, key).value_or(defaultValue));
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
+  const std::string text = ContentForReading();
+  const std::optional<std::string_view> value = FindValue(ParseIniLines(text), section, key);
+  if (!value)
+    return defaultValue;
+  return ParseInteger(*value).value_or(defaultValue);
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  CheckSectionName(section);
+  CheckKey(key);
+  try {
+    const std::string target = files_.ResolveLinks(path_);
+    std::string text = files_.ReadFile(target).value_or(std::string());
+    ReplaceFileAtomically(files_, target, WithValue(std::move(text), section, key, value));
+  } catch (const std::system_error&) {
+    throw WriteError(path_);
+  }
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+}  // namespace brevlin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "utils/file_system.h"
+#include "utils/posix_file_system.h"
+
+namespace brevlin {
+
+// An INI file read and written as the Windows profile functions do it, for files that people
+// also edit by hand:
+// - section names and keys match without regard to the case of ASCII letters; the first
+//   matching section, and in it the first matching key, is the one read and written;
+// - blanks around names, keys and values do not count on reading, and one pair of matching
+//   quotes around a value is dropped (a written value that would lose blanks or quotes that
+//   way is written inside double quotes, so every value reads back as written);
+// - LF-only lines and a UTF-8 byte order mark are read; written lines end with CR LF;
+// - a write changes one line or adds one: a new key goes after the last entry of its section,
+//   a new section at the end of the file; every other byte stays as it was;
+// - text is bytes (UTF-8 as typed), never converted.
+//
+// Nothing is cached: every call reads the file anew, and every write replaces the file
+// atomically (see ReplaceFileAtomically) before it returns. A file that is missing, or that
+// cannot be read, reads as empty. Constructing touches no file.
+class IniFile {
+ public:
+  explicit IniFile(std::string path, FileSystem& files = PosixFiles());
+
+  const std::string& Path() const { return path_; }
+
+  // Every section name in file order, repeats included.
+  std::vector<std::string> SectionNames() const;
+
+  // The entries of the section as "key=value" lines; none when there is no such section.
+  std::vector<std::string> SectionEntries(std::string_view section) const;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+
+  // The value as a decimal integer (optional sign, digits, in 32-bit range), else the default:
+  //   "7" -> 7   " -5 " -> -5   "abc", "7x", "" or "99999999999" -> defaultValue
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t defaultValue) const;
+
+  // Creates the file, the section and the key as needed, else replaces the key's value.
+  // Throws WriteError(Path()) when the file cannot be replaced, or when it exists but cannot
+  // be read (so that nothing in it is lost), and InputRefused for a section or key the file
+  // cannot hold (empty key, a line break, "]" in a section name, "=" in a key, a key opening
+  // with "[" or ";", blanks at either end) or a value with a line break.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+ private:
+  std::string ContentForReading() const;
+
+  std::string path_;
+  FileSystem& files_;
+};
+
+}  // namespace brevlin

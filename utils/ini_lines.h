@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace brevlin {
+
+// One line of an INI text, located by byte offsets into that text.
+struct IniLine {
+  enum class Kind { Other, Section, Entry };
+  Kind Type = Kind::Other;
+  std::string_view Name;   // section name or key, blanks trimmed
+  std::string_view Value;  // an entry's value, blanks trimmed, enclosing quotes removed
+  std::size_t Begin = 0;   // first byte of the line (after a byte order mark)
+  std::size_t End = 0;     // end of the line's text, before its CR LF or LF
+  std::size_t Next = 0;    // start of the next line; the text's size after the last line
+};
+
+// Splits an INI text into lines the way the Windows profile functions read them:
+//   "[Oak]"        section "Oak" (text after the first "]" is ignored)
+//   " Key = 5 "    entry Key, value "5"
+//   "K=\"a b\""    entry K, value a b (one pair of matching ' or " quotes is removed)
+//   "; note"       other, as is any line without "=" and not opening a section
+// LF and CR LF both end a line; a UTF-8 byte order mark before the first line is skipped.
+// Blanks are space, tab, CR, VT and FF. The views point into text.
+std::vector<IniLine> ParseIniLines(std::string_view text);
+
+// ASCII letters match without regard to case; every other byte only itself.
+bool SameIniName(std::string_view a, std::string_view b);
+
+bool IsIniBlank(char c);
+
+}  // namespace brevlin
