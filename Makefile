@@ -62,12 +62,12 @@ test-fuzz: fuzz-build
 # CI (CI=true) also fuzzes every target briefly.
 test: test-plain test-asan test-valgrind $(if $(filter true,$(CI)),test-fuzz)
 
-# The start-up time ("startup-ms: X tables-ms: Y"), then the maths and model benchmarks, whose
-# last line is "primes-ratio: X.XX", then the results memo's.
+# The start-up time ("startup-ms: X tables-ms: Y"), the results memo's benchmark, then the maths
+# and model benchmarks, whose last line is "primes-ratio: X.XX".
 bench: build
 	$(BUILD)/bench/startup/brevlin_startup_bench
-	$(BUILD)/bench/maths/brevlin_maths_bench
 	$(BUILD)/bench/window/results_memo_bench
+	$(BUILD)/bench/maths/brevlin_maths_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
