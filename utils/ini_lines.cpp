@@ -71,7 +71,9 @@ std::vector<IniLine> ParseIniLines(std::string_view text) {
     line.Begin = start;
     line.Next = newline == std::string_view::npos ? text.size() : newline + 1;
     line.End = newline == std::string_view::npos ? text.size() : newline;
-    if (line.End > start && text[line.End - 1] == '\r')
+    // Only CR LF ends a line with a CR: a lone CR at the very end stays in the text (as a blank),
+    // so that a writer sees the line has no end yet.
+    if (newline != std::string_view::npos && line.End > start && text[line.End - 1] == '\r')
       --line.End;
     Classify(text.substr(start, line.End - start), line);
     lines.push_back(line);

@@ -142,6 +142,11 @@ const WriteCase kWrites[] = {
      "[Oak]\r\nB=3\r\n\r\n[Ash]\r\nB=2\r\n"},
     {"new key after an entry without line end", "[Oak]\nA=1", "Oak", "B", "3",
      "[Oak]\nA=1\r\nB=3\r\n"},
+    // A lone CR ends no line: without a line end added, the new line would join the old one.
+    {"last line ending in a lone CR", "[Ash]\rD=1\r", "Oak", "D", "2",
+     "[Ash]\rD=1\r\r\n[Oak]\r\nD=2\r\n"},
+    {"new key after an entry ending in a lone CR", "[Oak]\nA=1\r", "Oak", "B", "3",
+     "[Oak]\nA=1\r\r\nB=3\r\n"},
     {"first of two sections", "[Oak]\nA=1\n[OAK]\nB=2\n", "oak", "B", "3",
      "[Oak]\nA=1\nB=3\r\n[OAK]\nB=2\n"},
     {"byte order mark kept", "\xEF\xBB\xBF[Oak]\r\nA=1\r\n", "Oak", "A", "2",
