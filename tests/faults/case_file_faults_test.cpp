@@ -1,0 +1,209 @@
+// The case file under faults of the system, not of a test double: folders and files this user
+// may not write, a full disk, a failing flush, and a crash between writing the new file and
+// putting it in place. After each the old file is whole and the save ends with the error the
+// window shows, "Unable to write to" and the file's path.
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "mainform/case_file.h"
+#include "tests/faults/file_size_limit.h"
+#include "tests/faults/other_user.h"
+#include "tests/store/temp_folder.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+namespace {
+
+using testing::FileSizeLimit;
+using testing::OtherUser;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr char kOldFile[] =
+    "; kept by hand\r\n"
+    "[Pine]\r\nDiameter=16\r\nNote=not ours\r\n"
+    "[Oak]\r\nDiameter=20\r\nBladeThick=0.00\r\nBoardThick=1.0\r\nMinBoardWidth=3.0\r\n"
+    "MinBladeHeight=1.0\r\nCantWidth=12\r\nTextFormat=1\r\n";
+
+// A file that may not grow past this is full long before a case is written.
+constexpr rlim_t kFullDiskBytes = 16;
+
+std::string SaveOak(const std::string& folder, const char* diameter) {
+  CaseInputs inputs;
+  inputs.Texts.DepthEdt = diameter;
+  try {
+    CaseFile(CaseFilePath(folder)).Save("Oak", inputs);
+  } catch (const WriteError& e) {
+    return e.what();
+  }
+  return "saved";
+}
+
+// The probe program, run with a fault preloaded into it.
+struct ProbeRun {
+  std::string out;
+  int status = 0;
+};
+
+ProbeRun RunProbe(const std::string& folder, const char* diameter, const char* fault) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0)
+    return {"pipe failed", -1};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    if (fault != nullptr) {
+      setenv("LD_PRELOAD", BREVLIN_FAULT_SHIM, 1);
+      setenv("BREVLIN_FAULT", fault, 1);
+      // The shim comes before a sanitizer's runtime in the list of libraries.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS",
+             (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+    }
+    execl(BREVLIN_CASE_FILE_PROBE, BREVLIN_CASE_FILE_PROBE, folder.c_str(), "Oak", diameter,
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  ProbeRun run;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    run.out.append(buffer, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+  waitpid(pid, &run.status, 0);
+  return run;
+}
+
+class CaseFileFaults : public ::testing::Test {
+ protected:
+  std::string Folder() const { return folder_.Dir(); }
+  std::string Path() const { return folder_.PathOf("Brevlin.ini"); }
+  std::string Refusal() const { return "Unable to write to " + Path(); }
+  void WriteOldFile(mode_t mode) {
+    WriteBytes(Path(), kOldFile);
+    ASSERT_EQ(chmod(Path().c_str(), mode), 0);
+  }
+  void SetFolderMode(mode_t mode) { ASSERT_EQ(chmod(Folder().c_str(), mode), 0); }
+  std::string Listing() const { return folder_.Listing(); }
+
+  TempFolder folder_;
+};
+
+struct RefusalCase {
+  const char* name;
+  mode_t folderMode;
+  mode_t fileMode;  // 0: no case file yet
+  bool fullDisk;    // else: as a user without special rights
+};
+
+const RefusalCase kRefusals[] = {
+    {"folder not writable, no case file", 0555, 0, false},
+    {"folder not writable, case file writable", 0555, 0666, false},
+    {"case file read-only", 0777, 0444, false},
+    {"disk full, no case file", 0700, 0, true},
+    {"disk full, case file", 0700, 0644, true},
+};
+
+TEST_F(CaseFileFaults, RefusedWritesLeaveTheOldFileWhole) {
+  for (const RefusalCase& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    std::remove(Path().c_str());
+    if (c.fileMode != 0)
+      WriteOldFile(c.fileMode);
+    SetFolderMode(c.folderMode);
+    const std::string before = Listing();
+    std::string result;
+    if (c.fullDisk) {
+      FileSizeLimit full(kFullDiskBytes);
+      result = SaveOak(Folder(), "24");
+    } else {
+      OtherUser other;
+      result = SaveOak(Folder(), "24");
+    }
+    SetFolderMode(0700);
+    EXPECT_EQ(result, Refusal());
+    EXPECT_EQ(Listing(), before);  // no temporary left behind, no file made
+    if (c.fileMode != 0) {
+      EXPECT_EQ(ReadBytes(Path()), kOldFile);
+    }
+  }
+}
+
+TEST_F(CaseFileFaults, FailingSystemCallsLeaveTheOldFileWhole) {
+  struct FaultCase {
+    const char* fault;
+  };
+  const FaultCase faults[] = {{"full-disk"}, {"sync-fails"}};
+  for (const FaultCase& c : faults) {
+    SCOPED_TRACE(c.fault);
+    WriteOldFile(0644);
+    const std::string before = Listing();
+    const ProbeRun run = RunProbe(Folder(), "24", c.fault);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+    EXPECT_EQ(run.out, Refusal() + "\n");
+    EXPECT_EQ(ReadBytes(Path()), kOldFile);
+    EXPECT_EQ(Listing(), before);
+  }
+  // Without a fault the same probe saves: the failures above are the faults'.
+  const ProbeRun run = RunProbe(Folder(), "24", nullptr);
+  EXPECT_EQ(run.out, "saved\n");
+  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.DepthEdt, "24");
+}
+
+TEST_F(CaseFileFaults, CrashBeforeTheRenameLeavesTheOldFileWhole) {
+  WriteOldFile(0644);
+  const ProbeRun crashed = RunProbe(Folder(), "24", "crash-rename");
+  ASSERT_TRUE(WIFSIGNALED(crashed.status) && WTERMSIG(crashed.status) == SIGKILL) << crashed.status;
+  EXPECT_EQ(ReadBytes(Path()), kOldFile);
+  EXPECT_EQ(CaseFile(Path()).CaseNames(), (std::vector<std::string>{"Pine", "Oak"}));
+  // The new text stays in a hidden temporary that names no case; the next save goes through.
+  const std::string afterCrash = Listing();
+  EXPECT_EQ(afterCrash.rfind(".Brevlin.ini.tmp-", 0), 0u) << afterCrash;
+  EXPECT_NE(afterCrash.find(" Brevlin.ini"), std::string::npos) << afterCrash;
+  EXPECT_EQ(RunProbe(Folder(), "26", nullptr).out, "saved\n");
+  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.DepthEdt, "26");
+  EXPECT_EQ(CaseFile(Path()).Load("Pine").Texts.DepthEdt, "16");
+}
+
+// A real full file system: a small tmpfs, where this user may mount one.
+TEST_F(CaseFileFaults, FullFileSystem) {
+  const std::string mountPoint = folder_.PathOf("small");
+  ASSERT_EQ(mkdir(mountPoint.c_str(), 0700), 0);
+  if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  const std::string folder = mountPoint + "/";
+  const std::string path = CaseFilePath(folder);
+  WriteBytes(path, kOldFile);
+  // Fill what is left of it.
+  const int filler = open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  const std::string block(4096, 'x');
+  while (write(filler, block.data(), block.size()) > 0) {
+  }
+  const int fillError = errno;
+  close(filler);
+
+  const std::string result = SaveOak(folder, "24");
+  const std::string after = ReadBytes(path);
+  umount2(mountPoint.c_str(), MNT_DETACH);
+  EXPECT_EQ(fillError, ENOSPC);
+  EXPECT_EQ(result, "Unable to write to " + path);
+  EXPECT_EQ(after, kOldFile);
+}
+
+}  // namespace
+}  // namespace brevlin
