@@ -67,6 +67,8 @@ void AnswerPicker(TLoadDlg* picker, const Script& script, Seen& seen) {
   for (int i = 0; i < picker->ListBox1->count(); ++i)
     seen.listed << picker->ListBox1->item(i)->text();
   seen.noneSelected = picker->ListBox1->selectedItems().isEmpty();
+  if (script.whilePicking)
+    script.whilePicking();
   const QList<QListWidgetItem*> found =
       script.pick ? picker->ListBox1->findItems(*script.pick, Qt::MatchExactly)
                   : QList<QListWidgetItem*>();

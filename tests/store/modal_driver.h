@@ -25,6 +25,9 @@ struct Script {
   QMessageBox::StandardButton questionButton = QMessageBox::No;
   // The picker: the item selected (by its text) before OK is clicked; nullopt: Cancel.
   std::optional<QString> pick;
+  // Runs once the picker is open, before anything is picked: what another program does to the
+  // case file meanwhile.
+  std::function<void()> whilePicking;
 };
 
 // What the user saw.

@@ -1,0 +1,176 @@
+// The window's save and load when the system fails under them: the user sees the error box and
+// the old case file stays whole; another program changing the file while the picker is open
+// crashes nothing and loads the defaults.
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+
+#include "loaddlg/tloaddlg.h"
+#include "mainform/labeled_edit.h"
+#include "mainform/radio_group.h"
+#include "mainform/tform1.h"
+#include "tests/faults/file_size_limit.h"
+#include "tests/faults/other_user.h"
+#include "tests/store/modal_driver.h"
+#include "tests/store/temp_folder.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+extern char** environ;
+
+using brevlin::TForm1;
+using brevlin::TLoadDlg;
+using brevlin::testing::Drive;
+using brevlin::testing::FileSizeLimit;
+using brevlin::testing::OtherUser;
+using brevlin::testing::ReadBytes;
+using brevlin::testing::Script;
+using brevlin::testing::Seen;
+using brevlin::testing::TempFolder;
+using brevlin::testing::WriteBytes;
+
+namespace {
+
+constexpr char kOldFile[] =
+    "[Pine]\r\nDiameter=16\r\n"
+    "[Oak]\r\nDiameter=20\r\nBladeThick=0.00\r\nBoardThick=1.0\r\nMinBoardWidth=3.0\r\n"
+    "MinBladeHeight=1.0\r\nCantWidth=30\r\nTextFormat=0\r\n";
+
+enum class Fault { FolderNotWritable, FileReadOnly, DiskFull };
+
+// Runs a shell command as a program of its own and waits for it.
+int RunElsewhere(const std::string& command) {
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+QString Quoted(const std::string& path) {
+  return QStringLiteral("'%1'").arg(QString::fromStdString(path));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TForm1FaultsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<TempFolder>();
+    form_ = brevlin::test::ShownForm();
+    loadDlg_ = std::make_unique<TLoadDlg>(form_.get());
+    form_->SetLoadDlg(loadDlg_.get());
+    form_->ExeDir = folder_->Dir();
+    WriteBytes(Path(), kOldFile);
+  }
+  void cleanup() {
+    chmod(folder_->Dir().c_str(), 0700);
+    form_->SetLoadDlg(nullptr);
+    loadDlg_.reset();
+    form_.reset();
+    folder_.reset();
+  }
+
+  void AFailedSaveShowsTheErrorAndKeepsTheFile_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("folder not writable") << Fault::FolderNotWritable;
+    QTest::newRow("case file read-only") << Fault::FileReadOnly;
+    QTest::newRow("disk full") << Fault::DiskFull;
+  }
+
+  void AFailedSaveShowsTheErrorAndKeepsTheFile() {
+    QFETCH(Fault, fault);
+    form_->DepthEdt->setText(QStringLiteral("24"));
+    Script script;
+    script.name = QStringLiteral("Oak");
+    script.questionKey = Qt::Key_Return;  // Yes, overwrite it
+    if (fault == Fault::FolderNotWritable) {
+      QCOMPARE(chmod(folder_->Dir().c_str(), 0555), 0);
+      QCOMPARE(chmod(Path().c_str(), 0666), 0);
+    } else if (fault == Fault::FileReadOnly) {
+      QCOMPARE(chmod(folder_->Dir().c_str(), 0777), 0);
+      QCOMPARE(chmod(Path().c_str(), 0444), 0);
+    }
+    Seen seen;
+    if (fault == Fault::DiskFull) {
+      FileSizeLimit full(16);
+      seen = Drive(script, [this] { form_->SaveBtnClick(); });
+    } else {
+      OtherUser other;
+      seen = Drive(script, [this] { form_->SaveBtnClick(); });
+    }
+    QCOMPARE(seen.questions, 1);
+    QCOMPARE(
+        seen.errors,
+        QStringList{QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(Path()))});
+    QCOMPARE(ReadBytes(Path()), std::string(kOldFile));
+    QCOMPARE(folder_->Listing(), std::string("Brevlin.ini"));
+    // The name was taken before the write failed.
+    QCOMPARE(form_->CaseName, std::string("Oak"));
+  }
+
+  void AChangeWhileThePickerIsOpenLoadsTheDefaults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("case removed") << "printf '[Pine]\\r\\nDiameter=16\\r\\n' > FILE";
+    QTest::newRow("case emptied") << "printf '[Pine]\\r\\nDiameter=16\\r\\n[Oak]\\r\\n' > FILE";
+    QTest::newRow("case renamed") << "sed -i 's/^\\[Oak\\]/[Ash]/' FILE";
+    QTest::newRow("file removed") << "rm FILE";
+    QTest::newRow("file replaced by a folder") << "rm FILE && mkdir FILE";
+    QTest::newRow("file replaced by junk") << "head -c 65536 /dev/urandom | tr -d '[' > FILE";
+    QTest::newRow("file unreadable") << "chmod 000 FILE";
+  }
+
+  void AChangeWhileThePickerIsOpenLoadsTheDefaults() {
+    QFETCH(QString, change);
+    const QString command = QString(change).replace("FILE", Quoted(Path()));
+    Script script;
+    script.pick = QStringLiteral("Oak");
+    int status = -1;
+    script.whilePicking = [&] { status = RunElsewhere(command.toStdString()); };
+    Seen seen;
+    if (change.startsWith("chmod")) {
+      // The file belongs to the user the window runs as, so that the mode binds and the
+      // other program may change it.
+      QCOMPARE(chmod(folder_->Dir().c_str(), 0755), 0);
+      if (geteuid() == 0)
+        QCOMPARE(chown(Path().c_str(), 65534, 65534), 0);
+      OtherUser other;
+      seen = Drive(script, [this] { form_->LoadBtnClick(); });
+    } else {
+      seen = Drive(script, [this] { form_->LoadBtnClick(); });
+    }
+    QCOMPARE(status, 0);
+    QCOMPARE(seen.listed, (QStringList{"Pine", "Oak"}));
+    QVERIFY(seen.errors.isEmpty() && seen.messages.isEmpty());
+    QCOMPARE(form_->CaseName, std::string("Oak"));
+    QCOMPARE(form_->DepthEdt->text(), QStringLiteral("20"));
+    QCOMPARE(form_->BladeEdt->text(), QStringLiteral("0"));
+    QCOMPARE(form_->ThickEdt->text(), QStringLiteral("1"));
+    QCOMPARE(form_->MinWidthEdt->text(), QStringLiteral("0"));
+    QCOMPARE(form_->MinBladeEdt->text(), QStringLiteral("1.0"));
+    QCOMPARE(form_->CantwEdt->text(), QStringLiteral("12"));
+    QCOMPARE(form_->TextGrp->ItemIndex(), 1);
+  }
+
+ private:
+  std::string Path() const { return folder_->PathOf("Brevlin.ini"); }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TLoadDlg> loadDlg_;
+};
+
+BREVLIN_QTEST_MAIN(TForm1FaultsTest)
+#include "tform1_faults_test.moc"
