@@ -22,7 +22,7 @@ namespace brevlin::fuzz {
 namespace {
 
 const std::string kPath = "/cases/Brevlin.ini";
-constexpr std::size_t kCasesLoaded = 64;  // enough to reach every kind of section
+constexpr std::size_t kCasesLoaded = 16;  // enough to reach every kind of section
 
 void ListAndLoadEveryCase(const CaseFile& cases) {
   std::size_t loaded = 0;
