@@ -5,26 +5,19 @@
 #include <string>
 
 #include "pdf_words.h"
+#include "tests/support/run_program.h"
 
 namespace brevlin {
 namespace {
 
 namespace fs = std::filesystem;
-using test::RunCommand;
-
-struct PlanRun {
-  std::string out;  // standard output, then standard error
-  int status;
-};
+using PlanRun = test::ProgramRun;  // standard output, then standard error
 
 // The built planner with the given arguments, without a display.
 PlanRun Plan(const std::string& args) {
-  int status = 0;
-  const std::string out = RunCommand(
+  return test::RunCommand(
       "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C " BREVLIN_PLAN_PATH " " +
-          args + " 2>&1",
-      &status);
-  return {out, status};
+      args + " 2>&1");
 }
 
 class BrevlinPlanPdf : public ::testing::Test {

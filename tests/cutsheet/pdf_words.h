@@ -18,9 +18,6 @@ struct PdfPage {
   std::vector<PdfWord> words;
 };
 
-// Runs a shell command; its standard output, and the exit status in *status when given.
-std::string RunCommand(const std::string& command, int* status = nullptr);
-
 bool HaveCommand(const std::string& name);
 
 // Every page of the file, in order.
