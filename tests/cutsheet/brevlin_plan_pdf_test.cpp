@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +10,7 @@ namespace brevlin {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Has;
 using PlanRun = test::ProgramRun;  // standard output, then standard error
 
 // The built planner with the given arguments, without a display.
@@ -34,14 +34,7 @@ class BrevlinPlanPdf : public ::testing::Test {
   std::string File(const char* name) const { return (dir_ / name).string(); }
 
   // The lines of the file's first page, or nothing (and a skip) without pdftotext.
-  std::vector<std::string> Lines(const std::string& path) {
-    const std::vector<test::PdfPage> pages = test::ReadPdfPages(path);
-    return pages.empty() ? std::vector<std::string>{} : test::PdfLines(pages.front(), 12);
-  }
-
-  bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
+  std::vector<std::string> Lines(const std::string& path) { return test::FirstPageLines(path, 12); }
 
   fs::path dir_;
 };

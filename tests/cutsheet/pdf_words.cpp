@@ -65,4 +65,13 @@ std::vector<std::string> PdfLines(const PdfPage& page, double minHeight) {
   return lines;
 }
 
+std::vector<std::string> FirstPageLines(const std::string& path, double minHeight) {
+  const std::vector<PdfPage> pages = ReadPdfPages(path);
+  return pages.empty() ? std::vector<std::string>{} : PdfLines(pages.front(), minHeight);
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 }  // namespace brevlin::test

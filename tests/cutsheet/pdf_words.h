@@ -27,4 +27,9 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path);
 // their top edge; lines go down the page, words left to right, one blank between words.
 std::vector<std::string> PdfLines(const PdfPage& page, double minHeight);
 
+// The lines of the file's first page in words at least minHeight high; none when it has no page.
+std::vector<std::string> FirstPageLines(const std::string& path, double minHeight);
+
+bool Has(const std::vector<std::string>& lines, const std::string& line);
+
 }  // namespace brevlin::test
