@@ -64,8 +64,8 @@ void DrawFaceOutline(Canvas& image, std::int32_t Face) {
   image.SetFont(14, true);
   image.SetPenWidth(2);
   image.Rectangle(0, 0, image.Width(), image.Height());
-  const int s = std::min(image.Width() - 2 * SawModel::MarginX,
-                         image.Height() - 2 * SawModel::MarginY);
+  const int s =
+      std::min(image.Width() - 2 * SawModel::MarginX, image.Height() - 2 * SawModel::MarginY);
   const int mx = SawModel::MarginX, my = SawModel::MarginY;
   image.Ellipse(mx, my, mx + s, my + s);
   const int h = s / 2;
@@ -80,7 +80,8 @@ void DrawFaceBeforeBoards(const SawModel& model, std::int32_t Face, Canvas& imag
   DrawFaceOutline(image, Face);
   image.SetPenColor(kWhite);
   image.SetPenWidth(3);
-  if (Face >= 2 && Face <= 4) WipeSawnSides(model, Face, image);
+  if (Face >= 2 && Face <= 4)
+    WipeSawnSides(model, Face, image);
   image.SetPenColor(kBlack);
   image.SetPenWidth(2);
   DrawCant(model, image);

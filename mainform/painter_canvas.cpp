@@ -1,29 +1,12 @@
 #include "mainform/painter_canvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
-#include "mainform/arc_sweep.h"
 
 namespace brevlin {
 
 namespace {
 
 constexpr qreal kImageDpi = 96;
-
-QRectF Box(int x1, int y1, int x2, int y2) {
-  return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-}
-
-// An angle in radians as QPainter counts arcs: sixteenths of a degree, counter-clockwise on
-// screen.
-int Sixteenths(double radians) {
-  return static_cast<int>(std::lround(radians * 180 * 16 / std::numbers::pi));
-}
 
 }  // namespace
 
@@ -32,71 +15,53 @@ class PainterCanvas::Scope {
   explicit Scope(PainterCanvas& canvas) : p_(canvas.painter_) {
     p_.save();
     p_.setTransform(canvas.toTarget_, true);
-    p_.setPen(canvas.pen_);
-    p_.setBrush(Qt::white);
-    p_.setBackground(Qt::white);
   }
   ~Scope() { p_.restore(); }
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
-  QPainter* operator->() { return &p_; }
+  QPainter& operator*() { return p_; }
 
  private:
   QPainter& p_;
 };
 
 PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& target, int width, int height)
-    : painter_(painter), width_(width), height_(height), pen_(Qt::black, 1) {
+    : painter_(painter), width_(width), height_(height) {
   const qreal sx = width > 0 ? target.width() / width : 1;
   const qreal sy = height > 0 ? target.height() / height : 1;
   toTarget_ = QTransform::fromScale(sx, sy) * QTransform::fromTranslate(target.x(), target.y());
-  pen_.setJoinStyle(Qt::MiterJoin);
-  pen_.setCapStyle(Qt::FlatCap);
 }
 
 void PainterCanvas::SetPenColor(Color color) {
-  pen_.setColor(QColor(color.r, color.g, color.b));
+  shapes_.SetPenColor(color);
 }
 
 void PainterCanvas::SetPenWidth(int width) {
-  pen_.setWidth(std::max(width, 1));
+  shapes_.SetPenWidth(width);
 }
 
 void PainterCanvas::SetFont(int pointSize, bool bold) {
-  fontPoints_ = pointSize;
-  bold_ = bold;
+  shapes_.SetFont(pointSize, bold);
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Scope p(*this);
-  if (x1 == x2 || y1 == y2) {
-    p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
-  } else {
-    p->drawRect(Box(x1, y1, x2, y2));
-  }
+  shapes_.Rectangle(*p, x1, y1, x2, y2);
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Scope p(*this);
-  p->drawEllipse(Box(x1, y1, x2, y2));
+  shapes_.Ellipse(*p, x1, y1, x2, y2);
 }
 
 void PainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const ArcSweep arc = ArcSweepOf(x1, y1, x2, y2, x3, y3, x4, y4);
   Scope p(*this);
-  p->setBrush(Qt::NoBrush);
-  p->drawArc(Box(x1, y1, x2, y2), Sixteenths(arc.start), Sixteenths(arc.span));
+  shapes_.Arc(*p, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
-  QFont font("Arial");
-  font.setPixelSize(std::max(1, qRound(fontPoints_ * kImageDpi / 72)));
-  font.setBold(bold_);
   Scope p(*this);
-  p->setPen(QPen(Qt::black));
-  p->setFont(font);
-  p->setBackgroundMode(Qt::OpaqueMode);
-  p->drawText(QPoint(x, y + QFontMetrics(font).ascent()), QString::fromLatin1(text));
+  shapes_.TextOut(*p, x, y, text, kImageDpi);
 }
 
 }  // namespace brevlin

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPen>
 #include <QRectF>
 #include <QTransform>
 
 #include "mainform/canvas.h"
+#include "mainform/painter_shapes.h"
 
 class QPainter;
 
@@ -13,9 +13,8 @@ namespace brevlin {
 // A face image's canvas on any painter (a printer, a PDF page): the image's pixel coordinates
 // are mapped onto a target rectangle of the painter, pens and fonts scaling with the drawing, so
 // the face looks as it does in its image, only larger or smaller. Shapes and text follow
-// QImageCanvas: rectangles as exact boxes (of no width, a line with flat ends), the arc through
-// the shared arc geometry, font points at the image's 96 dpi. Repaint does nothing: the painter's
-// device shows what it is given.
+// PainterShapes, as QImageCanvas does, with font points at the image's 96 dpi. Repaint does
+// nothing: the painter's device shows what it is given.
 class PainterCanvas : public Canvas {
  public:
   PainterCanvas(QPainter& painter, const QRectF& target, int width, int height);
@@ -40,9 +39,7 @@ class PainterCanvas : public Canvas {
   QTransform toTarget_;
   int width_;
   int height_;
-  QPen pen_;
-  int fontPoints_ = 8;
-  bool bold_ = false;
+  PainterShapes shapes_;
 };
 
 }  // namespace brevlin

@@ -2,10 +2,8 @@
 
 #include <functional>
 
-#include <QColor>
-#include <QPen>
-
 #include "mainform/canvas.h"
+#include "mainform/painter_shapes.h"
 
 class QImage;
 
@@ -36,9 +34,7 @@ class QImageCanvas : public Canvas {
  private:
   QImage& image_;
   std::function<void()> repaint_;
-  QPen pen_;
-  int fontPoints_ = 8;
-  bool bold_ = false;
+  PainterShapes shapes_;
 };
 
 }  // namespace brevlin

@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/support/run_program.h"
 
 namespace {
 
-struct PlanRun {
-  std::string out;
-  int status;
-};
+using PlanRun = brevlin::test::ProgramRun;
+using brevlin::test::RunCommand;
 
 // Runs the built planner with the given arguments; standard error goes to standard output's end.
 PlanRun Plan(const std::string& args, const std::string& locale = "LC_ALL=C") {
-  const std::string command = locale + " " + BREVLIN_PLAN_PATH + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return {"", -1};
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  return RunCommand(locale + " " + BREVLIN_PLAN_PATH + " " + args + " 2>&1");
 }
 
 const char* const kHeader =

@@ -1,30 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "pdf_words.h"
+#include "tests/support/run_program.h"
 
 namespace brevlin {
 namespace {
 
 namespace fs = std::filesystem;
-using test::RunCommand;
-
-struct PlanRun {
-  std::string out;  // standard output, then standard error
-  int status;
-};
+using test::Has;
+using PlanRun = test::ProgramRun;  // standard output, then standard error
 
 // The built planner with the given arguments, without a display.
 PlanRun Plan(const std::string& args) {
-  int status = 0;
-  const std::string out = RunCommand(
+  return test::RunCommand(
       "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C " BREVLIN_PLAN_PATH " " +
-          args + " 2>&1",
-      &status);
-  return {out, status};
+      args + " 2>&1");
 }
 
 class BrevlinPlanPdf : public ::testing::Test {
@@ -41,14 +34,7 @@ class BrevlinPlanPdf : public ::testing::Test {
   std::string File(const char* name) const { return (dir_ / name).string(); }
 
   // The lines of the file's first page, or nothing (and a skip) without pdftotext.
-  std::vector<std::string> Lines(const std::string& path) {
-    const std::vector<test::PdfPage> pages = test::ReadPdfPages(path);
-    return pages.empty() ? std::vector<std::string>{} : test::PdfLines(pages.front(), 12);
-  }
-
-  bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
+  std::vector<std::string> Lines(const std::string& path) { return test::FirstPageLines(path, 12); }
 
   fs::path dir_;
 };

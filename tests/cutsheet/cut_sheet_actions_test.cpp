@@ -1,6 +1,4 @@
 #include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,12 +6,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "dialog_answers.h"
 #include "mainform/cut_sheet_actions.h"
 #include "mainform/log_length_dialog.h"
 #include "modal_answers.h"
@@ -22,21 +19,13 @@
 using brevlin::CutSheetActions;
 using brevlin::CutSheetRequest;
 using brevlin::LogLengthDialog;
+using brevlin::test::AnswerFile;
+using brevlin::test::AnswerLength;
+using brevlin::test::AnswerPrintToFile;
+using brevlin::test::Has;
 using brevlin::test::ModalAnswers;
 
 namespace {
-
-// Types the length and presses OK; true when the dialog closed.
-ModalAnswers::Answer AnswerLength(const QString& length) {
-  return [length](QWidget* w) {
-    auto* dialog = qobject_cast<LogLengthDialog*>(w);
-    if (dialog == nullptr)
-      return false;
-    dialog->findChild<QLineEdit*>("LengthEdt")->setText(length);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    return !dialog->isVisible();
-  };
-}
 
 ModalAnswers::Answer Cancel() {
   return [](QWidget* w) {
@@ -46,30 +35,8 @@ ModalAnswers::Answer Cancel() {
   };
 }
 
-// Chooses the file name in the folder, as a user types it.
-ModalAnswers::Answer AnswerFile(const QString& folder, const QString& name) {
-  return [folder, name](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    if (dialog == nullptr)
-      return false;
-    dialog->setDirectory(folder);
-    // selectFile leaves a focused name box alone; type into it instead.
-    auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    if (nameEdit == nullptr)
-      return false;
-    nameEdit->setText(name);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the name
-    return true;
-  };
-}
-
 std::vector<std::string> PdfLines(const QString& path) {
-  const auto pages = brevlin::test::ReadPdfPages(path.toStdString());
-  return pages.empty() ? std::vector<std::string>{} : brevlin::test::PdfLines(pages.front(), 12);
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return brevlin::test::FirstPageLines(path.toStdString(), 12);
 }
 
 }  // namespace
@@ -224,17 +191,7 @@ class CutSheetActionsTest : public QObject {
     ModalAnswers answers;
     const QString path = dir_->filePath("printed.pdf");
     answers.Then(AnswerLength("8"));
-    answers.Then([path](QWidget* w) {
-      auto* dialog = qobject_cast<QPrintDialog*>(w);
-      auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
-      auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
-      if (printers == nullptr || file == nullptr)
-        return false;
-      printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
-      file->setText(path);
-      dialog->accept();
-      return true;
-    });
+    answers.Then(AnswerPrintToFile(path));
     actions_->PrintAction()->trigger();
     QVERIFY(answers.AllAnswered());
     QVERIFY(QFile::exists(path));

@@ -2,22 +2,17 @@
 // and the sheet they write from what the window shows.
 
 #include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
+#include "dialog_answers.h"
 #include "mainform/face_image.h"
-#include "mainform/log_length_dialog.h"
 #include "mainform/page_control.h"
 #include "mainform/radio_group.h"
 #include "mainform/tform1.h"
@@ -27,41 +22,16 @@
 #include "tests/window/window_test_support.h"
 
 using brevlin::TForm1;
+using brevlin::test::AnswerFile;
+using brevlin::test::AnswerLength;
+using brevlin::test::AnswerPrintToFile;
+using brevlin::test::Has;
 using brevlin::test::ModalAnswers;
 
 namespace {
 
-ModalAnswers::Answer AnswerLength(const QString& length) {
-  return [length](QWidget* w) {
-    auto* dialog = qobject_cast<brevlin::LogLengthDialog*>(w);
-    if (dialog == nullptr)
-      return false;
-    dialog->findChild<QLineEdit*>("LengthEdt")->setText(length);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    return !dialog->isVisible();
-  };
-}
-
-ModalAnswers::Answer AnswerFile(const QString& folder, const QString& name) {
-  return [folder, name](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    auto* nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-    if (nameEdit == nullptr)
-      return false;
-    dialog->setDirectory(folder);
-    nameEdit->setText(name);
-    static_cast<QDialog*>(dialog)->accept();
-    return true;
-  };
-}
-
 std::vector<std::string> PdfLines(const QString& path) {
-  const auto pages = brevlin::test::ReadPdfPages(path.toStdString());
-  return pages.empty() ? std::vector<std::string>{} : brevlin::test::PdfLines(pages.front(), 12);
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return brevlin::test::FirstPageLines(path.toStdString(), 12);
 }
 
 }  // namespace
@@ -133,17 +103,7 @@ class CutSheetWindowTest : public QObject {
     const QString path = dir.filePath("printed.pdf");
     ModalAnswers answers;
     answers.Then(AnswerLength(""));
-    answers.Then([path](QWidget* w) {
-      auto* dialog = qobject_cast<QPrintDialog*>(w);
-      auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
-      auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
-      if (printers == nullptr || file == nullptr)
-        return false;
-      printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
-      file->setText(path);
-      dialog->accept();
-      return true;
-    });
+    answers.Then(AnswerPrintToFile(path));
     QTest::keyClick(form->Memo3, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(answers.AllAnswered());
     QVERIFY(QFile::exists(path));

@@ -1,38 +1,17 @@
 #include "pdf_words.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "tests/support/run_program.h"
+
 namespace brevlin::test {
 
-std::string RunCommand(const std::string& command, int* status) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    if (status != nullptr)
-      *status = -1;
-    return "";
-  }
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    out.append(buffer.data(), n);
-  const int raw = pclose(pipe);
-  if (status != nullptr)
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
-
 bool HaveCommand(const std::string& name) {
-  int status = 0;
-  RunCommand("command -v " + name + " >/dev/null 2>&1", &status);
-  return status == 0;
+  return RunCommand("command -v " + name + " >/dev/null 2>&1").status == 0;
 }
 
 namespace {
@@ -50,7 +29,7 @@ std::string Unescaped(std::string text) {
 }  // namespace
 
 std::vector<PdfPage> ReadPdfPages(const std::string& path) {
-  const std::string xml = RunCommand("pdftotext -bbox '" + path + "' - 2>/dev/null");
+  const std::string xml = RunCommand("pdftotext -bbox '" + path + "' - 2>/dev/null").out;
   static const std::regex kPage(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
   static const std::regex kWord(
       R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
@@ -84,6 +63,15 @@ std::vector<std::string> PdfLines(const PdfPage& page, double minHeight) {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::vector<std::string> FirstPageLines(const std::string& path, double minHeight) {
+  const std::vector<PdfPage> pages = ReadPdfPages(path);
+  return pages.empty() ? std::vector<std::string>{} : PdfLines(pages.front(), minHeight);
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace brevlin::test

@@ -18,9 +18,6 @@ struct PdfPage {
   std::vector<PdfWord> words;
 };
 
-// Runs a shell command; its standard output, and the exit status in *status when given.
-std::string RunCommand(const std::string& command, int* status = nullptr);
-
 bool HaveCommand(const std::string& name);
 
 // Every page of the file, in order.
@@ -29,5 +26,10 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path);
 // The words whose box is at least minHeight high, joined into lines: words of one line share
 // their top edge; lines go down the page, words left to right, one blank between words.
 std::vector<std::string> PdfLines(const PdfPage& page, double minHeight);
+
+// The lines of the file's first page in words at least minHeight high; none when it has no page.
+std::vector<std::string> FirstPageLines(const std::string& path, double minHeight);
+
+bool Has(const std::vector<std::string>& lines, const std::string& line);
 
 }  // namespace brevlin::test

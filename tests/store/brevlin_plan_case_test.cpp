@@ -1,35 +1,19 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tests/store/temp_folder.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 using brevlin::testing::TempFolder;
 using brevlin::testing::WriteBytes;
-
-struct PlanRun {
-  std::string out;
-  int status;
-};
+using PlanRun = brevlin::test::ProgramRun;
 
 PlanRun RunProgram(const std::string& program, const std::string& args) {
-  const std::string command = "LC_ALL=C " + program + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return {"", -1};
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  return brevlin::test::RunCommand("LC_ALL=C " + program + " " + args + " 2>&1");
 }
 
 PlanRun Plan(const std::string& args) {

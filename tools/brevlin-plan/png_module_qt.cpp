@@ -1,20 +1,14 @@
-#include <QGuiApplication>
 #include <QImage>
-#include <cstdlib>
 
 #include "mainform/qimage_canvas.h"
 #include "tools/brevlin-plan/png_module.h"
+#include "tools/brevlin-plan/qt_module_app.h"
 #include "utils/errors.h"
 
 namespace brevlin::plan {
 
 namespace {
 
-bool PreferOffscreen() {
-  return setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0) == 0;
-}
-
-// Qt keeps argc and argv for the application's lifetime, and reads the platform when it starts.
 class QtPngModule : public PngModule {
  public:
   void Write(const std::string& path, int width, int height,
@@ -28,11 +22,7 @@ class QtPngModule : public PngModule {
   }
 
  private:
-  int argc_ = 1;
-  char name_[13] = "brevlin-plan";
-  char* argv_[2] = {name_, nullptr};
-  bool offscreen_ = PreferOffscreen();
-  QGuiApplication app_{argc_, argv_};
+  QtModuleApp app_;
 };
 
 }  // namespace

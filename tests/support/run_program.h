@@ -1,0 +1,16 @@
+#pragma once
+// Runs a program as a user's shell would, for tests of the command-line tools.
+
+#include <string>
+
+namespace brevlin::test {
+
+struct ProgramRun {
+  std::string out;  // standard output
+  int status;       // the exit status; -1 when it did not start or did not exit normally
+};
+
+// Runs a shell command line and captures what it writes on standard output.
+ProgramRun RunCommand(const std::string& command);
+
+}  // namespace brevlin::test
