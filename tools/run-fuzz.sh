@@ -28,6 +28,8 @@ for bin in "${targets[@]}"; do
 done
 
 status=0
+passed=0
+failed=0
 printf '%-14s %-7s %12s %8s %8s\n' target result executions seconds corpus
 for name in $(printf '%s\n' "${!pid_of[@]}" | sort); do
   result=ok
@@ -37,9 +39,11 @@ for name in $(printf '%s\n' "${!pid_of[@]}" | sort); do
   took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
   corpus=$(find "$runs/$name/corpus" -type f | wc -l)
   printf '%-14s %-7s %12s %8s %8s\n' "$name" "$result" "${executions:-?}" "${took:-?}" "$corpus"
+  if [ "$result" = ok ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   if [ "$result" != ok ]; then
     grep -E 'fuzz property failed|ERROR|SUMMARY|Test unit written' "$log" | sed 's/^/    /' || true
   fi
 done
+echo "fuzz: $passed passed, $failed failed"
 [ $status -eq 0 ] || echo "fuzzing found a failure: logs and inputs under $runs" >&2
 exit $status
