@@ -20,7 +20,7 @@
 namespace brevlin::fuzz {
 namespace {
 
-constexpr int kImageSize = 392;  // the face images of the window
+constexpr int kImageSize = brevlin::kFaceImageSide;
 constexpr int kHeaderLines = 4;
 
 bool IsMeasureText(std::string_view text, const MeasureFormat& format) {

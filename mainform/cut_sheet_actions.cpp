@@ -88,15 +88,15 @@ QString CutSheetActions::Hint() const {
 }
 
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
-  const CutSheetRequest request = source_();
+  const SheetSource source = source_();
   const std::optional<std::string> length =
-      LogLengthDialog::Ask(window_, request.format.DecimalSeparator, lastLength_);
+      LogLengthDialog::Ask(window_, source.plan.inputs.DecimalSeparator, lastLength_);
   if (!length)
     return false;
   lastLength_ = *length;
-  CutSheetRequest withLength = request;
-  withLength.logLength = *length;
-  sheet = CutSheet::Make(withLength);
+  ParseLogLength(*length, source.plan.inputs.DecimalSeparator);  // refused before planning
+  sheet = CutSheet::Make(LogPlan::Make(source.plan, LogPlanKeeps::TextAndDrawings),
+                         CutSheetRequest{source.caseName, *length});
   return true;
 }
 

@@ -23,8 +23,12 @@ class CutSheetActions : public QObject {
   Q_OBJECT
 
  public:
-  // The inputs, format, case name and image size as the window has them at the moment.
-  using RequestSource = std::function<CutSheetRequest()>;
+  // What a sheet is made of: the log as the window would plan it now, and the case's name.
+  struct SheetSource {
+    LogPlanRequest plan;
+    std::string caseName;
+  };
+  using RequestSource = std::function<SheetSource()>;
 
   // Adds both actions to the window, so their shortcuts work anywhere in it.
   CutSheetActions(QWidget* window, RequestSource source);

@@ -71,6 +71,7 @@ std::string SawInputs::*InputOfColumn(int column) {
 }
 
 void DropBoards(LogResult& result) {
+  result.Plan.reset();
   if (result.Yield)
     for (FaceYield& face : result.Yield->Faces)
       std::vector<PlannedBoard>().swap(face.Boards);

@@ -266,8 +266,8 @@ void LogListWindow::RemoveRows() {
 }
 
 LogPlanSettings LogListWindow::Settings() const {
-  const PlanInputs inputs = form_.CurrentPlanInputs();
-  return LogPlanSettings{inputs.ImageWidth, inputs.ImageHeight, inputs.DecimalSeparator};
+  const LogPlanRequest request = form_.PlanRequest();
+  return LogPlanSettings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format()};
 }
 
 void LogListWindow::PlanRow(int row) {
@@ -365,11 +365,12 @@ bool LogListWindow::ReadyToPrint() {
 
 void LogListWindow::WriteSheets(
     const std::function<void(const NextLogResult&, const LogListSheetSettings&)>& write) {
-  const PlanInputs inputs = form_.CurrentPlanInputs();
+  const LogPlanSettings plan = Settings();
+  const SawInputs current = form_.Inputs();
   LogListSheetSettings settings;
-  settings.format = form_.SheetRequest().format;
-  settings.imageWidth = inputs.ImageWidth;
-  settings.imageHeight = inputs.ImageHeight;
+  settings.format = plan.Format;
+  settings.imageWidth = plan.ImageWidth;
+  settings.imageHeight = plan.ImageHeight;
   settings.title = QFileInfo(path_).fileName().toStdString();
   // Modal, so the rows stay as they are while they are written.
   QProgressDialog progress(tr("Writing the cut sheets..."), tr("Cancel"), 0, model_->rowCount(),
@@ -383,7 +384,9 @@ void LogListWindow::WriteSheets(
       throw WritingCancelled();
     if (next >= model_->rowCount())
       return std::nullopt;
-    return model_->Items()[next++].result;
+    // The totals page came from the rows' plans, which keep no drawings: each sheet plans its
+    // log again, with its texts and drawings.
+    return PlanLog(model_->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
   };
   try {
     write(results, settings);

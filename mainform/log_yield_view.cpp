@@ -58,28 +58,6 @@ void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
   table->setFixedHeight(height);
 }
 
-// The error that ended the yield, as its own text (without "Face N: "); empty when it is whole.
-std::string RawError(const LogYield& yield) {
-  if (!yield.Error.empty())
-    return yield.Error;
-  for (const FaceYield& face : yield.Faces)
-    if (face.Failed())
-      return face.Error;
-  return {};
-}
-
-// The yield keeps an error as its text; the error box's explanation goes by the error's kind,
-// which the three floating-point errors' fixed texts give back.
-std::unique_ptr<Error> ErrorOfText(const std::string& text) {
-  if (text == DivisionByZero().what())
-    return std::make_unique<DivisionByZero>();
-  if (text == InvalidOperation().what())
-    return std::make_unique<InvalidOperation>();
-  if (text == Overflow().what())
-    return std::make_unique<Overflow>();
-  return std::make_unique<Error>(text);
-}
-
 }  // namespace
 
 LogYieldView::LogYieldView(TForm1& form)
@@ -138,16 +116,18 @@ void LogYieldView::showEvent(QShowEvent* event) {
 
 void LogYieldView::Refresh() {
   try {
-    const PlanInputs inputs = form_.CurrentPlanInputs();
-    const int feet = ParseYieldLength(length_->text().toStdString(), inputs.DecimalSeparator);
-    const LogYield yield = ComputeLogYield(inputs, feet);
+    const LogPlanRequest request = form_.PlanRequest();
+    const int feet =
+        ParseYieldLength(length_->text().toStdString(), request.inputs.DecimalSeparator);
+    const LogPlan plan = LogPlan::Make(request);
+    const LogYield yield = LogYieldOf(plan, feet);
     ShowYield(yield, feet);
     std::optional<CantCurvePoint> current;
-    if (yield.Error.empty())
+    if (!yield.Failure)
       current =
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
-    curve_->SetCurve(CantWidthCurve(inputs, feet), current);
+    curve_->SetCurve(CantWidthCurve(plan, feet), current);
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs.
     ClearYield();
@@ -157,10 +137,9 @@ void LogYieldView::Refresh() {
 
 void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
   const char separator = form_.DecimalSeparator();
-  const std::string raw = RawError(yield);
-  ShowError(yield.FirstError(),
-            raw.empty() ? "" : LikelyCause(form_.Inputs(), separator, *ErrorOfText(raw)).text);
-  if (!yield.Error.empty()) {
+  const std::optional<LogPlanFailure> failure = yield.FirstFailure();
+  ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
+  if (yield.Failure) {
     ClearYield();
     return;
   }

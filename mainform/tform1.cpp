@@ -196,15 +196,14 @@ SawInputs TForm1::Inputs() const {
   return inputs;
 }
 
-CutSheetRequest TForm1::SheetRequest() const {
-  CutSheetRequest request;
-  request.inputs = Inputs();
-  request.format = MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_};
-  request.caseName = CaseName;
-  // The images' size sets the drawings' scale, so the sheet draws what the images show.
-  request.imageWidth = Image1->DeviceWidth();
-  request.imageHeight = Image1->DeviceHeight();
-  return request;
+LogPlanRequest TForm1::PlanRequest() const {
+  // The images' size and resolution set the drawings' scale and margins, so every companion
+  // draws and fails as the images do.
+  return {CurrentPlanInputs(), TextGrp->ItemIndex()};
+}
+
+CutSheetActions::SheetSource TForm1::SheetRequest() const {
+  return {PlanRequest(), CaseName};
 }
 
 void TForm1::PlanFaceTab(int tab) {

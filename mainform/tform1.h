@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainform/cases/loaded_case_texts.h"
+#include "mainform/cut_sheet_actions.h"
 #include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
@@ -91,8 +92,10 @@ class TForm1 : public QWidget {
   SawInputs Inputs() const;
   // What a plan reads: the texts, Image1's size and resolution, and the decimal separator.
   PlanInputs CurrentPlanInputs() const;
+  // The log as the window plans it now: the inputs, the face images and the output format.
+  LogPlanRequest PlanRequest() const;
   // What a cut sheet of the current inputs, format and case is made from.
-  CutSheetRequest SheetRequest() const;
+  CutSheetActions::SheetSource SheetRequest() const;
   // Plans the face of face tab `tab` into Memo3 and the face's image; throws what ended it.
   void PlanFaceTab(int tab);
 

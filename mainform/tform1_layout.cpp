@@ -27,7 +27,7 @@ namespace {
 constexpr int kClientWidth = 1192;
 constexpr int kClientHeight = 742;
 constexpr int kLinkLineHeight = 23;
-constexpr int kImageSize = 392;
+constexpr int kImageSize = kFaceImageSide;
 const QColor kPaleYellow(255, 255, 221);
 const QColor kPureBlue(0, 0, 255);
 

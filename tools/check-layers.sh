@@ -13,17 +13,18 @@ layers=(
   "mainform/model:utils fendrik"
   "mainform/cases:utils mainform/model"
   "mainform/canvas:utils mainform/model"
+  "sawlog/log_plan:utils mainform/model mainform/canvas"
   "mainform/log_rules:utils"
-  "mainform/yield:utils mainform/model mainform/canvas mainform/log_rules"
-  "mainform/cutsheet:utils mainform/model mainform/canvas mainform/yield"
-  "mainform/loglist:utils mainform/model mainform/canvas mainform/cases mainform/log_rules mainform/yield"
+  "mainform/yield:utils mainform/model mainform/canvas mainform/log_rules sawlog/log_plan"
+  "mainform/cutsheet:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
+  "mainform/loglist:utils mainform/model mainform/canvas mainform/cases mainform/log_rules mainform/yield sawlog/log_plan"
   "utils/qt:utils"
-  "mainform/painting:utils utils/qt mainform/model mainform/canvas mainform/cutsheet mainform/yield mainform/loglist"
+  "mainform/painting:utils utils/qt mainform/model mainform/canvas mainform/log_rules mainform/cutsheet mainform/yield mainform/loglist sawlog/log_plan"
   "mainform/widgets:utils utils/qt mainform/model mainform/canvas mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg"
+  "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan"
 )
-qt_free=(utils fendrik varnoth mainform/model mainform/cases mainform/canvas mainform/log_rules
+qt_free=(utils fendrik varnoth sawlog/log_plan mainform/model mainform/cases mainform/canvas mainform/log_rules
          mainform/yield mainform/cutsheet mainform/loglist)
 
 breaches=0

@@ -11,7 +11,7 @@
 namespace brevlin {
 namespace {
 
-constexpr int kImageSize = 392;  // the face images of the main window
+constexpr int kImageSize = brevlin::kFaceImageSide;
 
 void SawFace1(benchmark::State& state, const SawInputs& inputs) {
   SawModel model;

@@ -14,17 +14,17 @@ PlanInputs FortyEightInchLog() {
 }
 
 void BM_CantWidthCurve48InchLog(benchmark::State& state) {
-  const PlanInputs inputs = FortyEightInchLog();
+  const LogPlan plan = LogPlan::Make({FortyEightInchLog(), 0});
   for (auto _ : state)
-    benchmark::DoNotOptimize(CantWidthCurve(inputs, 16));
-  state.counters["points"] = static_cast<double>(CantWidthCurve(inputs, 16).size());
+    benchmark::DoNotOptimize(CantWidthCurve(plan, 16));
+  state.counters["points"] = static_cast<double>(CantWidthCurve(plan, 16).size());
 }
 BENCHMARK(BM_CantWidthCurve48InchLog)->Unit(benchmark::kMillisecond);
 
 void BM_LogYield48InchLog(benchmark::State& state) {
   const PlanInputs inputs = FortyEightInchLog();
   for (auto _ : state)
-    benchmark::DoNotOptimize(ComputeLogYield(inputs, 16));
+    benchmark::DoNotOptimize(LogYieldOf(LogPlan::Make({inputs, 0}), 16));
 }
 BENCHMARK(BM_LogYield48InchLog);
 

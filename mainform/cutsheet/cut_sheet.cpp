@@ -1,9 +1,7 @@
 #include "mainform/cutsheet/cut_sheet.h"
 
-#include "mainform/canvas/face_drawing.h"
-#include "mainform/model/face_text.h"
-#include "mainform/model/plan_tab.h"
-#include "mainform/model/results_sink.h"
+#include "mainform/log_rules/board_feet.h"
+#include "utils/errors.h"
 #include "utils/parse_float.h"
 
 namespace brevlin {
@@ -40,17 +38,15 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
           {"Cant width", in.CantwEdt}};
 }
 
-// The rows of a planned face, with board feet when a log length is given: thickness x the
-// planned width x length / 12.
+// The rows of a planned face, with board feet when a log length is given.
 void FillRows(const PlannedFace& plan, Extended boardThick, const std::optional<Extended>& feet,
               const MeasureFormat& format, CutSheetFace& face) {
-  const Extended twelve(12);
   Extended total(0);
   for (const PlannedBoard& planned : plan.Boards) {
     CutSheetBoard board{planned.Number, FormatMeasure(planned.Height, format),
                         FormatMeasure(planned.Width, format), std::nullopt};
     if (feet) {
-      board.boardFeet = ((boardThick * planned.Width) * *feet) / twelve;
+      board.boardFeet = BoardFeet(boardThick, planned.Width, *feet);
       total = total + *board.boardFeet;
     }
     face.boards.push_back(std::move(board));
@@ -59,46 +55,37 @@ void FillRows(const PlannedFace& plan, Extended boardThick, const std::optional<
     face.boardFeet = total;
 }
 
-// Plans the face of a tab as the window does, drawing it and writing its results text as the
-// window would, so that it fails where the window fails; nullopt when the tab plans nothing.
-std::optional<CutSheetFace> PlanSheetFace(SawModel& model, const PlanInputs& in, int tab,
-                                          const CutSheetRequest& request,
-                                          const std::optional<Extended>& lengthFeet) {
+CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
+                       const std::optional<Extended>& lengthFeet) {
   CutSheetFace face;
-  face.drawing = RecordingCanvas(request.imageWidth, request.imageHeight);
-  FaceDrawingWriter drawing(face.drawing);
-  LineCollector memo;
-  FaceTextWriter text(memo, request.format);
-  FacePlanFanOut out{&drawing, &text};
-  const PlannedFace plan = PlanTab(model, in, tab, out);
-  if (!plan.Planned())
-    return std::nullopt;
-  face.face = plan.Face;
+  face.face = planned.plan.Face;
+  face.drawing = planned.drawing;
   try {
-    plan.ThrowIfFailed();
-    FillRows(plan, model.BoardThick, lengthFeet, request.format, face);
+    planned.plan.ThrowIfFailed();
+    FillRows(planned.plan, log.Parameters().BoardThick, lengthFeet, log.Format(), face);
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
     face.boards.clear();
     face.boardFeet.reset();
-    face.drawing = RecordingCanvas(request.imageWidth, request.imageHeight);
+    face.drawing =
+        RecordingCanvas(log.Request().inputs.ImageWidth, log.Request().inputs.ImageHeight);
   }
   return face;
 }
 
 // The yield by the log rules for a length of whole feet; the reason there is none otherwise.
-void AddYield(const PlanInputs& in, const std::string& length, CutSheet& sheet) {
+void AddYield(const LogPlan& plan, const std::string& length, CutSheet& sheet) {
   int feet = 0;
   try {
-    feet = ParseYieldLength(length, in.DecimalSeparator);
+    feet = ParseYieldLength(length, plan.Request().inputs.DecimalSeparator);
   } catch (const InputRefused&) {
     sheet.noScale = kNoScaleForLength;
     return;
   }
-  LogYield yield = ComputeLogYield(in, feet);
-  if (!yield.Error.empty())
-    sheet.noScale = yield.Error;
+  LogYield yield = LogYieldOf(plan, feet);
+  if (yield.Failure)
+    sheet.noScale = yield.Failure->ErrorText();
   else
     sheet.yield = std::move(yield);
 }
@@ -116,35 +103,26 @@ std::optional<Extended> ParseLogLength(const std::string& text, char decimalSepa
   return feet;
 }
 
-CutSheet CutSheet::Make(const CutSheetRequest& request) {
+CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   CutSheet sheet;
-  sheet.format = request.format;
+  sheet.format = plan.Format();
   sheet.caseName = request.caseName;
   const std::optional<Extended> lengthFeet =
-      ParseLogLength(request.logLength, request.format.DecimalSeparator);
+      ParseLogLength(request.logLength, sheet.format.DecimalSeparator);
   if (lengthFeet)
     sheet.logLength = Trimmed(request.logLength);
 
-  SawModel model;
-  const PlanInputs in{request.inputs, request.imageWidth, request.imageHeight,
-                      request.format.DecimalSeparator};
-  try {
-    model.ReadSawParameters(in.Texts, in.ImageWidth, in.ImageHeight, in.DecimalSeparator);
-  } catch (const Error& e) {
-    sheet.error = e.what();
-    sheet.inputs = TypedInputs(request.inputs);
+  if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
+    sheet.error = failure->ErrorText();
+    sheet.inputs = TypedInputs(plan.Request().inputs.Texts);
     return sheet;
   }
-  sheet.inputs = PlannerInputs(model, request.format);
+  sheet.inputs = PlannerInputs(plan.Parameters(), sheet.format);
 
   bool allPlanned = true;
   Extended total(0);
-  for (int tab = 0; tab < 4; ++tab) {
-    // Read once already without error: the same texts read the same again.
-    std::optional<CutSheetFace> planned = PlanSheetFace(model, in, tab, request, lengthFeet);
-    if (!planned)
-      continue;
-    sheet.faces.push_back(std::move(*planned));
+  for (const LogFace& planned : plan.Faces()) {
+    sheet.faces.push_back(SheetFace(planned, plan, lengthFeet));
     const CutSheetFace& face = sheet.faces.back();
     allPlanned = allPlanned && !face.Failed();
     if (face.boardFeet)
@@ -153,7 +131,7 @@ CutSheet CutSheet::Make(const CutSheetRequest& request) {
   if (lengthFeet && allPlanned)
     sheet.boardFeet = total;
   if (lengthFeet)
-    AddYield(in, sheet.logLength, sheet);
+    AddYield(plan, sheet.logLength, sheet);
   return sheet;
 }
 

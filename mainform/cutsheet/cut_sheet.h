@@ -11,6 +11,7 @@
 #include "mainform/model/format_measure.h"
 #include "mainform/model/saw_model.h"
 #include "mainform/yield/log_yield.h"
+#include "sawlog/log_plan/log_plan.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -23,14 +24,10 @@ inline constexpr const char* kNoScaleForLength =
 // length is taken for the typing mistake it is.
 inline constexpr int kMaxLogLengthFeet = 1000;
 
-// What a cut sheet is made from: the window's inputs and the sawyer's optional log length.
+// What a cut sheet adds to a log's plan: the case's name and the sawyer's optional log length.
 struct CutSheetRequest {
-  SawInputs inputs;
-  MeasureFormat format;
   std::string caseName;   // empty: no case
   std::string logLength;  // feet, as typed; empty or blank: no board-foot tally
-  int imageWidth = 392;   // the face images' size, which sets the drawings' scale
-  int imageHeight = 392;
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
@@ -68,12 +65,11 @@ struct CutSheetInput {
 // length of whole feet from 1 to 40: for any other length, or when working it out fails, `yield`
 // is empty and `noScale` says why.
 struct CutSheet {
-  // Plans each face the window would plan (faces 1 to 4; face 1 alone when flat sawing), reading
-  // the inputs again before each face as the window does. An error in one face is kept as that
-  // face's message and the other faces are still planned; an error in reading the inputs is kept
-  // in `error` and no face is planned. Throws InputRefused for a log length that is not a
-  // positive number up to kMaxLogLengthFeet.
-  static CutSheet Make(const CutSheetRequest& request);
+  // The sheet of a log planned with its text and drawings (LogPlanKeeps::TextAndDrawings): each
+  // face it planned, in sawing order. A face in error is kept as that face's message; an error
+  // in reading the inputs is kept in `error` and there is no face. Throws InputRefused for a log
+  // length that is not a positive number up to kMaxLogLengthFeet.
+  static CutSheet Make(const LogPlan& plan, const CutSheetRequest& request);
 
   std::string caseName;
   std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed

@@ -2,7 +2,8 @@
 
 namespace brevlin {
 
-std::optional<Extended> OverrunPercent(Extended tallyBoardFeet, std::optional<int> scaleBoardFeet) {
+std::optional<Extended> OverrunPercent(Extended tallyBoardFeet,
+                                       std::optional<std::int64_t> scaleBoardFeet) {
   if (!scaleBoardFeet || *scaleBoardFeet == 0)
     return std::nullopt;
   const Extended scale = Extended::FromInt(*scaleBoardFeet);

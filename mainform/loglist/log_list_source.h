@@ -12,15 +12,16 @@ namespace brevlin {
 
 // What every log's sheet is drawn with, beside the log's own values.
 struct LogListSheetSettings {
-  MeasureFormat format;  // the results' format and the user's decimal separator
-  int imageWidth = 392;  // the face images' size, which sets the drawings' scale
-  int imageHeight = 392;
+  MeasureFormat format;             // the results' format and the user's decimal separator
+  int imageWidth = kFaceImageSide;  // the face images' size, which sets the drawings' scale
+  int imageHeight = kFaceImageSide;
   std::string title;  // the list's name on the first page (such as its file name); may be empty
 };
 
 // Gives the list's logs one at a time, in list order, and nothing after the last. A result need
-// only live until the next call; only its Line, Name, Inputs, LengthFeet and (for a row that is
-// no log, LengthFeet 0) Error are read, so a result need not carry its yield. It may throw (a
+// only live until the next call; its Line, Name, and for a log (LengthFeet above 0) its Plan,
+// made with the faces' texts and drawings (PlanLog with LogPlanKeeps::TextAndDrawings), else its
+// Error, are read. It may throw (a
 // read error, the user's Cancel): the writing then stops and the exception is passed on.
 using NextLogResult = std::function<std::optional<LogResult>()>;
 

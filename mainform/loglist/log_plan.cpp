@@ -21,19 +21,28 @@ LogResult UnplannedLogResult(const LogListEntry& entry) {
   return result;
 }
 
-LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings) {
+LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, LogPlanKeeps keeps) {
   LogResult result = UnplannedLogResult(entry);
   if (std::holds_alternative<LogRowError>(entry))
     return result;
   const LogRow& row = std::get<LogRow>(entry);
+  const LogPlanRequest request{PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
+                                          settings.Format.DecimalSeparator},
+                               settings.Format.ItemIndex};
   try {
-    result.Yield = ComputeLogYield(PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
-                                              settings.DecimalSeparator},
-                                   row.lengthFeet);
-    result.Error = result.Yield->FirstError();
+    result.Plan = LogPlan::Make(request, keeps);
+    result.Yield = LogYieldOf(*result.Plan, row.lengthFeet);
+    result.Failure = result.Yield->FirstFailure();
   } catch (const Error& e) {
+    // The reader took the length in range: what is left is what no plan can foresee.
+    result.Plan.reset();
     result.Yield.reset();
     result.Error = e.what();
+    return result;
+  }
+  if (result.Failure) {
+    result.Error = result.Failure->Text();
+    result.Cause = result.Failure->cause.text;
   }
   return result;
 }

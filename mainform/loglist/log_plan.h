@@ -6,39 +6,47 @@
 #include <string>
 
 #include "mainform/loglist/log_list_reader.h"
-#include "mainform/model/plan_tab.h"
+#include "mainform/model/format_measure.h"
 #include "mainform/yield/log_yield.h"
+#include "sawlog/log_plan/log_plan.h"
 
 namespace brevlin {
 
-// One log's result: its row and, when the row is a log, its yield (tally, cant, scale, overrun).
+// One log's result: its row and, when the row is a log, its plan and its yield (tally, cant,
+// scale, overrun).
 struct LogResult {
   std::int64_t Line = 0;          // the line of the file its row starts on
   std::string Name;               // empty for a row error without a name
   SawInputs Inputs;               // the box texts planned
   int LengthFeet = 0;             // 0 for a row error
+  std::optional<LogPlan> Plan;    // the log's one plan; a caller that keeps only numbers drops it
   std::optional<LogYield> Yield;  // set when the row is a log, also when a face failed
-  std::string Error;  // the row's error, or the plan's first error; empty when planned whole
+  std::optional<LogPlanFailure> Failure;  // the plan's or the yield's first failure
+  std::string Error;  // the text shown for the row's error or Failure; empty when planned whole
+  std::string Cause;  // the line the window shows under Failure's text; often empty
 
   bool Planned() const { return Error.empty(); }
 };
 
 // What planning reads besides a row: the face images' size (the drawings' scale, which decides
-// where a drawing fails) and the user's decimal separator.
+// where a drawing fails) and the results text's format with the user's decimal separator (its
+// writing decides where a face's text fails).
 struct LogPlanSettings {
-  int ImageWidth = 392;
-  int ImageHeight = 392;
-  char DecimalSeparator = '.';
+  int ImageWidth = kFaceImageSide;
+  int ImageHeight = kFaceImageSide;
+  MeasureFormat Format;
 };
 
 // A row's result before it is planned: its line, name, inputs and length, or a row error's
 // line and text.
 LogResult UnplannedLogResult(const LogListEntry& entry);
 
-// Plans a log of the list as "Saw it!" and the face tabs would plan its inputs, with its yield
-// for its length (ComputeLogYield); a row error is passed on as the log's error. Never throws
-// the program's errors: every failure is the result's Error.
-LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings);
+// Plans a log of the list once, as "Saw it!" and the face tabs would plan its inputs (LogPlan),
+// with its yield for its length (LogYieldOf); a row error is passed on as the log's error.
+// `keeps` says whether the plan keeps the faces' texts and drawings. Never throws the program's
+// errors: every failure is the result's Failure and Error.
+LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings,
+                  LogPlanKeeps keeps = LogPlanKeeps::Numbers);
 
 // The totals of the logs planned whole; the others are only counted.
 struct LogListTotals {

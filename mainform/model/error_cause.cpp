@@ -50,7 +50,10 @@ ErrorCause ThicknessCause() {
 }  // namespace
 
 ErrorCause LikelyCause(const SawInputs& inputs, char decimalSeparator, const Error& error) {
-  const InputValues v = ParseInputs(inputs, decimalSeparator);
+  return LikelyCause(ParseInputs(inputs, decimalSeparator), error);
+}
+
+ErrorCause LikelyCause(const InputValues& v, const Error& error) {
   // Plain long double is enough to tell the cases apart; the planner's own steps are checked.
   const long double diameter = v.Diameter.value(), cant = v.CantWidth.value();
   const long double step = v.BoardThick.value() + v.BladeThick.value();

@@ -34,5 +34,7 @@ struct ErrorCause {
 //   diameter "20", minimum board width "30", InvalidOperation
 //     -> MinWidthEdt, "Check \"Minimum board width\": it is wider than the log's diameter."
 ErrorCause LikelyCause(const SawInputs& inputs, char decimalSeparator, const Error& error);
+// The same for the values the texts convert to.
+ErrorCause LikelyCause(const InputValues& values, const Error& error);
 
 }  // namespace brevlin

@@ -25,6 +25,9 @@ struct FaceSpacing {
   std::int32_t Edge = 1;
 };
 inline constexpr double kDesignPixelsPerInch = 120;
+// The side of the window's face images as designed, in pixels at kDesignPixelsPerInch: the size
+// every plan outside the window draws at unless told otherwise.
+inline constexpr int kFaceImageSide = 392;
 FaceSpacing FaceSpacingFor(double pixelsPerInch);
 
 // What the face drawing needs of the saw parameters: the log, the scale and the cant as the face

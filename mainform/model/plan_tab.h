@@ -10,8 +10,8 @@ namespace brevlin {
 // separator.
 struct PlanInputs {
   SawInputs Texts;
-  int ImageWidth = 392;
-  int ImageHeight = 392;
+  int ImageWidth = kFaceImageSide;
+  int ImageHeight = kFaceImageSide;
   char DecimalSeparator = '.';
   double PixelsPerInch = kDesignPixelsPerInch;
 };

@@ -38,7 +38,11 @@ InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator) {
 void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int imageHeight,
                                  char decimalSeparator, double pixelsPerInch) {
   // Converting never fails, so all six can be read first; the fields still change in order.
-  const InputValues values = ParseInputs(inputs, decimalSeparator);
+  SetSawParameters(ParseInputs(inputs, decimalSeparator), imageWidth, imageHeight, pixelsPerInch);
+}
+
+void SawModel::SetSawParameters(const InputValues& values, int imageWidth, int imageHeight,
+                                double pixelsPerInch) {
   HalfRoot2 = Sqrt(kTwo) / kTwo;
   Diameter = values.Diameter;
   Radius = Diameter / kTwo;

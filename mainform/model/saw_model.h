@@ -57,6 +57,10 @@ class SawModel {
   // image's font points come out at `pixelsPerInch` pixels to the inch, which sets the margins.
   void ReadSawParameters(const SawInputs& inputs, int imageWidth, int imageHeight,
                          char decimalSeparator, double pixelsPerInch = kDesignPixelsPerInch);
+  // The same from the six values already converted: a text that converts to a value sets what
+  // the value sets.
+  void SetSawParameters(const InputValues& values, int imageWidth, int imageHeight,
+                        double pixelsPerInch = kDesignPixelsPerInch);
 
   // Plans face Face (1 to 4): records its plan in FacePlans and sends the plan's events to `out`
   // (the results text and the drawing are made from them).

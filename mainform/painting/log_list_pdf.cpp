@@ -1,5 +1,7 @@
 #include "mainform/painting/log_list_pdf.h"
 
+#include "mainform/log_rules/overrun.h"
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -42,12 +44,10 @@ std::vector<QString> TotalsLines(const LogListTotals& t, char separator) {
       QString("International 1/4 inch: %1 bd ft").arg(t.InternationalQuarterInch),
       QString("International 1/8 inch: %1 bd ft").arg(t.InternationalEighthInch),
   };
-  if (t.InternationalQuarterInch > 0) {
-    const Extended scale = Extended::FromInt(t.InternationalQuarterInch);
-    const Extended percent = (t.WithCantBoardFeet - scale) / scale * Extended::FromInt(100);
+  if (const std::optional<Extended> percent =
+          OverrunPercent(t.WithCantBoardFeet, t.InternationalQuarterInch))
     lines.push_back("Overrun of the total with the cant, International 1/4 inch: " +
-                    Q(DecimalText(percent, separator)) + " %");
-  }
+                    Q(DecimalText(*percent, separator)) + " %");
   if (t.Failed > 0)
     lines.push_back("The totals are of the logs planned; each failed log's page says why.");
   return lines;
@@ -86,14 +86,7 @@ CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
     sheet.format = settings.format;
     return sheet;
   }
-  CutSheetRequest request;
-  request.inputs = log.Inputs;
-  request.format = settings.format;
-  request.caseName = heading;
-  request.logLength = std::to_string(log.LengthFeet);
-  request.imageWidth = settings.imageWidth;
-  request.imageHeight = settings.imageHeight;
-  return CutSheet::Make(request);
+  return CutSheet::Make(*log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet)});
 }
 
 bool IsDeviceOrFifo(const std::string& path) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "mainform/log_rules/log_measure.h"
-#include "mainform/model/saw_model.h"
 #include "mainform/yield/log_yield.h"
 #include "utils/errors.h"
 
@@ -23,27 +22,21 @@ std::string QuarterInchText(std::int64_t quarters, char separator) {
 
 }  // namespace
 
-std::vector<CantCurvePoint> CantWidthCurve(const PlanInputs& inputs, int lengthFeet) {
+std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan, int lengthFeet) {
   CheckLogLength(lengthFeet);
-  SawModel model;
-  try {
-    model.ReadSawParameters(inputs.Texts, inputs.ImageWidth, inputs.ImageHeight,
-                            inputs.DecimalSeparator);
-  } catch (const Error&) {
+  if (!plan.InputsRead() || !(plan.Parameters().Diameter > Extended(0)))
     return {};
-  }
-  if (!(model.Diameter > Extended(0)))
-    return {};
-  const Extended quarters = model.Diameter * Extended(4);
+  const Extended quarters = plan.Parameters().Diameter * Extended(4);
   const std::int64_t last =
       quarters > Extended(1e15L) ? std::int64_t{1000000000000000} : Trunc64(quarters);
   const std::int64_t step = last / (kMostCurvePoints - 1) + 1;
   std::vector<CantCurvePoint> curve;
-  PlanInputs at = inputs;
+  InputValues values = plan.Values();
   for (std::int64_t k = 0; k <= last; k += step) {
-    at.Texts.CantwEdt = QuarterInchText(k, inputs.DecimalSeparator);
-    const LogYield yield = ComputeLogYield(at, lengthFeet);
-    CantCurvePoint point{Extended::FromInt(k) / Extended(4), std::nullopt};
+    // A quarter inch count is exact in binary: the very value its box text converts to.
+    values.CantWidth = Extended::FromInt(k) / Extended(4);
+    const LogYield yield = LogYieldOf(LogPlan::Make(plan.Request(), values), lengthFeet);
+    CantCurvePoint point{values.CantWidth, std::nullopt};
     if (yield.Whole())
       point.WithCantBoardFeet = yield.WithCantBoardFeet;
     curve.push_back(point);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/model/plan_tab.h"
+#include "sawlog/log_plan/log_plan.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -18,12 +18,13 @@ struct CantCurvePoint {
   std::optional<Extended> WithCantBoardFeet;  // nullopt where the log is not planned whole
 };
 
-// The total with the cant (as ComputeLogYield gives it) for cant widths from 0 to the diameter
-// the planner reads, in quarter-inch steps, the other inputs as given; the cant width is typed
-// as a box text with the inputs' decimal separator. Empty when the inputs cannot be read or the
-// diameter is not above 0; at most kMostCurvePoints points, the step growing by quarter inches
-// for larger logs. Throws InputRefused for a length outside 1 to 40 feet.
-std::vector<CantCurvePoint> CantWidthCurve(const PlanInputs& inputs, int lengthFeet);
+// The total with the cant (LogYieldOf) of the log planned with cant widths from 0 to the diameter
+// the planner read, in quarter-inch steps, its other values as planned: each point is the log
+// planned with the value the cant width box would hold (CantWidthText). Empty when the inputs
+// could not be read or the diameter is not above 0; at most kMostCurvePoints points, the step
+// growing by quarter inches for larger logs. Throws InputRefused for a length outside 1 to 40
+// feet.
+std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan, int lengthFeet);
 
 // A curve point's cant width as the cant width box would hold it: "12", "12.25", "12,5" (the
 // width taken to the nearest quarter inch, a negative one as 0).

@@ -1,6 +1,6 @@
 #include "mainform/yield/log_yield.h"
 
-#include "mainform/canvas/face_drawing.h"
+#include "mainform/log_rules/board_feet.h"
 #include "mainform/log_rules/doyle.h"
 #include "mainform/log_rules/international_rule.h"
 #include "mainform/log_rules/log_measure.h"
@@ -13,23 +13,22 @@ namespace brevlin {
 
 namespace {
 
-const Extended kTwelve(12);
-
-Extended BoardFeet(Extended thick, Extended width, Extended lengthFeet) {
-  return ((thick * width) * lengthFeet) / kTwelve;
-}
-
-FaceYield YieldOf(const PlannedFace& plan, Extended boardThick, Extended lengthFeet) {
+FaceYield YieldOf(const LogFace& planned, const LogPlan& log, Extended lengthFeet) {
+  const PlannedFace& plan = planned.plan;
   FaceYield face;
   face.Face = plan.Face;
   face.BoardFeet = Extended(0);
+  if (plan.Failed()) {
+    face.Failure = log.FailureOf(plan.Face, plan.Error);
+    return face;
+  }
   try {
-    plan.ThrowIfFailed();
     for (const PlannedBoard& board : plan.Boards)
-      face.BoardFeet = face.BoardFeet + BoardFeet(boardThick, board.Width, lengthFeet);
+      face.BoardFeet =
+          face.BoardFeet + BoardFeet(log.Parameters().BoardThick, board.Width, lengthFeet);
     face.Boards = plan.Boards;
-  } catch (const Error& e) {
-    face.Error = e.what();
+  } catch (const Error&) {
+    face.Failure = log.FailureOf(plan.Face, std::current_exception());
     face.BoardFeet = Extended(0);
   }
   return face;
@@ -53,45 +52,37 @@ LogOverrun OverrunOf(Extended total, const LogScale& s) {
 
 }  // namespace
 
-bool LogYield::Whole() const {
-  return FirstError().empty();
+std::optional<LogPlanFailure> LogYield::FirstFailure() const {
+  if (Failure)
+    return Failure;
+  for (const FaceYield& face : Faces)
+    if (face.Failed())
+      return face.Failure;
+  return std::nullopt;
 }
 
 std::string LogYield::FirstError() const {
-  if (!Error.empty())
-    return Error;
-  for (const FaceYield& face : Faces)
-    if (face.Failed())
-      return "Face " + std::to_string(face.Face) + ": " + face.Error;
-  return {};
+  const std::optional<LogPlanFailure> failure = FirstFailure();
+  return failure ? failure->Text() : std::string();
 }
 
-LogYield ComputeLogYield(const PlanInputs& inputs, int lengthFeet) {
+LogYield LogYieldOf(const LogPlan& plan, int lengthFeet) {
   CheckLogLength(lengthFeet);
   LogYield log;
   log.LengthFeet = lengthFeet;
   log.BoardFeet = log.WithCantBoardFeet = Extended(0);
-  const Extended feet = Extended::FromInt(lengthFeet);
-  SawModel model;
-  try {
-    model.ReadSawParameters(inputs.Texts, inputs.ImageWidth, inputs.ImageHeight,
-                            inputs.DecimalSeparator);
-  } catch (const Error& e) {
-    log.Error = e.what();
+  if (!plan.InputsRead()) {
+    log.Failure = plan.FirstFailure();
     return log;
   }
-  // The plan's numbers are all a yield needs, but the pixels are still worked out: a face whose
-  // drawing fails in the window fails here too.
-  FaceDrawingWriter nowhere([](std::int32_t) -> Canvas* { return nullptr; });
-  for (int tab = 0; tab < 4; ++tab) {
-    const PlannedFace plan = PlanTab(model, inputs, tab, nowhere);
-    if (!plan.Planned())
-      continue;
-    log.Faces.push_back(YieldOf(plan, model.BoardThick, feet));
+  const Extended feet = Extended::FromInt(lengthFeet);
+  for (const LogFace& planned : plan.Faces()) {
+    log.Faces.push_back(YieldOf(planned, plan, feet));
     const FaceYield& face = log.Faces.back();
     log.Boards += static_cast<std::int64_t>(face.Boards.size());
     log.BoardFeet = log.BoardFeet + face.BoardFeet;
   }
+  const SawModel& model = plan.Parameters();
   try {
     log.WithCantBoardFeet = log.BoardFeet;
     if (model.CantWidth > Extended(0)) {
@@ -102,8 +93,8 @@ LogYield ComputeLogYield(const PlanInputs& inputs, int lengthFeet) {
     }
     log.Scale = ScaleOf(model.Diameter, lengthFeet);
     log.Overrun = OverrunOf(log.WithCantBoardFeet, log.Scale);
-  } catch (const Error& e) {
-    log.Error = e.what();
+  } catch (const Error&) {
+    log.Failure = plan.FailureOf(0, std::current_exception());
   }
   return log;
 }

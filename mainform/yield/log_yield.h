@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mainform/model/face_plan.h"
-#include "mainform/model/plan_tab.h"
+#include "sawlog/log_plan/log_plan.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -18,9 +18,11 @@ struct FaceYield {
   std::int32_t Face = 0;
   std::vector<PlannedBoard> Boards;  // empty after an error
   Extended BoardFeet;                // the face's boards together
-  std::string Error;                 // the planner's text; empty when the face was planned
+  std::optional<LogPlanFailure> Failure;
 
-  bool Failed() const { return !Error.empty(); }
+  bool Failed() const { return Failure.has_value(); }
+  // The error's own text; empty when the face was planned.
+  std::string ErrorText() const { return Failure ? Failure->ErrorText() : std::string(); }
 };
 
 // The log's scale by each rule, in board feet; nullopt where the rule does not apply.
@@ -48,7 +50,8 @@ struct CantYield {
 
 struct LogYield {
   int LengthFeet = 0;
-  std::string Error;              // reading the inputs failed: nothing else is set
+  // Reading the inputs failed (nothing else is set), or working out the cant or the scale did.
+  std::optional<LogPlanFailure> Failure;
   std::vector<FaceYield> Faces;   // in sawing order, as the window plans them
   std::int64_t Boards = 0;        // of the faces planned
   Extended BoardFeet;             // the tally of the faces planned
@@ -58,17 +61,18 @@ struct LogYield {
   LogOverrun Overrun;
 
   // Every face was planned: only then is the tally the whole log's.
-  bool Whole() const;
-  // The first error: the inputs', else the first failed face's as "Face N: text"; empty if whole.
+  bool Whole() const { return !FirstFailure().has_value(); }
+  // The first failure: the inputs' or the cant's, else the first failed face's.
+  std::optional<LogPlanFailure> FirstFailure() const;
+  // Its text: "text", or "Face N: text"; empty if whole.
   std::string FirstError() const;
 };
 
-// The yield of the log the inputs describe, for a log of lengthFeet whole feet (1 to 40). Each
-// face is planned as the window plans it (PlanTab, tabs 1 to 4); a face in error keeps its text
-// and adds nothing to the tally. Board feet = board thickness x planned width x length / 12, in
-// checked extended arithmetic; the scale is taken for the diameter the planner reads, to its
+// The yield of a planned log for a length of lengthFeet whole feet (1 to 40). A face in error
+// keeps its failure and adds nothing to the tally. Board feet are BoardFeet(board thickness,
+// planned width, length); the scale is taken for the diameter the planner read, to its
 // whole-inch diameter class. Throws InputRefused for a length outside 1 to 40 feet.
-LogYield ComputeLogYield(const PlanInputs& inputs, int lengthFeet);
+LogYield LogYieldOf(const LogPlan& plan, int lengthFeet);
 
 // The log's length in whole feet from typed text ("16", " 16 ", "16.0"): throws InputRefused for
 // anything but a whole number of feet from 1 to 40.

@@ -35,12 +35,12 @@ std::string BoardFeetText(Extended boardFeet, char decimalSeparator) {
 
 std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
   std::vector<YieldRow> rows;
-  if (!log.Error.empty())
-    return {{"Error", log.Error}};
+  if (log.Failure)
+    return {{"Error", log.Failure->ErrorText()}};
   for (const FaceYield& face : log.Faces) {
     const std::string label = "Face " + std::to_string(face.Face);
     if (face.Failed())
-      rows.push_back({label, face.Error});
+      rows.push_back({label, face.ErrorText()});
     else
       rows.push_back({label, BoardsText(static_cast<std::int64_t>(face.Boards.size())) +
                                  BoardFeetText(face.BoardFeet, separator) + " bd ft"});
@@ -82,7 +82,7 @@ std::vector<std::string> YieldTableLines(const LogYield& log, char separator) {
     width = std::max(width, r.Label.size());
   for (const YieldRow& r : tally)
     lines.push_back(Padded(r.Label + ":", width + 2) + r.Value);
-  if (!log.Error.empty())
+  if (log.Failure)
     return lines;
   lines.push_back("");
   lines.push_back(Padded("Rule", 24) + Padded("Scale bd ft", 13) + "Overrun");

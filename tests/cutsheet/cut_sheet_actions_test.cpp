@@ -18,7 +18,6 @@
 #include "tests/support/modal_driver.h"
 
 using brevlin::CutSheetActions;
-using brevlin::CutSheetRequest;
 using brevlin::LogLengthDialog;
 using brevlin::test::AnswerFile;
 using brevlin::test::AnswerLength;
@@ -54,7 +53,7 @@ class CutSheetActionsTest : public QObject {
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(memo_);
     layout->addWidget(image_);
-    request_ = CutSheetRequest{};
+    request_ = CutSheetActions::SheetSource{};
     request_.caseName = "Oak 20";
     actions_ = new CutSheetActions(window_.get(), [this] { return request_; });
     actions_->AddToMemo(memo_);
@@ -226,7 +225,7 @@ class CutSheetActionsTest : public QObject {
   QPlainTextEdit* memo_ = nullptr;
   QLabel* image_ = nullptr;
   CutSheetActions* actions_ = nullptr;
-  CutSheetRequest request_;
+  CutSheetActions::SheetSource request_;
   std::unique_ptr<QTemporaryDir> dir_;
 };
 

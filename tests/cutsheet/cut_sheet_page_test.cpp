@@ -34,12 +34,9 @@ constexpr double kReadable = 11 * 1.1;
 
 CutSheet Sheet(const SawInputs& inputs, const std::string& length, int itemIndex = 1,
                const std::string& caseName = "") {
-  CutSheetRequest request;
-  request.inputs = inputs;
-  request.format = MeasureFormat{itemIndex, '.'};
-  request.logLength = length;
-  request.caseName = caseName;
-  return CutSheet::Make(request);
+  const LogPlanRequest plan{PlanInputs{inputs, kFaceImageSide, kFaceImageSide, '.'}, itemIndex};
+  return CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
+                        CutSheetRequest{caseName, length});
 }
 
 SawInputs Log(const char* depth, const char* thick, const char* blade, const char* minWidth,

@@ -21,12 +21,12 @@ SawInputs Log(const char* depth, const char* thick, const char* blade, const cha
 }
 
 CutSheet Sheet(const SawInputs& inputs, const std::string& length = "",
-               const MeasureFormat& format = kFractional) {
-  CutSheetRequest request;
-  request.inputs = inputs;
-  request.format = format;
-  request.logLength = length;
-  return CutSheet::Make(request);
+               const MeasureFormat& format = kFractional, const std::string& caseName = "") {
+  const LogPlanRequest plan{
+      PlanInputs{inputs, kFaceImageSide, kFaceImageSide, format.DecimalSeparator},
+      format.ItemIndex};
+  return CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
+                        CutSheetRequest{caseName, length});
 }
 
 // "number height width" per board.
@@ -45,9 +45,7 @@ std::vector<int> FaceNumbers(const CutSheet& sheet) {
 }
 
 TEST(CutSheet, StartValuesListEveryFaceAsTheWindowDoes) {
-  CutSheetRequest request;
-  request.caseName = "Oak 20";
-  const CutSheet sheet = CutSheet::Make(request);
+  const CutSheet sheet = Sheet(SawInputs{}, "", kFractional, "Oak 20");
   EXPECT_EQ(sheet.caseName, "Oak 20");
   EXPECT_TRUE(sheet.error.empty());
   EXPECT_FALSE(sheet.HasTally());

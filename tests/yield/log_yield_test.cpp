@@ -17,13 +17,22 @@ SawInputs Log(const char* depth, const char* thick, const char* blade, const cha
 }
 
 PlanInputs Inputs(SawInputs texts) {
-  return PlanInputs{std::move(texts), 392, 392, '.'};
+  return PlanInputs{std::move(texts), kFaceImageSide, kFaceImageSide, '.'};
+}
+
+// The log planned once, its results text decimal.
+LogPlan Plan(const PlanInputs& inputs) {
+  return LogPlan::Make({inputs, 0});
+}
+
+LogYield YieldOf(const PlanInputs& inputs, int lengthFeet) {
+  return LogYieldOf(Plan(inputs), lengthFeet);
 }
 
 // The worked example: one board on faces 1 and 3, three on faces 2 and 4, 1-inch boards, so a
 // board's board feet at 12 feet are its width in inches.
 TEST(LogYield, TalliesEveryFaceTheWindowPlans) {
-  const LogYield log = ComputeLogYield(Inputs(SawInputs{}), 12);
+  const LogYield log = YieldOf(Inputs(SawInputs{}), 12);
   ASSERT_TRUE(log.Whole()) << log.FirstError();
   ASSERT_EQ(log.Faces.size(), 4u);
   const long double odd = 2 * std::sqrt(19.0L);
@@ -45,7 +54,7 @@ TEST(LogYield, TalliesEveryFaceTheWindowPlans) {
 }
 
 TEST(LogYield, FlatSawingHasFaceOneAndNoCant) {
-  const LogYield log = ComputeLogYield(Inputs(Log("20", "1", "0.125", "3", "1", "0")), 8);
+  const LogYield log = YieldOf(Inputs(Log("20", "1", "0.125", "3", "1", "0")), 8);
   ASSERT_TRUE(log.Whole());
   ASSERT_EQ(log.Faces.size(), 1u);
   EXPECT_EQ(log.Boards, 16);
@@ -55,9 +64,9 @@ TEST(LogYield, FlatSawingHasFaceOneAndNoCant) {
 
 TEST(LogYield, AFaceInErrorKeepsItsTextAndTheLogIsNotWhole) {
   // Below the bed's first step the chord has no width: the face ends in the invalid operation.
-  const LogYield log = ComputeLogYield(Inputs(Log("20", "1", "0", "3", "-0.5", "0")), 8);
+  const LogYield log = YieldOf(Inputs(Log("20", "1", "0", "3", "-0.5", "0")), 8);
   ASSERT_EQ(log.Faces.size(), 1u);
-  EXPECT_EQ(log.Faces[0].Error, "Invalid floating point operation");
+  EXPECT_EQ(log.Faces[0].ErrorText(), "Invalid floating point operation");
   EXPECT_TRUE(log.Faces[0].Boards.empty());
   EXPECT_FALSE(log.Whole());
   EXPECT_EQ(log.FirstError(), "Face 1: Invalid floating point operation");
@@ -66,15 +75,15 @@ TEST(LogYield, AFaceInErrorKeepsItsTextAndTheLogIsNotWhole) {
 }
 
 TEST(LogYield, InputsThatCannotBeReadGiveTheirError) {
-  const LogYield log = ComputeLogYield(Inputs(Log("0", "1", "0", "3", "1", "12")), 8);
-  EXPECT_EQ(log.Error, "Floating point division by zero");
+  const LogYield log = YieldOf(Inputs(Log("0", "1", "0", "3", "1", "12")), 8);
+  EXPECT_EQ(log.FirstError(), "Floating point division by zero");
   EXPECT_TRUE(log.Faces.empty());
   EXPECT_FALSE(log.Whole());
 }
 
 TEST(LogYield, LengthsOutsideOneToFortyFeetAreRefused) {
   for (int feet : {0, -1, 41, 1000})
-    EXPECT_THROW(ComputeLogYield(Inputs(SawInputs{}), feet), InputRefused) << feet;
+    EXPECT_THROW(YieldOf(Inputs(SawInputs{}), feet), InputRefused) << feet;
   for (const char* text : {"", "abc", "8.5", "0", "41", "1e400", "-8"})
     EXPECT_THROW(ParseYieldLength(text, '.'), InputRefused) << text;
   EXPECT_EQ(ParseYieldLength("16", '.'), 16);
@@ -83,7 +92,7 @@ TEST(LogYield, LengthsOutsideOneToFortyFeetAreRefused) {
 }
 
 TEST(LogYield, NoScaleWhereARuleDoesNotApply) {
-  const LogYield log = ComputeLogYield(Inputs(Log("5", "1", "0", "1", "1", "0")), 8);
+  const LogYield log = YieldOf(Inputs(Log("5", "1", "0", "1", "1", "0")), 8);
   EXPECT_FALSE(log.Scale.Doyle.has_value());
   EXPECT_FALSE(log.Overrun.Doyle.has_value());
   EXPECT_FALSE(log.Scale.ScribnerDecimalC.has_value());
@@ -92,34 +101,32 @@ TEST(LogYield, NoScaleWhereARuleDoesNotApply) {
 
 TEST(CantWidthCurve, QuarterInchStepsFromZeroToTheDiameter) {
   const PlanInputs in = Inputs(SawInputs{});
-  const std::vector<CantCurvePoint> curve = CantWidthCurve(in, 12);
+  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(in), 12);
   ASSERT_EQ(curve.size(), 81u);  // 0 to 20 inches
   EXPECT_EQ(curve.front().CantWidth.value(), 0.0L);
   EXPECT_EQ(curve[49].CantWidth.value(), 12.25L);
   EXPECT_EQ(curve.back().CantWidth.value(), 20.0L);
   // Each point is the yield of the log with that cant width typed into its box.
-  const LogYield at12 = ComputeLogYield(in, 12);
+  const LogYield at12 = YieldOf(in, 12);
   ASSERT_TRUE(curve[48].WithCantBoardFeet.has_value());
   EXPECT_EQ(curve[48].WithCantBoardFeet->value(), at12.WithCantBoardFeet.value());
   PlanInputs flat = in;
   flat.Texts.CantwEdt = "0";
-  EXPECT_EQ(curve[0].WithCantBoardFeet->value(),
-            ComputeLogYield(flat, 12).WithCantBoardFeet.value());
+  EXPECT_EQ(curve[0].WithCantBoardFeet->value(), YieldOf(flat, 12).WithCantBoardFeet.value());
 }
 
 TEST(CantWidthCurve, CommaSeparatorAndUnreadableInputs) {
-  PlanInputs comma{Log("10,5", "1", "0", "3", "1", "4"), 392, 392, ','};
-  const std::vector<CantCurvePoint> curve = CantWidthCurve(comma, 8);
+  PlanInputs comma{Log("10,5", "1", "0", "3", "1", "4"), kFaceImageSide, kFaceImageSide, ','};
+  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(comma), 8);
   ASSERT_EQ(curve.size(), 43u);  // 0 to 10.5 inches
   EXPECT_EQ(curve[1].CantWidth.value(), 0.25L);
   EXPECT_TRUE(curve[1].WithCantBoardFeet.has_value());
-  EXPECT_TRUE(CantWidthCurve(Inputs(Log("0", "1", "0", "3", "1", "4")), 8).empty());
-  EXPECT_THROW(CantWidthCurve(comma, 0), InputRefused);
+  EXPECT_TRUE(CantWidthCurve(Plan(Inputs(Log("0", "1", "0", "3", "1", "4"))), 8).empty());
+  EXPECT_THROW(CantWidthCurve(Plan(comma), 0), InputRefused);
 }
 
 TEST(YieldTable, LinesOfTheWorkedExample) {
-  const std::vector<std::string> lines =
-      YieldTableLines(ComputeLogYield(Inputs(SawInputs{}), 12), '.');
+  const std::vector<std::string> lines = YieldTableLines(YieldOf(Inputs(SawInputs{}), 12), '.');
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(lines[0], "Log yield, 12 ft");
   EXPECT_EQ(lines[1].substr(0, 7), "Face 1:");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "mainform/log_rules/overrun.h"
 #include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {
@@ -16,10 +17,9 @@ Json Number(Extended value) {
 
 Json TotalsJson(const LogListTotals& t) {
   Json overrun = nullptr;
-  if (t.InternationalQuarterInch > 0) {
-    const Extended scale = Extended::FromInt(t.InternationalQuarterInch);
-    overrun = Number((t.WithCantBoardFeet - scale) / scale * Extended::FromInt(100));
-  }
+  if (const std::optional<Extended> percent =
+          OverrunPercent(t.WithCantBoardFeet, t.InternationalQuarterInch))
+    overrun = Number(*percent);
   return {{"logs", t.Logs},
           {"planned", t.Planned},
           {"failed", t.Failed},
@@ -36,9 +36,7 @@ Json TotalsJson(const LogListTotals& t) {
 
 }  // namespace
 
-LogListJsonWriter::LogListJsonWriter(std::ostream& out, const MeasureFormat& format, int imageWidth,
-                                     int imageHeight)
-    : out_(out), format_(format), imageWidth_(imageWidth), imageHeight_(imageHeight) {
+LogListJsonWriter::LogListJsonWriter(std::ostream& out) : out_(out) {
   out_ << "{\n  \"logs\": [";
 }
 
@@ -46,11 +44,10 @@ void LogListJsonWriter::Log(const LogResult& log) {
   Json entry = {{"name", log.Name},
                 {"line", log.Line},
                 {"error", log.Error.empty() ? Json(nullptr) : Json(log.Error)},
+                {"cause", log.Cause.empty() ? Json(nullptr) : Json(log.Cause)},
                 {"plan", nullptr}};
-  if (log.LengthFeet > 0)
-    entry["plan"] = PlanDocument(
-        brevlin::PlanInputs{log.Inputs, imageWidth_, imageHeight_, format_.DecimalSeparator},
-        format_, 0, log.LengthFeet);
+  if (log.Plan)
+    entry["plan"] = PlanDocument(*log.Plan, 0, log.Yield);
   out_ << (first_ ? "\n    " : ",\n    ")
        << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   first_ = false;

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "mainform/loglist/log_plan.h"
-#include "mainform/model/format_measure.h"
 
 namespace brevlin::plan {
 
 // Writes
-//   {"logs": [{"name": "Oak 1", "line": 2, "error": null | "text",
+//   {"logs": [{"name": "Oak 1", "line": 2, "error": null | "text", "cause": null | "text",
 //              "plan": the log's PlanDocument | null for a row that is no log}, ...],
 //    "totals": {"logs", "planned", "failed", "boards", "board_feet", "with_cant_board_feet",
 //               "scale": {the four rules}, "overrun_percent": {"international_quarter_inch"}}
@@ -19,8 +18,7 @@ namespace brevlin::plan {
 // be read to its end, Broken closes the document with "totals" null and the list's error.
 class LogListJsonWriter {
  public:
-  LogListJsonWriter(std::ostream& out, const MeasureFormat& format, int imageWidth,
-                    int imageHeight);
+  explicit LogListJsonWriter(std::ostream& out);
 
   void Log(const LogResult& log);
   void Finish(const LogListTotals& totals);
@@ -28,9 +26,6 @@ class LogListJsonWriter {
 
  private:
   std::ostream& out_;
-  MeasureFormat format_;
-  int imageWidth_;
-  int imageHeight_;
   bool first_ = true;
 };
 

@@ -81,8 +81,16 @@ std::string WithPath(const std::string& path, const std::string& error) {
   return (path == "-" ? std::string("standard input") : path) + ": " + error;
 }
 
-LogPlanSettings PlanSettings(const PlanOptions& options, char separator) {
-  return {options.imageWidth, options.imageHeight, separator};
+LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& current,
+                             char separator) {
+  return {options.imageWidth, options.imageHeight, MeasureFormat{current.TextFormat, separator}};
+}
+
+// A failed row on standard error: its line, its error and the likely cause under it.
+void PrintRowError(const LogResult& log) {
+  std::cerr << "Line " << log.Line << ": " << log.Error << '\n';
+  if (!log.Cause.empty())
+    std::cerr << log.Cause << '\n';
 }
 
 void PrintWarnings(const LogListReader& reader) {
@@ -97,11 +105,9 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
   PrintWarnings(reader);
   ListOutput output(options.summary);
   std::ostream& out = output.Stream();
-  const MeasureFormat format{current.TextFormat, separator};
   std::unique_ptr<LogListJsonWriter> json;
   if (options.json)
-    json =
-        std::make_unique<LogListJsonWriter>(out, format, options.imageWidth, options.imageHeight);
+    json = std::make_unique<LogListJsonWriter>(out);
   else
     out << SummaryHeader();
   // Rows shown on the terminal are progress enough, and a progress line would break them.
@@ -110,7 +116,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
   LogListTotals totals;
   try {
     while (const std::optional<LogListEntry> entry = reader.Next()) {
-      const LogResult log = PlanLog(*entry, PlanSettings(options, separator));
+      const LogResult log = PlanLog(*entry, PlanSettings(options, current, separator));
       totals.Add(log);
       if (json)
         json->Log(log);
@@ -141,8 +147,8 @@ bool IsRegularFile(const std::string& path) {
   return path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// --pdf: the totals come first on paper, so the list is read twice: once for the totals, once
-// for the pages, and no more than one log is held at a time.
+// --pdf: the totals come first on paper, so the list is read and planned twice: once for the
+// totals, once for the pages, and no more than one log is held at a time.
 int WritePdf(const PlanOptions& options, const CaseInputs& current, char separator) {
   if (!IsRegularFile(options.logs)) {
     ListInput probe(options.logs);  // a list that cannot be opened says so first
@@ -158,20 +164,21 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current, char separat
     PrintWarnings(reader);
     ProgressLine progress(std::cerr, StandardErrorIsTerminal());
     while (const std::optional<LogListEntry> entry = reader.Next()) {
-      const LogResult log = PlanLog(*entry, PlanSettings(options, separator));
+      const LogResult log = PlanLog(*entry, PlanSettings(options, current, separator));
       totals.Add(log);
       if (!log.Planned())
-        std::cerr << "Line " << log.Line << ": " << log.Error << '\n';
+        PrintRowError(log);
       progress.Planned(totals.Logs);
     }
   }
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
-  const NextLogResult next = [&reader]() -> std::optional<LogResult> {
+  const LogPlanSettings planSettings = PlanSettings(options, current, separator);
+  const NextLogResult next = [&reader, &planSettings]() -> std::optional<LogResult> {
     const std::optional<LogListEntry> entry = reader.Next();
     if (!entry)
       return std::nullopt;
-    return UnplannedLogResult(*entry);
+    return PlanLog(*entry, planSettings, LogPlanKeeps::TextAndDrawings);
   };
   LogListSheetSettings settings;
   settings.format = MeasureFormat{current.TextFormat, separator};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "mainform/log_rules/overrun.h"
 #include "mainform/model/format_measure.h"
 #include "mainform/model/saw_model.h"
 
@@ -76,7 +77,8 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator) {
   row[0] = log.Name;
   row[1] = std::to_string(log.Line);
   if (log.LengthFeet > 0) {
-    row[2] = Number(ParseInputs(log.Inputs, decimalSeparator).Diameter);
+    row[2] = log.Plan ? Number(log.Plan->Values().Diameter)
+                      : Number(ParseInputs(log.Inputs, decimalSeparator).Diameter);
     row[3] = std::to_string(log.LengthFeet);
   }
   if (log.Planned() && log.Yield) {
@@ -91,7 +93,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator) {
     if (y.Overrun.InternationalQuarterInch)
       row[11] = Feet(*y.Overrun.InternationalQuarterInch);
   }
-  row[12] = log.Error;
+  row[12] = log.Cause.empty() ? log.Error : log.Error + ". " + log.Cause;
   return Join(row);
 }
 
@@ -103,10 +105,9 @@ std::string SummaryTotalRow(const LogListTotals& totals) {
   row[6] = Feet(totals.WithCantBoardFeet);
   FillScales(row, totals.Doyle, totals.ScribnerDecimalC, totals.InternationalQuarterInch,
              totals.InternationalEighthInch);
-  if (totals.InternationalQuarterInch > 0) {
-    const Extended scale = Extended::FromInt(totals.InternationalQuarterInch);
-    row[11] = Feet((totals.WithCantBoardFeet - scale) / scale * Extended::FromInt(100));
-  }
+  if (const std::optional<Extended> percent =
+          OverrunPercent(totals.WithCantBoardFeet, totals.InternationalQuarterInch))
+    row[11] = Feet(*percent);
   row[12] =
       std::to_string(totals.Planned) + " planned, " + std::to_string(totals.Failed) + " failed";
   return Join(row);

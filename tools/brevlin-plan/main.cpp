@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "mainform/canvas/face_drawing.h"
-#include "mainform/canvas/recording_canvas.h"
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_file_place.h"
 #include "mainform/model/error_cause.h"
-#include "mainform/model/face_text.h"
-#include "mainform/model/plan_tab.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
+#include "sawlog/log_plan/log_plan.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/log_list_run.h"
 #include "tools/brevlin-plan/plan_json.h"
@@ -25,27 +22,6 @@
 #include "utils/program_folder.h"
 
 namespace {
-
-// Prints each line as the planner adds it, so lines before an error are kept.
-class StdoutSink : public brevlin::ResultsSink {
- public:
-  void Clear() override {}
-  void AddLine(const std::string& line) override { std::cout << line << '\n'; }
-};
-
-// A blank line before each face's text but the first, once the face is known.
-class FaceSeparator : public brevlin::FacePlanEvents {
- public:
-  explicit FaceSeparator(bool& first) : first_(first) {}
-  void Begun(std::int32_t) override {
-    if (!first_)
-      std::cout << '\n';
-    first_ = false;
-  }
-
- private:
-  bool& first_;
-};
 
 // The window's case file: the one beside the program, or the user's own (ChooseCaseFile).
 brevlin::CaseFilePlace CasePlace(const brevlin::plan::PlanOptions& options) {
@@ -66,66 +42,72 @@ void ListCases(const brevlin::plan::PlanOptions& options) {
     std::cout << brevlin::plan::TerminalText(name) << '\n';
 }
 
-void PlanFaces(const brevlin::plan::PlanOptions& options, const brevlin::CaseInputs& inputs,
-               char decimalSeparator) {
-  brevlin::SawModel model;
-  const brevlin::MeasureFormat format{inputs.TextFormat, decimalSeparator};
+// The log of the inputs and options, planned once for every output of the run.
+brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
+                        const brevlin::CaseInputs& inputs, char separator,
+                        brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
-                                       format.DecimalSeparator};
-  StdoutSink out;
+                                       separator};
+  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat}, keeps);
+}
+
+bool Shown(const brevlin::plan::PlanOptions& options, const brevlin::LogFace& face) {
+  return options.face == 0 || options.face == face.plan.Face;
+}
+
+// The results text of each face shown, a blank line between two, and its drawing files; the
+// first error ends the run, after the lines and the drawing its face had got to.
+void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan) {
+  if (!plan.InputsRead())
+    plan.FirstFailure()->Rethrow();
   brevlin::plan::DrawingFiles files(options);
   bool first = true;
-  for (int face = 1; face <= 4; ++face) {
-    if (options.face != 0 && options.face != face)
+  for (const brevlin::LogFace& face : plan.Faces()) {
+    if (!Shown(options, face))
       continue;
-    // Each face starts on a fresh image, as the window's images do on their first drawing.
-    brevlin::RecordingCanvas image(options.imageWidth, options.imageHeight);
-    brevlin::FaceDrawingWriter drawing(image);
-    FaceSeparator separator(first);
-    brevlin::FaceTextWriter text(out, format);
-    brevlin::FacePlanFanOut events{&separator, &drawing, &text};
-    const brevlin::PlannedFace plan = brevlin::PlanTab(model, planInputs, face - 1, events);
-    if (plan.Failed()) {
-      if (plan.Planned())
-        files.WriteAfterError(plan.Face, image.Ops());
-      plan.ThrowIfFailed();
+    if (!first)
+      std::cout << '\n';
+    first = false;
+    for (const std::string& line : face.lines)
+      std::cout << line << '\n';
+    if (face.plan.Failed()) {
+      files.WriteAfterError(face.plan.Face, face.drawing.Ops());
+      face.plan.ThrowIfFailed();
     }
-    if (plan.Planned())
-      files.Write(plan.Face, image.Ops());
+    files.Write(face.plan.Face, face.drawing.Ops());
   }
 }
 
-brevlin::PlanInputs PlanInputsOf(const brevlin::plan::PlanOptions& options,
-                                 const brevlin::CaseInputs& inputs, char separator) {
-  return {inputs.Texts, options.imageWidth, options.imageHeight, separator};
-}
-
 // --yield: a blank line, then the yield table.
-void PrintYield(const brevlin::plan::PlanOptions& options, const brevlin::CaseInputs& inputs,
+void PrintYield(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
                 char separator) {
   const int feet = brevlin::ParseYieldLength(options.length, separator);
-  const brevlin::LogYield log =
-      brevlin::ComputeLogYield(PlanInputsOf(options, inputs, separator), feet);
+  const brevlin::LogYield log = brevlin::LogYieldOf(plan, feet);
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
     std::cout << line << '\n';
 }
 
-// --json: the document on standard output; status 1, with the first error on standard error,
-// when the inputs or a face could not be planned.
-int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::CaseInputs& inputs,
+// --json: the document on standard output; status 1, with the first error and its likely cause
+// on standard error, when the inputs or a face shown could not be planned.
+int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
                       char separator) {
-  std::optional<int> feet;
+  std::optional<brevlin::LogYield> yield;
   if (!options.length.empty())
-    feet = brevlin::ParseYieldLength(options.length, separator);
-  const brevlin::MeasureFormat format{inputs.TextFormat, separator};
-  const nlohmann::ordered_json document = brevlin::plan::PlanDocument(
-      PlanInputsOf(options, inputs, separator), format, options.face, feet);
-  std::cout << document.dump(2) << '\n';
-  if (!brevlin::plan::DocumentHasError(document))
+    yield = brevlin::LogYieldOf(plan, brevlin::ParseYieldLength(options.length, separator));
+  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield).dump(2) << '\n';
+  std::optional<brevlin::LogPlanFailure> failure;
+  for (const brevlin::LogPlanFailure& f : plan.Failures())
+    if (f.face == 0 || options.face == 0 || options.face == f.face) {
+      failure = f;
+      break;
+    }
+  if (!failure)
     return 0;
   std::cout.flush();
-  std::cerr << brevlin::plan::FirstDocumentError(document) << '\n';
+  std::cerr << failure->Text() << '\n';
+  if (!failure->cause.text.empty())
+    std::cerr << failure->cause.text << '\n';
   return 1;
 }
 
@@ -153,16 +135,22 @@ int Run(int argc, char** argv) {
       brevlin::plan::SaveCase(options, CasePlace(options), separator);
       return 0;
     }
-    inputs = brevlin::plan::PlanInputs(options, CaseFilePath(options), separator);
+    inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, separator);
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs);
-    if (options.json)
-      return PrintPlanDocument(options, inputs, separator);
-    PlanFaces(options, inputs, separator);
+    if (options.json) {
+      if (!options.length.empty())
+        brevlin::ParseYieldLength(options.length, separator);  // a refused length plans nothing
+      return PrintPlanDocument(
+          options, PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers), separator);
+    }
+    const brevlin::LogPlan plan =
+        PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
+    PrintFaces(options, plan);
     if (options.yield)
-      PrintYield(options, inputs, separator);
+      PrintYield(options, plan, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << e.what() << '\n';

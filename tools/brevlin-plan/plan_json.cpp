@@ -1,10 +1,5 @@
 #include "tools/brevlin-plan/plan_json.h"
 
-#include "mainform/canvas/face_drawing.h"
-#include "mainform/model/face_text.h"
-#include "mainform/model/results_sink.h"
-#include "mainform/yield/log_yield.h"
-
 namespace brevlin::plan {
 
 namespace {
@@ -29,17 +24,11 @@ Json Text(const std::string& text) {
   return text.empty() ? Json(nullptr) : Json(text);
 }
 
-// Plans a tab as the tool's text does, so that a face fails where its text would.
-PlannedFace PlanLikeTheText(SawModel& model, const brevlin::PlanInputs& inputs, int tab,
-                            const MeasureFormat& format) {
-  LineCollector lines;
-  FaceTextWriter text(lines, format);
-  FaceDrawingWriter pixels([](std::int32_t) -> Canvas* { return nullptr; });
-  FacePlanFanOut out{&pixels, &text};
-  return PlanTab(model, inputs, tab, out);
+Json CauseOf(const std::optional<LogPlanFailure>& failure) {
+  return failure ? Text(failure->cause.text) : Json(nullptr);
 }
 
-Json FaceDocument(const PlannedFace& plan, const MeasureFormat& format) {
+Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format) {
   Json boards = Json::array();
   for (const PlannedBoard& b : plan.Boards)
     boards.push_back({{"board", b.Number},
@@ -47,7 +36,12 @@ Json FaceDocument(const PlannedFace& plan, const MeasureFormat& format) {
                       {"width", Number(b.Width)},
                       {"height_text", FormatMeasure(b.Height, format)},
                       {"width_text", FormatMeasure(b.Width, format)}});
-  return {{"face", plan.Face}, {"boards", boards}, {"error", Text(plan.ErrorText())}};
+  const std::optional<LogPlanFailure> failure =
+      plan.Failed() ? std::optional(log.FailureOf(plan.Face, plan.Error)) : std::nullopt;
+  return {{"face", plan.Face},
+          {"boards", boards},
+          {"error", Text(plan.ErrorText())},
+          {"cause", CauseOf(failure)}};
 }
 
 Json ScaleDocument(const LogScale& s) {
@@ -66,34 +60,20 @@ Json OverrunDocument(const LogOverrun& o) {
 
 }  // namespace
 
-Json PlanDocument(const brevlin::PlanInputs& inputs, const MeasureFormat& format, int onlyFace,
-                  std::optional<int> lengthFeet) {
+Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield) {
+  const MeasureFormat format = plan.Format();
   Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
-           {"length_feet", Optional(lengthFeet)}};
-  const std::optional<LogYield> yield =
-      lengthFeet ? std::optional<LogYield>(ComputeLogYield(inputs, *lengthFeet)) : std::nullopt;
-  SawModel model;
-  std::string inputError;
-  try {
-    model.ReadSawParameters(inputs.Texts, inputs.ImageWidth, inputs.ImageHeight,
-                            inputs.DecimalSeparator);
-  } catch (const Error& e) {
-    inputError = e.what();
-  }
+           {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
+  const bool read = plan.InputsRead();
   Json faces = Json::array();
-  std::int64_t boards = 0;
-  bool whole = inputError.empty();
-  for (int tab = 0; tab < 4 && inputError.empty(); ++tab) {
-    const PlannedFace plan = PlanLikeTheText(model, inputs, tab, format);
-    if (!plan.Planned())
-      continue;
-    boards += static_cast<std::int64_t>(plan.Boards.size());
-    whole = whole && !plan.Failed();
-    if (onlyFace == 0 || onlyFace == plan.Face)
-      faces.push_back(FaceDocument(plan, format));
-  }
-  doc["error"] = Text(inputError);
-  if (inputError.empty())
+  for (const LogFace& face : plan.Faces())
+    if (onlyFace == 0 || onlyFace == face.plan.Face)
+      faces.push_back(FaceDocument(plan, face.plan, format));
+  const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
+  doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
+  doc["error_cause"] = CauseOf(inputFailure);
+  const SawModel& model = plan.Parameters();
+  if (read)
     doc["inputs"] = {{"diameter", Number(model.Diameter)},
                      {"board_thick", Number(model.BoardThick)},
                      {"blade_thick", Number(model.BladeThick)},
@@ -103,33 +83,19 @@ Json PlanDocument(const brevlin::PlanInputs& inputs, const MeasureFormat& format
   else
     doc["inputs"] = nullptr;
   doc["faces"] = faces;
-  const bool tallied = yield && whole && yield->Whole();
-  if (inputError.empty() && model.CantWidth > Extended(0))
+  const bool tallied = yield && plan.Whole() && yield->Whole();
+  if (read && model.CantWidth > Extended(0))
     doc["cant"] = {{"width", Number(model.CantWidth)},
                    {"height", Number(model.CantHeight)},
                    {"board_feet", yield && yield->Cant ? Number(yield->Cant->BoardFeet) : nullptr}};
   else
     doc["cant"] = nullptr;
-  doc["tally"] = {{"boards", inputError.empty() ? Json(boards) : Json(nullptr)},
+  doc["tally"] = {{"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
                   {"board_feet", tallied ? Number(yield->BoardFeet) : nullptr},
                   {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
   return doc;
-}
-
-bool DocumentHasError(const Json& document) {
-  return !FirstDocumentError(document).empty();
-}
-
-std::string FirstDocumentError(const Json& document) {
-  if (!document["error"].is_null())
-    return document["error"].get<std::string>();
-  for (const Json& face : document["faces"])
-    if (!face["error"].is_null())
-      return "Face " + std::to_string(face["face"].get<int>()) + ": " +
-             face["error"].get<std::string>();
-  return {};
 }
 
 }  // namespace brevlin::plan

@@ -5,17 +5,20 @@
 #include <optional>
 
 #include "mainform/model/format_measure.h"
-#include "mainform/model/plan_tab.h"
+#include "mainform/yield/log_yield.h"
+#include "sawlog/log_plan/log_plan.h"
 
 namespace brevlin::plan {
 
 // The document of the faces the window would plan for `inputs` (all of them, or face `onlyFace`
 // alone when it is 1 to 4), with the log's tally, cant, scale and overrun:
-//   {"format": "fractional", "length_feet": 16 | null, "error": null | "text",
+//   {"format": "fractional", "length_feet": 16 | null, "error": null | "text", "error_cause": null
+//   | "text",
 //    "inputs": {"diameter": 20.0, "board_thick", "blade_thick", "min_board_width",
 //               "min_blade_height", "cant_width": the values planned} | null,
 //    "faces": [{"face": 1, "boards": [{"board": 1, "height": 19.0, "width": 8.7178,
-//               "height_text": "19", "width_text": "8 11/16"}], "error": null | "text"}],
+//               "height_text": "19", "width_text": "8 11/16"}], "error": null | "text",
+//               "cause": null | "text"}],
 //    "cant": {"width": 12.0, "height": 16.0, "board_feet": 256.0 | null} | null,
 //    "tally": {"boards": 8, "board_feet": ..., "with_cant_board_feet": ...},
 //    "scale": {"doyle": 256 | null, "scribner_decimal_c": ..., "international_quarter_inch": ...,
@@ -25,15 +28,9 @@ namespace brevlin::plan {
 // its "boards" are those listed before. Board feet and scales need a length; the tally's board
 // feet and the overrun exist only when every face was planned (the tally is always the whole
 // log's, whatever `onlyFace` shows). Numbers beyond a double's range are null; their texts stand.
-// Throws InputRefused for a length outside 1 to 40 feet.
-nlohmann::ordered_json PlanDocument(const brevlin::PlanInputs& inputs, const MeasureFormat& format,
-                                    int onlyFace, std::optional<int> lengthFeet);
-
-// Whether the document records an error of the inputs or of a face.
-bool DocumentHasError(const nlohmann::ordered_json& document);
-
-// The first error the document records: the inputs', else "Face N: text" of the first face in
-// error; empty when there is none.
-std::string FirstDocumentError(const nlohmann::ordered_json& document);
+// Each error is followed by its likely cause ("error_cause", "cause": the line the window shows
+// under the error, or null). `yield` is the plan's yield for the document's length, if any.
+nlohmann::ordered_json PlanDocument(const LogPlan& plan, int onlyFace,
+                                    const std::optional<LogYield>& yield);
 
 }  // namespace brevlin::plan

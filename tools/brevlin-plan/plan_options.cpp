@@ -174,8 +174,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath,
-                      char decimalSeparator) {
+CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
+                        char decimalSeparator) {
   CaseInputs inputs;
   inputs.Texts = StartInputs(decimalSeparator);
   if (options.caseName) {

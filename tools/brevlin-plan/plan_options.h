@@ -27,8 +27,8 @@ struct PlanOptions {
   std::optional<std::string> caseName;
   std::optional<std::string> caseFile;  // unset: the window's case file
   std::optional<std::string> saveCase;  // store the inputs under this name instead of planning
-  int imageWidth = 392;                 // the face images' size in pixels, 1..kMaxImageSide
-  int imageHeight = 392;
+  int imageWidth = kFaceImageSide;      // the face images' size in pixels, 1..kMaxImageSide
+  int imageHeight = kFaceImageSide;
   std::string svgDir;   // where to write face1.svg..face4.svg; empty for none
   std::string pngDir;   // where to write face1.png..face4.png; empty for none
   std::string pdf;      // the cut sheet's file; empty for none
@@ -53,8 +53,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
 // `decimalSeparator`, as the window shows them), and then the input and format options given.
 // Throws Error for a case that --list-cases would not list, and ReadError for a case file that
 // cannot be read (see CaseFile).
-CaseInputs PlanInputs(const PlanOptions& options, const std::string& caseFilePath,
-                      char decimalSeparator);
+CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
+                        char decimalSeparator);
 
 const char* UsageText();
 

@@ -11,7 +11,7 @@ void SaveCase(const PlanOptions& options, const CaseFilePlace& place, char separ
   const CaseNameCheck check = CheckCaseName(name, true);
   if (!check.Accepted)
     throw InputRefused(check.Message);
-  CaseFile(place).Save(name, PlanInputs(options, place.Read, separator));
+  CaseFile(place).Save(name, ChosenInputs(options, place.Read, separator));
 }
 
 }  // namespace brevlin::plan

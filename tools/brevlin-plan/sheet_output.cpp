@@ -11,14 +11,14 @@
 namespace brevlin::plan {
 
 int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs) {
-  CutSheetRequest request;
-  request.inputs = inputs.Texts;
-  request.format = MeasureFormat{inputs.TextFormat, LocaleDecimalSeparator()};
-  request.caseName = options.caseName.value_or(std::string());
-  request.logLength = options.length;
-  request.imageWidth = options.imageWidth;
-  request.imageHeight = options.imageHeight;
-  const CutSheet sheet = CutSheet::Make(request);  // a refused length loads no Qt
+  const char separator = LocaleDecimalSeparator();
+  ParseLogLength(options.length, separator);  // a refused length plans nothing and loads no Qt
+  const LogPlan plan =
+      LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
+                     inputs.TextFormat},
+                    LogPlanKeeps::TextAndDrawings);
+  const CutSheet sheet = CutSheet::Make(
+      plan, CutSheetRequest{options.caseName.value_or(std::string()), options.length});
 
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);

@@ -1,0 +1,138 @@
+#include "sawlog/log_plan/log_plan.h"
+
+#include "mainform/canvas/face_drawing.h"
+#include "mainform/model/face_text.h"
+#include "mainform/model/results_sink.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+
+namespace {
+
+// A results text that keeps nothing: the text is still written, so its errors still end a face.
+class DiscardedText : public ResultsSink {
+ public:
+  void Clear() override {}
+  void AddLine(const std::string&) override {}
+};
+
+// Plans one face from the parameters as read, with the window's receivers in the window's order
+// (the drawing, then the text); the plan keeps a board once both took it.
+LogFace PlanFace(const SawModel& read, const FaceRequest& request, const LogPlanRequest& in,
+                 LogPlanKeeps keeps) {
+  LogFace face;
+  face.plan.Face = request.Face;
+  face.plan.FaceCantHeight = request.FaceCantHeight;
+  face.plan.FaceCantWidth = request.FaceCantWidth;
+  LineCollector kept;
+  DiscardedText discarded;
+  ResultsSink& sink = keeps == LogPlanKeeps::TextAndDrawings ? static_cast<ResultsSink&>(kept)
+                                                             : static_cast<ResultsSink&>(discarded);
+  face.drawing = RecordingCanvas(in.inputs.ImageWidth, in.inputs.ImageHeight);
+  FaceDrawingWriter drawing([&](std::int32_t) -> Canvas* {
+    return keeps == LogPlanKeeps::TextAndDrawings ? &face.drawing : nullptr;
+  });
+  FaceTextWriter text(sink, in.Format());
+  FacePlanRecorder recorder(face.plan);
+  FacePlanFanOut out{&drawing, &text, &recorder};
+  SawModel model = read;
+  try {
+    out.Begun(request.Face);
+    model.SawFace(request.Face, request.FaceCantHeight, request.FaceCantWidth, out);
+  } catch (const Error&) {
+    face.plan.Error = std::current_exception();
+  }
+  face.lines = std::move(kept.lines);
+  return face;
+}
+
+std::string WhatOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
+
+std::string LogPlanFailure::ErrorText() const {
+  return WhatOf(error);
+}
+
+std::string LogPlanFailure::Text() const {
+  if (face == 0)
+    return ErrorText();
+  return "Face " + std::to_string(face) + ": " + ErrorText();
+}
+
+LogPlan LogPlan::Make(const LogPlanRequest& request, LogPlanKeeps keeps) {
+  return Make(request, ParseInputs(request.inputs.Texts, request.inputs.DecimalSeparator), keeps);
+}
+
+LogPlan LogPlan::Make(const LogPlanRequest& request, const InputValues& values,
+                      LogPlanKeeps keeps) {
+  LogPlan plan;
+  plan.request_ = request;
+  plan.values_ = values;
+  const PlanInputs& in = request.inputs;
+  try {
+    plan.parameters_.SetSawParameters(values, in.ImageWidth, in.ImageHeight, in.PixelsPerInch);
+  } catch (const Error&) {
+    plan.inputFailure_ = plan.FailureOf(0, std::current_exception());
+    return plan;
+  }
+  // The window reads the boxes again before each face; the same texts read the same, so one
+  // reading serves all four.
+  for (int tab = 0; tab < 4; ++tab) {
+    const FaceRequest face = FaceRequestForTab(plan.parameters_, tab);
+    if (face.Face != 0)
+      plan.faces_.push_back(PlanFace(plan.parameters_, face, request, keeps));
+  }
+  return plan;
+}
+
+const LogFace* LogPlan::Face(std::int32_t face) const {
+  for (const LogFace& f : faces_)
+    if (f.plan.Face == face)
+      return &f;
+  return nullptr;
+}
+
+LogPlanFailure LogPlan::FailureOf(std::int32_t face, std::exception_ptr error) const {
+  LogPlanFailure failure{face, error, {}};
+  try {
+    std::rethrow_exception(error);
+  } catch (const Error& e) {
+    failure.cause = LikelyCause(values_, e);
+  }
+  return failure;
+}
+
+std::optional<LogPlanFailure> LogPlan::FirstFailure() const {
+  if (inputFailure_)
+    return inputFailure_;
+  for (const LogFace& face : faces_)
+    if (face.plan.Failed())
+      return FailureOf(face.plan.Face, face.plan.Error);
+  return std::nullopt;
+}
+
+std::vector<LogPlanFailure> LogPlan::Failures() const {
+  if (inputFailure_)
+    return {*inputFailure_};
+  std::vector<LogPlanFailure> failures;
+  for (const LogFace& face : faces_)
+    if (face.plan.Failed())
+      failures.push_back(FailureOf(face.plan.Face, face.plan.Error));
+  return failures;
+}
+
+std::int64_t LogPlan::BoardCount() const {
+  std::int64_t count = 0;
+  for (const LogFace& face : faces_)
+    count += static_cast<std::int64_t>(face.plan.Boards.size());
+  return count;
+}
+
+}  // namespace brevlin

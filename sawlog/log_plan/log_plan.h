@@ -1,0 +1,102 @@
+#pragma once
+// A log planned once: its four faces planned as the window plans them, kept as numbers (and, on
+// request, as the results text and drawing the window would show), from which every output of
+// the log is made.
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainform/canvas/recording_canvas.h"
+#include "mainform/model/error_cause.h"
+#include "mainform/model/face_plan.h"
+#include "mainform/model/format_measure.h"
+#include "mainform/model/plan_tab.h"
+#include "mainform/model/saw_model.h"
+
+namespace brevlin {
+
+// What a log's plan reads: the box texts with the face images' size and resolution and the
+// decimal separator (PlanInputs), and the results text's format, whose writing can end a face.
+struct LogPlanRequest {
+  PlanInputs inputs;
+  int textFormat = 1;  // the output-format group's item index: 0 decimal, else fractional
+
+  MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
+};
+
+// What a plan keeps besides the numbers. The same checks run either way: a face fails where the
+// window's text or drawing would make it fail.
+enum class LogPlanKeeps { Numbers, TextAndDrawings };
+
+// One face as the window plans it after a press of "Saw it!" or a face tab.
+struct LogFace {
+  PlannedFace plan;                // its boards, and the error that ended it
+  std::vector<std::string> lines;  // the results text as far as it got (TextAndDrawings)
+  RecordingCanvas drawing{0, 0};   // the face image as far as it got (TextAndDrawings)
+};
+
+// What ended a log's plan: the inputs (face 0) or a face, with the error's own text and the
+// likely cause the window names under it.
+struct LogPlanFailure {
+  std::int32_t face = 0;
+  std::exception_ptr error;
+  ErrorCause cause;
+
+  // "Invalid floating point operation", or "Face 2: Invalid floating point operation".
+  std::string Text() const;
+  // The error's own text.
+  std::string ErrorText() const;
+  [[noreturn]] void Rethrow() const { std::rethrow_exception(error); }
+};
+
+class LogPlan {
+ public:
+  // Reads the inputs once and plans each face the window would plan (faces 1 to 4; face 1 alone
+  // when flat sawing), each from the parameters as read, with the results text written and the
+  // drawing worked out to the pixel. An error in one face ends that face and the others are still
+  // planned; an error in reading the inputs plans no face. Never throws the program's errors.
+  static LogPlan Make(const LogPlanRequest& request, LogPlanKeeps keeps = LogPlanKeeps::Numbers);
+  // The same log planned from values instead of the request's texts: for a study of other cant
+  // widths or thicknesses, each value exactly what its box text would convert to.
+  static LogPlan Make(const LogPlanRequest& request, const InputValues& values,
+                      LogPlanKeeps keeps = LogPlanKeeps::Numbers);
+
+  const LogPlanRequest& Request() const { return request_; }
+  MeasureFormat Format() const { return request_.Format(); }
+
+  // The six values planned: the texts converted, or the values given.
+  const InputValues& Values() const { return values_; }
+  // The saw parameters as read from the inputs; meaningful only when InputsRead().
+  const SawModel& Parameters() const { return parameters_; }
+  bool InputsRead() const { return inputFailure_ == std::nullopt; }
+
+  // In sawing order; empty when the inputs could not be read.
+  const std::vector<LogFace>& Faces() const { return faces_; }
+  // The face numbered `face`, or null when it is not planned.
+  const LogFace* Face(std::int32_t face) const;
+
+  // Every face was planned without error.
+  bool Whole() const { return !FirstFailure().has_value(); }
+  // The inputs' failure, else the first failed face's; nullopt when whole.
+  std::optional<LogPlanFailure> FirstFailure() const;
+  // Every face's failure in sawing order (or the inputs' alone).
+  std::vector<LogPlanFailure> Failures() const;
+
+  std::int64_t BoardCount() const;
+
+  // An error met in face `face` (0: none) of this log, or in working out what it gives, with
+  // the likely cause in these inputs.
+  LogPlanFailure FailureOf(std::int32_t face, std::exception_ptr error) const;
+
+ private:
+  LogPlanRequest request_;
+  InputValues values_;
+  SawModel parameters_;
+  std::optional<LogPlanFailure> inputFailure_;
+  std::vector<LogFace> faces_;
+};
+
+}  // namespace brevlin
