@@ -1,4 +1,4 @@
-# A thin wrapper over CMake. See README.md.
+# A thin wrapper over CMake. See README.md and docs/testing.md.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -84,7 +84,7 @@ bench: build
 	$(BUILD)/bench/maths/brevlin_maths_bench
 	$(BUILD)/bench/loglist/log_list_bench
 
-# The Debian package, build/brevlin_VERSION_ARCH.deb (see README.md, Installing).
+# The Debian package, build/brevlin_VERSION_ARCH.deb (see docs/installing.md).
 package: build
 	cd $(BUILD) && cpack -G DEB
 
