@@ -111,12 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   format.DecimalSeparator = formatLine.size() > 1 ? formatLine[1] : '.';
 
   brevlin::SawInputs inputs;
-  inputs.DepthEdt = input.Line();
-  inputs.ThickEdt = input.Line();
-  inputs.BladeEdt = input.Line();
-  inputs.MinWidthEdt = input.Line();
-  inputs.MinBladeEdt = input.Line();
-  inputs.CantwEdt = input.Line();
+  inputs.diameter = input.Line();
+  inputs.boardThick = input.Line();
+  inputs.bladeThick = input.Line();
+  inputs.minBoardWidth = input.Line();
+  inputs.minBladeHeight = input.Line();
+  inputs.cantWidth = input.Line();
   brevlin::fuzz::PlanEveryTab(inputs, format);
   return 0;
 }

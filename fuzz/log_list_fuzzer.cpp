@@ -48,9 +48,9 @@ struct Reading {
 
 SawInputs CurrentInputs() {
   SawInputs inputs;
-  inputs.DepthEdt = "24";
-  inputs.ThickEdt = "1.25";
-  inputs.CantwEdt = "";  // a current text may be empty too
+  inputs.diameter = "24";
+  inputs.boardThick = "1.25";
+  inputs.cantWidth = "";  // a current text may be empty too
   return inputs;
 }
 
@@ -94,7 +94,7 @@ bool IsBlank(char c) {
 void CheckSound(const LogRow& row) {
   Require(!row.name.empty() && !IsBlank(row.name.front()) && !IsBlank(row.name.back()),
           "a name is given, trimmed", row.name);
-  Require(!row.inputs.DepthEdt.empty(), "a diameter is given", row.name);
+  Require(!row.inputs.diameter.empty(), "a diameter is given", row.name);
   Require(row.lengthFeet >= kShortestLogFeet && row.lengthFeet <= kLongestLogFeet,
           "the length is 1 to 40", row.name);
   Require(row.name.find('\0') == std::string::npos, "no NUL in a name", row.name);
@@ -128,10 +128,10 @@ std::string WriteList(const std::vector<const LogRow*>& rows, std::vector<std::i
   std::int64_t line = 2;
   for (const LogRow* row : rows) {
     const SawInputs& in = row->inputs;
-    const std::string cells[] = {in.CantwEdt,    std::to_string(row->lengthFeet),
-                                 in.MinBladeEdt, row->name,
-                                 in.BladeEdt,    in.DepthEdt,
-                                 in.ThickEdt,    in.MinWidthEdt};
+    const std::string cells[] = {in.cantWidth,      std::to_string(row->lengthFeet),
+                                 in.minBladeHeight, row->name,
+                                 in.bladeThick,     in.diameter,
+                                 in.boardThick,     in.minBoardWidth};
     std::string record;
     for (const std::string& cell : cells)
       record += (record.empty() ? "" : ",") + QuotedCell(cell);

@@ -39,8 +39,8 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Why the log could not be planned"};
 
 constexpr std::string SawInputs::*kInputCells[] = {
-    &SawInputs::DepthEdt,    &SawInputs::ThickEdt,    &SawInputs::BladeEdt,
-    &SawInputs::MinWidthEdt, &SawInputs::MinBladeEdt, &SawInputs::CantwEdt,
+    &SawInputs::diameter,      &SawInputs::boardThick,     &SawInputs::bladeThick,
+    &SawInputs::minBoardWidth, &SawInputs::minBladeHeight, &SawInputs::cantWidth,
 };
 static_assert(std::size(kInputCells) ==
               1 + LogListModel::kCantWidth - LogListModel::kBoardThick + 1);

@@ -440,9 +440,12 @@ void LogListWindow::UseRow(int row) {
     const std::string& text;
     QLineEdit* box;
   } boxes[] = {
-      {cells.inputs.DepthEdt, form_.DepthEdt},       {cells.inputs.CantwEdt, form_.CantwEdt},
-      {cells.inputs.ThickEdt, form_.ThickEdt},       {cells.inputs.BladeEdt, form_.BladeEdt},
-      {cells.inputs.MinWidthEdt, form_.MinWidthEdt}, {cells.inputs.MinBladeEdt, form_.MinBladeEdt},
+      {cells.inputs.diameter, form_.DepthEdt},
+      {cells.inputs.cantWidth, form_.CantwEdt},
+      {cells.inputs.boardThick, form_.ThickEdt},
+      {cells.inputs.bladeThick, form_.BladeEdt},
+      {cells.inputs.minBoardWidth, form_.MinWidthEdt},
+      {cells.inputs.minBladeHeight, form_.MinBladeEdt},
   };
   for (const auto& [text, box] : boxes) {
     const QString trimmed = Q(text).trimmed();

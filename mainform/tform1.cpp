@@ -142,30 +142,27 @@ void TForm1::PageControl2Change() {
 
 ErrorNote TForm1::PlanErrorNote(const Error& error) const {
   const ErrorCause cause = LikelyCause(Inputs(), decimalSeparator_, error);
-  QLineEdit* box = nullptr;
-  switch (cause.box) {
-    case InputBox::DepthEdt:
-      box = DepthEdt;
-      break;
-    case InputBox::CantwEdt:
-      box = CantwEdt;
-      break;
-    case InputBox::ThickEdt:
-      box = ThickEdt;
-      break;
-    case InputBox::BladeEdt:
-      box = BladeEdt;
-      break;
-    case InputBox::MinWidthEdt:
-      box = MinWidthEdt;
-      break;
-    case InputBox::MinBladeEdt:
-      box = MinBladeEdt;
-      break;
+  return ErrorNote{cause.text, BoxOf(cause.box)};
+}
+
+QLineEdit* TForm1::BoxOf(InputBox box) const {
+  switch (box) {
+    case InputBox::Diameter:
+      return DepthEdt;
+    case InputBox::CantWidth:
+      return CantwEdt;
+    case InputBox::BoardThick:
+      return ThickEdt;
+    case InputBox::BladeThick:
+      return BladeEdt;
+    case InputBox::MinBoardWidth:
+      return MinWidthEdt;
+    case InputBox::MinBladeHeight:
+      return MinBladeEdt;
     case InputBox::None:
       break;
   }
-  return ErrorNote{cause.text, box};
+  return nullptr;
 }
 
 void TForm1::ClearResults() {
@@ -187,12 +184,8 @@ PlanInputs TForm1::CurrentPlanInputs() const {
 
 SawInputs TForm1::Inputs() const {
   SawInputs inputs;
-  inputs.DepthEdt = Text(DepthEdt);
-  inputs.CantwEdt = Text(CantwEdt);
-  inputs.ThickEdt = Text(ThickEdt);
-  inputs.BladeEdt = Text(BladeEdt);
-  inputs.MinWidthEdt = Text(MinWidthEdt);
-  inputs.MinBladeEdt = Text(MinBladeEdt);
+  for (const InputField& field : kInputFields)
+    inputs.*field.text = Text(BoxOf(field.box));
   return inputs;
 }
 

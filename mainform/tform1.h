@@ -90,6 +90,8 @@ class TForm1 : public QWidget {
   void ReadSawParameters();
   // The texts of the six input boxes.
   SawInputs Inputs() const;
+  // The input box of `box`; none for InputBox::None.
+  QLineEdit* BoxOf(InputBox box) const;
   // What a plan reads: the texts, Image1's size and resolution, and the decimal separator.
   PlanInputs CurrentPlanInputs() const;
   // The log as the window plans it now: the inputs, the face images and the output format.

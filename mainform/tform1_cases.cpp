@@ -96,12 +96,12 @@ CaseInputs TForm1::CurrentCase() const {
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {
-  DepthEdt->setText(BoxText(inputs.Texts.DepthEdt));
-  BladeEdt->setText(BoxText(inputs.Texts.BladeEdt));
-  ThickEdt->setText(BoxText(inputs.Texts.ThickEdt));
-  MinWidthEdt->setText(BoxText(inputs.Texts.MinWidthEdt));
-  MinBladeEdt->setText(BoxText(inputs.Texts.MinBladeEdt));
-  CantwEdt->setText(BoxText(inputs.Texts.CantwEdt));
+  DepthEdt->setText(BoxText(inputs.Texts.diameter));
+  BladeEdt->setText(BoxText(inputs.Texts.bladeThick));
+  ThickEdt->setText(BoxText(inputs.Texts.boardThick));
+  MinWidthEdt->setText(BoxText(inputs.Texts.minBoardWidth));
+  MinBladeEdt->setText(BoxText(inputs.Texts.minBladeHeight));
+  CantwEdt->setText(BoxText(inputs.Texts.cantWidth));
   TextGrp->SetItemIndex(inputs.TextFormat);
   loadedTexts_.Remember(inputs.Texts, Inputs());
 }

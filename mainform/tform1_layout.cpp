@@ -93,7 +93,7 @@ void TForm1::BuildInputs(const LayoutScale& s) {
   Label3 = MakeLabel(QStringLiteral("Minimum Log Diameter (inches)"), Panel1);
   Label3->setWordWrap(true);
   Label3->setGeometry(s.Rect(512, 16, 129, 36));
-  DepthEdt = new QLineEdit(QString::fromStdString(start.DepthEdt), Panel1);
+  DepthEdt = new QLineEdit(QString::fromStdString(start.diameter), Panel1);
   DepthEdt->setGeometry(s.Rect(512, 48, 81, 24));
   Label3->setBuddy(DepthEdt);
 
@@ -103,16 +103,16 @@ void TForm1::BuildInputs(const LayoutScale& s) {
     edit->PlaceWithLabel(s.Rect(512, top, 81, 24), label.size(), s.Px(top) - label.bottom() - 1);
   };
   ThickEdt = new LabeledEdit(QStringLiteral("Board Thickness"), Panel1);
-  ThickEdt->setText(QString::fromStdString(start.ThickEdt));
+  ThickEdt->setText(QString::fromStdString(start.boardThick));
   placeLabeled(ThickEdt, 96, 106);
   BladeEdt = new LabeledEdit(QStringLiteral("Blade Thickness"), Panel1);
-  BladeEdt->setText(QString::fromStdString(start.BladeEdt));
+  BladeEdt->setText(QString::fromStdString(start.bladeThick));
   placeLabeled(BladeEdt, 144, 104);
   MinWidthEdt = new LabeledEdit(QStringLiteral("Minimum board width"), Panel1);
-  MinWidthEdt->setText(QString::fromStdString(start.MinWidthEdt));
+  MinWidthEdt->setText(QString::fromStdString(start.minBoardWidth));
   placeLabeled(MinWidthEdt, 192, 132);
   MinBladeEdt = new LabeledEdit(QStringLiteral("Minimum blade above bed"), Panel1);
-  MinBladeEdt->setText(QString::fromStdString(start.MinBladeEdt));
+  MinBladeEdt->setText(QString::fromStdString(start.minBladeHeight));
   placeLabeled(MinBladeEdt, 248, 165);
 
   TextGrp = new RadioGroup(QStringLiteral("Text output format"),
@@ -134,7 +134,7 @@ void TForm1::BuildInputs(const LayoutScale& s) {
   Label2->setGeometry(s.Rect(704, 48, 93, 23));
   Label2->setFont(s.Arial(20));
   FitWidthToText(Label2);
-  CantwEdt = new QLineEdit(QString::fromStdString(start.CantwEdt), Panel1);
+  CantwEdt = new QLineEdit(QString::fromStdString(start.cantWidth), Panel1);
   CantwEdt->setGeometry(s.Rect(816, 44, 41, 31));
   CantwEdt->setFont(s.Arial(20));
   Label2->setBuddy(CantwEdt);

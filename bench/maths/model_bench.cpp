@@ -36,9 +36,9 @@ BENCHMARK(BM_SawFaceStartValues);
 
 void BM_SawFaceFlat48InchLogQuarterInchBoards(benchmark::State& state) {
   SawInputs inputs;
-  inputs.DepthEdt = "48";
-  inputs.CantwEdt = "0";
-  inputs.ThickEdt = "0.25";
+  inputs.diameter = "48";
+  inputs.cantWidth = "0";
+  inputs.boardThick = "0.25";
   SawFace1(state, inputs);
 }
 BENCHMARK(BM_SawFaceFlat48InchLogQuarterInchBoards);

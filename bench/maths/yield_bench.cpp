@@ -9,7 +9,7 @@ namespace {
 // A 48-inch log with the start values otherwise: 193 cant widths, four faces each.
 PlanInputs FortyEightInchLog() {
   PlanInputs inputs;
-  inputs.Texts.DepthEdt = "48";
+  inputs.Texts.diameter = "48";
   return inputs;
 }
 

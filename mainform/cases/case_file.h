@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,15 +27,16 @@ struct CaseTextEntry {
   const char* LoadDefault;
 };
 
-// The six text entries in the order a save writes them; "TextFormat" follows them.
-inline constexpr CaseTextEntry kCaseTextEntries[] = {
-    {"Diameter", &SawInputs::DepthEdt, "20"},
-    {"BladeThick", &SawInputs::BladeEdt, "0"},
-    {"BoardThick", &SawInputs::ThickEdt, "1"},
-    {"MinBoardWidth", &SawInputs::MinWidthEdt, "0"},
-    {"MinBladeHeight", &SawInputs::MinBladeEdt, "1.0"},
-    {"CantWidth", &SawInputs::CantwEdt, "12"},
-};
+// The six text entries in the order a save writes them (kInputFields' caseOrder); "TextFormat"
+// follows them.
+constexpr std::array<CaseTextEntry, std::size(kInputFields)> CaseTextEntriesInSaveOrder() {
+  std::array<CaseTextEntry, std::size(kInputFields)> entries{};
+  for (const InputField& field : kInputFields)
+    entries[field.caseOrder] = {field.caseKey, field.text, field.caseDefault};
+  return entries;
+}
+inline constexpr std::array<CaseTextEntry, std::size(kInputFields)> kCaseTextEntries =
+    CaseTextEntriesInSaveOrder();
 inline constexpr char kTextFormatKey[] = "TextFormat";
 inline constexpr std::int32_t kTextFormatDefault = 1;
 

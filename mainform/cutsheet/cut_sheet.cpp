@@ -18,24 +18,22 @@ std::string Trimmed(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-std::vector<CutSheetInput> PlannerInputs(const SawModel& m, const MeasureFormat& format) {
-  auto text = [&format](Extended value) { return FormatMeasure(value, format); };
-  return {{"Diameter", text(m.Diameter)},
-          {"Board thickness", text(m.BoardThick)},
-          {"Blade thickness", text(m.BladeThick)},
-          {"Min board width", text(m.MinBoardWidth)},
-          {"Min blade height", text(m.MinBladeHeight)},
-          {"Cant width", text(m.CantWidth)},
-          {"Cant height", text(m.CantHeight)}};
+// The planner's values (the cant width as it limited it), then the cant's height.
+std::vector<CutSheetInput> PlannerInputs(const LogPlan& plan, const MeasureFormat& format) {
+  InputValues planned = plan.Values();
+  planned.CantWidth = plan.Parameters().CantWidth;
+  std::vector<CutSheetInput> inputs;
+  for (const InputField& field : kInputFields)
+    inputs.push_back({field.name, FormatMeasure(planned.*field.value, format)});
+  inputs.push_back({"Cant height", FormatMeasure(plan.Parameters().CantHeight, format)});
+  return inputs;
 }
 
 std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
-  return {{"Diameter", in.DepthEdt},
-          {"Board thickness", in.ThickEdt},
-          {"Blade thickness", in.BladeEdt},
-          {"Min board width", in.MinWidthEdt},
-          {"Min blade height", in.MinBladeEdt},
-          {"Cant width", in.CantwEdt}};
+  std::vector<CutSheetInput> inputs;
+  for (const InputField& field : kInputFields)
+    inputs.push_back({field.name, in.*field.text});
+  return inputs;
 }
 
 // The rows of a planned face, with board feet when a log length is given.
@@ -117,7 +115,7 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
     sheet.inputs = TypedInputs(plan.Request().inputs.Texts);
     return sheet;
   }
-  sheet.inputs = PlannerInputs(plan.Parameters(), sheet.format);
+  sheet.inputs = PlannerInputs(plan, sheet.format);
 
   bool allPlanned = true;
   Extended total(0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "mainform/model/saw_model.h"
 
 namespace brevlin {
@@ -19,14 +21,15 @@ struct LogListColumnName {
 
 inline constexpr const char* kNameColumn = "name";
 inline constexpr const char* kLengthColumn = "length";
-inline constexpr LogListColumnName kInputColumns[] = {
-    {"diameter", &SawInputs::DepthEdt},
-    {"board_thick", &SawInputs::ThickEdt},
-    {"blade_thick", &SawInputs::BladeEdt},
-    {"min_board_width", &SawInputs::MinWidthEdt},
-    {"min_blade_height", &SawInputs::MinBladeEdt},
-    {"cant_width", &SawInputs::CantwEdt},
-};
+// The inputs' columns, in kInputFields' order.
+constexpr std::array<LogListColumnName, std::size(kInputFields)> InputColumns() {
+  std::array<LogListColumnName, std::size(kInputFields)> columns{};
+  for (std::size_t i = 0; i < kInputFields.size(); ++i)
+    columns[i] = {kInputFields[i].column, kInputFields[i].text};
+  return columns;
+}
+inline constexpr std::array<LogListColumnName, std::size(kInputFields)> kInputColumns =
+    InputColumns();
 
 // Where each known column is in a row (a cell index), or nothing for an optional column left out.
 struct LogListColumns {

@@ -19,7 +19,7 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
     if (!text.empty())
       row.inputs.*column.box = std::string(text);
-    else if (column.box == &SawInputs::DepthEdt)
+    else if (column.box == &SawInputs::diameter)
       problems.push_back("The diameter is missing");
   }
   const std::string_view length = TrimmedCell(cells.length);

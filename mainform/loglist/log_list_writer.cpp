@@ -2,18 +2,21 @@
 
 #include <string_view>
 
+#include "mainform/loglist/log_list_columns.h"
+
 namespace brevlin {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeader =
-    "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,cant_width";
-// The boxes of the header's columns after the length, in its order.
-constexpr std::string SawInputs::*kOptionalCells[] = {
-    &SawInputs::ThickEdt,    &SawInputs::BladeEdt, &SawInputs::MinWidthEdt,
-    &SawInputs::MinBladeEdt, &SawInputs::CantwEdt,
-};
+// name, the diameter and the length (the columns every list has), then the other inputs.
+std::string Header() {
+  std::string header =
+      std::string(kNameColumn) + ',' + kInputFields[0].column + ',' + kLengthColumn;
+  for (std::size_t i = 1; i < kInputFields.size(); ++i)
+    header += std::string(",") + kInputFields[i].column;
+  return header;
+}
 
 void AppendField(std::string& out, std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -32,17 +35,17 @@ void AppendField(std::string& out, std::string_view field) {
 }  // namespace
 
 std::string LogListCsvText(const std::vector<LogCells>& rows) {
-  std::string out(kHeader);
+  std::string out = Header();
   out += kLineEnd;
   for (const LogCells& cells : rows) {
     AppendField(out, cells.name);
     out += ',';
-    AppendField(out, cells.inputs.DepthEdt);
+    AppendField(out, cells.inputs.*kInputFields[0].text);
     out += ',';
     AppendField(out, cells.length);
-    for (std::string SawInputs::*box : kOptionalCells) {
+    for (std::size_t i = 1; i < kInputFields.size(); ++i) {
       out += ',';
-      AppendField(out, cells.inputs.*box);
+      AppendField(out, cells.inputs.*kInputFields[i].text);
     }
     out += kLineEnd;
   }

@@ -15,36 +15,26 @@ constexpr long double kTooLarge = 1e15L;
 // A board step under a sixteenth of an inch is taken as the reason for too many boards.
 constexpr long double kThinStep = 0.0625L;
 
-struct BoxValue {
-  InputBox box;
-  const char* label;
-  long double value;
-};
-
-ErrorCause Check(InputBox box, const char* label, const std::string& cause) {
-  return {box, std::string("Check \"") + label + "\": " + cause};
+ErrorCause Check(InputBox box, const std::string& cause) {
+  return {box, std::string("Check \"") + FieldOf(box).caption + "\": " + cause};
 }
 
+// The box of the largest value, the first of equals in the window's order of the boxes.
 ErrorCause TooLarge(const InputValues& v) {
-  const std::array<BoxValue, 6> boxes = {{
-      {InputBox::DepthEdt, "Minimum Log Diameter", v.Diameter.value()},
-      {InputBox::CantwEdt, "Cant width", v.CantWidth.value()},
-      {InputBox::ThickEdt, "Board Thickness", v.BoardThick.value()},
-      {InputBox::BladeEdt, "Blade Thickness", v.BladeThick.value()},
-      {InputBox::MinWidthEdt, "Minimum board width", v.MinBoardWidth.value()},
-      {InputBox::MinBladeEdt, "Minimum blade above bed", v.MinBladeHeight.value()},
-  }};
-  const auto largest = std::max_element(boxes.begin(), boxes.end(), [](auto a, auto b) {
-    return std::fabs(a.value) < std::fabs(b.value);
-  });
-  if (!(std::fabs(largest->value) > kTooLarge))
+  constexpr InputBox kWindowOrder[] = {InputBox::Diameter,      InputBox::CantWidth,
+                                       InputBox::BoardThick,    InputBox::BladeThick,
+                                       InputBox::MinBoardWidth, InputBox::MinBladeHeight};
+  const auto magnitude = [&v](InputBox box) { return std::fabs((v.*FieldOf(box).value).value()); };
+  const InputBox* largest =
+      std::max_element(std::begin(kWindowOrder), std::end(kWindowOrder),
+                       [&](InputBox a, InputBox b) { return magnitude(a) < magnitude(b); });
+  if (!(magnitude(*largest) > kTooLarge))
     return {};
-  return Check(largest->box, largest->label, "the value is too large.");
+  return Check(*largest, "the value is too large.");
 }
 
 ErrorCause ThicknessCause() {
-  return Check(InputBox::ThickEdt, "Board Thickness",
-               "with the blade thickness it adds up to zero or less.");
+  return Check(InputBox::BoardThick, "with the blade thickness it adds up to zero or less.");
 }
 
 }  // namespace
@@ -63,17 +53,15 @@ ErrorCause LikelyCause(const InputValues& v, const Error& error) {
   const bool refused = dynamic_cast<const InputRefused*>(&error) != nullptr;
 
   if (divisionByZero && diameter == 0)
-    return Check(InputBox::DepthEdt, "Minimum Log Diameter", "a diameter of zero leaves no log.");
+    return Check(InputBox::Diameter, "a diameter of zero leaves no log.");
   if (invalid && cant < 0 && -cant > std::fabs(diameter))
-    return Check(InputBox::CantwEdt, "Cant width", "it is negative and wider than the log.");
+    return Check(InputBox::CantWidth, "it is negative and wider than the log.");
   if (invalid && std::fabs(v.MinBoardWidth.value()) > std::fabs(diameter))
-    return Check(InputBox::MinWidthEdt, "Minimum board width",
-                 "it is wider than the log's diameter.");
+    return Check(InputBox::MinBoardWidth, "it is wider than the log's diameter.");
   if ((divisionByZero || invalid || refused) && step <= 0)
     return ThicknessCause();
   if (invalid && cant <= 0 && v.MinBladeHeight.value() < 0)
-    return Check(InputBox::MinBladeEdt, "Minimum blade above bed",
-                 "below zero the lowest boards reach under the bed.");
+    return Check(InputBox::MinBladeHeight, "below zero the lowest boards reach under the bed.");
   if (overflow || invalid) {
     const ErrorCause large = TooLarge(v);
     if (overflow || !large.text.empty())
@@ -82,9 +70,8 @@ ErrorCause LikelyCause(const InputValues& v, const Error& error) {
   // Too many boards: refused, or a count beyond the 64-bit range.
   if ((refused || invalid) && step > 0 && std::fabs(diameter) / step > kMaxBoardsListed) {
     if (step < kThinStep)
-      return Check(InputBox::ThickEdt, "Board Thickness", "boards this thin are too many to list.");
-    return Check(InputBox::DepthEdt, "Minimum Log Diameter",
-                 "the log is too large to list its boards.");
+      return Check(InputBox::BoardThick, "boards this thin are too many to list.");
+    return Check(InputBox::Diameter, "the log is too large to list its boards.");
   }
   return {};
 }

@@ -20,19 +20,19 @@ std::int32_t BoardCountFrom(std::int64_t count) {
 
 SawInputs StartInputs(char decimalSeparator) {
   SawInputs inputs;
-  for (std::string* text : {&inputs.DepthEdt, &inputs.CantwEdt, &inputs.ThickEdt, &inputs.BladeEdt,
-                            &inputs.MinWidthEdt, &inputs.MinBladeEdt})
-    std::replace(text->begin(), text->end(), '.', decimalSeparator);
+  for (const InputField& field : kInputFields) {
+    std::string& text = inputs.*field.text;
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  }
   return inputs;
 }
 
 InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator) {
-  auto parse = [decimalSeparator](const std::string& text, long double fallback) {
-    return ParseFloatDefault(text, Extended(fallback), decimalSeparator);
-  };
-  return InputValues{parse(inputs.DepthEdt, 24),   parse(inputs.CantwEdt, 12),
-                     parse(inputs.ThickEdt, 1),    parse(inputs.BladeEdt, 0.045L),
-                     parse(inputs.MinWidthEdt, 3), parse(inputs.MinBladeEdt, 1)};
+  InputValues values;
+  for (const InputField& field : kInputFields)
+    values.*field.value =
+        ParseFloatDefault(inputs.*field.text, Extended(field.fallback), decimalSeparator);
+  return values;
 }
 
 void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int imageHeight,

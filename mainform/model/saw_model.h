@@ -5,34 +5,17 @@
 #include <string>
 
 #include "mainform/model/face_plan.h"
+#include "mainform/model/saw_inputs.h"
 #include "utils/extended.h"
 
 namespace brevlin {
-
-// The texts of the six input boxes, exactly as typed.
-struct SawInputs {
-  std::string DepthEdt = "20";
-  std::string CantwEdt = "12";
-  std::string ThickEdt = "1.0";
-  std::string BladeEdt = "0.00";
-  std::string MinWidthEdt = "3.0";
-  std::string MinBladeEdt = "1.0";
-};
 
 // The start texts of the boxes written with `decimalSeparator`, so each converts to the value it
 // shows: with ',' they are "20", "12", "1,0", "0,00", "3,0" and "1,0".
 SawInputs StartInputs(char decimalSeparator);
 
-// The six inputs as numbers: each box's text converted with `decimalSeparator`, or its default
-// (24, 12, 1, 0.045, 3 and 1) when the text is no number. Never throws.
-struct InputValues {
-  Extended Diameter;
-  Extended CantWidth;
-  Extended BoardThick;
-  Extended BladeThick;
-  Extended MinBoardWidth;
-  Extended MinBladeHeight;
-};
+// The six inputs as numbers: each box's text converted with `decimalSeparator`, or its fallback
+// (kInputFields: 24, 12, 1, 0.045, 3 and 1) when the text is no number. Never throws.
 InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator);
 
 // The plan of one face.

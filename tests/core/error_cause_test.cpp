@@ -42,33 +42,33 @@ TEST(LikelyCause, NamesTheBoxThatHoldsTheCause) {
     const char* text;
   };
   const Case cases[] = {
-      {"diameter 0", Log("0", "1", "0", "3", "1", "12"), InputBox::DepthEdt,
+      {"diameter 0", Log("0", "1", "0", "3", "1", "12"), InputBox::Diameter,
        "Check \"Minimum Log Diameter\": a diameter of zero leaves no log."},
-      {"negative cant wider than the log", Log("20", "1", "0", "3", "1", "-25"), InputBox::CantwEdt,
+      {"negative cant wider than the log", Log("20", "1", "0", "3", "1", "-25"),
+       InputBox::CantWidth, "Check \"Cant width\": it is negative and wider than the log."},
+      {"negative cant, diameter 0", Log("0", "1", "0", "3", "1", "-1"), InputBox::CantWidth,
        "Check \"Cant width\": it is negative and wider than the log."},
-      {"negative cant, diameter 0", Log("0", "1", "0", "3", "1", "-1"), InputBox::CantwEdt,
-       "Check \"Cant width\": it is negative and wider than the log."},
-      {"board wider than the log", Log("20", "1", "0", "25", "1", "12"), InputBox::MinWidthEdt,
+      {"board wider than the log", Log("20", "1", "0", "25", "1", "12"), InputBox::MinBoardWidth,
        "Check \"Minimum board width\": it is wider than the log's diameter."},
-      {"negative board width", Log("20", "1", "0", "-21", "1", "12"), InputBox::MinWidthEdt,
+      {"negative board width", Log("20", "1", "0", "-21", "1", "12"), InputBox::MinBoardWidth,
        "Check \"Minimum board width\": it is wider than the log's diameter."},
-      {"zero step", Log("20", "0", "0", "3", "1", "12"), InputBox::ThickEdt,
+      {"zero step", Log("20", "0", "0", "3", "1", "12"), InputBox::BoardThick,
        "Check \"Board Thickness\": with the blade thickness it adds up to zero or less."},
-      {"zero step at the limit", Log("20", "0", "0", "20", "10", "0"), InputBox::ThickEdt,
+      {"zero step at the limit", Log("20", "0", "0", "20", "10", "0"), InputBox::BoardThick,
        "Check \"Board Thickness\": with the blade thickness it adds up to zero or less."},
-      {"negative step", Log("20", "1", "-2", "3", "1", "12"), InputBox::ThickEdt,
+      {"negative step", Log("20", "1", "-2", "3", "1", "12"), InputBox::BoardThick,
        "Check \"Board Thickness\": with the blade thickness it adds up to zero or less."},
-      {"blade below the bed", Log("20", "1", "0", "3", "-0.5", "0"), InputBox::MinBladeEdt,
+      {"blade below the bed", Log("20", "1", "0", "3", "-0.5", "0"), InputBox::MinBladeHeight,
        "Check \"Minimum blade above bed\": below zero the lowest boards reach under the bed."},
-      {"huge diameter", Log("1e3000", "1", "0", "3", "1", "12"), InputBox::DepthEdt,
+      {"huge diameter", Log("1e3000", "1", "0", "3", "1", "12"), InputBox::Diameter,
        "Check \"Minimum Log Diameter\": the value is too large."},
-      {"huge cant", Log("20", "1", "0", "3", "1", "-1e3000"), InputBox::CantwEdt,
+      {"huge cant", Log("20", "1", "0", "3", "1", "-1e3000"), InputBox::CantWidth,
        "Check \"Cant width\": the value is too large."},
-      {"too many thin boards", Log("20", "0.0001", "0", "3", "1", "12"), InputBox::ThickEdt,
+      {"too many thin boards", Log("20", "0.0001", "0", "3", "1", "12"), InputBox::BoardThick,
        "Check \"Board Thickness\": boards this thin are too many to list."},
-      {"count beyond 64 bits", Log("20", "1e-30", "0", "3", "1", "12"), InputBox::ThickEdt,
+      {"count beyond 64 bits", Log("20", "1e-30", "0", "3", "1", "12"), InputBox::BoardThick,
        "Check \"Board Thickness\": boards this thin are too many to list."},
-      {"too large a log", Log("100000", "1", "0", "3", "1", "12"), InputBox::DepthEdt,
+      {"too large a log", Log("100000", "1", "0", "3", "1", "12"), InputBox::Diameter,
        "Check \"Minimum Log Diameter\": the log is too large to list its boards."},
   };
   for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST(LikelyCause, ReadsTheBoxesWithTheGivenSeparator) {
   const std::optional<ErrorCause> cause =
       CauseOfPlanning(Log("20", "1,0", "0,00", "20,5", "1,0", "12"), ',');
   ASSERT_TRUE(cause.has_value());
-  EXPECT_EQ(cause->box, InputBox::MinWidthEdt);
+  EXPECT_EQ(cause->box, InputBox::MinBoardWidth);
 }
 
 TEST(LikelyCause, ErrorsTheInputsDoNotExplainGiveNoCause) {

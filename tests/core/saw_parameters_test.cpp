@@ -11,8 +11,8 @@ constexpr int kImage = 392;
 
 SawInputs Inputs(const char* depth, const char* cant) {
   SawInputs in;
-  in.DepthEdt = depth;
-  in.CantwEdt = cant;
+  in.diameter = depth;
+  in.cantWidth = cant;
   return in;
 }
 
@@ -88,7 +88,7 @@ TEST(ReadSawParameters, DecimalSeparatorComesFromTheCaller) {
 TEST(ReadSawParameters, ZeroDiameterStopsAtTheScale) {
   SawModel m = ReadStartTexts();
   SawInputs in = Inputs("0", "12");
-  in.ThickEdt = "2";
+  in.boardThick = "2";
   EXPECT_THROW(m.ReadSawParameters(in, kImage, kImage, '.'), DivisionByZero);
   EXPECT_EQ(m.Diameter.value(), 0.0L);
   EXPECT_EQ(m.CantWidth.value(), 0.0L);
@@ -100,7 +100,7 @@ TEST(ReadSawParameters, ZeroDiameterStopsAtTheScale) {
 TEST(ReadSawParameters, NegativeCantWiderThanTheLogStopsAtTheCantHeight) {
   SawModel m = ReadStartTexts();
   SawInputs in = Inputs("20", "-25");
-  in.ThickEdt = "2";
+  in.boardThick = "2";
   EXPECT_THROW(m.ReadSawParameters(in, kImage, kImage, '.'), InvalidOperation);
   EXPECT_EQ(m.CantWidth.value(), -25.0L);
   EXPECT_EQ(m.CantHeight.value(), 16.0L);
@@ -158,12 +158,12 @@ TEST(StartInputs, WriteTheSeparatorTheBoxesAreReadWith) {
     SCOPED_TRACE(separator);
     const SawInputs start = StartInputs(separator);
     const std::string one = std::string("1") + separator + "0";
-    EXPECT_EQ(start.DepthEdt, "20");
-    EXPECT_EQ(start.CantwEdt, "12");
-    EXPECT_EQ(start.ThickEdt, one);
-    EXPECT_EQ(start.BladeEdt, std::string("0") + separator + "00");
-    EXPECT_EQ(start.MinWidthEdt, std::string("3") + separator + "0");
-    EXPECT_EQ(start.MinBladeEdt, one);
+    EXPECT_EQ(start.diameter, "20");
+    EXPECT_EQ(start.cantWidth, "12");
+    EXPECT_EQ(start.boardThick, one);
+    EXPECT_EQ(start.bladeThick, std::string("0") + separator + "00");
+    EXPECT_EQ(start.minBoardWidth, std::string("3") + separator + "0");
+    EXPECT_EQ(start.minBladeHeight, one);
     const InputValues v = ParseInputs(start, separator);
     EXPECT_EQ(v.Diameter.value(), 20.0L);
     EXPECT_EQ(v.CantWidth.value(), 12.0L);

@@ -25,15 +25,15 @@ SawInputs StartTexts() {
 
 SawInputs FlatSawing() {
   SawInputs in;
-  in.BladeEdt = "0.125";
-  in.CantwEdt = "0";
+  in.bladeThick = "0.125";
+  in.cantWidth = "0";
   return in;
 }
 
 SawInputs SquareCant() {
   SawInputs in;
-  in.BladeEdt = "0.125";
-  in.CantwEdt = "25";
+  in.bladeThick = "0.125";
+  in.cantWidth = "25";
   return in;
 }
 
@@ -191,7 +191,7 @@ TEST(FaceDrawing, WideImageScalesByItsShorterSide) {
 
 TEST(FaceDrawing, AnErrorBeforeTheDrawingLeavesTheImageAlone) {
   SawInputs in;
-  in.MinWidthEdt = "30";  // wider than the log
+  in.minBoardWidth = "30";  // wider than the log
   RecordingCanvas canvas(392, 392);
   EXPECT_THROW(test::PlanFaceOnto(in, 1, canvas), InvalidOperation);
   EXPECT_TRUE(canvas.Ops().empty());
@@ -201,7 +201,7 @@ TEST(FaceDrawing, AnErrorAtABoardKeepsTheBoardsAboveIt) {
   // The cut at 0.625 is less than one step above the bed: its width is the square root of a
   // negative number.
   SawInputs in = FlatSawing();
-  in.MinBladeEdt = "-0.5";
+  in.minBladeHeight = "-0.5";
   RecordingCanvas canvas(392, 392);
   EXPECT_THROW(test::PlanFaceOnto(in, 1, canvas), InvalidOperation);
   const Strings rectangles = OpsOf(canvas.Ops(), Kind::Rectangle);

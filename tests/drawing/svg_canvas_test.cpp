@@ -134,7 +134,7 @@ TEST(SvgCanvas, CornersInEitherOrderGiveTheSameShapes) {
 
 TEST(SvgCanvas, FlatSawingsCantOfNoWidthIsALine) {
   SawInputs in;
-  in.CantwEdt = "0";
+  in.cantWidth = "0";
   SvgCanvas svg(392, 392);
   test::PlanFaceOnto(in, 1, svg);
   const std::vector<SvgElement> lines = OfClass(SvgElements(svg.Document()), "rectangle");

@@ -45,7 +45,7 @@ constexpr rlim_t kFullDiskBytes = 16;
 
 std::string SaveOak(const std::string& folder, const char* diameter) {
   CaseInputs inputs;
-  inputs.Texts.DepthEdt = diameter;
+  inputs.Texts.diameter = diameter;
   try {
     CaseFile(CaseFilePath(folder)).Save("Oak", inputs);
   } catch (const WriteError& e) {
@@ -184,7 +184,7 @@ TEST_F(CaseFileFaults, FailingSystemCallsLeaveTheOldFileWhole) {
   // Without a fault the same probe saves: the failures above are the faults'.
   const ProbeRun run = RunProbe(Folder(), "24", nullptr);
   EXPECT_EQ(run.out, "saved\n");
-  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.DepthEdt, "24");
+  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.diameter, "24");
 }
 
 // A case is saved in one replacement: the first rename failing leaves nothing of the case, and
@@ -194,7 +194,7 @@ TEST_F(CaseFileFaults, ACaseIsSavedInOneReplacement) {
   EXPECT_EQ(RunProbe(Folder(), "24", "rename-fails", "1").out, Refusal() + "\n");
   EXPECT_EQ(ReadBytes(Path()), kOldFile);
   EXPECT_EQ(RunProbe(Folder(), "24", "rename-fails", "2").out, "saved\n");
-  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.DepthEdt, "24");
+  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.diameter, "24");
 }
 
 TEST_F(CaseFileFaults, CrashBeforeTheRenameLeavesTheOldFileWhole) {
@@ -209,8 +209,8 @@ TEST_F(CaseFileFaults, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(afterCrash.rfind(WithCaseLock(".Brevlin.ini.tmp-"), 0), 0u) << afterCrash;
   EXPECT_NE(afterCrash.find(" Brevlin.ini"), std::string::npos) << afterCrash;
   EXPECT_EQ(RunProbe(Folder(), "26", nullptr).out, "saved\n");
-  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.DepthEdt, "26");
-  EXPECT_EQ(CaseFile(Path()).Load("Pine").Texts.DepthEdt, "16");
+  EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.diameter, "26");
+  EXPECT_EQ(CaseFile(Path()).Load("Pine").Texts.diameter, "16");
   EXPECT_EQ(Listing(), WithCaseLock("Brevlin.ini"));
 }
 
@@ -248,12 +248,12 @@ TEST_F(CaseFileFaults, SavesKilledAtAnyMomentLeaveEveryCaseWhole) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process failed";
     const CaseInputs oak = CaseFile(Path()).Load("Oak");
-    const std::string value = oak.Texts.DepthEdt;
+    const std::string value = oak.Texts.diameter;
     ASSERT_TRUE(value == "1" || value == "2") << value;
     for (const CaseTextEntry& entry : kCaseTextEntries)
       ASSERT_EQ(oak.Texts.*entry.Box, value) << entry.Key << " after kill " << kill;
     ASSERT_EQ(oak.TextFormat, value == "1" ? 1 : 0) << "after kill " << kill;
-    ASSERT_EQ(CaseFile(Path()).Load("Pine").Texts.DepthEdt, "16");
+    ASSERT_EQ(CaseFile(Path()).Load("Pine").Texts.diameter, "16");
     // At most the killed save's own temporary: each save removes those before it.
     const std::string listing = Listing();
     ASSERT_LE(std::count(listing.begin(), listing.end(), ' '), 2) << listing;

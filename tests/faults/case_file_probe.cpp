@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   brevlin::CaseInputs inputs;
-  inputs.Texts.DepthEdt = argv[3];
+  inputs.Texts.diameter = argv[3];
   try {
     brevlin::CaseFile(brevlin::CaseFilePath(argv[1])).Save(argv[2], inputs);
   } catch (const std::exception& e) {

@@ -26,12 +26,12 @@ inline std::string EntryText(const LogListEntry& entry) {
 // What the tests pass as the current inputs: no text equal to SawInputs' start texts.
 inline SawInputs TestCurrentInputs() {
   SawInputs inputs;
-  inputs.DepthEdt = "24";
-  inputs.ThickEdt = "1.25";
-  inputs.BladeEdt = "0.125";
-  inputs.MinWidthEdt = "4";
-  inputs.MinBladeEdt = "2";
-  inputs.CantwEdt = "10";
+  inputs.diameter = "24";
+  inputs.boardThick = "1.25";
+  inputs.bladeThick = "0.125";
+  inputs.minBoardWidth = "4";
+  inputs.minBladeHeight = "2";
+  inputs.cantWidth = "10";
   return inputs;
 }
 

@@ -16,9 +16,9 @@ LogCells Cells(std::string name, std::string diameter, std::string length,
   LogCells cells;
   cells.name = std::move(name);
   cells.length = std::move(length);
-  cells.inputs.DepthEdt = std::move(diameter);
-  cells.inputs.CantwEdt = std::move(cantWidth);
-  cells.inputs.ThickEdt = std::move(boardThick);
+  cells.inputs.diameter = std::move(diameter);
+  cells.inputs.cantWidth = std::move(cantWidth);
+  cells.inputs.boardThick = std::move(boardThick);
   return cells;
 }
 
@@ -44,16 +44,17 @@ std::vector<LogCells> ReadBack(const std::string& text, char separator) {
 
 bool SameCells(const LogCells& a, const LogCells& b) {
   const SawInputs &x = a.inputs, &y = b.inputs;
-  return a.name == b.name && a.length == b.length && x.DepthEdt == y.DepthEdt &&
-         x.CantwEdt == y.CantwEdt && x.ThickEdt == y.ThickEdt && x.BladeEdt == y.BladeEdt &&
-         x.MinWidthEdt == y.MinWidthEdt && x.MinBladeEdt == y.MinBladeEdt;
+  return a.name == b.name && a.length == b.length && x.diameter == y.diameter &&
+         x.cantWidth == y.cantWidth && x.boardThick == y.boardThick &&
+         x.bladeThick == y.bladeThick && x.minBoardWidth == y.minBoardWidth &&
+         x.minBladeHeight == y.minBladeHeight;
 }
 
 TEST(LogListCsvText, WritesTheHeaderAndQuotesOnlyWhatNeedsIt) {
   LogCells every = Cells("Oak", "20", "12", "0", "2");
-  every.inputs.BladeEdt = "0.25";
-  every.inputs.MinWidthEdt = "3";
-  every.inputs.MinBladeEdt = "1.5";
+  every.inputs.bladeThick = "0.25";
+  every.inputs.minBoardWidth = "3";
+  every.inputs.minBladeHeight = "1.5";
   EXPECT_EQ(LogListCsvText({every, Cells("Oak \"2\", butt", "\"20,5\"", "10"),
                             Cells("Ash\nno. 2", "18", "8\r")}),
             "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
@@ -93,14 +94,14 @@ TEST(LogListCsvText, ReadsBackAsTheSameCells) {
 // A row in error keeps its cells, so that the window can show them to be mended.
 TEST(ReadLogCells, ARowErrorKeepsItsCellsAndALogTakesTheCurrentInputs) {
   SawInputs current;
-  current.CantwEdt = "8";
+  current.cantWidth = "8";
   const LogListEntry log = ReadLogCells(7, Cells(" Oak ", " 20 ", "12"), current, '.');
   ASSERT_TRUE(std::holds_alternative<LogRow>(log));
   const auto& row = std::get<LogRow>(log);
   EXPECT_EQ(row.line, 7);
   EXPECT_EQ(row.name, "Oak");
-  EXPECT_EQ(row.inputs.DepthEdt, "20");
-  EXPECT_EQ(row.inputs.CantwEdt, "8");
+  EXPECT_EQ(row.inputs.diameter, "20");
+  EXPECT_EQ(row.inputs.cantWidth, "8");
   EXPECT_EQ(row.lengthFeet, 12);
 
   const LogListEntry bad = ReadLogCells(9, Cells("", "", "5x", "4"), current, '.');

@@ -98,7 +98,7 @@ TEST(ChooseCaseFile, TheFirstSaveKeepsTheCasesBesideAnUnwritableProgram) {
 
   CaseFile before(ChooseCaseFile(folders.program, folders.config, files), files);
   EXPECT_EQ(before.CaseNames(), std::vector<std::string>{"Elm"});
-  EXPECT_EQ(before.Load("Elm").Texts.DepthEdt, "9");
+  EXPECT_EQ(before.Load("Elm").Texts.diameter, "9");
   before.Save("Oak", CaseInputs{});
 
   EXPECT_EQ(ReadBytes(folders.beside), stored);

@@ -54,9 +54,9 @@ TEST(CaseFile, EachListingAndLoadReadsTheFileOnce) {
   const CaseFile cases(path, files);
   EXPECT_EQ(cases.CaseNames(), std::vector<std::string>{"Oak 20"});
   EXPECT_EQ(files.reads, 1);
-  EXPECT_EQ(cases.Load("Oak 20").Texts.BladeEdt, "0.00");
+  EXPECT_EQ(cases.Load("Oak 20").Texts.bladeThick, "0.00");
   EXPECT_EQ(files.reads, 2);
-  EXPECT_EQ(cases.LoadListed("Oak 20")->Texts.CantwEdt, "12");
+  EXPECT_EQ(cases.LoadListed("Oak 20")->Texts.cantWidth, "12");
   EXPECT_EQ(files.reads, 3);
 }
 
@@ -66,10 +66,10 @@ TEST(CaseFile, LoadListedKnowsTheListedCasesOnly) {
   const CaseFile cases(path);
   EXPECT_FALSE(cases.LoadListed("Oak"));  // no file
   WriteBytes(path, "[Oak]\r\nCantWidth=8\r\n[Bare]\r\n");
-  EXPECT_EQ(cases.LoadListed("oak")->Texts.CantwEdt, "8");
+  EXPECT_EQ(cases.LoadListed("oak")->Texts.cantWidth, "8");
   const std::optional<CaseInputs> bare = cases.LoadListed("Bare");
   ASSERT_TRUE(bare);  // listed, so it loads, with the defaults
-  EXPECT_EQ(bare->Texts.DepthEdt, LoadDefaults().Texts.DepthEdt);
+  EXPECT_EQ(bare->Texts.diameter, LoadDefaults().Texts.diameter);
   EXPECT_FALSE(cases.LoadListed("Ash"));
 }
 
@@ -84,9 +84,9 @@ TEST(CaseFile, CrOnlyFileLoadsTheCaseItLists) {
   const CaseFile cases(path);
   EXPECT_EQ(cases.CaseNames(), std::vector<std::string>{"Oak 20"});
   const CaseInputs loaded = cases.Load("Oak 20");
-  EXPECT_EQ(loaded.Texts.DepthEdt, "20");
-  EXPECT_EQ(loaded.Texts.BladeEdt, "0.00");
-  EXPECT_EQ(loaded.Texts.CantwEdt, "8");
+  EXPECT_EQ(loaded.Texts.diameter, "20");
+  EXPECT_EQ(loaded.Texts.bladeThick, "0.00");
+  EXPECT_EQ(loaded.Texts.cantWidth, "8");
   EXPECT_EQ(loaded.TextFormat, 1);
 }
 
@@ -103,8 +103,8 @@ TEST(CaseFile, ResaveReplacesTheValuesInPlace) {
   const std::string path = folder.PathOf("Brevlin.ini");
   WriteBytes(path, std::string("; my cases\r\n") + kOak20 + "[Ash]\r\nDiameter=9\r\n");
   CaseInputs inputs;
-  inputs.Texts.DepthEdt = "";
-  inputs.Texts.CantwEdt = "0";
+  inputs.Texts.diameter = "";
+  inputs.Texts.cantWidth = "0";
   inputs.TextFormat = -1;
   CaseFile(path).Save("oak 20", inputs);
   EXPECT_EQ(ReadBytes(path),
@@ -147,23 +147,23 @@ TEST(CaseFile, LoadTakesDefaultsForMissingEntriesOnly) {
              "[Edited]\nDiameter=\nBladeThick=0.00\nBoardThick=abc\nMinBladeHeight= 2 \n"
              "CantWidth=\"\"\n");
   const CaseInputs edited = CaseFile(path).Load("edited");
-  EXPECT_EQ(edited.Texts.DepthEdt, "");      // empty, not "20"
-  EXPECT_EQ(edited.Texts.BladeEdt, "0.00");  // as stored
-  EXPECT_EQ(edited.Texts.ThickEdt, "abc");   // no number, still a text
-  EXPECT_EQ(edited.Texts.MinWidthEdt, "0");  // removed by hand: "0", not "3.0"
-  EXPECT_EQ(edited.Texts.MinBladeEdt, "2");
-  EXPECT_EQ(edited.Texts.CantwEdt, "");
+  EXPECT_EQ(edited.Texts.diameter, "");        // empty, not "20"
+  EXPECT_EQ(edited.Texts.bladeThick, "0.00");  // as stored
+  EXPECT_EQ(edited.Texts.boardThick, "abc");   // no number, still a text
+  EXPECT_EQ(edited.Texts.minBoardWidth, "0");  // removed by hand: "0", not "3.0"
+  EXPECT_EQ(edited.Texts.minBladeHeight, "2");
+  EXPECT_EQ(edited.Texts.cantWidth, "");
   EXPECT_EQ(edited.TextFormat, 1);
 
   const CaseInputs missing = CaseFile(path).Load("Birch");
-  EXPECT_EQ(missing.Texts.DepthEdt, "20");
-  EXPECT_EQ(missing.Texts.BladeEdt, "0");
-  EXPECT_EQ(missing.Texts.ThickEdt, "1");
-  EXPECT_EQ(missing.Texts.MinWidthEdt, "0");
-  EXPECT_EQ(missing.Texts.MinBladeEdt, "1.0");
-  EXPECT_EQ(missing.Texts.CantwEdt, "12");
+  EXPECT_EQ(missing.Texts.diameter, "20");
+  EXPECT_EQ(missing.Texts.bladeThick, "0");
+  EXPECT_EQ(missing.Texts.boardThick, "1");
+  EXPECT_EQ(missing.Texts.minBoardWidth, "0");
+  EXPECT_EQ(missing.Texts.minBladeHeight, "1.0");
+  EXPECT_EQ(missing.Texts.cantWidth, "12");
   EXPECT_EQ(missing.TextFormat, 1);
-  EXPECT_EQ(CaseFile(folder.PathOf("none.ini")).Load("Oak").Texts.CantwEdt, "12");
+  EXPECT_EQ(CaseFile(folder.PathOf("none.ini")).Load("Oak").Texts.cantWidth, "12");
 }
 
 TEST(CaseFile, TextFormatIsClamped) {
@@ -199,10 +199,10 @@ TEST(CaseFile, AcceptedNamesComeBackAsTyped) {
   std::vector<std::string> saved;
   for (const char* name : names) {
     CaseInputs inputs;
-    inputs.Texts.DepthEdt = std::string("D of ") + name;
+    inputs.Texts.diameter = std::string("D of ") + name;
     cases.Save(name, inputs);
     saved.emplace_back(name);
-    EXPECT_EQ(cases.Load(name).Texts.DepthEdt, inputs.Texts.DepthEdt) << name;
+    EXPECT_EQ(cases.Load(name).Texts.diameter, inputs.Texts.diameter) << name;
   }
   EXPECT_EQ(cases.CaseNames(), saved);
 }

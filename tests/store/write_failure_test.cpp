@@ -142,7 +142,7 @@ TEST(IniFileReplace, WritesThroughWorkingAndDanglingLinks) {
     }
     const std::string written = ReadBytes(folder.PathOf(c.file));
     EXPECT_EQ(written.rfind(c.fileExists ? kOld : "[Elm]\r\n", 0), 0u) << written;
-    EXPECT_EQ(CaseFile(folder.PathOf("Brevlin.ini")).Load("Elm").Texts.BladeEdt, "0.00");
+    EXPECT_EQ(CaseFile(folder.PathOf("Brevlin.ini")).Load("Elm").Texts.bladeThick, "0.00");
   }
 }
 

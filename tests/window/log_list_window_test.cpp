@@ -170,7 +170,7 @@ class LogListWindowTest : public QObject {
       brevlin::LogRow log{0, "", form->Inputs(), 0};
       const QStringList cells = QString(row).split(',');
       log.name = cells[0].toStdString();
-      log.inputs.DepthEdt = cells[1].toStdString();
+      log.inputs.diameter = cells[1].toStdString();
       log.lengthFeet = cells[2].toInt();
       alone.Add(brevlin::PlanLog(log, brevlin::LogPlanSettings{form->Image1->DeviceWidth(),
                                                                form->Image1->DeviceHeight(), '.'}));

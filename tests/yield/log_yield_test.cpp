@@ -111,7 +111,7 @@ TEST(CantWidthCurve, QuarterInchStepsFromZeroToTheDiameter) {
   ASSERT_TRUE(curve[48].WithCantBoardFeet.has_value());
   EXPECT_EQ(curve[48].WithCantBoardFeet->value(), at12.WithCantBoardFeet.value());
   PlanInputs flat = in;
-  flat.Texts.CantwEdt = "0";
+  flat.Texts.cantWidth = "0";
   EXPECT_EQ(curve[0].WithCantBoardFeet->value(), YieldOf(flat, 12).WithCantBoardFeet.value());
 }
 

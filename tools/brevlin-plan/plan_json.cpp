@@ -73,15 +73,15 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);
   const SawModel& model = plan.Parameters();
-  if (read)
-    doc["inputs"] = {{"diameter", Number(model.Diameter)},
-                     {"board_thick", Number(model.BoardThick)},
-                     {"blade_thick", Number(model.BladeThick)},
-                     {"min_board_width", Number(model.MinBoardWidth)},
-                     {"min_blade_height", Number(model.MinBladeHeight)},
-                     {"cant_width", Number(model.CantWidth)}};
-  else
-    doc["inputs"] = nullptr;
+  doc["inputs"] = nullptr;
+  if (read) {
+    // The values planned: the cant width as the planner limited it.
+    InputValues planned = plan.Values();
+    planned.CantWidth = model.CantWidth;
+    doc["inputs"] = Json::object();
+    for (const InputField& field : kInputFields)
+      doc["inputs"][field.column] = Number(planned.*field.value);
+  }
   doc["faces"] = faces;
   const bool tallied = yield && plan.Whole() && yield->Whole();
   if (read && model.CantWidth > Extended(0))

@@ -14,14 +14,12 @@ namespace {
 using TextField = std::string SawInputs::*;
 
 const std::map<std::string, TextField>& InputOptions() {
-  static const std::map<std::string, TextField> options = {
-      {"--diameter", &SawInputs::DepthEdt},
-      {"--board-thick", &SawInputs::ThickEdt},
-      {"--blade-thick", &SawInputs::BladeEdt},
-      {"--min-board-width", &SawInputs::MinWidthEdt},
-      {"--min-blade-height", &SawInputs::MinBladeEdt},
-      {"--cant-width", &SawInputs::CantwEdt},
-  };
+  static const std::map<std::string, TextField> options = [] {
+    std::map<std::string, TextField> byName;
+    for (const InputField& field : kInputFields)
+      byName[field.option] = field.text;
+    return byName;
+  }();
   return options;
 }
 

@@ -1,0 +1,13 @@
+#include "mainform/model/saw_inputs.h"
+
+#include <algorithm>
+
+namespace brevlin {
+
+const InputField& FieldOf(InputBox box) {
+  const auto field = std::find_if(kInputFields.begin(), kInputFields.end(),
+                                  [box](const InputField& f) { return f.box == box; });
+  return field != kInputFields.end() ? *field : kInputFields.front();
+}
+
+}  // namespace brevlin
