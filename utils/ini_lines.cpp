@@ -1,5 +1,7 @@
 #include "utils/ini_lines.h"
 
+#include "utils/trimmed.h"
+
 namespace brevlin {
 
 namespace {
@@ -7,11 +9,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsIniBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && IsIniBlank(text.back()))
-    text.remove_suffix(1);
-  return text;
+  return TrimmedBy(text, IsIniBlank);
 }
 
 std::string_view Unquoted(std::string_view value) {

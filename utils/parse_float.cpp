@@ -1,5 +1,7 @@
 #include "utils/parse_float.h"
 
+#include "utils/trimmed.h"
+
 #include <locale.h>
 
 #include <cctype>
@@ -59,14 +61,8 @@ locale_t CLocale() {
 }  // namespace
 
 Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator) {
-  std::size_t first = 0, last = Text.size();
-  while (first < last && static_cast<unsigned char>(Text[first]) <= 32)
-    ++first;
-  while (last > first && static_cast<unsigned char>(Text[last - 1]) <= 32)
-    --last;
-
   std::string number;
-  if (!NormaliseNumber(Text.substr(first, last - first), DecimalSeparator, number))
+  if (!NormaliseNumber(TrimmedInputText(Text), DecimalSeparator, number))
     return Default;
   const locale_t c = CLocale();
   if (c == locale_t{})

@@ -3,20 +3,11 @@
 #include "mainform/log_rules/board_feet.h"
 #include "utils/errors.h"
 #include "utils/parse_float.h"
+#include "utils/trimmed.h"
 
 namespace brevlin {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && blank(text[begin]))
-    ++begin;
-  while (end > begin && blank(text[end - 1]))
-    --end;
-  return text.substr(begin, end - begin);
-}
 
 // The planner's values (the cant width as it limited it), then the cant's height.
 std::vector<CutSheetInput> PlannerInputs(const LogPlan& plan, const MeasureFormat& format) {
@@ -91,7 +82,7 @@ void AddYield(const LogPlan& plan, const std::string& length, CutSheet& sheet) {
 }  // namespace
 
 std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator) {
-  const std::string trimmed = Trimmed(text);
+  const std::string trimmed = std::string(TrimmedInputText(text));
   if (trimmed.empty())
     return std::nullopt;
   const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
@@ -108,7 +99,7 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   const std::optional<Extended> lengthFeet =
       ParseLogLength(request.logLength, sheet.format.DecimalSeparator);
   if (lengthFeet)
-    sheet.logLength = Trimmed(request.logLength);
+    sheet.logLength = std::string(TrimmedInputText(request.logLength));
 
   if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
     sheet.error = failure->ErrorText();

@@ -1,14 +1,13 @@
 #include "mainform/loglist/log_list_text.h"
 
+#include "utils/trimmed.h"
+
 namespace brevlin {
 
 namespace {
 
 constexpr std::size_t kMessageBytes = 40;
 
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
 bool IsUtf8Continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -16,11 +15,7 @@ bool IsUtf8Continuation(char c) {
 }  // namespace
 
 std::string_view TrimmedCell(std::string_view cell) {
-  while (!cell.empty() && IsBlank(cell.front()))
-    cell.remove_prefix(1);
-  while (!cell.empty() && IsBlank(cell.back()))
-    cell.remove_suffix(1);
-  return cell;
+  return TrimmedInputText(cell);
 }
 
 std::string QuotedForMessage(std::string_view text) {
