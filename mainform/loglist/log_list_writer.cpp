@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "utils/csv_field.h"
+
 namespace brevlin {
 
 namespace {
@@ -15,34 +17,20 @@ constexpr std::string SawInputs::*kOptionalCells[] = {
     &SawInputs::MinBladeEdt, &SawInputs::CantwEdt,
 };
 
-void AppendField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (const char c : field) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 }  // namespace
 
 std::string LogListCsvText(const std::vector<LogCells>& rows) {
   std::string out(kHeader);
   out += kLineEnd;
   for (const LogCells& cells : rows) {
-    AppendField(out, cells.name);
+    out += CsvField(cells.name);
     out += ',';
-    AppendField(out, cells.inputs.DepthEdt);
+    out += CsvField(cells.inputs.DepthEdt);
     out += ',';
-    AppendField(out, cells.length);
+    out += CsvField(cells.length);
     for (std::string SawInputs::*box : kOptionalCells) {
       out += ',';
-      AppendField(out, cells.inputs.*box);
+      out += CsvField(cells.inputs.*box);
     }
     out += kLineEnd;
   }
