@@ -26,13 +26,28 @@ SawInputs StartInputs(char decimalSeparator) {
   return inputs;
 }
 
-InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator) {
-  auto parse = [decimalSeparator](const std::string& text, long double fallback) {
-    return ParseFloatDefault(text, Extended(fallback), decimalSeparator);
+Extended InputDefault(std::string SawInputs::*box) {
+  struct Default {
+    std::string SawInputs::*box;
+    long double value;
   };
-  return InputValues{parse(inputs.DepthEdt, 24),   parse(inputs.CantwEdt, 12),
-                     parse(inputs.ThickEdt, 1),    parse(inputs.BladeEdt, 0.045L),
-                     parse(inputs.MinWidthEdt, 3), parse(inputs.MinBladeEdt, 1)};
+  static constexpr Default kDefaults[] = {
+      {&SawInputs::DepthEdt, 24},     {&SawInputs::CantwEdt, 12},   {&SawInputs::ThickEdt, 1},
+      {&SawInputs::BladeEdt, 0.045L}, {&SawInputs::MinWidthEdt, 3}, {&SawInputs::MinBladeEdt, 1},
+  };
+  for (const Default& d : kDefaults)
+    if (d.box == box)
+      return Extended(d.value);
+  throw InputRefused("No such input box");
+}
+
+InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator) {
+  auto parse = [&inputs, decimalSeparator](std::string SawInputs::*box) {
+    return ParseFloatDefault(inputs.*box, InputDefault(box), decimalSeparator);
+  };
+  return InputValues{parse(&SawInputs::DepthEdt),    parse(&SawInputs::CantwEdt),
+                     parse(&SawInputs::ThickEdt),    parse(&SawInputs::BladeEdt),
+                     parse(&SawInputs::MinWidthEdt), parse(&SawInputs::MinBladeEdt)};
 }
 
 void SawModel::ReadSawParameters(const SawInputs& inputs, int imageWidth, int imageHeight,

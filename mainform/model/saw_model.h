@@ -23,8 +23,8 @@ struct SawInputs {
 // shows: with ',' they are "20", "12", "1,0", "0,00", "3,0" and "1,0".
 SawInputs StartInputs(char decimalSeparator);
 
-// The six inputs as numbers: each box's text converted with `decimalSeparator`, or its default
-// (24, 12, 1, 0.045, 3 and 1) when the text is no number. Never throws.
+// The six inputs as numbers: each box's text converted with `decimalSeparator`, or its
+// InputDefault when the text is no number. Never throws.
 struct InputValues {
   Extended Diameter;
   Extended CantWidth;
@@ -34,6 +34,10 @@ struct InputValues {
   Extended MinBladeHeight;
 };
 InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator);
+
+// The value a box's text gives when it is no number: 24 for DepthEdt, 12 for CantwEdt, 1 for
+// ThickEdt, 0.045 for BladeEdt, 3 for MinWidthEdt and 1 for MinBladeEdt.
+Extended InputDefault(std::string SawInputs::*box);
 
 // The plan of one face.
 struct TFacePlan {
