@@ -139,8 +139,8 @@ TEST(BrevlinPlan, AnOptionThatIsNoNumberIsPlannedAsItsDefaultWithAWarning) {
 
 // An empty length is no length: each mode that takes one refuses it as bad usage.
 TEST(BrevlinPlan, AnEmptyLengthIsRefusedEverywhere) {
-  for (const char* args : {"--yield --length ''", "--json --length ''",
-                           "--json --length=", "--pdf x.pdf --length ''", "--json --length ' '"}) {
+  for (const char* args : {"--yield --length ''", "--json --length ''", "--json --length=",
+                           "--pdf /nonexistent/x.pdf --length ''", "--json --length ' '"}) {
     const PlanRun r = Plan(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),

@@ -319,11 +319,12 @@ TEST_F(BrevlinPlanLogs, OptionsOfOneLogAreBadUsage) {
 
 TEST_F(BrevlinPlanLogs, DashIsStandardOutputForTheSummary) {
   const std::string list = Write("list.csv", "name,diameter,length\nA,20,8\n");
-  const ProgramRun run = Plan("--logs " + list + " --summary - ");
+  // Run in the list's folder, where a file "-" would be written.
+  const ProgramRun run = RunCommand("cd " + dir_.string() + " && LC_ALL=C " + BREVLIN_PLAN_PATH +
+                                    " --logs list.csv --summary - 2>err.txt");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Plan("--logs " + list).out);
   EXPECT_EQ(Lines(run.out).size(), 3u);
-  EXPECT_FALSE(fs::exists("-"));
   EXPECT_FALSE(fs::exists(Path("-")));
   EXPECT_EQ(Plan("--logs " + list + " --summary - --json").status, 2);
   EXPECT_EQ(Plan("--summary -").status, 2);
