@@ -60,17 +60,21 @@ locale_t CLocale() {
 
 }  // namespace
 
-Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator) {
+std::optional<Extended> ParseFloat(std::string_view Text, char DecimalSeparator) {
   std::string number;
   if (!NormaliseNumber(TrimmedInputText(Text), DecimalSeparator, number))
-    return Default;
+    return std::nullopt;
   const locale_t c = CLocale();
   if (c == locale_t{})
-    return Default;
+    return std::nullopt;
   const long double value = strtold_l(number.c_str(), nullptr, c);
   if (std::isinf(value) || std::isnan(value))
-    return Default;
+    return std::nullopt;
   return Extended(value);
+}
+
+Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator) {
+  return ParseFloat(Text, DecimalSeparator).value_or(Default);
 }
 
 }  // namespace brevlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "utils/extended.h"
@@ -15,5 +16,8 @@ namespace brevlin {
 // Never throws and never reads the process locale.
 //   ParseFloatDefault(" 2.5 ", 1, '.') == 2.5     ParseFloatDefault("2,5", 1, '.') == 1
 Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator);
+
+// The number the text is by the same rules, or nothing when ParseFloatDefault would give Default.
+std::optional<Extended> ParseFloat(std::string_view Text, char DecimalSeparator);
 
 }  // namespace brevlin

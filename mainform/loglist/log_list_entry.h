@@ -38,12 +38,16 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 
 // The row as a log. Each cell is trimmed as the input boxes trim their text; the name, the
 // diameter and the length must be there, every other empty cell takes the current inputs'
-// text, and the length is read by ParseYieldLength with the decimal separator. Otherwise a
+// text, and the length is read by ParseYieldLength with the decimal separator. Every input cell
+// that is not empty must be a number as ParseFloat reads it with the decimal separator (where a
+// box would silently take its default), and the diameter a number above 0. Otherwise a
 // LogRowError with every problem of the row, joined by "; ", and the cells as given:
 //   {"Oak", "12", diameter "20"}    -> LogRow{line, "Oak", diameter "20", the rest current, 12}
 //   {"", "5x", diameter ""}         -> LogRowError{line, "The name is missing; The diameter is
 //                                      missing; The log length must be a whole number of feet
 //                                      from 1 to 40, not \"5x\""}
+//   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
+//                                      \"20in\""}
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 

@@ -2,6 +2,7 @@
 
 #include "mainform/loglist/log_list_error.h"
 #include "mainform/loglist/log_list_text.h"
+#include "utils/csv_field.h"
 
 namespace brevlin {
 
@@ -77,7 +78,9 @@ LogListEntry LogListReader::ReadRow(CsvRecord record) const {
 }
 
 LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
-  const auto cell = [&cells](std::size_t i) { return i < cells.size() ? cells[i] : std::string(); };
+  const auto cell = [&cells](std::size_t i) {
+    return i < cells.size() ? std::string(CsvCellText(cells[i])) : std::string();
+  };
   LogCells texts;
   texts.name = cell(columns_.name);
   texts.length = cell(columns_.length);

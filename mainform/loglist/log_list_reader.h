@@ -20,9 +20,11 @@ namespace brevlin {
 //   board_thick, blade_thick, min_board_width, min_blade_height, cant_width
 //                                optional; a missing column or an empty cell takes the current
 //                                inputs' text
-// Each row is read by ReadLogCells: cells are kept as the texts the input boxes would hold; only
-// the length is read here: a whole number of feet from 1 to 40, read as the boxes read numbers,
-// with the given decimal separator. A row error keeps the row's cells where it has any.
+// Each cell is first given back as CsvField was given it (CsvCellText: the apostrophe put in
+// front of a formula is taken off). Each row is read by ReadLogCells: cells are kept as the
+// texts the input boxes would hold, and each input cell must be a number (the diameter above 0);
+// the length is a whole number of feet from 1 to 40, read as the boxes read numbers, with the
+// given decimal separator. A row error keeps the row's cells where it has any.
 // Unknown columns are ignored, with one warning. A row with more cells than the header is a
 // LogRowError when one of the extra cells is not empty; a row with fewer has empty cells for the
 // missing ones; a row of empty cells is skipped.
@@ -32,8 +34,8 @@ namespace brevlin {
 //   Oak 1,20,12,0
 //   "Oak ""2""", 18.5 ,10,
 //   ,16,8
-// gives LogRow{2, "Oak 1", DepthEdt "20", CantwEdt "0", 12 feet}, then LogRow{3, "Oak \"2\"",
-// DepthEdt "18.5", CantwEdt the current one, 10 feet}, then LogRowError{4, "The name is
+// gives LogRow{2, "Oak 1", diameter "20", cantWidth "0", 12 feet}, then LogRow{3, "Oak \"2\"",
+// diameter "18.5", cantWidth the current one, 10 feet}, then LogRowError{4, "The name is
 // missing"}; the boxes it has no column for keep the current inputs' texts.
 class LogListReader {
  public:

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "mainform/loglist/log_list_columns.h"
+#include "utils/csv_field.h"
 
 namespace brevlin {
 
@@ -18,34 +19,20 @@ std::string Header() {
   return header;
 }
 
-void AppendField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (const char c : field) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 }  // namespace
 
 std::string LogListCsvText(const std::vector<LogCells>& rows) {
   std::string out = Header();
   out += kLineEnd;
   for (const LogCells& cells : rows) {
-    AppendField(out, cells.name);
+    out += CsvField(cells.name);
     out += ',';
-    AppendField(out, cells.inputs.*kInputFields[0].text);
+    out += CsvField(cells.inputs.*kInputFields[0].text);
     out += ',';
-    AppendField(out, cells.length);
+    out += CsvField(cells.length);
     for (std::size_t i = 1; i < kInputFields.size(); ++i) {
       out += ',';
-      AppendField(out, cells.inputs.*kInputFields[i].text);
+      out += CsvField(cells.inputs.*kInputFields[i].text);
     }
     out += kLineEnd;
   }

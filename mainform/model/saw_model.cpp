@@ -27,6 +27,13 @@ SawInputs StartInputs(char decimalSeparator) {
   return inputs;
 }
 
+Extended InputDefault(std::string SawInputs::*box) {
+  for (const InputField& field : kInputFields)
+    if (field.text == box)
+      return Extended(field.fallback);
+  throw InputRefused("No such input box");
+}
+
 InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator) {
   InputValues values;
   for (const InputField& field : kInputFields)

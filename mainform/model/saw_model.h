@@ -18,6 +18,10 @@ SawInputs StartInputs(char decimalSeparator);
 // (kInputFields: 24, 12, 1, 0.045, 3 and 1) when the text is no number. Never throws.
 InputValues ParseInputs(const SawInputs& inputs, char decimalSeparator);
 
+// The value a box's text gives when it is no number (its field's fallback). Throws InputRefused
+// for a member that is no input's.
+Extended InputDefault(std::string SawInputs::*box);
+
 // The plan of one face.
 struct TFacePlan {
   std::int32_t FaceNo = 0;

@@ -85,11 +85,19 @@ TEST(BrevlinPlan, SeparatorIsTheWindowsWhetherOrNotTheLocaleIsInstalled) {
        "Diameter: 24.0, Board Thickness: 1.0, Blade Thickness: 0.0"},
       {"LC_ALL=C", "Diameter: 24.0, Board Thickness: 1.0, Blade Thickness: 0.0"},
   };
+  const std::string warning =
+      "brevlin-plan: --diameter \"20,5\" is not a number; the default 24 is used\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment);
     const PlanRun r = Plan("--diameter 20,5 --format decimal --face 1", c.environment);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.firstLine);
+    // Where the comma is no decimal separator the default is planned, and said so first.
+    std::string out = r.out;
+    if (std::string(c.firstLine).find("24.0") != std::string::npos) {
+      EXPECT_EQ(out.substr(0, warning.size()), warning);
+      out.erase(0, warning.size());
+    }
+    EXPECT_EQ(out.substr(0, out.find('\n')), c.firstLine);
   }
 }
 
@@ -103,6 +111,42 @@ TEST(BrevlinPlan, StartValuesAreTheSameUnderACommaLocale) {
   std::replace(expected.begin(), expected.end(), '.', ',');
   EXPECT_EQ(comma.out, expected);
   EXPECT_NE(comma.out.find("Blade Thickness: 0,0\n"), std::string::npos);
+}
+
+// The window takes its default for a box's text that is no number, and so does the tool; but
+// a command line is typed once and not seen again, so the tool says what it took.
+TEST(BrevlinPlan, AnOptionThatIsNoNumberIsPlannedAsItsDefaultWithAWarning) {
+  const PlanRun r = Plan(
+      "--diameter 20in --cant-width=abc --cant-width '' --blade-thick 1_000 --board-thick 2 "
+      "--min-board-width \"$(printf '\\033[2J')\" --min-blade-height 1.5 --format decimal --face "
+      "1");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find("Diameter: ")),
+            "brevlin-plan: --diameter \"20in\" is not a number; the default 24 is used\n"
+            "brevlin-plan: --cant-width \"\" is not a number; the default 12 is used\n"
+            "brevlin-plan: --blade-thick \"1_000\" is not a number; the default 0.045 is used\n"
+            "brevlin-plan: --min-board-width \"\\x1b[2J\" is not a number; the default 3 is "
+            "used\n");
+  EXPECT_NE(r.out.find("Diameter: 24.0, Board Thickness: 2.0, Blade Thickness: 0.0\n"),
+            std::string::npos)
+      << r.out;
+  // The default is written as the window would show it.
+  const PlanRun comma = Plan("--blade-thick x --face 1", "LOCPATH=/nonexistent LC_ALL=de_DE.UTF-8");
+  EXPECT_EQ(comma.out.substr(0, comma.out.find('\n')),
+            "brevlin-plan: --blade-thick \"x\" is not a number; the default 0,045 is used");
+  EXPECT_EQ(Plan("--diameter 20 --face 1").out.find("brevlin-plan:"), std::string::npos);
+}
+
+// An empty length is no length: each mode that takes one refuses it as bad usage.
+TEST(BrevlinPlan, AnEmptyLengthIsRefusedEverywhere) {
+  for (const char* args : {"--yield --length ''", "--json --length ''", "--json --length=",
+                           "--pdf /nonexistent/x.pdf --length ''", "--json --length ' '"}) {
+    const PlanRun r = Plan(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "brevlin-plan: --length needs the log's length in whole feet (1 to 40)")
+        << args;
+  }
 }
 
 TEST(BrevlinPlan, AnErrorLineIsFollowedByItsLikelyCause) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "utils/locale_separator.h"
@@ -67,6 +68,9 @@ TEST(ParseFloatDefault, AcceptsExactlyTheNumberGrammar) {
   for (const ParseCase& c : kCases) {
     EXPECT_EQ(ParseFloatDefault(c.text, Extended(kDefault), c.separator).value(), c.expected)
         << '"' << c.text << "\" with '" << c.separator << "'";
+    // ParseFloat refuses exactly what takes the default.
+    const std::optional<Extended> value = ParseFloat(c.text, c.separator);
+    EXPECT_EQ(value.has_value(), c.expected != kDefault) << '"' << c.text << '"';
   }
 }
 

@@ -317,6 +317,107 @@ TEST_F(BrevlinPlanLogs, OptionsOfOneLogAreBadUsage) {
           Plan("--logs " + Write("c.csv", "name,diameter,length,cant_width\nA,20,8,0\n")).out)[1]);
 }
 
+TEST_F(BrevlinPlanLogs, DashIsStandardOutputForTheSummary) {
+  const std::string list = Write("list.csv", "name,diameter,length\nA,20,8\n");
+  // Run in the list's folder, where a file "-" would be written.
+  const ProgramRun run = RunCommand("cd " + dir_.string() + " && LC_ALL=C " + BREVLIN_PLAN_PATH +
+                                    " --logs list.csv --summary - 2>err.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Plan("--logs " + list).out);
+  EXPECT_EQ(Lines(run.out).size(), 3u);
+  EXPECT_FALSE(fs::exists(Path("-")));
+  EXPECT_EQ(Plan("--logs " + list + " --summary - --json").status, 2);
+  EXPECT_EQ(Plan("--summary -").status, 2);
+}
+
+// A spreadsheet that opens the summary shows such names as text; numbers stay numbers.
+TEST_F(BrevlinPlanLogs, NamesThatLookLikeFormulasAreWrittenAsText) {
+  const ProgramRun run = Plan("--logs " + Write("list.csv",
+                                                "name,diameter,length\n"
+                                                "=cmd|' /C calc'!A0,20,8\n"
+                                                "@SUM(A1),20,8\n"
+                                                "-2+3,20,8\n"
+                                                "\"\t+x\",20,8\n"
+                                                "'=1,20,8\n"
+                                                "-5,20,8\n"));
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 8u);
+  const auto starts = [&lines](std::size_t i, const std::string& start) {
+    return lines.at(i).substr(0, start.size()) == start;
+  };
+  EXPECT_TRUE(starts(1, "\"'=cmd|' /C calc'!A0\",2,20,")) << lines[1];
+  EXPECT_TRUE(starts(2, "\"'@SUM(A1)\",3,")) << lines[2];
+  EXPECT_TRUE(starts(3, "\"'-2+3\",4,")) << lines[3];
+  EXPECT_TRUE(starts(4, "\"'+x\",5,")) << lines[4];  // the reader trims the tab
+  // A list's own guard is read as such (the name is =1), and written again.
+  EXPECT_TRUE(starts(5, "\"'=1\",6,")) << lines[5];
+  EXPECT_TRUE(starts(6, "-5,7,20,")) << lines[6];
+}
+
+// A cell that is no number would plan as another log than the one listed, and its row count as
+// planned: it is an error of its row, whatever the options give the empty cells.
+TEST_F(BrevlinPlanLogs, CellsThatAreNoNumberAreRowErrors) {
+  const ProgramRun run =
+      Plan("--logs " +
+           Write("list.csv",
+                 "name,diameter,length,cant_width\n"
+                 "A,20 1/2,8,\nB,20in,8,\nC,\"20\"\"\",8,\nD,1_000,8,\nE,nan,8,\nF,inf,8,\n"
+                 "G,0x10,8,\nH,1e5000,8,\nI,\"20,5\",8,\nJ,abc,8,\nK,-20,8,\nL,0,8,\n"
+                 "M,20,8,wide\nN,20,8,\n") +
+           " --diameter 30 --cant-width 0");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 16u);
+  for (std::size_t i = 1; i <= 12; ++i)
+    EXPECT_NE(lines[i].find("The diameter cell "), std::string::npos) << lines[i];
+  EXPECT_NE(lines[9].find("is not a number: \"\"20,5\"\" (decimals take a point here)"),
+            std::string::npos)
+      << lines[9];
+  EXPECT_NE(lines[11].find("must be above 0, not \"\"-20\"\""), std::string::npos) << lines[11];
+  EXPECT_NE(lines[13].find("The cant_width cell is not a number: \"\"wide\"\""), std::string::npos)
+      << lines[13];
+  // The empty cant width takes the option's 0: the whole 20-inch log is flat sawn.
+  EXPECT_EQ(lines[14].substr(0, 12), "N,15,20,8,18");
+  EXPECT_NE(lines[15].find(",\"1 planned, 13 failed\""), std::string::npos) << lines[15];
+}
+
+// Bytes from a list or the command line reach a terminal escaped, as --list-cases writes them:
+// an escape sequence in a name can neither clear the screen nor retitle the window. To a file
+// or a pipe the summary keeps them, as its data.
+TEST_F(BrevlinPlanLogs, ControlBytesReachNoTerminal) {
+  const std::string list = Write("list.csv",
+                                 "name,diameter,length\n"
+                                 "Oak\x1b[2J,20,8\n"
+                                 "Ash,\"20\x1b]0;owned\x07\",8\n");  // the BEL is trimmed
+  const ProgramRun shown = brevlin::test::RunOnTerminal(
+      std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " --logs " + list + " 2>" + Path("err.txt"));
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_EQ(shown.out.find('\x1b'), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("\nOak\\x1b[2J,2,20,8,"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("\"\"20\\x1b]0;owned\"\"\""), std::string::npos) << shown.out;
+
+  const ProgramRun piped = Plan("--logs " + list);
+  EXPECT_NE(piped.out.find("\nOak\x1b[2J,2,"), std::string::npos) << piped.out;
+
+  EXPECT_EQ(Plan("--logs " + Path("no\x1b[2Jsuch.csv")).status, 1);
+  EXPECT_NE(Err().find("Cannot open the log list \"" + Path("no\\x1b[2Jsuch.csv") + "\""),
+            std::string::npos)
+      << Err();
+  EXPECT_EQ(
+      Plan("--logs " + Write("head\x1b.csv", "name,diameter,length,x\x1b[2J\nA,20,8,\n")).status,
+      0);
+  EXPECT_EQ(Err(), "Columns ignored: \"x\\x1b[2J\" (column 4)\n");
+  EXPECT_EQ(Plan("--logs " + list + " --bad\x1b[2J").status, 2);
+  EXPECT_EQ(Err().find('\x1b'), std::string::npos) << Err();
+#ifdef BREVLIN_PLAN_PDF
+  EXPECT_EQ(Plan("--logs " + list + " --pdf " + Path("list.pdf")).status, 1);
+  EXPECT_NE(Err().find("Line 3: The diameter cell is not a number: \"20\\x1b]0;owned\"\n"),
+            std::string::npos)
+      << Err();
+#endif
+}
+
 #ifdef BREVLIN_PLAN_PDF
 TEST_F(BrevlinPlanLogs, ThePdfHasATotalsPageThenOnePagePerLog) {
   const std::string list = Write("list.csv", kSmallList);

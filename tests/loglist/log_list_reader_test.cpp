@@ -62,8 +62,31 @@ const ListCase kLists[] = {
      {"2! The row has 5 cells but the header names 4 columns; is a comma in a name not in "
       "quotes?"}},
     {"cell texts are kept",
-     "name,diameter,length,cant_width\n  Oak 1 ,\" 20,5 \",\t12,wide\n",
-     {"2 Oak 1: 20,5|1.25|0.125|4|2|wide 12ft"}},
+     "name,diameter,length,cant_width\n  Oak 1 ,\" 20.50 \",\t12,+1e1\n",
+     {"2 Oak 1: 20.50|1.25|0.125|4|2|+1e1 12ft"}},
+    // Where a box would take its default, a list's cell is an error: the log is not the one
+    // listed. Each names its column.
+    {"cells that are no number",
+     "name,diameter,length,cant_width,board_thick\n"
+     "A,20 1/2,8\nB,20in,8\nC,\"20\"\"\",8\nD,1_000,8\nE,nan,8\nF,inf,8\nG,0x10,8\n"
+     "H,1e5000,8\nI,\"20,5\",8\nJ,abc,8\nK,20,8,wide,1.0.0\nL,-5,8\nM,0,8\nN,-0,8\n"
+     "O,1e-5000,8\nP,20,8,-5,\n",
+     {"2! The diameter cell is not a number: \"20 1/2\"",
+      "3! The diameter cell is not a number: \"20in\"",
+      "4! The diameter cell is not a number: \"20\"\"",
+      "5! The diameter cell is not a number: \"1_000\"",
+      "6! The diameter cell is not a number: \"nan\"",
+      "7! The diameter cell is not a number: \"inf\"",
+      "8! The diameter cell is not a number: \"0x10\"",
+      "9! The diameter cell is not a number: \"1e5000\"",
+      "10! The diameter cell is not a number: \"20,5\" (decimals take a point here)",
+      "11! The diameter cell is not a number: \"abc\"",
+      "12! The board_thick cell is not a number: \"1.0.0\"; The cant_width cell is not a number: "
+      "\"wide\"",
+      "13! The diameter cell must be above 0, not \"-5\"",
+      "14! The diameter cell must be above 0, not \"0\"",
+      "15! The diameter cell must be above 0, not \"-0\"",
+      "16! The diameter cell must be above 0, not \"1e-5000\"", "17 P: 20|1.25|0.125|4|2|-5 8ft"}},
     {"quoted names",
      "name,diameter,length\n\"Oak, \"\"big\"\" one\",20,12\n\"Ash\nno. 2\",18,10\n",
      {"2 Oak, \"big\" one: 20|1.25|0.125|4|2|10 12ft", "3 Ash\nno. 2: 18|1.25|0.125|4|2|10 10ft"}},
@@ -168,6 +191,12 @@ TEST(LogListReader, WarnsOnceOfTheColumnsItIgnores) {
       result.warnings,
       Texts{"Columns ignored: \"species\" (column 2), \"\" (column 5), \"Notes\" (column 6)"});
   EXPECT_TRUE(ReadAll("name,diameter,length\nOak,20,12\n").warnings.empty());
+}
+
+TEST(LogListReader, SaysWhichDecimalSeparatorANumberTakes) {
+  EXPECT_EQ(ReadAll("name,diameter,length\nOak,20.5,12\nAsh,\"20,5\",12\n", ',').entries,
+            (Texts{"2! The diameter cell is not a number: \"20.5\" (decimals take a comma here)",
+                   "3 Ash: 20,5|1.25|0.125|4|2|10 12ft"}));
 }
 
 TEST(LogListReader, RefusesAHeaderOfTooManyColumns) {

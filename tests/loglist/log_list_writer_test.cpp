@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainform/loglist/log_list_reader.h"
+#include "mainform/loglist/log_list_text.h"
 
 namespace brevlin {
 namespace {
@@ -62,6 +63,11 @@ TEST(LogListCsvText, WritesTheHeaderAndQuotesOnlyWhatNeedsIt) {
             "Oak,20,12,2,0.25,3,1.5,0\r\n"
             "\"Oak \"\"2\"\", butt\",\"\"\"20,5\"\"\",10,,,,,\r\n"
             "\"Ash\nno. 2\",18,\"8\r\",,,,,\r\n");
+  // A spreadsheet shows a formula as text; a number is written as it is.
+  EXPECT_EQ(LogListCsvText({Cells("=1+2", "-5", "8", "-1,5", "@x")}),
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width\r\n"
+            "\"'=1+2\",-5,8,\"'@x\",,,,\"-1,5\"\r\n");
   EXPECT_EQ(LogListCsvText({}),
             "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
             "cant_width\r\n");
@@ -76,14 +82,22 @@ TEST(LogListCsvText, ReadsBackAsTheSameCells) {
   const RoundTrip trips[] = {
       {'.',
        {Cells("Oak 1", "20", "12"), Cells("Oak, \"big\" one", "18.5", "40", "0", "1.5"),
-        Cells("Ash\r\nno. 2", "16", "1", "wide", "2"), Cells("'quoted'", "1e1", "8", "12", "")}},
-      {',', {Cells("Birke", "20,5", "12", "10,25", "1,0"), Cells("Eiche; alt", "30", "16,0")}},
+        Cells("Ash\r\nno. 2", "16", "1", "-0.5e1", "2"), Cells("'quoted'", "1e1", "8", "12", ""),
+        // Formulas, which are written behind an apostrophe, and what looks like one.
+        Cells("=cmd|' /C calc'!A0", "+20", "8", "-5"), Cells("@SUM(A1)", "20", "8"),
+        Cells("-Oak", "20", "8"), Cells("+1 Ash", "20", "8"), Cells("'=1+2", "20", "8"),
+        Cells("''-5", "20", "8"), Cells("'-5", "20", "8"), Cells("'", "20", "8"),
+        Cells("\t=1+2", "20", "8"), Cells("\r@x", "20", "8"), Cells("  =x", "20", "8")}},
+      {',',
+       {Cells("Birke", "20,5", "12", "10,25", "1,0"), Cells("Eiche; alt", "30", "16,0"),
+        Cells("-Birke", "20", "8", "-10,5")}},
   };
   for (const RoundTrip& trip : trips) {
     const std::vector<LogCells> back = ReadBack(LogListCsvText(trip.rows), trip.separator);
     ASSERT_EQ(back.size(), trip.rows.size());
     for (std::size_t i = 0; i < back.size(); ++i) {
       LogCells expected = trip.rows[i];
+      expected.name = std::string(TrimmedCell(expected.name));
       if (expected.length == "16,0")
         expected.length = "16";  // the reader gives the length as a number of feet
       EXPECT_TRUE(SameCells(back[i], expected)) << trip.separator << " row " << i;

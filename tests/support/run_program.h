@@ -13,4 +13,8 @@ struct ProgramRun {
 // Runs a shell command line and captures what it writes on standard output.
 ProgramRun RunCommand(const std::string& command);
 
+// The same with standard output on a terminal (a pseudo-terminal that does not change the
+// bytes written), as a user who runs it by hand sees them.
+ProgramRun RunOnTerminal(const std::string& command);
+
 }  // namespace brevlin::test

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "mainform/canvas/svg_canvas.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/errors.h"
 #include "utils/output_file.h"
 
@@ -46,7 +47,7 @@ void DrawingFiles::WriteAfterError(int face, const std::vector<DrawOp>& ops) noe
     Write(face, ops);
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << e.what() << '\n';
+    std::cerr << TerminalLines(e.what()) << '\n';
   }
 }
 

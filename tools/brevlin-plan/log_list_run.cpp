@@ -18,6 +18,7 @@
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/posix_file_system.h"
 #include "utils/streamed_output_file.h"
 
@@ -43,7 +44,8 @@ class ListInput {
 // once. Standard output's failure is told by CloseStandardOutput, with its name.
 class ListOutput {
  public:
-  explicit ListOutput(const std::string& path) {
+  // `shown`: the text is for a terminal, so its control bytes are escaped.
+  ListOutput(const std::string& path, bool shown) : shown_(shown) {
     if (!path.empty())
       file_.emplace(path);
   }
@@ -57,7 +59,7 @@ class ListOutput {
       file_->Write(text);
       return true;
     }
-    std::cout << text << std::flush;
+    std::cout << (shown_ ? TerminalLines(text) : text) << std::flush;
     return static_cast<bool>(std::cout);
   }
   // The whole output is written: a file is put in place.
@@ -72,6 +74,7 @@ class ListOutput {
  private:
   std::ostringstream pending_;
   std::optional<StreamedOutputFile> file_;
+  bool shown_;
 };
 
 // The list's error, naming the file when the reader's text does not.
@@ -88,14 +91,14 @@ LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& curre
 
 // A failed row on standard error: its line, its error and the likely cause under it.
 void PrintRowError(const LogResult& log) {
-  std::cerr << "Line " << log.Line << ": " << log.Error << '\n';
+  std::cerr << "Line " << log.Line << ": " << TerminalLines(log.Error) << '\n';
   if (!log.Cause.empty())
-    std::cerr << log.Cause << '\n';
+    std::cerr << TerminalLines(log.Cause) << '\n';
 }
 
 void PrintWarnings(const LogListReader& reader) {
   for (const std::string& warning : reader.Warnings())
-    std::cerr << warning << '\n';
+    std::cerr << TerminalLines(warning) << '\n';
 }
 
 // The rows of the summary CSV or the JSON document, one log at a time.
@@ -103,7 +106,8 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
   PrintWarnings(reader);
-  ListOutput output(options.summary);
+  ListOutput output(options.summary,
+                    !options.json && options.summary.empty() && StandardOutputIsTerminal());
   std::ostream& out = output.Stream();
   std::unique_ptr<LogListJsonWriter> json;
   if (options.json)
@@ -130,7 +134,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
     if (json)
       json->Broken(e.what());
     output.Flush();  // a file is not put in place: an old summary stays as it was
-    std::cerr << WithPath(options.logs, e.what()) << '\n';
+    std::cerr << TerminalLines(WithPath(options.logs, e.what())) << '\n';
     return 1;
   }
   if (json)
@@ -154,7 +158,7 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current, char separat
     ListInput probe(options.logs);  // a list that cannot be opened says so first
     std::cerr << "brevlin-plan: --pdf reads the log list twice, so it must be a file, not "
                  "standard input or a pipe: "
-              << options.logs << '\n';
+              << TerminalText(options.logs) << '\n';
     return 2;
   }
   LogListTotals totals;
@@ -199,7 +203,7 @@ int RunLogList(const PlanOptions& options, const CaseInputs& current, char decim
       return WritePdf(options, current, decimalSeparator);
     return WriteRows(options, current, decimalSeparator);
   } catch (const LogListError& e) {
-    std::cerr << WithPath(options.logs, e.what()) << '\n';
+    std::cerr << TerminalLines(WithPath(options.logs, e.what())) << '\n';
     return 1;
   }
 }

@@ -8,6 +8,7 @@
 #include "mainform/log_rules/overrun.h"
 #include "mainform/model/format_measure.h"
 #include "mainform/model/saw_model.h"
+#include "utils/csv_field.h"
 
 namespace brevlin::plan {
 
@@ -51,20 +52,6 @@ void FillScales(Row& row, std::int64_t doyle, std::int64_t scribner, std::int64_
 }
 
 }  // namespace
-
-std::string CsvField(std::string_view text) {
-  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (!quoted)
-    return std::string(text);
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"')
-      field += '"';
-    field += c;
-  }
-  return field + '"';
-}
 
 std::string SummaryHeader() {
   return "name,line,diameter,length,boards,tally_bf,with_cant_bf,doyle,scribner_decimal_c,"

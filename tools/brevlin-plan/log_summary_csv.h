@@ -14,8 +14,9 @@ std::string SummaryHeader();
 // One log's row, with its line end: the planned diameter (read from its text with
 // `decimalSeparator`, as the planner reads it) and length, and for a log planned whole its
 // boards, board feet, scales and overrun; otherwise those cells are empty and its error fills
-// the last one. A rule that does not apply leaves its cell empty. Numbers are written with a
-// point, board feet and overrun with one decimal:
+// the last one. Each cell is written by CsvField, so a name a spreadsheet would take for a
+// formula shows as text. A rule that does not apply leaves its cell empty. Numbers are written with
+// a point, board feet and overrun with one decimal:
 //   Oak 1,2,20,12,8,155.3,251.3,192,200,210,235,19.7,
 //   ,4,,,,,,,,,,,The name is missing
 std::string SummaryRow(const LogResult& log, char decimalSeparator);
@@ -24,9 +25,5 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator);
 // were planned and failed ("3 planned, 1 failed"). Its overrun is that of the summed total with
 // the cant against the summed International 1/4-inch scale.
 std::string SummaryTotalRow(const LogListTotals& totals);
-
-// A CSV field: as it is, or in double quotes with each quote doubled when it holds a comma, a
-// quote, a line break or a blank at either end (RFC 4180).
-std::string CsvField(std::string_view text);
 
 }  // namespace brevlin::plan

@@ -105,7 +105,7 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
   if (!failure)
     return 0;
   std::cout.flush();
-  std::cerr << failure->Text() << '\n';
+  std::cerr << brevlin::plan::TerminalLines(failure->Text()) << '\n';
   if (!failure->cause.text.empty())
     std::cerr << failure->cause.text << '\n';
   return 1;
@@ -117,7 +117,8 @@ int Run(int argc, char** argv) {
   try {
     options = brevlin::plan::ParsePlanOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const brevlin::plan::UsageError& e) {
-    std::cerr << "brevlin-plan: " << e.what() << '\n' << brevlin::plan::UsageText();
+    std::cerr << "brevlin-plan: " << brevlin::plan::TerminalLines(e.what()) << '\n'
+              << brevlin::plan::UsageText();
     return 2;
   }
   if (options.help) {
@@ -135,6 +136,9 @@ int Run(int argc, char** argv) {
       brevlin::plan::SaveCase(options, CasePlace(options), separator);
       return 0;
     }
+    // Planned as the window plans them, with a word of what the text was taken for.
+    for (const std::string& warning : brevlin::plan::InputOptionWarnings(options, separator))
+      std::cerr << brevlin::plan::TerminalLines(warning) << '\n';
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, separator);
@@ -153,11 +157,11 @@ int Run(int argc, char** argv) {
       PrintYield(options, plan, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
-    std::cerr << e.what() << '\n';
+    std::cerr << brevlin::plan::TerminalLines(e.what()) << '\n';
     // The window's explanation, on a line of its own under the unchanged error line.
     const brevlin::ErrorCause cause = brevlin::LikelyCause(inputs.Texts, separator, e);
     if (!cause.text.empty())
-      std::cerr << cause.text << '\n';
+      std::cerr << brevlin::plan::TerminalLines(cause.text) << '\n';
     return 1;
   }
   return 0;
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
   try {
     brevlin::plan::CloseStandardOutput();
   } catch (const brevlin::Error& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << brevlin::plan::TerminalLines(e.what()) << '\n';
     return status == 0 ? 1 : status;
   }
   return status;

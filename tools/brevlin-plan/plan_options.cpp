@@ -1,17 +1,25 @@
 #include "tools/brevlin-plan/plan_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
 
-#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/errors.h"
+#include "utils/parse_float.h"
 
 namespace brevlin::plan {
 
 namespace {
 
 using TextField = std::string SawInputs::*;
+
+// A text of blanks and control characters alone, which trims to nothing as a box's text does.
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
 
 const std::map<std::string, TextField>& InputOptions() {
   static const std::map<std::string, TextField> options = [] {
@@ -63,8 +71,9 @@ std::string ParseDir(const std::string& name, const std::string& value) {
 
 // --logs plans each row with the other input options as its defaults; what belongs to one log
 // does not go with it.
-void CheckLogListOptions(const PlanOptions& options, bool faceGiven, bool lengthGiven) {
-  if (!options.summary.empty() && options.logs.empty())
+void CheckLogListOptions(const PlanOptions& options, bool faceGiven, bool lengthGiven,
+                         bool summaryGiven) {
+  if (summaryGiven && options.logs.empty())
     throw UsageError("--summary goes with --logs");
   if (options.logs.empty())
     return;
@@ -74,15 +83,29 @@ void CheckLogListOptions(const PlanOptions& options, bool faceGiven, bool length
     throw UsageError("--face, --yield, --svg and --png do not go with --logs");
   if (options.listCases || options.saveCase)
     throw UsageError("--logs does not go with --list-cases or --save-case");
-  if (!options.summary.empty() && (options.json || !options.pdf.empty()))
+  if (summaryGiven && (options.json || !options.pdf.empty()))
     throw UsageError("--summary does not go with --json or --pdf: they replace the summary");
+}
+
+// A number as its shortest text, with the user's decimal separator.
+std::string NumberText(Extended value, char decimalSeparator) {
+  std::array<char, 64> text{};
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()));
+  std::string number(text.data(), ec == std::errc() ? end : text.data());
+  std::replace(number.begin(), number.end(), '.', decimalSeparator);
+  return number;
+}
+
+std::string QuotedText(const std::string& text) {
+  return "\"" + text + "\"";
 }
 
 }  // namespace
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
-  bool faceGiven = false, lengthGiven = false;
+  bool faceGiven = false, lengthGiven = false, summaryGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -138,15 +161,21 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     } else if (name == "--logs" || name == "--summary") {
       if (value.empty())
         throw UsageError(name + " needs a file name");
-      (name == "--logs" ? options.logs : options.summary) = value;
+      if (name == "--summary")
+        summaryGiven = true;
+      // "-" is standard output for the summary, as it is standard input for the list.
+      (name == "--logs" ? options.logs : options.summary) =
+          name == "--summary" && value == "-" ? std::string() : value;
     } else if (name == "--length") {
+      if (IsBlank(value))
+        throw UsageError("--length needs the log's length in whole feet (1 to 40)");
       options.length = value;
       lengthGiven = true;
     } else {
       options.inputOptions.push_back({InputOptions().at(name), value});
     }
   }
-  CheckLogListOptions(options, faceGiven, lengthGiven);
+  CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json)
     throw UsageError("--length goes with --pdf, --yield or --json");
   if (options.yield && !lengthGiven)
@@ -172,6 +201,22 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   return options;
 }
 
+std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char decimalSeparator) {
+  std::vector<std::string> warnings;
+  const std::vector<InputOption>& given = options.inputOptions;
+  for (auto option = given.begin(); option != given.end(); ++option) {
+    const auto same = [&option](const InputOption& o) { return o.box == option->box; };
+    if (std::any_of(option + 1, given.end(), same) || ParseFloat(option->text, decimalSeparator))
+      continue;  // a later one replaces it, or it is a number
+    const auto name = std::find_if(InputOptions().begin(), InputOptions().end(),
+                                   [&option](const auto& o) { return o.second == option->box; });
+    warnings.push_back("brevlin-plan: " + name->first + " " + QuotedText(option->text) +
+                       " is not a number; the default " +
+                       NumberText(InputDefault(option->box), decimalSeparator) + " is used");
+  }
+  return warnings;
+}
+
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator) {
   CaseInputs inputs;
@@ -179,8 +224,7 @@ CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFileP
   if (options.caseName) {
     const std::optional<CaseInputs> stored = CaseFile(caseFilePath).LoadListed(*options.caseName);
     if (!stored)
-      throw Error("There is no case \"" + TerminalText(*options.caseName) + "\" in " +
-                  caseFilePath);
+      throw Error("There is no case \"" + *options.caseName + "\" in " + caseFilePath);
     inputs = *stored;
   }
   for (const InputOption& option : options.inputOptions)
@@ -214,11 +258,12 @@ const char* UsageText() {
          "--json prints the whole plan as one JSON document instead of the text.\n"
          "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
          "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
-         "--summary FILE; --json gives each log's whole plan and the totals as one JSON\n"
-         "document, --pdf a totals page and each log's cut sheet (FILE must not be a pipe).\n"
-         "The input options and --case give the values of empty cells and missing columns.\n"
+         "--summary FILE (- for standard output); --json gives each log's whole plan and\n"
+         "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
+         "(FILE must not be a pipe). The input options and --case give the values of\n"
+         "empty cells and missing columns; a cell that is no number is an error of its row.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
-         "text that is no number takes the box's default.\n"
+         "text that is no number takes the box's default, with a warning.\n"
          "--case plans a stored case as loading it into the window would; the options\n"
          "beside it change its values. --list-cases prints the stored case names, one a\n"
          "line, control bytes and bytes that are no UTF-8 as \\xhh and a backslash as \\\\.\n"

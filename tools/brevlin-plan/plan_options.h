@@ -36,7 +36,8 @@ struct PlanOptions {
   bool yield = false;   // --yield: the log's yield after the results text (needs --length)
   bool json = false;    // --json: the whole plan as one JSON document instead of the text
   std::string logs;     // --logs: the log list to plan instead of one log; empty for none
-  std::string summary;  // --summary: the log list's summary CSV file; empty for standard output
+  std::string summary;  // --summary: the log list's summary CSV file; empty for standard output,
+                        // also for "-"
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -55,6 +56,11 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
 // cannot be read (see CaseFile).
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator);
+
+// One line for each input option whose text (the last given for its box) is not a number,
+// which plans as the box's default, as the window would plan it:
+//   brevlin-plan: --diameter "20in" is not a number; the default 24 is used
+std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char decimalSeparator);
 
 const char* UsageText();
 

@@ -6,6 +6,7 @@
 #include "mainform/cutsheet/cut_sheet.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/locale_separator.h"
 
 namespace brevlin::plan {
@@ -25,12 +26,12 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs) {
 
   int status = 0;
   if (!sheet.error.empty()) {
-    std::cerr << sheet.error << '\n';
+    std::cerr << TerminalLines(sheet.error) << '\n';
     status = 1;
   }
   for (const CutSheetFace& face : sheet.faces) {
     if (face.Failed()) {
-      std::cerr << "Face " << face.face << ": " << face.error << '\n';
+      std::cerr << "Face " << face.face << ": " << TerminalLines(face.error) << '\n';
       status = 1;
     }
   }

@@ -75,4 +75,13 @@ std::string TerminalText(std::string_view bytes) {
   return out;
 }
 
+std::string TerminalLines(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;
+       bytes.remove_prefix(end + 1))
+    out += TerminalText(bytes.substr(0, end)) + '\n';
+  return out + TerminalText(bytes);
+}
+
 }  // namespace brevlin::plan

@@ -11,4 +11,8 @@ namespace brevlin::plan {
 //   "Oak\x1b[2J" -> "Oak\\x1b[2J"   "a\\b" -> "a\\\\b"   "caf\xe9" -> "caf\\xe9"   "Eiche ä" as is
 std::string TerminalText(std::string_view bytes);
 
+// The same for text of several lines: each line as TerminalText writes it, the LFs between them
+// kept. Every message the tool prints goes through it, as does the summary shown on a terminal.
+std::string TerminalLines(std::string_view bytes);
+
 }  // namespace brevlin::plan
