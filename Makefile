@@ -83,6 +83,7 @@ bench: build
 	$(BUILD)/bench/window/picker_bench
 	$(BUILD)/bench/maths/brevlin_maths_bench
 	$(BUILD)/bench/loglist/log_list_bench
+	$(BUILD)/bench/loglist/log_list_window_memory
 
 # The Debian package, build/brevlin_VERSION_ARCH.deb (see README.md, Installing).
 package: build
