@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   QObject::connect(window, &brevlin::LogListWindow::PlanningFinished, &loop, &QEventLoop::quit);
   window->PlanAll();
   loop.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const double planned = ResidentMib() - before;
   std::printf("loglist-window-1m-open-mib: %.0f loglist-window-1m-planned-mib: %.0f "
               "loglist-window-1m-peak-mib: %.0f\n",

@@ -47,11 +47,13 @@ CsvRecord SplitAgain(const CsvRecord& header, char separator) {
 // Reads the header row, after a "sep=" line if there is one, and sets the records' separator: a
 // header whose cells are separated by semicolons or tabs is read so when only that way it names
 // the required columns. Otherwise a header row that holds one of them says so in its error.
-LogListColumns ReadHeader(CsvRecordReader& records) {
+LogListColumns ReadHeader(CsvRecordReader& records, std::string& source) {
   CsvRecord header = ReadHeaderRecord(records);
+  source = header.source;
   if (const std::optional<char> separator = SeparatorLine(header)) {
     records.SetSeparator(*separator);
     header = ReadHeaderRecord(records);
+    source.clear();  // not the header of a comma-separated list
   } else if (!NamesRequiredColumns(header.cells)) {
     for (const LogListSeparator& other : kOtherSeparators) {
       if (header.source.find(other.separator) == std::string::npos)
@@ -60,6 +62,7 @@ LogListColumns ReadHeader(CsvRecordReader& records) {
       if (split.problem.empty() && NamesRequiredColumns(split.cells)) {
         records.SetSeparator(other.separator);
         header = std::move(split);
+        source.clear();
         break;
       }
       try {
@@ -86,7 +89,7 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 LogListReader::LogListReader(std::istream& in, const SawInputs& currentInputs,
                              char decimalSeparator)
     : records_(in),
-      columns_(ReadHeader(records_)),
+      columns_(ReadHeader(records_, headerSource_)),
       currentInputs_(currentInputs),
       decimalSeparator_(decimalSeparator) {
   if (!columns_.ignored.empty())

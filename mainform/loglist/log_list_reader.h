@@ -55,6 +55,9 @@ class LogListReader {
   // The text of the row the last Next() gave as it stands in the file, without its line break:
   // what a row error can be written back as.
   const std::string& LastSource() const { return lastSource_; }
+  // The header row's text as it stands in the file, or "" when its cells are not separated by
+  // commas.
+  const std::string& HeaderSource() const { return headerSource_; }
 
   // Lines to show the user about the header (the unknown columns ignored).
   const std::vector<std::string>& Warnings() const { return warnings_; }
@@ -67,6 +70,7 @@ class LogListReader {
   std::optional<LogListEntry> ReadNext();
 
   CsvRecordReader records_;
+  std::string headerSource_;  // before columns_, which sets it
   LogListColumns columns_;
   SawInputs currentInputs_;
   char decimalSeparator_;

@@ -147,9 +147,9 @@ class LogListWindowTest : public QObject {
              QString("Ash|20|8||||-0.5|0"));
     QCOMPARE(Results(model, 1), QString("||||||||Line 3: The name is missing"));
     QCOMPARE(Results(model, 0), QString("||||||||"));
-    QCOMPARE(window->TotalsLabel()->text(), QString("0 planned, 1 failed, 3 not planned"));
+    QCOMPARE(window->TotalsText(), QString("0 planned, 1 failed, 3 not planned"));
     QCOMPARE(window->NoticeLabel()->text(), QString("Columns ignored: \"species\" (column 6)"));
-    QVERIFY(window->windowTitle().endsWith("small.csv"));
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
 
     brevlin::test::ClickWidget(window->PlanAllButton());
     QVERIFY(window->Planning());
@@ -176,7 +176,7 @@ class LogListWindowTest : public QObject {
                                                                form->Image1->DeviceHeight(), '.'}));
     }
     QCOMPARE(alone.Planned, 2);
-    QCOMPARE(window->TotalsLabel()->text(),
+    QCOMPARE(window->TotalsText(),
              QString("2 planned, 2 failed | %1 boards, tally %2 bd ft, with the cant %3 bd ft | "
                      "Doyle %4, Scribner %5, Int 1/4 %6, Int 1/8 %7")
                  .arg(alone.Boards)
@@ -199,7 +199,7 @@ class LogListWindowTest : public QObject {
     QVERIFY(model->setData(model->index(0, LogListModel::kDiameter), " "));
     QCOMPARE(Results(model, 0), QString("||||||||Line 2: The diameter is missing"));
     QVERIFY(
-        window->TotalsLabel()->text().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
+        window->TotalsText().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
     // Rows added and removed with the keys.
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -213,7 +213,7 @@ class LogListWindowTest : public QObject {
     QTest::keyClick(window->Table(), Qt::Key_Delete);
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->index(0, 0).data().toString(), QString("Birch"));
-    QVERIFY(window->TotalsLabel()->text().startsWith("1 planned, 0 failed, 3 not planned"));
+    QVERIFY(window->TotalsText().startsWith("1 planned, 0 failed, 3 not planned"));
   }
 
   // A long list: cancelled after the first results, the worker stops, the rows planned so far
@@ -242,7 +242,7 @@ class LogListWindowTest : public QObject {
       QVERIFY(!Results(model, row).startsWith('|'));
     QCOMPARE(Results(model, static_cast<int>(planned)), QString("||||||||"));
     QCOMPARE(Results(model, kLogs - 1), QString("||||||||"));
-    QVERIFY(window->TotalsLabel()->text().startsWith(
+    QVERIFY(window->TotalsText().startsWith(
         QString("%1 planned, 0 failed, %2 not planned").arg(planned).arg(kLogs - planned)));
     QVERIFY(window->PlanAllButton()->isEnabled());
     QVERIFY(!window->Progress()->isVisible());
@@ -339,9 +339,14 @@ class LogListWindowTest : public QObject {
     brevlin::test::ModalDriver answers;
     answers.Then(TypeFileName("all.pdf"));
     answers.Then(brevlin::test::AnswerPrintToFile(dir_.filePath("printed.pdf")));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
     window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
-    QVERIFY(window->TotalsLabel()->text().startsWith("2 planned, 2 failed |"));
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
+    QVERIFY(window->TotalsText().startsWith("2 planned, 2 failed |"));
     window->findChild<QPushButton*>("LogListPrintAllBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
     QVERIFY(answers.AllAnswered());
     for (const char* file : {"all.pdf", "printed.pdf"}) {
       const auto pages = brevlin::test::ReadPdfPages(dir_.filePath(file).toStdString());
@@ -370,11 +375,14 @@ class LogListWindowTest : public QObject {
       box->close();
       return true;
     });
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
     window->findChild<QPushButton*>("LogListOpenBtn")->click();
+    QVERIFY(opened.wait(60000));
+    QVERIFY(!opened.constFirst().constFirst().toBool());
     QVERIFY(answers.AllAnswered());
     QCOMPARE(shown, QString("The log list holds no logs: it has only its header row."));
     QCOMPARE(window->Model()->rowCount(), 4);
-    QVERIFY(window->windowTitle().endsWith("small.csv"));
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
     QVERIFY_THROWS_EXCEPTION(brevlin::LogListError, window->OpenFile(dir_.filePath("none.csv")));
     QVERIFY_THROWS_EXCEPTION(brevlin::WriteError, window->SaveFile("/dev/full"));
   }
