@@ -25,8 +25,8 @@ std::string WrittenHeader() {
 bool IsCellError(const LogRowError& error, char decimalSeparator) {
   if (!error.cells)
     return false;
-  const LogListEntry again = ReadLogCells(error.line, *error.cells, LogCells{}.inputs,
-                                          decimalSeparator);
+  const LogListEntry again =
+      ReadLogCells(error.line, *error.cells, LogCells{}.inputs, decimalSeparator);
   const auto* same = std::get_if<LogRowError>(&again);
   return same != nullptr && same->text == error.text;
 }

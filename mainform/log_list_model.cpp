@@ -14,8 +14,8 @@ namespace brevlin {
 namespace {
 
 const char* const kResultHeads[LogListModel::kColumns - LogListModel::kBoards] = {
-    "Boards",  "Tally bd ft", "With cant bd ft", "Doyle", "Scribner", "Int 1/4",
-    "Int 1/8", "Overrun Int 1/4 %", "Error"};
+    "Boards",  "Tally bd ft", "With cant bd ft",   "Doyle", "Scribner",
+    "Int 1/4", "Int 1/8",     "Overrun Int 1/4 %", "Error"};
 // The header's tooltips: the main window's names of the boxes, and of the rules.
 const char* const kHeadTips[LogListModel::kColumns] = {
     "The log's name",

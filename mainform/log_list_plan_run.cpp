@@ -4,7 +4,6 @@
 #include <QThread>
 #include <exception>
 
-
 namespace brevlin {
 
 namespace {
@@ -33,8 +32,7 @@ LogResult PlanOne(const std::function<LogListEntry(std::int64_t)>& entryOf, std:
 
 }  // namespace
 
-LogListPlanRun::LogListPlanRun(std::int64_t size,
-                               std::function<LogListEntry(std::int64_t)> entryOf,
+LogListPlanRun::LogListPlanRun(std::int64_t size, std::function<LogListEntry(std::int64_t)> entryOf,
                                LogPlanSettings settings, QObject* parent)
     : QObject(parent), size_(size), entryOf_(std::move(entryOf)), settings_(settings) {
   qRegisterMetaType<LogResultBatch>();

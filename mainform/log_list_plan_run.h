@@ -21,10 +21,10 @@ struct LogResultBatch {
 
 // One "Plan all": the logs planned one after another by PlanLog on a thread of its own, so the
 // window stays responsive. Each row is asked of entryOf on that thread as its turn comes (no copy
-// of a long list is made), so the rows must not change while the run goes on. Results come back in list order as Planned
-// batches (queued to the receiver's thread), a batch at least every tenth of a second while
-// logs are planned; Finished comes after the last batch. Cancel stops it after the log being
-// planned; the batches of the logs planned before still come.
+// of a long list is made), so the rows must not change while the run goes on. Results come back in
+// list order as Planned batches (queued to the receiver's thread), a batch at least every tenth of
+// a second while logs are planned; Finished comes after the last batch. Cancel stops it after the
+// log being planned; the batches of the logs planned before still come.
 class LogListPlanRun : public QObject {
   Q_OBJECT
 

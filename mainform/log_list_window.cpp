@@ -195,7 +195,8 @@ void LogListWindow::BuildWindowActions() {
     QList<QKeySequence> keys;
     QPushButton* button;
   } actions[] = {
-      {"LogListCloseAct", {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+      {"LogListCloseAct",
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
        nullptr},
       {"LogListOpenAct", {QKeySequence(Qt::CTRL | Qt::Key_O)}, open_},
       {"LogListSaveAct", {QKeySequence(Qt::CTRL | Qt::Key_S)}, save_},
@@ -411,13 +412,12 @@ void LogListWindow::PlanAll() {
       model_->rowCount(),
       [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
       Settings(), this);
-  connect(run_, &LogListPlanRun::Planned, this,
-          [this, current](const LogResultBatch& batch) {
-            model_->SetResults(static_cast<int>(batch.first), batch.results, current);
-            progress_->setValue(
-                static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
-            ShowTotals();
-          });
+  connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
+    model_->SetResults(static_cast<int>(batch.first), batch.results, current);
+    progress_->setValue(
+        static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
+    ShowTotals();
+  });
   connect(run_, &LogListPlanRun::Finished, this, &LogListWindow::FinishRun);
   SetBusy(true);
   progress_->setRange(0, static_cast<int>(run_->Size()));
@@ -579,11 +579,9 @@ void LogListWindow::PrintAll() {
     return;
   printer_ = std::move(printer);
   // QPainter paints on a QPrinter in any thread.
-  WriteSheets([device = printer_.get()](const NextLogResult& next,
-                                        const LogListSheetSettings& settings,
-                                        const LogListTotals& totals) {
-    PaintLogList(next, totals, settings, *device);
-  });
+  WriteSheets([device = printer_.get()](
+                  const NextLogResult& next, const LogListSheetSettings& settings,
+                  const LogListTotals& totals) { PaintLogList(next, totals, settings, *device); });
 }
 
 void LogListWindow::SaveAllPdf() {
@@ -598,9 +596,9 @@ void LogListWindow::SaveAllPdf() {
     return;
   const QString path = dialog.selectedFiles().constFirst();
   folder_ = QFileInfo(path).absolutePath();
-  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](
-                  const NextLogResult& next, const LogListSheetSettings& settings,
-                  const LogListTotals& totals) {
+  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
+                                                              const LogListSheetSettings& settings,
+                                                              const LogListTotals& totals) {
     WriteLogListPdf(file, next, totals, settings, paper);
   });
 }

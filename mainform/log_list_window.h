@@ -115,12 +115,10 @@ class LogListWindow : public QWidget {
   LogPlanSettings Settings() const;
   LogListSheetSettings SheetSettings() const;
   // Runs write on the worker once every row has a result (Plan all first where some have none).
-  void WriteSheets(
-      const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                               const LogListTotals&)>& write);
-  void StartSheets(
-      const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                               const LogListTotals&)>& write);
+  void WriteSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
+  void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
 
   TForm1& form_;
   LogListModel* model_;
@@ -139,9 +137,9 @@ class LogListWindow : public QWidget {
   QPushButton* saveAllPdf_ = nullptr;
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
-  LogListPlanRun* run_ = nullptr;  // a child while a Plan all goes on
-  LogListTask* task_ = nullptr;    // a child while a list is read or its sheets are written
-  std::function<void()> afterRun_;  // what waits for the Plan all to end whole
+  LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
+  LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
+  std::function<void()> afterRun_;     // what waits for the Plan all to end whole
   std::unique_ptr<QPrinter> printer_;  // while the sheets are printed
   QTimer* poll_;                       // shows a job's progress while it runs
   QString path_;                       // the file last opened or saved

@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   loop.exec();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const double planned = ResidentMib() - before;
-  std::printf("loglist-window-1m-open-mib: %.0f loglist-window-1m-planned-mib: %.0f "
-              "loglist-window-1m-peak-mib: %.0f\n",
-              opened, planned, PeakMib());
+  std::printf(
+      "loglist-window-1m-open-mib: %.0f loglist-window-1m-planned-mib: %.0f "
+      "loglist-window-1m-peak-mib: %.0f\n",
+      opened, planned, PeakMib());
   return 0;
 }

@@ -30,13 +30,13 @@ struct CsvRecord {
 // buffer directly (the stream's state flags are neither read nor set); the stream must outlive
 // the reader. Memory stays within a 64 KiB buffer and one record's limits.
 //
-// Fields are comma-separated (or by the separator SetSeparator gives); a quoted field may hold commas, line breaks and doubled quotes.
-// Blanks around a field are dropped, inside quotes kept. LF, CR LF and a lone CR each end a
-// line; empty lines are skipped. A UTF-8 byte order mark at the start is skipped.
-// A record gets a `problem` (and no cells) for a quote inside an unquoted field or text after a
-// closing quote (the rest of that line is skipped), more than kMaxRecordCells fields, or a NUL
-// byte. Throws LogListError, after which the reader gives nothing more, for a record longer than
-// kMaxRecordBytes, a quote that is never closed, or a stream that fails to read.
+// Fields are comma-separated (or by the separator SetSeparator gives); a quoted field may hold
+// commas, line breaks and doubled quotes. Blanks around a field are dropped, inside quotes kept.
+// LF, CR LF and a lone CR each end a line; empty lines are skipped. A UTF-8 byte order mark at the
+// start is skipped. A record gets a `problem` (and no cells) for a quote inside an unquoted field
+// or text after a closing quote (the rest of that line is skipped), more than kMaxRecordCells
+// fields, or a NUL byte. Throws LogListError, after which the reader gives nothing more, for a
+// record longer than kMaxRecordBytes, a quote that is never closed, or a stream that fails to read.
 class CsvRecordReader {
  public:
   explicit CsvRecordReader(std::istream& in);

@@ -38,8 +38,7 @@ struct LogListSeparator {
   char separator;
   const char* name;
 };
-inline constexpr LogListSeparator kOtherSeparators[] = {{';', "semicolons (;)"},
-                                                        {'\t', "tabs"}};
+inline constexpr LogListSeparator kOtherSeparators[] = {{';', "semicolons (;)"}, {'\t', "tabs"}};
 
 // Where each known column is in a row (a cell index), or nothing for an optional column left out.
 struct LogListColumns {

@@ -1,7 +1,9 @@
 // The window's log list: how it opens, a small list with a bad row opened and planned (results
 // and totals), a long list cancelled, edits planned again, a double-click into the main window,
-// and the list saved and read back.
+// the list saved and read back; files it refuses without waiting, opening and writing on the
+// worker, the question before unsaved rows go, unreadable rows kept, its keys, its totals line.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include "mainform/log_list_model.h"
+#include "mainform/log_list_task.h"
 #include "mainform/log_list_window.h"
 #include "mainform/loglist/log_list_error.h"
 #include "mainform/loglist/log_plan.h"
@@ -87,6 +90,45 @@ brevlin::test::ModalDriver::Answer TypeFileName(const QString& name) {
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the name
     return true;
   };
+}
+
+// Answers a message box with its button, noting its text; any other dialog is not the one.
+brevlin::test::ModalDriver::Answer PressInBox(QMessageBox::StandardButton button,
+                                              QString* text = nullptr) {
+  return [button, text](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr || box->button(button) == nullptr)
+      return false;
+    if (text != nullptr)
+      *text = box->text();
+    box->button(button)->click();
+    return true;
+  };
+}
+
+// Closes the dialog of the given class, unanswered.
+template <typename Dialog>
+brevlin::test::ModalDriver::Answer Reject() {
+  return [](QWidget* w) {
+    auto* dialog = qobject_cast<Dialog*>(w);
+    if (dialog == nullptr)
+      return false;
+    dialog->reject();
+    return true;
+  };
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    qFatal("cannot read %s", qPrintable(path));
+  return file.readAll();
+}
+
+void MakeActive(QWidget* window) {
+  window->activateWindow();
+  if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+    qWarning("the window did not get active");
 }
 
 // Waits for the run that PlanAll started to end; true when it was cancelled.
@@ -198,8 +240,7 @@ class LogListWindowTest : public QObject {
     QCOMPARE(Results(model, 1).section('|', 0, 2), QString("8|44.5|151.9"));
     QVERIFY(model->setData(model->index(0, LogListModel::kDiameter), " "));
     QCOMPARE(Results(model, 0), QString("||||||||Line 2: The diameter is missing"));
-    QVERIFY(
-        window->TotalsText().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
+    QVERIFY(window->TotalsText().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
     // Rows added and removed with the keys.
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -385,6 +426,285 @@ class LogListWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
     QVERIFY_THROWS_EXCEPTION(brevlin::LogListError, window->OpenFile(dir_.filePath("none.csv")));
     QVERIFY_THROWS_EXCEPTION(brevlin::WriteError, window->SaveFile("/dev/full"));
+  }
+
+  // A FIFO with no writer, a folder and a file above the window's limit are refused at once,
+  // naming why, and the table stays; through the Open button the error shows in a box.
+  void FilesThatAreNoListAreRefusedWithoutWaiting() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    const QString fifo = dir_.filePath("fifo.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile big(dir_.filePath("big.csv"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
+    big.close();
+    const struct {
+      QString path;
+      const char* why;
+    } cases[] = {
+        {fifo, "it is not a regular file (a pipe, a device or a socket)"},
+        {dir_.path(), "it is a folder"},
+        {big.fileName(), "it is larger than 64 MB, the most the window's list holds"},
+        {dir_.filePath("none.csv"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+      QString error;
+      try {
+        window->OpenFile(c.path);
+      } catch (const brevlin::LogListError& e) {
+        error = e.what();
+      }
+      QVERIFY2(error.startsWith("Cannot open the log list \"" + c.path + "\": " + c.why),
+               qPrintable(error));
+      QCOMPARE(window->Model()->rowCount(), 4);
+    }
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(TypeFileName("fifo.csv"));
+    answers.Then(PressInBox(QMessageBox::Ok, &shown));
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
+    window->findChild<QPushButton*>("LogListOpenBtn")->click();
+    QVERIFY(opened.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
+    QCOMPARE(window->Model()->rowCount(), 4);
+  }
+
+  // Opened through its button, a list is read on the worker: the bar and Cancel show and the
+  // rows cannot be changed until it is in; then the table has every row.
+  void AListOpensOnTheWorkerUnderTheProgressBar() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    QByteArray list = "name,diameter,length\n";
+    for (int i = 0; i < 50000; ++i)
+      list += "Log " + QByteArray::number(i) + ",20,12\n";
+    const QString path = WriteFile(dir_, "long.csv", list);
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
+    window->StartOpening(path);
+    // The end comes queued to this thread, so the window is busy until the loop runs.
+    QVERIFY(window->Busy());
+    QVERIFY(window->Progress()->isVisible());
+    QVERIFY(window->CancelButton()->isVisible());
+    QVERIFY(!window->findChild<QPushButton*>("LogListOpenBtn")->isEnabled());
+    QVERIFY(!window->findChild<QPushButton*>("LogListAddBtn")->isEnabled());
+    QCOMPARE(window->Table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(opened.wait(60000));
+    QVERIFY(opened.constFirst().constFirst().toBool());
+    QVERIFY(!window->Busy());
+    QVERIFY(!window->Progress()->isVisible());
+    QCOMPARE(window->Model()->rowCount(), 50000);
+    QCOMPARE(window->Model()->index(49999, 0).data().toString(), QString("Log 49999"));
+    QVERIFY(!window->Modified());
+  }
+
+  // A job on the worker stops when cancelled and says so; an error it throws is its text.
+  void AJobEndsCancelledOrWithItsError() {
+    brevlin::LogListTask waiting([](brevlin::LogListTask::Control& control) {
+      control.SetProgress(1, 3);
+      while (!control.Cancelled())
+        QThread::yieldCurrentThread();
+      control.StopIfCancelled();
+    });
+    QSignalSpy ended(&waiting, &brevlin::LogListTask::Finished);
+    waiting.Start();
+    QTRY_COMPARE(waiting.Total(), std::int64_t{3});
+    waiting.Cancel();
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(ended.constFirst().at(0).toBool(), true);
+    QCOMPARE(ended.constFirst().at(1).toString(), QString());
+
+    brevlin::LogListTask failing(
+        [](brevlin::LogListTask::Control&) { throw brevlin::WriteError("/x/all.pdf"); });
+    QSignalSpy failed(&failing, &brevlin::LogListTask::Finished);
+    failing.Start();
+    QVERIFY(failed.wait(60000));
+    QCOMPARE(failed.constFirst().at(0).toBool(), false);
+    QCOMPARE(failed.constFirst().at(1).toString(), QString("Unable to write to /x/all.pdf"));
+  }
+
+  // "Save all as PDF" runs on the worker: the click comes back at once with no modal box, the
+  // bar and Cancel show, and the file is whole once the job ends.
+  void SheetsAreWrittenWithoutBlockingTheWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    window->PlanAll();
+    WaitForRun(window);
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("worker.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(written.count(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(window->Busy());
+    QVERIFY(window->Progress()->isVisible());
+    QVERIFY(window->CancelButton()->isEnabled());
+    QVERIFY(!window->findChild<QPushButton*>("LogListPrintAllBtn")->isEnabled());
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constFirst().constFirst().toBool());
+    QVERIFY(!window->Busy());
+    QVERIFY(ReadBytes(dir_.filePath("worker.pdf")).startsWith("%PDF-"));
+  }
+
+  // Unsaved rows: the title is marked, and closing the window, closing the main window or
+  // opening another list first asks Save, Discard or Cancel.
+  void UnsavedRowsAreAskedAboutBeforeTheyGo() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    QVERIFY(!window->isWindowModified());
+    QAbstractItemModel* model = window->Model();
+    QVERIFY(model->setData(model->index(0, LogListModel::kDiameter), "22"));
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
+
+    brevlin::test::ModalDriver answers;
+    QString asked;
+    answers.Then(PressInBox(QMessageBox::Cancel, &asked));
+    window->close();
+    QCOMPARE(asked, QString("The log list has changes that are not saved."));
+    QVERIFY(window->isVisible());
+    answers.Then(PressInBox(QMessageBox::Cancel));
+    form->close();
+    QVERIFY(form->isVisible());
+    answers.Then(PressInBox(QMessageBox::Cancel));
+    window->findChild<QPushButton*>("LogListOpenBtn")->click();  // no file dialog follows
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Unexpected().isEmpty());
+    QVERIFY(window->isWindowModified());
+
+    // Save goes through the file dialog; a cancelled dialog saves nothing and keeps the window.
+    answers.Then(PressInBox(QMessageBox::Save));
+    answers.Then(Reject<QFileDialog>());
+    window->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindowModified());
+    answers.Then(PressInBox(QMessageBox::Save));
+    answers.Then(TypeFileName("saved.csv"));
+    window->close();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->windowTitle(), QString("Log list - saved.csv[*]"));
+    QVERIFY(ReadBytes(dir_.filePath("saved.csv")).contains("\r\nOak,22,16,"));
+
+    // Added rows count too; Discard lets the main window close.
+    window->show();
+    window->Table()->setCurrentIndex(model->index(0, 0));
+    window->findChild<QPushButton*>("LogListAddBtn")->click();
+    QVERIFY(window->isWindowModified());
+    answers.Then(PressInBox(QMessageBox::Discard));
+    form->close();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(!form->isVisible());
+    QVERIFY(answers.Unexpected().isEmpty());
+  }
+
+  // A row that cannot be read as cells keeps its text: written back as read where that reads
+  // back as the same row, else as its cells and its text in one more cell, so it stays an error.
+  void RowsThatCouldNotBeReadAreWrittenBackAsRead() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    const QByteArray header =
+        "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+        "cant_width\r\n";
+    const QByteArray sameHeader = header +
+                                  "Oak,20,16,,,,,\r\n"
+                                  "Oak \"2\",18,10,,,,,\r\n"
+                                  "Ash, big,20,8,,,,,,9\r\n"
+                                  "Elm,24,12,,,,,\r\n";
+    window->OpenFile(WriteFile(dir_, "same.csv", sameHeader));
+    QCOMPARE(window->Model()->rowCount(), 4);
+    QVERIFY(window->Model()
+                ->index(1, LogListModel::kName)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains("As read: Oak \"2\",18,10,,,,,"));
+    window->SaveFile(dir_.filePath("same-saved.csv"));
+    QCOMPARE(ReadBytes(dir_.filePath("same-saved.csv")), sameHeader);
+
+    window->OpenFile(WriteFile(dir_, "short.csv",
+                               "name,diameter,length\n"
+                               "Oak \"2\",18,10\n"
+                               "Ash, 2,20,8\n"));
+    window->SaveFile(dir_.filePath("short-saved.csv"));
+    QCOMPARE(ReadBytes(dir_.filePath("short-saved.csv")),
+             header + "Oak \"2\",18,10\r\n" + "Ash,2,20,,,,,,\"Ash, 2,20,8\"\r\n");
+    window->OpenFile(dir_.filePath("short-saved.csv"));
+    window->PlanAll();
+    WaitForRun(window);
+    QVERIFY(Results(window->Model(), 0).contains("Line 2: A quote"));
+    QVERIFY(Results(window->Model(), 1).contains("Line 3: The row has 9 cells"));
+    QCOMPARE(window->Model()->Totals().Planned, 0);
+  }
+
+  // Esc and Ctrl+W close the window (Esc in a cell's editor drops the edit only); Ctrl+O,
+  // Ctrl+S and Ctrl+P open the file, save and print dialogs.
+  void TheKeysOfADocumentWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    MakeActive(window);
+    QTableView* table = window->Table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, LogListModel::kName));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, "Maple");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QString("Oak"));
+
+    brevlin::test::ModalDriver answers;
+    QStringList titles;
+    const auto note = [&titles](QWidget* dialog) {
+      titles << dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+      return true;
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"), QKeySequence("Ctrl+P")}) {
+      answers.Then(note);
+      MakeActive(window);  // a closed dialog leaves no window active offscreen
+      QTest::keySequence(table, keys);
+    }
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(titles, QStringList({"Open log list", "Save log list", "Print all cut sheets"}));
+
+    MakeActive(window);
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    window->show();
+    MakeActive(window);
+    QTest::keyClick(window->Table(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+  }
+
+  // The totals line is cut to the room it has, with the whole line in its tooltip: a long line
+  // never widens the window.
+  void TheTotalsLineNeverWidensTheWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QApplication::processEvents();
+    const int width = window->width();
+    window->PlanAll();
+    WaitForRun(window);
+    QApplication::processEvents();
+    QCOMPARE(window->width(), width);
+    QVERIFY(window->minimumSizeHint().width() <= width);
+    const QString whole = window->TotalsText();
+    QVERIFY(whole.startsWith("2 planned, 2 failed | "));
+    QCOMPARE(window->TotalsLabel()->toolTip(), whole);
+    const QString shown = window->TotalsLabel()->text();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < whole.size(), qPrintable(shown));
+    window->resize(3000, window->height());
+    QApplication::processEvents();
+    QCOMPARE(window->TotalsLabel()->text(), whole);
   }
 
  private:
