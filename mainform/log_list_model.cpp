@@ -144,7 +144,7 @@ Qt::ItemFlags LogListModel::flags(const QModelIndex& index) const {
 }
 
 bool LogListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || index.column() >= kBoards)
+  if (locked_ || !index.isValid() || role != Qt::EditRole || index.column() >= kBoards)
     return false;
   LogListItem& item = items_[static_cast<std::size_t>(index.row())];
   const std::string text = value.toString().toStdString();
@@ -162,7 +162,7 @@ bool LogListModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 bool LogListModel::insertRows(int row, int count, const QModelIndex& parent) {
-  if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+  if (locked_ || parent.isValid() || row < 0 || row > rowCount() || count < 1)
     return false;
   beginInsertRows(parent, row, row + count - 1);
   std::vector<LogListItem> added(static_cast<std::size_t>(count));
@@ -173,7 +173,7 @@ bool LogListModel::insertRows(int row, int count, const QModelIndex& parent) {
 }
 
 bool LogListModel::removeRows(int row, int count, const QModelIndex& parent) {
-  if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+  if (locked_ || parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
     return false;
   beginRemoveRows(parent, row, row + count - 1);
   items_.erase(items_.begin() + row, items_.begin() + row + count);

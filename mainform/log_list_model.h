@@ -56,6 +56,9 @@ class LogListModel : public QAbstractTableModel {
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
+  // While locked (a worker reads the rows), cells cannot be edited nor rows added or removed.
+  void SetLocked(bool locked) { locked_ = locked; }
+
   void SetItems(std::vector<LogListItem> items);
   const LogListItem& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
 
@@ -83,6 +86,7 @@ class LogListModel : public QAbstractTableModel {
   char decimalSeparator_;
   std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
   mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
+  bool locked_ = false;
 };
 
 }  // namespace brevlin

@@ -1,6 +1,7 @@
 #include "mainform/log_list_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -450,11 +451,18 @@ void LogListWindow::FinishRun(bool cancelled) {
   emit PlanningFinished(cancelled);
   std::function<void()> next = std::move(afterRun_);
   afterRun_ = nullptr;
-  if (!cancelled && next)
+  if (next && cancelled) {
+    printer_.reset();
+    emit SheetsFinished(false);
+  } else if (next) {
     next();
+  }
 }
 
 void LogListWindow::SetBusy(bool busy) {
+  if (busy && table_->isAncestorOf(QApplication::focusWidget()))
+    table_->setFocus();  // the cell being edited keeps its text before the rows are locked
+  model_->SetLocked(busy);
   for (QPushButton* control :
        {open_, save_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_})
     control->setEnabled(!busy);

@@ -542,10 +542,17 @@ class LogListWindowTest : public QObject {
     QVERIFY(window->Progress()->isVisible());
     QVERIFY(window->CancelButton()->isEnabled());
     QVERIFY(!window->findChild<QPushButton*>("LogListPrintAllBtn")->isEnabled());
+    // The worker reads the rows as they stand: they cannot change meanwhile.
+    QAbstractItemModel* model = window->Model();
+    QVERIFY(!model->setData(model->index(0, LogListModel::kName), "Maple"));
+    QVERIFY(!model->insertRows(0, 1));
+    QVERIFY(!model->removeRows(0, 1));
     QVERIFY(written.wait(60000));
     QVERIFY(written.constFirst().constFirst().toBool());
     QVERIFY(!window->Busy());
     QVERIFY(ReadBytes(dir_.filePath("worker.pdf")).startsWith("%PDF-"));
+    QCOMPARE(model->rowCount(), 4);
+    QVERIFY(model->setData(model->index(0, LogListModel::kName), "Maple"));
   }
 
   // Unsaved rows: the title is marked, and closing the window, closing the main window or
