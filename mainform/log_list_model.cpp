@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "mainform/loglist/log_list_columns.h"
 #include "mainform/model/format_measure.h"
 #include "mainform/yield/yield_table.h"
 
@@ -12,12 +13,9 @@ namespace brevlin {
 
 namespace {
 
-const char* const kHeads[LogListModel::kColumns] = {
-    "Name",        "Diameter",    "Length ft",       "Board thick",
-    "Blade thick", "Min width",   "Min blade",       "Cant width",
-    "Boards",      "Tally bd ft", "With cant bd ft", "Doyle",
-    "Scribner",    "Int 1/4",     "Int 1/8",         "Overrun Int 1/4 %",
-    "Error"};
+const char* const kResultHeads[LogListModel::kColumns - LogListModel::kBoards] = {
+    "Boards",  "Tally bd ft", "With cant bd ft",   "Doyle", "Scribner",
+    "Int 1/4", "Int 1/8",     "Overrun Int 1/4 %", "Error"};
 // The header's tooltips: the main window's names of the boxes, and of the rules.
 const char* const kHeadTips[LogListModel::kColumns] = {
     "The log's name",
@@ -38,44 +36,27 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Overrun of the total with the cant against International 1/4-inch",
     "Why the log could not be planned"};
 
-constexpr std::string SawInputs::*kInputCells[] = {
-    &SawInputs::diameter,      &SawInputs::boardThick,     &SawInputs::bladeThick,
-    &SawInputs::minBoardWidth, &SawInputs::minBladeHeight, &SawInputs::cantWidth,
-};
-static_assert(std::size(kInputCells) ==
-              1 + LogListModel::kCantWidth - LogListModel::kBoardThick + 1);
-
-// The cell's text, of a row that may be const.
-template <typename Cells>
-auto& CellOf(Cells& cells, int column) {
+// The title of an input column, as a header row may also name it.
+const char* CellTitle(int column) {
   if (column == LogListModel::kName)
-    return cells.name;
+    return kNameTitle;
   if (column == LogListModel::kLength)
-    return cells.length;
-  return cells.inputs.*InputOfColumn(column);
+    return kLengthTitle;
+  for (const LogListColumnName& input : kInputColumns)
+    if (input.box == InputOfCell(column))
+      return input.title;
+  return "";
 }
 
 QString ScaleText(const std::optional<int>& scale) {
   return scale ? QString::number(*scale) : QStringLiteral("-");
 }
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
-
-std::string SawInputs::*InputOfColumn(int column) {
-  return column == LogListModel::kDiameter ? kInputCells[0]
-                                           : kInputCells[column - LogListModel::kBoardThick + 1];
-}
-
-void DropBoards(LogResult& result) {
-  result.Plan.reset();
-  if (result.Yield)
-    for (FaceYield& face : result.Yield->Faces)
-      std::vector<PlannedBoard>().swap(face.Boards);
-}
 
 LogListModel::LogListModel(char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), decimalSeparator_(decimalSeparator) {}
@@ -91,7 +72,7 @@ int LogListModel::columnCount(const QModelIndex& parent) const {
 QVariant LogListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid())
     return {};
-  const LogListItem& item = items_[index.row()];
+  const LogListItem& item = Item(index.row());
   const int column = index.column();
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(column == kName || column == kError
@@ -101,43 +82,47 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
     return QBrush(QColor(0xb0, 0, 0));
   if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
     return {};
-  // A failed row tells why over every cell, as its error column may be scrolled out of view.
-  if (role == Qt::ToolTipRole)
-    return item.result && !item.result->Planned() ? ResultText(*item.result, kError) : QVariant();
+  const LogListRowResult* result = item.Result();
+  // A failed row tells why over every cell, as its error column may be scrolled out of view; a
+  // row the file gave as no log also shows its text as read.
+  if (role == Qt::ToolTipRole) {
+    QString tip;
+    if (result && !result->Planned())
+      tip = ResultText(*result, item.Line(), kError);
+    if (const LogListReadProblem* problem = item.ReadProblem())
+      tip += tr("\nAs read: %1").arg(Q(problem->source).left(200));
+    return tip.isEmpty() ? QVariant() : tip.trimmed();
+  }
   if (column < kBoards)
-    return Q(CellOf(item.cells, column));
-  if (!item.result)
+    return Q(item.Cell(column));
+  if (!result)
     return {};
-  return ResultText(*item.result, column);
+  return ResultText(*result, item.Line(), column);
 }
 
-QString LogListModel::ResultText(const LogResult& result, int column) const {
+QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t line,
+                                 int column) const {
   if (column == kError)
-    return result.Planned()  ? QString()
-           : result.Line > 0 ? QStringLiteral("Line %1: %2").arg(result.Line).arg(Q(result.Error))
-                             : Q(result.Error);
+    return result.Planned() ? QString()
+           : line > 0       ? QStringLiteral("Line %1: %2").arg(line).arg(Q(result.error))
+                            : Q(result.error);
   if (!result.Planned())
     return {};
-  const LogYield& yield = *result.Yield;
   switch (column) {
     case kBoards:
-      return QString::number(yield.Boards);
+      return QString::number(result.boards);
     case kTally:
-      return Q(BoardFeetText(yield.BoardFeet, decimalSeparator_));
+      return Q(BoardFeetText(result.tally, decimalSeparator_));
     case kWithCant:
-      return Q(BoardFeetText(yield.WithCantBoardFeet, decimalSeparator_));
+      return Q(BoardFeetText(result.withCant, decimalSeparator_));
     case kDoyle:
-      return ScaleText(yield.Scale.Doyle);
     case kScribner:
-      return ScaleText(yield.Scale.ScribnerDecimalC);
     case kInternationalQuarter:
-      return ScaleText(yield.Scale.InternationalQuarterInch);
     case kInternationalEighth:
-      return ScaleText(yield.Scale.InternationalEighthInch);
+      return ScaleText(result.scales[static_cast<std::size_t>(column - kDoyle)]);
     case kOverrunQuarter:
-      return yield.Overrun.InternationalQuarterInch
-                 ? Q(DecimalText(*yield.Overrun.InternationalQuarterInch, decimalSeparator_))
-                 : QStringLiteral("-");
+      return result.overrun ? Q(DecimalText(*result.overrun, decimalSeparator_))
+                            : QStringLiteral("-");
     default:
       return {};
   }
@@ -147,7 +132,7 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
   if (orientation == Qt::Vertical || section < 0 || section >= kColumns)
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role == Qt::DisplayRole)
-    return tr(kHeads[section]);
+    return section < kBoards ? tr(CellTitle(section)) : tr(kResultHeads[section - kBoards]);
   if (role == Qt::ToolTipRole)
     return tr(kHeadTips[section]);
   return {};
@@ -159,17 +144,16 @@ Qt::ItemFlags LogListModel::flags(const QModelIndex& index) const {
 }
 
 bool LogListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || index.column() >= kBoards)
+  if (locked_ || !index.isValid() || role != Qt::EditRole || index.column() >= kBoards)
     return false;
-  LogListItem& item = items_[index.row()];
-  std::string& cell = CellOf(item.cells, index.column());
+  LogListItem& item = items_[static_cast<std::size_t>(index.row())];
   const std::string text = value.toString().toStdString();
-  if (cell == text)
+  if (item.Cell(index.column()) == text)
     return true;
-  cell = text;
-  item.readError.clear();
-  if (item.result) {
-    item.result.reset();
+  item.SetCell(index.column(), text);
+  item.ClearReadProblem();
+  if (item.Result()) {
+    item.ClearResult();
     totals_.reset();
   }
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumns - 1));
@@ -178,16 +162,18 @@ bool LogListModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 bool LogListModel::insertRows(int row, int count, const QModelIndex& parent) {
-  if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+  if (locked_ || parent.isValid() || row < 0 || row > rowCount() || count < 1)
     return false;
   beginInsertRows(parent, row, row + count - 1);
-  items_.insert(items_.begin() + row, static_cast<std::size_t>(count), LogListItem{});
+  std::vector<LogListItem> added(static_cast<std::size_t>(count));
+  items_.insert(items_.begin() + row, std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
   endInsertRows();
   return true;
 }
 
 bool LogListModel::removeRows(int row, int count, const QModelIndex& parent) {
-  if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+  if (locked_ || parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
     return false;
   beginRemoveRows(parent, row, row + count - 1);
   items_.erase(items_.begin() + row, items_.begin() + row + count);
@@ -204,22 +190,36 @@ void LogListModel::SetItems(std::vector<LogListItem> items) {
 }
 
 LogListEntry LogListModel::Entry(int row, const SawInputs& current) const {
-  const LogListItem& item = items_[row];
-  if (!item.readError.empty())
-    return LogRowError{item.line, item.readError, item.cells};
-  return ReadLogCells(item.line, item.cells, current, decimalSeparator_);
+  const LogListItem& item = Item(row);
+  if (const LogListReadProblem* problem = item.ReadProblem())
+    return LogRowError{item.Line(), problem->error, item.Cells()};
+  return ReadLogCells(item.Line(), item.Cells(), current, decimalSeparator_);
 }
 
-void LogListModel::SetResults(int first, std::vector<LogResult> results) {
+std::shared_ptr<const SawInputs> LogListModel::Snapshot(const SawInputs& inputs) {
+  const auto same = [&inputs](const SawInputs& kept) {
+    return kept.diameter == inputs.diameter && kept.cantWidth == inputs.cantWidth &&
+           kept.boardThick == inputs.boardThick && kept.bladeThick == inputs.bladeThick &&
+           kept.minBoardWidth == inputs.minBoardWidth &&
+           kept.minBladeHeight == inputs.minBladeHeight;
+  };
+  if (!lastPlannedWith_ || !same(*lastPlannedWith_))
+    lastPlannedWith_ = std::make_shared<const SawInputs>(inputs);
+  return lastPlannedWith_;
+}
+
+void LogListModel::SetResults(int first, const std::vector<LogResult>& results,
+                              const SawInputs& plannedWith) {
+  const std::shared_ptr<const SawInputs> snapshot = Snapshot(plannedWith);
   const int last = std::min<int>(first + static_cast<int>(results.size()), rowCount()) - 1;
   for (int row = first; row <= last; ++row) {
-    std::optional<LogResult>& slot = items_[row].result;
-    if (slot)
+    LogListItem& item = items_[static_cast<std::size_t>(row)];
+    if (item.Result())
       totals_.reset();
-    slot = std::move(results[row - first]);
-    DropBoards(*slot);
+    const LogResult& result = results[static_cast<std::size_t>(row - first)];
+    item.SetResult(KeptResult(result, snapshot));
     if (totals_)
-      totals_->Add(*slot);
+      totals_->Add(result);
   }
   if (last >= first)
     emit dataChanged(index(first, kBoards), index(last, kColumns - 1));
@@ -227,18 +227,25 @@ void LogListModel::SetResults(int first, std::vector<LogResult> results) {
 
 void LogListModel::ClearResults() {
   for (LogListItem& item : items_)
-    item.result.reset();
+    item.ClearResult();
   totals_.reset();
   if (!items_.empty())
     emit dataChanged(index(0, kBoards), index(rowCount() - 1, kColumns - 1));
 }
 
+std::optional<LogResult> LogListModel::Result(int row) const {
+  const LogListRowResult* kept = Item(row).Result();
+  if (kept == nullptr)
+    return std::nullopt;
+  return ResultOfRow(Entry(row, *kept->plannedWith), *kept);
+}
+
 const LogListTotals& LogListModel::Totals() const {
   if (!totals_) {
     totals_.emplace();
-    for (const LogListItem& item : items_)
-      if (item.result)
-        totals_->Add(*item.result);
+    for (int row = 0; row < rowCount(); ++row)
+      if (const LogListRowResult* kept = Item(row).Result())
+        totals_->Add(ResultOfRow(LogRowError{}, *kept));
   }
   return *totals_;
 }

@@ -2,28 +2,21 @@
 
 #include <QAbstractTableModel>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "mainform/log_list_item.h"
 #include "mainform/loglist/log_list_entry.h"
 #include "mainform/loglist/log_plan.h"
 
 namespace brevlin {
 
-// One row of the window's log list.
-struct LogListItem {
-  std::int64_t line = 0;  // its line in the file it was read from; 0 for a row added here
-  LogCells cells;
-  std::string readError;            // what the file's row had apart from its cells (a stray
-                                    // quote, extra cells); an edit of the row clears it
-  std::optional<LogResult> result;  // nothing until planned, and again after an edit
-};
-
 // The log list as a table: the row's cells (name, diameter, length and the optional inputs,
 // editable; an empty cell takes the main window's box at planning), then its results (boards,
 // tally, with the cant, the four rules' scale, the overrun by International 1/4-inch, the
-// error). A result is kept without its boards, so the table stays small however long the list.
+// error). Rows are kept as LogListItem, so the table stays small however long the list.
 class LogListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -48,6 +41,7 @@ class LogListModel : public QAbstractTableModel {
     kError,
     kColumns
   };
+  static_assert(static_cast<int>(kBoards) == static_cast<int>(kCellCount));
 
   explicit LogListModel(char decimalSeparator, QObject* parent = nullptr);
 
@@ -56,20 +50,27 @@ class LogListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // An edited cell clears the row's result and read error, then RowEdited is emitted.
+  // An edited cell clears the row's result and read problem, then RowEdited is emitted.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   // Empty rows, added at row.
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
+  // While locked (a worker reads the rows), cells cannot be edited nor rows added or removed.
+  void SetLocked(bool locked) { locked_ = locked; }
+
   void SetItems(std::vector<LogListItem> items);
-  const std::vector<LogListItem>& Items() const { return items_; }
+  const LogListItem& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
 
   // The row as PlanLog takes it, its empty cells taken from current.
   LogListEntry Entry(int row, const SawInputs& current) const;
-  // The results of rows first, first + 1, ...
-  void SetResults(int first, std::vector<LogResult> results);
+  // The results of rows first, first + 1, ..., planned with plannedWith for their empty cells.
+  void SetResults(int first, const std::vector<LogResult>& results, const SawInputs& plannedWith);
   void ClearResults();
+  bool HasResult(int row) const { return Item(row).Result() != nullptr; }
+  // The row's result as planned (its yield has the tally, the cant's total and the scales), or
+  // nothing before it is planned.
+  std::optional<LogResult> Result(int row) const;
   // The rows planned so far (whole or failed), and their totals.
   std::int64_t PlannedRows() const { return Totals().Logs; }
   const LogListTotals& Totals() const;
@@ -78,17 +79,14 @@ class LogListModel : public QAbstractTableModel {
   void RowEdited(int row);
 
  private:
-  QString ResultText(const LogResult& result, int column) const;
+  QString ResultText(const LogListRowResult& result, std::int64_t line, int column) const;
+  std::shared_ptr<const SawInputs> Snapshot(const SawInputs& inputs);
 
   std::vector<LogListItem> items_;
   char decimalSeparator_;
-  mutable std::optional<LogListTotals> totals_;  // made again after an edit or a removal
+  std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
+  mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
+  bool locked_ = false;
 };
-
-// The result without its faces' boards, as the table keeps it.
-void DropBoards(LogResult& result);
-
-// The cell's box in SawInputs, for the input columns from kDiameter to kCantWidth.
-std::string SawInputs::*InputOfColumn(int column);
 
 }  // namespace brevlin

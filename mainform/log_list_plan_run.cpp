@@ -4,8 +4,6 @@
 #include <QThread>
 #include <exception>
 
-#include "mainform/log_list_model.h"
-
 namespace brevlin {
 
 namespace {
@@ -13,13 +11,20 @@ namespace {
 constexpr qint64 kBatchMs = 100;
 constexpr std::size_t kMaxBatch = 500;
 
+// The result without its faces' boards, so a batch stays small however many boards a log has.
+void DropBoards(LogResult& result) {
+  if (result.Yield)
+    for (FaceYield& face : result.Yield->Faces)
+      std::vector<PlannedBoard>().swap(face.Boards);
+}
+
 // PlanLog throws none of the program's errors; this is for what no plan can foresee (memory).
-LogResult PlanOne(const LogListEntry& entry, const LogPlanSettings& settings) {
+LogResult PlanOne(const std::function<LogListEntry(std::int64_t)>& entryOf, std::int64_t row,
+                  const LogPlanSettings& settings) {
   try {
-    return PlanLog(entry, settings);
+    return PlanLog(entryOf(row), settings);
   } catch (const std::exception& e) {
     LogResult failed;
-    failed.Line = std::visit([](const auto& row) { return row.line; }, entry);
     failed.Error = e.what();
     return failed;
   }
@@ -27,9 +32,9 @@ LogResult PlanOne(const LogListEntry& entry, const LogPlanSettings& settings) {
 
 }  // namespace
 
-LogListPlanRun::LogListPlanRun(std::vector<LogListEntry> entries, LogPlanSettings settings,
-                               QObject* parent)
-    : QObject(parent), entries_(std::move(entries)), settings_(settings) {
+LogListPlanRun::LogListPlanRun(std::int64_t size, std::function<LogListEntry(std::int64_t)> entryOf,
+                               LogPlanSettings settings, QObject* parent)
+    : QObject(parent), size_(size), entryOf_(std::move(entryOf)), settings_(settings) {
   qRegisterMetaType<LogResultBatch>();
 }
 
@@ -56,10 +61,10 @@ void LogListPlanRun::Run() {
     results.clear();
     sinceSent.restart();
   };
-  std::size_t next = 0;
-  for (; next < entries_.size() && !cancel_; ++next) {
-    results.push_back(PlanOne(entries_[next], settings_));
-    DropBoards(results.back());  // so a batch stays small however many boards a log has
+  std::int64_t next = 0;
+  for (; next < size_ && !cancel_; ++next) {
+    results.push_back(PlanOne(entryOf_, next, settings_));
+    DropBoards(results.back());
     if (results.size() >= kMaxBatch || sinceSent.elapsed() >= kBatchMs)
       send();
     // The window's thread gets its turn after each log, also where threads are not scheduled
@@ -68,7 +73,7 @@ void LogListPlanRun::Run() {
   }
   if (!results.empty())
     send();
-  emit Finished(next < entries_.size());
+  emit Finished(next < size_);
 }
 
 }  // namespace brevlin

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,23 +19,24 @@ struct LogResultBatch {
   std::vector<LogResult> results;
 };
 
-// One "Plan all": the logs planned one after another by PlanLog on a thread of its own, from a
-// copy of the rows, so the window stays responsive. Results come back in list order as Planned
-// batches (queued to the receiver's thread), a batch at least every tenth of a second while
-// logs are planned; Finished comes after the last batch. Cancel stops it after the log being
-// planned; the batches of the logs planned before still come.
+// One "Plan all": the logs planned one after another by PlanLog on a thread of its own, so the
+// window stays responsive. Each row is asked of entryOf on that thread as its turn comes (no copy
+// of a long list is made), so the rows must not change while the run goes on. Results come back in
+// list order as Planned batches (queued to the receiver's thread), a batch at least every tenth of
+// a second while logs are planned; Finished comes after the last batch. Cancel stops it after the
+// log being planned; the batches of the logs planned before still come.
 class LogListPlanRun : public QObject {
   Q_OBJECT
 
  public:
-  LogListPlanRun(std::vector<LogListEntry> entries, LogPlanSettings settings,
-                 QObject* parent = nullptr);
+  LogListPlanRun(std::int64_t size, std::function<LogListEntry(std::int64_t)> entryOf,
+                 LogPlanSettings settings, QObject* parent = nullptr);
   // Cancels a run still going and waits for its thread; no signal comes after.
   ~LogListPlanRun() override;
 
   void Start();
   void Cancel() { cancel_ = true; }
-  std::int64_t Size() const { return static_cast<std::int64_t>(entries_.size()); }
+  std::int64_t Size() const { return size_; }
 
  signals:
   void Planned(brevlin::LogResultBatch batch);
@@ -43,7 +45,8 @@ class LogListPlanRun : public QObject {
  private:
   void Run();
 
-  std::vector<LogListEntry> entries_;
+  std::int64_t size_;
+  std::function<LogListEntry(std::int64_t)> entryOf_;
   LogPlanSettings settings_;
   std::atomic<bool> cancel_ = false;
   std::unique_ptr<QThread> thread_;

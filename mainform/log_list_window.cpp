@@ -1,6 +1,8 @@
 #include "mainform/log_list_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,22 +13,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
+#include "mainform/log_list_load.h"
 #include "mainform/log_list_model.h"
 #include "mainform/log_list_plan_run.h"
-#include "mainform/loglist/log_list_file.h"
-#include "mainform/loglist/log_list_reader.h"
-#include "mainform/loglist/log_list_writer.h"
+#include "mainform/log_list_save_text.h"
+#include "mainform/log_list_task.h"
+#include "mainform/loglist/log_list_error.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/log_list_pdf.h"
 #include "mainform/tform1.h"
@@ -40,14 +44,15 @@ namespace brevlin {
 namespace {
 
 constexpr qreal kPrinterMarginMm = 12;
-constexpr int kProgressAfterMs = 500;
-
-// The user's Cancel in the progress box, through the sheet writer.
-struct WritingCancelled {};
+constexpr int kPollMs = 100;
 
 constexpr int kWidth = 1240;  // cut to the screen where it is smaller
 constexpr int kHeight = 600;
 constexpr int kRowPadding = 8;
+
+constexpr QAbstractItemView::EditTriggers kEditTriggers = QAbstractItemView::EditKeyPressed |
+                                                          QAbstractItemView::AnyKeyPressed |
+                                                          QAbstractItemView::SelectedClicked;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -57,28 +62,16 @@ std::string Bytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
-// A row of the file as the table holds it: a row error keeps its text until the row is edited.
-LogListItem ItemOf(const LogListEntry& entry) {
-  LogListItem item;
-  if (const auto* error = std::get_if<LogRowError>(&entry)) {
-    item.line = error->line;
-    item.cells = error->cells.value_or(LogCells{});
-    item.readError = error->text;
-    return item;
-  }
-  const auto& row = std::get<LogRow>(entry);
-  item.line = row.line;
-  item.cells.name = row.name;
-  item.cells.length = std::to_string(row.lengthFeet);
-  item.cells.inputs = row.inputs;
-  return item;
-}
-
 QPushButton* Button(const QString& text, const char* name) {
   auto* button = new QPushButton(text);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
+}
+
+// An error of a job on the worker, in the box RunHandler shows.
+void ShowError(QWidget* owner, const QString& error) {
+  RunHandler(owner, [&error] { throw Error(error.toStdString()); });
 }
 
 }  // namespace
@@ -91,12 +84,11 @@ LogListWindow::LogListWindow(TForm1& form)
       notice_(new QLabel),
       totals_(new QLabel),
       progress_(new QProgressBar),
-      cancel_(Button(tr("Cancel"), "LogListCancelBtn")) {
-  setWindowTitle(tr("Log list"));
+      cancel_(Button(tr("Cancel"), "LogListCancelBtn")),
+      poll_(new QTimer(this)) {
   table_->setObjectName("LogListTable");
   table_->setModel(model_);
-  table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
-                          QAbstractItemView::SelectedClicked);
+  table_->setEditTriggers(kEditTriggers);
   table_->setWordWrap(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -107,9 +99,13 @@ LogListWindow::LogListWindow(TForm1& form)
   notice_->hide();
   totals_->setObjectName("LogListTotals");
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Cut to the room it has: a long line never widens the window.
+  totals_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  totals_->installEventFilter(this);
   progress_->setObjectName("LogListProgress");
   progress_->hide();
   cancel_->hide();
+  poll_->setInterval(kPollMs);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(totals_, 1);
@@ -121,41 +117,53 @@ LogListWindow::LogListWindow(TForm1& form)
   column->addWidget(notice_);
   column->addLayout(bottom);
   BuildRowActions();
+  BuildWindowActions();
   resize(kWidth, kHeight);
   folder_ = QDir::homePath();
+  ShowTitle();
 
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
+  connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { SetModified(true); });
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { UseRow(index.row()); });
-  connect(cancel_, &QPushButton::clicked, this, &LogListWindow::CancelPlanning);
+  connect(cancel_, &QPushButton::clicked, this, &LogListWindow::Cancel);
+  connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
+  form_.installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
 }
 
 LogListWindow::~LogListWindow() {
-  delete run_;  // stops the worker before the table goes
+  // The workers stop before the table and the printer go.
+  delete run_;
+  delete task_;
 }
 
 QWidget* LogListWindow::BuildButtons() {
-  open_ = Button(tr("Open..."), "LogListOpenBtn");
-  auto* save = Button(tr("Save as..."), "LogListSaveBtn");
-  addRow_ = Button(tr("Add row"), "LogListAddBtn");
-  removeRows_ = Button(tr("Remove rows"), "LogListRemoveBtn");
-  planAll_ = Button(tr("Plan all"), "LogListPlanAllBtn");
-  printAll_ = Button(tr("Print all..."), "LogListPrintAllBtn");
-  saveAllPdf_ = Button(tr("Save all as PDF..."), "LogListSavePdfBtn");
+  open_ = Button(tr("&Open..."), "LogListOpenBtn");
+  save_ = Button(tr("&Save as..."), "LogListSaveBtn");
+  addRow_ = Button(tr("&Add row"), "LogListAddBtn");
+  removeRows_ = Button(tr("&Remove rows"), "LogListRemoveBtn");
+  planAll_ = Button(tr("&Plan all"), "LogListPlanAllBtn");
+  printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
+  saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
+  open_->setToolTip(tr("Ctrl+O"));
+  save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
   removeRows_->setToolTip(tr("Delete"));
+  printAll_->setToolTip(tr("Ctrl+P"));
 
   auto* buttons = new QWidget;
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
-  for (QPushButton* button : {open_, save, addRow_, removeRows_, planAll_})
+  for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
   row->addWidget(printAll_);
   row->addWidget(saveAllPdf_);
   connect(open_, &QPushButton::clicked, this, &LogListWindow::Open);
-  connect(save, &QPushButton::clicked, this, &LogListWindow::SaveAs);
+  connect(save_, &QPushButton::clicked, this, [this] { SaveAs(); });
   connect(addRow_, &QPushButton::clicked, this, &LogListWindow::AddRow);
   connect(removeRows_, &QPushButton::clicked, this, &LogListWindow::RemoveRows);
   connect(planAll_, &QPushButton::clicked, this, &LogListWindow::PlanAll);
@@ -179,33 +187,97 @@ void LogListWindow::BuildRowActions() {
   connect(deleteAct_, &QAction::triggered, this, &LogListWindow::RemoveRows);
 }
 
+// The keys of a document window: Esc and Ctrl+W close it (Esc in a cell's editor drops the
+// edit instead), Ctrl+O opens, Ctrl+S saves, Ctrl+P prints. The buttons they click stand for
+// whether they may.
+void LogListWindow::BuildWindowActions() {
+  const struct {
+    const char* name;
+    QList<QKeySequence> keys;
+    QPushButton* button;
+  } actions[] = {
+      {"LogListCloseAct",
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+       nullptr},
+      {"LogListOpenAct", {QKeySequence(Qt::CTRL | Qt::Key_O)}, open_},
+      {"LogListSaveAct", {QKeySequence(Qt::CTRL | Qt::Key_S)}, save_},
+      {"LogListPrintAct", {QKeySequence(Qt::CTRL | Qt::Key_P)}, printAll_},
+  };
+  for (const auto& [name, keys, button] : actions) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    if (button == nullptr) {
+      connect(action, &QAction::triggered, this, &QWidget::close);
+    } else {
+      QPushButton* target = button;
+      connect(action, &QAction::triggered, this, [target] {
+        if (target->isEnabled())
+          target->click();
+      });
+    }
+  }
+}
+
 void LogListWindow::Open() {
-  RunHandler(this, [this] {
-    QFileDialog dialog(this, tr("Open log list"), folder_, tr("Log lists (*.csv);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-      return;
-    OpenFile(dialog.selectedFiles().constFirst());
-  });
+  if (Busy() || !MayDropRows())
+    return;
+  QFileDialog dialog(this, tr("Open log list"), folder_, tr("Log lists (*.csv);;All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  StartOpening(dialog.selectedFiles().constFirst());
 }
 
 void LogListWindow::OpenFile(const QString& path) {
-  std::ifstream in = OpenLogListFile(Bytes(path));
-  LogListReader reader(in, LogCells{}.inputs, form_.DecimalSeparator());
-  std::vector<LogListItem> items;
-  while (const std::optional<LogListEntry> entry = reader.Next())
-    items.push_back(ItemOf(*entry));
-  model_->SetItems(std::move(items));
+  TakeList(LoadLogList(Bytes(path), form_.DecimalSeparator(), {}), path);
+}
+
+void LogListWindow::StartOpening(const QString& path) {
+  if (Busy())
+    return;
+  auto list = std::make_shared<LoadedLogList>();
+  const std::string bytes = Bytes(path);
+  const char separator = form_.DecimalSeparator();
+  task_ = new LogListTask(
+      [list, bytes, separator](LogListTask::Control& control) {
+        *list = LoadLogList(bytes, separator, [&control](std::uintmax_t read, std::uintmax_t size) {
+          control.SetProgress(static_cast<std::int64_t>(read), static_cast<std::int64_t>(size));
+          control.StopIfCancelled();
+        });
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this,
+          [this, list, path](bool cancelled, const QString& error) {
+            task_->deleteLater();
+            task_ = nullptr;
+            SetBusy(false);
+            const bool opened = !cancelled && error.isEmpty();
+            if (opened)
+              TakeList(std::move(*list), path);
+            else if (!error.isEmpty())
+              ShowError(this, error);
+            emit OpeningFinished(opened);
+          });
+  SetBusy(true);
+  task_->Start();
+}
+
+void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
+  model_->SetItems(std::move(list.items));
   // A row error is known without planning.
-  for (int row = 0; row < model_->rowCount(); ++row)
-    if (!model_->Items()[row].readError.empty())
-      PlanRow(row);
+  const SawInputs current = form_.Inputs();
+  const LogPlanSettings settings = Settings();
+  for (const int row : list.errorRows)
+    model_->SetResults(row, {PlanLog(model_->Entry(row, current), settings)}, current);
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
-  setWindowTitle(tr("Log list - %1").arg(QFileInfo(path).fileName()));
+  SetModified(false);
   QStringList warnings;
-  for (const std::string& warning : reader.Warnings())
+  for (const std::string& warning : list.warnings)
     warnings << Q(warning);
   notice_->setText(warnings.join(QLatin1Char('\n')));
   notice_->setVisible(!warnings.isEmpty());
@@ -213,8 +285,9 @@ void LogListWindow::OpenFile(const QString& path) {
   ShowTotals();
 }
 
-void LogListWindow::SaveAs() {
-  RunHandler(this, [this] {
+bool LogListWindow::SaveAs() {
+  bool saved = false;
+  RunHandler(this, [this, &saved] {
     QFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
@@ -222,22 +295,69 @@ void LogListWindow::SaveAs() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return;
     SaveFile(dialog.selectedFiles().constFirst());
+    saved = true;
   });
+  return saved;
 }
 
 void LogListWindow::SaveFile(const QString& path) {
-  std::vector<LogCells> rows;
-  rows.reserve(model_->Items().size());
-  for (const LogListItem& item : model_->Items())
-    rows.push_back(item.cells);
-  WriteOutputFile(Bytes(path), LogListCsvText(rows));
+  WriteOutputFile(Bytes(path), LogListSaveText(*model_));
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
-  setWindowTitle(tr("Log list - %1").arg(QFileInfo(path).fileName()));
+  SetModified(false);
+}
+
+bool LogListWindow::MayDropRows() {
+  if (!Modified())
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Log list"),
+                  tr("The log list has changes that are not saved."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setInformativeText(tr("Save them before they are lost?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAs();
+    case QMessageBox::Discard:
+      SetModified(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The window only hides, and its rows stay for the next opening; but the program may end
+// before that, so unsaved rows are asked about here too.
+void LogListWindow::closeEvent(QCloseEvent* event) {
+  if (MayDropRows())
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool LogListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == totals_ && event->type() == QEvent::Resize)
+    ShowTotalsCut();
+  if (watched == &form_ && event->type() == QEvent::Close && !MayDropRows()) {
+    event->ignore();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LogListWindow::SetModified(bool modified) {
+  setWindowModified(modified);
+  ShowTitle();
+}
+
+void LogListWindow::ShowTitle() {
+  setWindowTitle(path_.isEmpty() ? tr("Log list[*]")
+                                 : tr("Log list - %1[*]").arg(QFileInfo(path_).fileName()));
 }
 
 void LogListWindow::AddRow() {
-  if (Planning())
+  if (Busy())
     return;
   const QModelIndex current = table_->currentIndex();
   const int row = current.isValid() ? current.row() + 1 : model_->rowCount();
@@ -248,7 +368,7 @@ void LogListWindow::AddRow() {
 }
 
 void LogListWindow::RemoveRows() {
-  if (Planning())
+  if (Busy())
     return;
   std::set<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
@@ -271,27 +391,38 @@ LogPlanSettings LogListWindow::Settings() const {
 }
 
 void LogListWindow::PlanRow(int row) {
-  if (Planning())
+  if (Busy())
     return;  // the table cannot be edited then; a row read with an error waits for the run
-  model_->SetResults(row, {PlanLog(model_->Entry(row, form_.Inputs()), Settings())});
+  const SawInputs current = form_.Inputs();
+  model_->SetResults(row, {PlanLog(model_->Entry(row, current), Settings())}, current);
   ShowTotals();
 }
 
+bool LogListWindow::Busy() const {
+  return run_ != nullptr || task_ != nullptr;
+}
+
 void LogListWindow::PlanAll() {
-  if (Planning() || model_->rowCount() == 0)
+  if (Busy() || model_->rowCount() == 0)
     return;
   const SawInputs current = form_.Inputs();
-  std::vector<LogListEntry> entries;
-  entries.reserve(model_->Items().size());
-  for (int row = 0; row < model_->rowCount(); ++row)
-    entries.push_back(model_->Entry(row, current));
   model_->ClearResults();
-  run_ = new LogListPlanRun(std::move(entries), Settings(), this);
-  connect(run_, &LogListPlanRun::Planned, this, &LogListWindow::TakeBatch);
+  // The worker reads the rows as it goes; they stay as they are until the run ends.
+  const LogListModel* model = model_;
+  run_ = new LogListPlanRun(
+      model_->rowCount(),
+      [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
+      Settings(), this);
+  connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
+    model_->SetResults(static_cast<int>(batch.first), batch.results, current);
+    progress_->setValue(
+        static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
+    ShowTotals();
+  });
   connect(run_, &LogListPlanRun::Finished, this, &LogListWindow::FinishRun);
+  SetBusy(true);
   progress_->setRange(0, static_cast<int>(run_->Size()));
   progress_->setValue(0);
-  SetPlanning(true);
   ShowTotals();
   run_->Start();
 }
@@ -303,35 +434,58 @@ void LogListWindow::CancelPlanning() {
   cancel_->setEnabled(false);  // the run ends after the log being planned
 }
 
-void LogListWindow::TakeBatch(const LogResultBatch& batch) {
-  model_->SetResults(static_cast<int>(batch.first), batch.results);
-  progress_->setValue(
-      static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
-  ShowTotals();
+void LogListWindow::Cancel() {
+  CancelPlanning();
+  if (task_ != nullptr) {
+    task_->Cancel();
+    cancel_->setEnabled(false);
+  }
 }
 
 void LogListWindow::FinishRun(bool cancelled) {
   run_->deleteLater();
   run_ = nullptr;
-  SetPlanning(false);
+  SetBusy(false);
   table_->resizeColumnsToContents();
   ShowTotals();
   emit PlanningFinished(cancelled);
+  std::function<void()> next = std::move(afterRun_);
+  afterRun_ = nullptr;
+  if (next && cancelled) {
+    printer_.reset();
+    emit SheetsFinished(false);
+  } else if (next) {
+    next();
+  }
 }
 
-// While a run goes on the rows stay as they are, so each result finds its row.
-void LogListWindow::SetPlanning(bool planning) {
-  for (QPushButton* control : {open_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_})
-    control->setEnabled(!planning);
-  insertAct_->setEnabled(!planning);
-  deleteAct_->setEnabled(!planning);
-  table_->setEditTriggers(planning ? QAbstractItemView::NoEditTriggers
-                                   : QAbstractItemView::EditKeyPressed |
-                                         QAbstractItemView::AnyKeyPressed |
-                                         QAbstractItemView::SelectedClicked);
-  progress_->setVisible(planning);
-  cancel_->setVisible(planning);
-  cancel_->setEnabled(planning);
+void LogListWindow::SetBusy(bool busy) {
+  if (busy && table_->isAncestorOf(QApplication::focusWidget()))
+    table_->setFocus();  // the cell being edited keeps its text before the rows are locked
+  model_->SetLocked(busy);
+  for (QPushButton* control :
+       {open_, save_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_})
+    control->setEnabled(!busy);
+  insertAct_->setEnabled(!busy);
+  deleteAct_->setEnabled(!busy);
+  table_->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers : kEditTriggers);
+  progress_->setVisible(busy);
+  cancel_->setVisible(busy);
+  cancel_->setEnabled(busy);
+  if (busy && task_ != nullptr) {
+    progress_->setRange(0, 0);  // until the job tells its size
+    poll_->start();
+  } else {
+    poll_->stop();
+  }
+}
+
+void LogListWindow::ShowTaskProgress() {
+  if (task_ == nullptr || task_->Total() <= 0)
+    return;
+  // A bar of per mille, whatever the job counts (bytes, rows).
+  progress_->setRange(0, 1000);
+  progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
 }
 
 void LogListWindow::ShowTotals() {
@@ -351,91 +505,118 @@ void LogListWindow::ShowTotals() {
                 .arg(totals.ScribnerDecimalC)
                 .arg(totals.InternationalQuarterInch)
                 .arg(totals.InternationalEighthInch);
-  totals_->setText(text);
+  totalsText_ = text;
+  totals_->setToolTip(text);
+  ShowTotalsCut();
 }
 
-bool LogListWindow::ReadyToPrint() {
-  if (Planning() || model_->rowCount() == 0)
-    return false;
-  for (int row = 0; row < model_->rowCount(); ++row)
-    if (!model_->Items()[row].result)
-      PlanRow(row);
-  return true;
+void LogListWindow::ShowTotalsCut() {
+  totals_->setText(totals_->fontMetrics().elidedText(totalsText_, Qt::ElideRight,
+                                                     std::max(0, totals_->contentsRect().width())));
 }
 
-void LogListWindow::WriteSheets(
-    const std::function<void(const NextLogResult&, const LogListSheetSettings&)>& write) {
+LogListSheetSettings LogListWindow::SheetSettings() const {
   const LogPlanSettings plan = Settings();
-  const SawInputs current = form_.Inputs();
   LogListSheetSettings settings;
   settings.format = plan.Format;
   settings.imageWidth = plan.ImageWidth;
   settings.imageHeight = plan.ImageHeight;
   settings.title = QFileInfo(path_).fileName().toStdString();
-  // Modal, so the rows stay as they are while they are written.
-  QProgressDialog progress(tr("Writing the cut sheets..."), tr("Cancel"), 0, model_->rowCount(),
-                           this);
-  progress.setWindowModality(Qt::ApplicationModal);
-  progress.setMinimumDuration(kProgressAfterMs);
-  int next = 0;
-  const NextLogResult results = [&]() -> std::optional<LogResult> {
-    progress.setValue(next);
-    if (progress.wasCanceled())
-      throw WritingCancelled();
-    if (next >= model_->rowCount())
-      return std::nullopt;
-    // The totals page came from the rows' plans, which keep no drawings: each sheet plans its
-    // log again, with its texts and drawings.
-    return PlanLog(model_->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
-  };
-  try {
-    write(results, settings);
-  } catch (const WritingCancelled&) {
+  return settings;
+}
+
+void LogListWindow::WriteSheets(
+    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                             const LogListTotals&)>& write) {
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (!model_->HasResult(row)) {
+      afterRun_ = [this, write] { StartSheets(write); };
+      PlanAll();
+      return;
+    }
   }
+  StartSheets(write);
+}
+
+void LogListWindow::StartSheets(
+    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                             const LogListTotals&)>& write) {
+  if (Busy())
+    return;
+  const LogListModel* model = model_;
+  const int rows = model_->rowCount();
+  task_ = new LogListTask(
+      [model, rows, write, settings = SheetSettings(), plan = Settings(), current = form_.Inputs(),
+       totals = model_->Totals()](LogListTask::Control& control) {
+        // The rows cannot change while the job runs: they are read here as they stand.
+        int next = 0;
+        const NextLogResult results = [&]() -> std::optional<LogResult> {
+          control.SetProgress(next, rows);
+          control.StopIfCancelled();
+          if (next >= rows)
+            return std::nullopt;
+          // The totals page came from the rows' plans, which keep no drawings: each sheet plans
+          // its log again, with its texts and drawings.
+          return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
+        };
+        write(results, settings, totals);
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {
+    task_->deleteLater();
+    task_ = nullptr;
+    printer_.reset();
+    SetBusy(false);
+    if (!error.isEmpty())
+      ShowError(this, error);
+    emit SheetsFinished(!cancelled && error.isEmpty());
+  });
+  SetBusy(true);
+  task_->Start();
 }
 
 void LogListWindow::PrintAll() {
-  RunHandler(this, [this] {
-    if (!ReadyToPrint())
-      return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Log list"));
-    printer.setPageMargins(
-        QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
-        QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print all cut sheets"));
-    if (dialog.exec() != QDialog::Accepted)
-      return;
-    WriteSheets([&](const NextLogResult& next, const LogListSheetSettings& settings) {
-      PaintLogList(next, model_->Totals(), settings, printer);
-    });
-  });
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(tr("Log list"));
+  printer->setPageMargins(
+      QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
+      QPageLayout::Millimeter);
+  QPrintDialog dialog(printer.get(), this);
+  dialog.setWindowTitle(tr("Print all cut sheets"));
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  printer_ = std::move(printer);
+  // QPainter paints on a QPrinter in any thread.
+  WriteSheets([device = printer_.get()](
+                  const NextLogResult& next, const LogListSheetSettings& settings,
+                  const LogListTotals& totals) { PaintLogList(next, totals, settings, *device); });
 }
 
 void LogListWindow::SaveAllPdf() {
-  RunHandler(this, [this] {
-    if (!ReadyToPrint())
-      return;
-    QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("pdf");
-    const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
-    dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-      return;
-    const QString path = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(path).absolutePath();
-    WriteSheets([&](const NextLogResult& next, const LogListSheetSettings& settings) {
-      WriteLogListPdf(Bytes(path), next, model_->Totals(), settings, LocalePaperSize());
-    });
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("pdf");
+  const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
+  dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  const QString path = dialog.selectedFiles().constFirst();
+  folder_ = QFileInfo(path).absolutePath();
+  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
+                                                              const LogListSheetSettings& settings,
+                                                              const LogListTotals& totals) {
+    WriteLogListPdf(file, next, totals, settings, paper);
   });
 }
 
 void LogListWindow::UseRow(int row) {
   if (row < 0 || row >= model_->rowCount())
     return;
-  const LogCells& cells = model_->Items()[row].cells;
+  const LogCells cells = model_->Item(row).Cells();
   const struct {
     const std::string& text;
     QLineEdit* box;

@@ -4,21 +4,26 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "mainform/loglist/log_list_source.h"
 #include "mainform/loglist/log_plan.h"
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace brevlin {
 
 class LogListModel;
 class LogListPlanRun;
+class LogListTask;
 class TForm1;
+struct LoadedLogList;
 struct LogResultBatch;
 
 // The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
@@ -27,6 +32,11 @@ struct LogResultBatch;
 // main window's boxes at planning. A double-click on a row puts its values into the main
 // window's boxes and plans them as "Saw it!" does. Errors of a whole file or a write show in an
 // error box; a row's error shows in its row.
+//
+// Opening a file, planning and writing every sheet run on a worker, under the progress bar at the
+// bottom with Cancel, and the window stays responsive; meanwhile the rows cannot be changed.
+// While rows are changed and not saved the title is marked; closing the window, closing the main
+// window, quitting and opening another list first ask whether to save them.
 class LogListWindow : public QWidget {
   Q_OBJECT
 
@@ -35,19 +45,28 @@ class LogListWindow : public QWidget {
   explicit LogListWindow(TForm1& form);
   ~LogListWindow() override;
 
-  // Reads the file into the table, replacing its rows; throws LogListError for a file that
-  // cannot be read as a whole, and then the table stays as it was.
+  // Reads the file into the table, replacing its rows, in the caller's thread; throws
+  // LogListError for a file that cannot be read as a whole, and then the table stays as it was.
   void OpenFile(const QString& path);
-  // Writes the table as a log list file; throws WriteError, and an old file stays as it was.
+  // The same on the worker, under the progress bar; the end comes as OpeningFinished, after an
+  // error box for a file that cannot be read.
+  void StartOpening(const QString& path);
+  // Writes the table as a log list file (LogListSaveText); throws WriteError, and an old file
+  // stays as it was.
   void SaveFile(const QString& path);
+  bool Modified() const { return isWindowModified(); }
+  // When rows are not saved, asks whether to save them (through the file dialog), discard them
+  // or cancel; true when they may be dropped (saved, discarded, or none to save).
+  bool MayDropRows();
 
-  // Plans every row on the worker thread, or does nothing while a run goes on or without rows.
+  // Plans every row on the worker thread, or does nothing while a job goes on or without rows.
   void PlanAll();
   void CancelPlanning();
   bool Planning() const { return run_ != nullptr; }
+  bool Busy() const;
   // Every row's cut sheet after a first page with the totals, printed or written as a PDF
-  // file (each asking for its printer or file first); rows not planned yet are planned first.
-  // A progress box with Cancel shows for long lists; cancelled, a PDF file is not written.
+  // file (each asking for its printer or file first), on the worker under the progress bar with
+  // Cancel; rows not planned yet are planned first. Cancelled, a PDF file is not written.
   void PrintAll();
   void SaveAllPdf();
   // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and plans.
@@ -56,6 +75,8 @@ class LogListWindow : public QWidget {
   LogListModel* Model() const { return model_; }
   QTableView* Table() const { return table_; }
   QLabel* TotalsLabel() const { return totals_; }
+  // The totals line in full; the label shows it cut to its width.
+  QString TotalsText() const { return totalsText_; }
   QLabel* NoticeLabel() const { return notice_; }
   QProgressBar* Progress() const { return progress_; }
   QPushButton* PlanAllButton() const { return planAll_; }
@@ -64,34 +85,51 @@ class LogListWindow : public QWidget {
  signals:
   // A Plan all has ended, done or cancelled; its results are in the table.
   void PlanningFinished(bool cancelled);
+  void OpeningFinished(bool opened);
+  // Every sheet was written, or the writing was cancelled or failed (after its error box).
+  void SheetsFinished(bool written);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildButtons();
   void BuildRowActions();
+  void BuildWindowActions();
   void Open();
-  void SaveAs();
+  bool SaveAs();
   void AddRow();
   void RemoveRows();
   void PlanRow(int row);
-  void TakeBatch(const LogResultBatch& batch);
   void FinishRun(bool cancelled);
-  void SetPlanning(bool planning);
+  void TakeList(LoadedLogList list, const QString& path);
+  void SetModified(bool modified);
+  void ShowTitle();
+  // While a job goes on the rows stay as they are, so each result finds its row.
+  void SetBusy(bool busy);
+  void Cancel();
   void ShowTotals();
+  void ShowTotalsCut();
+  void ShowTaskProgress();
   LogPlanSettings Settings() const;
-  // Plans the rows without a result; false while a run goes on or without rows.
-  bool ReadyToPrint();
-  // Calls write with what gives the rows' results one by one, under a progress box.
-  void WriteSheets(
-      const std::function<void(const NextLogResult&, const LogListSheetSettings&)>& write);
+  LogListSheetSettings SheetSettings() const;
+  // Runs write on the worker once every row has a result (Plan all first where some have none).
+  void WriteSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
+  void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
 
   TForm1& form_;
   LogListModel* model_;
   QTableView* table_;
   QLabel* notice_;
   QLabel* totals_;
+  QString totalsText_;
   QProgressBar* progress_;
   QPushButton* cancel_;
   QPushButton* open_ = nullptr;
+  QPushButton* save_ = nullptr;
   QPushButton* addRow_ = nullptr;
   QPushButton* removeRows_ = nullptr;
   QPushButton* planAll_ = nullptr;
@@ -99,8 +137,12 @@ class LogListWindow : public QWidget {
   QPushButton* saveAllPdf_ = nullptr;
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
-  LogListPlanRun* run_ = nullptr;  // a child while a Plan all goes on
-  QString path_;                   // the file last opened or saved
+  LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
+  LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
+  std::function<void()> afterRun_;     // what waits for the Plan all to end whole
+  std::unique_ptr<QPrinter> printer_;  // while the sheets are printed
+  QTimer* poll_;                       // shows a job's progress while it runs
+  QString path_;                       // the file last opened or saved
   QString folder_;
 };
 

@@ -41,6 +41,10 @@ bool IsLineBreak(char c) {
 int IsBlank(unsigned char c) {
   return c == ' ' || c == '\t';
 }
+// The blanks around fields that are separated by tabs.
+int IsSpace(unsigned char c) {
+  return c == ' ';
+}
 
 std::string ReadFailure(const std::exception& e) {
   const auto* failure = dynamic_cast<const std::ios_base::failure*>(&e);
@@ -48,11 +52,12 @@ std::string ReadFailure(const std::exception& e) {
   return "The log list could not be read: " + why;
 }
 
-csv_parser* NewParser() {
+csv_parser* NewParser(char separator) {
   auto parser = std::make_unique<csv_parser>();
   if (csv_init(parser.get(), kOptions) != 0)
     throw std::bad_alloc();
-  csv_set_space_func(parser.get(), IsBlank);
+  csv_set_delim(parser.get(), static_cast<unsigned char>(separator));
+  csv_set_space_func(parser.get(), separator == '\t' ? IsSpace : IsBlank);
   csv_set_blk_size(parser.get(), kFieldBlockBytes);
   return parser.release();
 }
@@ -65,7 +70,7 @@ void CsvRecordReader::ParserDeleter::operator()(csv_parser* parser) const {
 }
 
 CsvRecordReader::CsvRecordReader(std::istream& in)
-    : in_(in.rdbuf()), parser_(NewParser()), buffer_(kBufferBytes) {}
+    : in_(in.rdbuf()), parser_(NewParser(',')), buffer_(kBufferBytes) {}
 
 CsvRecordReader::~CsvRecordReader() = default;
 
@@ -80,6 +85,12 @@ std::optional<CsvRecord> CsvRecordReader::Next() {
       return TakeRecord();
   }
   return Finish();
+}
+
+void CsvRecordReader::SetSeparator(char separator) {
+  separator_ = separator;
+  csv_set_delim(parser_.get(), static_cast<unsigned char>(separator));
+  csv_set_space_func(parser_.get(), separator == '\t' ? IsSpace : IsBlank);
 }
 
 void CsvRecordReader::OnCell(void* bytes, std::size_t size, void* self) {
@@ -160,6 +171,7 @@ void CsvRecordReader::TakeSegment() {
     if (recordBytes_ > kMaxRecordBytes)
       Fail("The row at line " + std::to_string(record_.line) + " of the log list is longer than " +
            std::to_string(kMaxRecordBytes / 1'000'000) + " MB; is a quote left open?");
+    record_.source.append(begin, size);
   }
   Feed(begin, size, endsLine);
   pos_ += size;
@@ -192,7 +204,7 @@ void CsvRecordReader::Feed(const char* bytes, std::size_t size, bool endsLine) {
 }
 
 void CsvRecordReader::ResetParser() {
-  parser_.reset(NewParser());
+  parser_.reset(NewParser(separator_));
 }
 
 std::optional<CsvRecord> CsvRecordReader::Finish() {
@@ -211,6 +223,8 @@ std::optional<CsvRecord> CsvRecordReader::Finish() {
 
 CsvRecord CsvRecordReader::TakeRecord() {
   CsvRecord record = std::move(record_);
+  while (!record.source.empty() && IsLineBreak(record.source.back()))
+    record.source.pop_back();
   record_ = CsvRecord{};
   recordDone_ = false;
   inRecord_ = false;

@@ -21,6 +21,8 @@ struct CsvRecord {
   std::int64_t line = 0;           // the line its first byte is on; the first line is 1
   std::vector<std::string> cells;  // unquoted; empty when `problem` is set
   std::string problem;             // why the record cannot be used; the next records still can
+  std::string source;              // its bytes as they stand in the text, without the line break
+                                   // that ends it
 };
 
 // Reads records from a stream as they are needed: a record is given as soon as its last byte is
@@ -28,13 +30,13 @@ struct CsvRecord {
 // buffer directly (the stream's state flags are neither read nor set); the stream must outlive
 // the reader. Memory stays within a 64 KiB buffer and one record's limits.
 //
-// Fields are comma-separated; a quoted field may hold commas, line breaks and doubled quotes.
-// Blanks around a field are dropped, inside quotes kept. LF, CR LF and a lone CR each end a
-// line; empty lines are skipped. A UTF-8 byte order mark at the start is skipped.
-// A record gets a `problem` (and no cells) for a quote inside an unquoted field or text after a
-// closing quote (the rest of that line is skipped), more than kMaxRecordCells fields, or a NUL
-// byte. Throws LogListError, after which the reader gives nothing more, for a record longer than
-// kMaxRecordBytes, a quote that is never closed, or a stream that fails to read.
+// Fields are comma-separated (or by the separator SetSeparator gives); a quoted field may hold
+// commas, line breaks and doubled quotes. Blanks around a field are dropped, inside quotes kept.
+// LF, CR LF and a lone CR each end a line; empty lines are skipped. A UTF-8 byte order mark at the
+// start is skipped. A record gets a `problem` (and no cells) for a quote inside an unquoted field
+// or text after a closing quote (the rest of that line is skipped), more than kMaxRecordCells
+// fields, or a NUL byte. Throws LogListError, after which the reader gives nothing more, for a
+// record longer than kMaxRecordBytes, a quote that is never closed, or a stream that fails to read.
 class CsvRecordReader {
  public:
   explicit CsvRecordReader(std::istream& in);
@@ -44,6 +46,9 @@ class CsvRecordReader {
 
   // The next record, or nothing at the end of the stream.
   std::optional<CsvRecord> Next();
+  // The records after the one given last are separated by `separator` (such as ';' or '\t'); a
+  // tab separator is then no blank around a field.
+  void SetSeparator(char separator);
 
  private:
   // The parser's callbacks; `self` is the reader.
@@ -71,6 +76,7 @@ class CsvRecordReader {
   std::size_t pos_ = 0, end_ = 0;
   bool started_ = false, finished_ = false;
 
+  char separator_ = ',';
   std::int64_t line_ = 1;  // the line of the next byte
   bool afterCR_ = false;   // the last byte read was a CR, so an LF now ends no further line
   bool inRecord_ = false;

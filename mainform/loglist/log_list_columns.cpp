@@ -12,11 +12,23 @@ namespace {
 
 constexpr std::size_t kDiameter = 0;  // its place in kInputColumns
 
-std::string ColumnKey(const std::string& cell) {
-  std::string key(TrimmedCell(cell));
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+// The name without letter case, blanks and underscores.
+std::string ColumnKey(std::string_view cell) {
+  std::string key;
+  for (const unsigned char c : cell)
+    if (c > ' ' && c != '_')
+      key += static_cast<char>(std::tolower(c));
   return key;
+}
+
+bool Names(const std::string& key, const char* name, const char* title) {
+  return key == ColumnKey(name) || key == ColumnKey(title);
+}
+
+// Where a header cell's key is among the input columns, or their end.
+const LogListColumnName* InputColumnOf(const std::string& key) {
+  return std::find_if(std::begin(kInputColumns), std::end(kInputColumns),
+                      [&key](const LogListColumnName& c) { return Names(key, c.name, c.title); });
 }
 
 // Sets where to the column's index; a second column of the same name is refused.
@@ -35,11 +47,10 @@ LogListColumns ReadLogListColumns(const std::vector<std::string>& header) {
   std::optional<std::size_t> name, length;
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string key = ColumnKey(header[i]);
-    const auto input = std::find_if(std::begin(kInputColumns), std::end(kInputColumns),
-                                    [&key](const LogListColumnName& c) { return key == c.name; });
-    if (key == kNameColumn)
+    const LogListColumnName* input = InputColumnOf(key);
+    if (Names(key, kNameColumn, kNameTitle))
       Place(name, i, kNameColumn);
-    else if (key == kLengthColumn)
+    else if (Names(key, kLengthColumn, kLengthTitle))
       Place(length, i, kLengthColumn);
     else if (input != std::end(kInputColumns))
       Place(columns.inputs[input - std::begin(kInputColumns)], i, input->name);
@@ -63,6 +74,17 @@ LogListColumns ReadLogListColumns(const std::vector<std::string>& header) {
   columns.name = *name;
   columns.length = *length;
   return columns;
+}
+
+bool NamesRequiredColumns(const std::vector<std::string>& header) {
+  bool name = false, diameter = false, length = false;
+  for (const std::string& cell : header) {
+    const std::string key = ColumnKey(cell);
+    name = name || Names(key, kNameColumn, kNameTitle);
+    length = length || Names(key, kLengthColumn, kLengthTitle);
+    diameter = diameter || InputColumnOf(key) == std::begin(kInputColumns) + kDiameter;
+  }
+  return name && diameter && length;
 }
 
 }  // namespace brevlin

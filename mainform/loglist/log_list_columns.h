@@ -13,23 +13,35 @@
 
 namespace brevlin {
 
-// The column names, matched whatever their letter case, blanks around them dropped.
+// The column names of a header row: its name in the files the program writes, or the title of
+// its column in the window's table, matched whatever their letter case, blanks and underscores
+// ("Cant width", "CANT_WIDTH" and "cantwidth" all name cant_width).
 struct LogListColumnName {
   const char* name;
   std::string SawInputs::*box;  // the input box the column stands for; none for name and length
+  const char* title;
 };
 
 inline constexpr const char* kNameColumn = "name";
 inline constexpr const char* kLengthColumn = "length";
-// The inputs' columns, in kInputFields' order.
+inline constexpr const char* kNameTitle = "Name";
+inline constexpr const char* kLengthTitle = "Length ft";
+// The inputs' columns, in kInputFields' order, titled by the inputs' plain names.
 constexpr std::array<LogListColumnName, std::size(kInputFields)> InputColumns() {
   std::array<LogListColumnName, std::size(kInputFields)> columns{};
   for (std::size_t i = 0; i < kInputFields.size(); ++i)
-    columns[i] = {kInputFields[i].column, kInputFields[i].text};
+    columns[i] = {kInputFields[i].column, kInputFields[i].text, kInputFields[i].name};
   return columns;
 }
 inline constexpr std::array<LogListColumnName, std::size(kInputFields)> kInputColumns =
     InputColumns();
+
+// The separators a header row may be split by besides the comma, and their names in messages.
+struct LogListSeparator {
+  char separator;
+  const char* name;
+};
+inline constexpr LogListSeparator kOtherSeparators[] = {{';', "semicolons (;)"}, {'\t', "tabs"}};
 
 // Where each known column is in a row (a cell index), or nothing for an optional column left out.
 struct LogListColumns {
@@ -43,5 +55,8 @@ struct LogListColumns {
 // Reads the header row's cells. Throws LogListError when name, diameter or length is missing or
 // a known column is named twice.
 LogListColumns ReadLogListColumns(const std::vector<std::string>& header);
+
+// True when the header row's cells name name, diameter and length.
+bool NamesRequiredColumns(const std::vector<std::string>& header);
 
 }  // namespace brevlin

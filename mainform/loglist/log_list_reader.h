@@ -25,6 +25,10 @@ namespace brevlin {
 // texts the input boxes would hold, and each input cell must be a number (the diameter above 0);
 // the length is a whole number of feet from 1 to 40, read as the boxes read numbers, with the
 // given decimal separator. A row error keeps the row's cells where it has any.
+// Header names are matched as ReadLogListColumns matches them. A first line "sep=;" (or another
+// character) sets the separator; a header row that names the required columns only when split by
+// semicolons or tabs sets that one; a header row that holds one of them but names no required
+// columns either way is refused with a message that names it.
 // Unknown columns are ignored, with one warning. A row with more cells than the header is a
 // LogRowError when one of the extra cells is not empty; a row with fewer has empty cells for the
 // missing ones; a row of empty cells is skipped.
@@ -50,6 +54,13 @@ class LogListReader {
   // follows.
   std::optional<LogListEntry> Next();
 
+  // The text of the row the last Next() gave as it stands in the file, without its line break:
+  // what a row error can be written back as.
+  const std::string& LastSource() const { return lastSource_; }
+  // The header row's text as it stands in the file, or "" when its cells are not separated by
+  // commas.
+  const std::string& HeaderSource() const { return headerSource_; }
+
   // Lines to show the user about the header (the unknown columns ignored).
   const std::vector<std::string>& Warnings() const { return warnings_; }
 
@@ -61,10 +72,12 @@ class LogListReader {
   std::optional<LogListEntry> ReadNext();
 
   CsvRecordReader records_;
+  std::string headerSource_;  // before columns_, which sets it
   LogListColumns columns_;
   SawInputs currentInputs_;
   char decimalSeparator_;
   std::vector<std::string> warnings_;
+  std::string lastSource_;
   bool anyRow_ = false;
   bool finished_ = false;
 };

@@ -1,7 +1,9 @@
 // The window's log list: how it opens, a small list with a bad row opened and planned (results
 // and totals), a long list cancelled, edits planned again, a double-click into the main window,
-// and the list saved and read back.
+// the list saved and read back; files it refuses without waiting, opening and writing on the
+// worker, the question before unsaved rows go, unreadable rows kept, its keys, its totals line.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include "mainform/log_list_model.h"
+#include "mainform/log_list_task.h"
 #include "mainform/log_list_window.h"
 #include "mainform/loglist/log_list_error.h"
 #include "mainform/loglist/log_plan.h"
@@ -89,6 +92,45 @@ brevlin::test::ModalDriver::Answer TypeFileName(const QString& name) {
   };
 }
 
+// Answers a message box with its button, noting its text; any other dialog is not the one.
+brevlin::test::ModalDriver::Answer PressInBox(QMessageBox::StandardButton button,
+                                              QString* text = nullptr) {
+  return [button, text](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr || box->button(button) == nullptr)
+      return false;
+    if (text != nullptr)
+      *text = box->text();
+    box->button(button)->click();
+    return true;
+  };
+}
+
+// Closes the dialog of the given class, unanswered.
+template <typename Dialog>
+brevlin::test::ModalDriver::Answer Reject() {
+  return [](QWidget* w) {
+    auto* dialog = qobject_cast<Dialog*>(w);
+    if (dialog == nullptr)
+      return false;
+    dialog->reject();
+    return true;
+  };
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    qFatal("cannot read %s", qPrintable(path));
+  return file.readAll();
+}
+
+void MakeActive(QWidget* window) {
+  window->activateWindow();
+  if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+    qWarning("the window did not get active");
+}
+
 // Waits for the run that PlanAll started to end; true when it was cancelled.
 bool WaitForRun(LogListWindow* window) {
   QSignalSpy finished(window, &LogListWindow::PlanningFinished);
@@ -147,9 +189,9 @@ class LogListWindowTest : public QObject {
              QString("Ash|20|8||||-0.5|0"));
     QCOMPARE(Results(model, 1), QString("||||||||Line 3: The name is missing"));
     QCOMPARE(Results(model, 0), QString("||||||||"));
-    QCOMPARE(window->TotalsLabel()->text(), QString("0 planned, 1 failed, 3 not planned"));
+    QCOMPARE(window->TotalsText(), QString("0 planned, 1 failed, 3 not planned"));
     QCOMPARE(window->NoticeLabel()->text(), QString("Columns ignored: \"species\" (column 6)"));
-    QVERIFY(window->windowTitle().endsWith("small.csv"));
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
 
     brevlin::test::ClickWidget(window->PlanAllButton());
     QVERIFY(window->Planning());
@@ -176,7 +218,7 @@ class LogListWindowTest : public QObject {
                                                                form->Image1->DeviceHeight(), '.'}));
     }
     QCOMPARE(alone.Planned, 2);
-    QCOMPARE(window->TotalsLabel()->text(),
+    QCOMPARE(window->TotalsText(),
              QString("2 planned, 2 failed | %1 boards, tally %2 bd ft, with the cant %3 bd ft | "
                      "Doyle %4, Scribner %5, Int 1/4 %6, Int 1/8 %7")
                  .arg(alone.Boards)
@@ -198,8 +240,7 @@ class LogListWindowTest : public QObject {
     QCOMPARE(Results(model, 1).section('|', 0, 2), QString("8|44.5|151.9"));
     QVERIFY(model->setData(model->index(0, LogListModel::kDiameter), " "));
     QCOMPARE(Results(model, 0), QString("||||||||Line 2: The diameter is missing"));
-    QVERIFY(
-        window->TotalsLabel()->text().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
+    QVERIFY(window->TotalsText().startsWith("1 planned, 1 failed, 2 not planned | 8 boards"));
     // Rows added and removed with the keys.
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -213,7 +254,7 @@ class LogListWindowTest : public QObject {
     QTest::keyClick(window->Table(), Qt::Key_Delete);
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->index(0, 0).data().toString(), QString("Birch"));
-    QVERIFY(window->TotalsLabel()->text().startsWith("1 planned, 0 failed, 3 not planned"));
+    QVERIFY(window->TotalsText().startsWith("1 planned, 0 failed, 3 not planned"));
   }
 
   // A long list: cancelled after the first results, the worker stops, the rows planned so far
@@ -242,7 +283,7 @@ class LogListWindowTest : public QObject {
       QVERIFY(!Results(model, row).startsWith('|'));
     QCOMPARE(Results(model, static_cast<int>(planned)), QString("||||||||"));
     QCOMPARE(Results(model, kLogs - 1), QString("||||||||"));
-    QVERIFY(window->TotalsLabel()->text().startsWith(
+    QVERIFY(window->TotalsText().startsWith(
         QString("%1 planned, 0 failed, %2 not planned").arg(planned).arg(kLogs - planned)));
     QVERIFY(window->PlanAllButton()->isEnabled());
     QVERIFY(!window->Progress()->isVisible());
@@ -339,9 +380,14 @@ class LogListWindowTest : public QObject {
     brevlin::test::ModalDriver answers;
     answers.Then(TypeFileName("all.pdf"));
     answers.Then(brevlin::test::AnswerPrintToFile(dir_.filePath("printed.pdf")));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
     window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
-    QVERIFY(window->TotalsLabel()->text().startsWith("2 planned, 2 failed |"));
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
+    QVERIFY(window->TotalsText().startsWith("2 planned, 2 failed |"));
     window->findChild<QPushButton*>("LogListPrintAllBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
     QVERIFY(answers.AllAnswered());
     for (const char* file : {"all.pdf", "printed.pdf"}) {
       const auto pages = brevlin::test::ReadPdfPages(dir_.filePath(file).toStdString());
@@ -370,13 +416,302 @@ class LogListWindowTest : public QObject {
       box->close();
       return true;
     });
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
     window->findChild<QPushButton*>("LogListOpenBtn")->click();
+    QVERIFY(opened.wait(60000));
+    QVERIFY(!opened.constFirst().constFirst().toBool());
     QVERIFY(answers.AllAnswered());
     QCOMPARE(shown, QString("The log list holds no logs: it has only its header row."));
     QCOMPARE(window->Model()->rowCount(), 4);
-    QVERIFY(window->windowTitle().endsWith("small.csv"));
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
     QVERIFY_THROWS_EXCEPTION(brevlin::LogListError, window->OpenFile(dir_.filePath("none.csv")));
     QVERIFY_THROWS_EXCEPTION(brevlin::WriteError, window->SaveFile("/dev/full"));
+  }
+
+  // A FIFO with no writer, a folder and a file above the window's limit are refused at once,
+  // naming why, and the table stays; through the Open button the error shows in a box.
+  void FilesThatAreNoListAreRefusedWithoutWaiting() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    const QString fifo = dir_.filePath("fifo.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile big(dir_.filePath("big.csv"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
+    big.close();
+    const struct {
+      QString path;
+      const char* why;
+    } cases[] = {
+        {fifo, "it is not a regular file (a pipe, a device or a socket)"},
+        {dir_.path(), "it is a folder"},
+        {big.fileName(), "it is larger than 64 MB, the most the window's list holds"},
+        {dir_.filePath("none.csv"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+      QString error;
+      try {
+        window->OpenFile(c.path);
+      } catch (const brevlin::LogListError& e) {
+        error = e.what();
+      }
+      QVERIFY2(error.startsWith("Cannot open the log list \"" + c.path + "\": " + c.why),
+               qPrintable(error));
+      QCOMPARE(window->Model()->rowCount(), 4);
+    }
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(TypeFileName("fifo.csv"));
+    answers.Then(PressInBox(QMessageBox::Ok, &shown));
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
+    window->findChild<QPushButton*>("LogListOpenBtn")->click();
+    QVERIFY(opened.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
+    QCOMPARE(window->Model()->rowCount(), 4);
+  }
+
+  // Opened through its button, a list is read on the worker: the bar and Cancel show and the
+  // rows cannot be changed until it is in; then the table has every row.
+  void AListOpensOnTheWorkerUnderTheProgressBar() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    QByteArray list = "name,diameter,length\n";
+    for (int i = 0; i < 50000; ++i)
+      list += "Log " + QByteArray::number(i) + ",20,12\n";
+    const QString path = WriteFile(dir_, "long.csv", list);
+    QSignalSpy opened(window, &LogListWindow::OpeningFinished);
+    window->StartOpening(path);
+    // The end comes queued to this thread, so the window is busy until the loop runs.
+    QVERIFY(window->Busy());
+    QVERIFY(window->Progress()->isVisible());
+    QVERIFY(window->CancelButton()->isVisible());
+    QVERIFY(!window->findChild<QPushButton*>("LogListOpenBtn")->isEnabled());
+    QVERIFY(!window->findChild<QPushButton*>("LogListAddBtn")->isEnabled());
+    QCOMPARE(window->Table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(opened.wait(60000));
+    QVERIFY(opened.constFirst().constFirst().toBool());
+    QVERIFY(!window->Busy());
+    QVERIFY(!window->Progress()->isVisible());
+    QCOMPARE(window->Model()->rowCount(), 50000);
+    QCOMPARE(window->Model()->index(49999, 0).data().toString(), QString("Log 49999"));
+    QVERIFY(!window->Modified());
+  }
+
+  // A job on the worker stops when cancelled and says so; an error it throws is its text.
+  void AJobEndsCancelledOrWithItsError() {
+    brevlin::LogListTask waiting([](brevlin::LogListTask::Control& control) {
+      control.SetProgress(1, 3);
+      while (!control.Cancelled())
+        QThread::yieldCurrentThread();
+      control.StopIfCancelled();
+    });
+    QSignalSpy ended(&waiting, &brevlin::LogListTask::Finished);
+    waiting.Start();
+    QTRY_COMPARE(waiting.Total(), std::int64_t{3});
+    waiting.Cancel();
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(ended.constFirst().at(0).toBool(), true);
+    QCOMPARE(ended.constFirst().at(1).toString(), QString());
+
+    brevlin::LogListTask failing(
+        [](brevlin::LogListTask::Control&) { throw brevlin::WriteError("/x/all.pdf"); });
+    QSignalSpy failed(&failing, &brevlin::LogListTask::Finished);
+    failing.Start();
+    QVERIFY(failed.wait(60000));
+    QCOMPARE(failed.constFirst().at(0).toBool(), false);
+    QCOMPARE(failed.constFirst().at(1).toString(), QString("Unable to write to /x/all.pdf"));
+  }
+
+  // "Save all as PDF" runs on the worker: the click comes back at once with no modal box, the
+  // bar and Cancel show, and the file is whole once the job ends.
+  void SheetsAreWrittenWithoutBlockingTheWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    window->PlanAll();
+    WaitForRun(window);
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("worker.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(written.count(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(window->Busy());
+    QVERIFY(window->Progress()->isVisible());
+    QVERIFY(window->CancelButton()->isEnabled());
+    QVERIFY(!window->findChild<QPushButton*>("LogListPrintAllBtn")->isEnabled());
+    // The worker reads the rows as they stand: they cannot change meanwhile.
+    QAbstractItemModel* model = window->Model();
+    QVERIFY(!model->setData(model->index(0, LogListModel::kName), "Maple"));
+    QVERIFY(!model->insertRows(0, 1));
+    QVERIFY(!model->removeRows(0, 1));
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constFirst().constFirst().toBool());
+    QVERIFY(!window->Busy());
+    QVERIFY(ReadBytes(dir_.filePath("worker.pdf")).startsWith("%PDF-"));
+    QCOMPARE(model->rowCount(), 4);
+    QVERIFY(model->setData(model->index(0, LogListModel::kName), "Maple"));
+  }
+
+  // Unsaved rows: the title is marked, and closing the window, closing the main window or
+  // opening another list first asks Save, Discard or Cancel.
+  void UnsavedRowsAreAskedAboutBeforeTheyGo() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    QVERIFY(!window->isWindowModified());
+    QAbstractItemModel* model = window->Model();
+    QVERIFY(model->setData(model->index(0, LogListModel::kDiameter), "22"));
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
+
+    brevlin::test::ModalDriver answers;
+    QString asked;
+    answers.Then(PressInBox(QMessageBox::Cancel, &asked));
+    window->close();
+    QCOMPARE(asked, QString("The log list has changes that are not saved."));
+    QVERIFY(window->isVisible());
+    answers.Then(PressInBox(QMessageBox::Cancel));
+    form->close();
+    QVERIFY(form->isVisible());
+    answers.Then(PressInBox(QMessageBox::Cancel));
+    window->findChild<QPushButton*>("LogListOpenBtn")->click();  // no file dialog follows
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Unexpected().isEmpty());
+    QVERIFY(window->isWindowModified());
+
+    // Save goes through the file dialog; a cancelled dialog saves nothing and keeps the window.
+    answers.Then(PressInBox(QMessageBox::Save));
+    answers.Then(Reject<QFileDialog>());
+    window->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindowModified());
+    answers.Then(PressInBox(QMessageBox::Save));
+    answers.Then(TypeFileName("saved.csv"));
+    window->close();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->windowTitle(), QString("Log list - saved.csv[*]"));
+    QVERIFY(ReadBytes(dir_.filePath("saved.csv")).contains("\r\nOak,22,16,"));
+
+    // Added rows count too; Discard lets the main window close.
+    window->show();
+    window->Table()->setCurrentIndex(model->index(0, 0));
+    window->findChild<QPushButton*>("LogListAddBtn")->click();
+    QVERIFY(window->isWindowModified());
+    answers.Then(PressInBox(QMessageBox::Discard));
+    form->close();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(!form->isVisible());
+    QVERIFY(answers.Unexpected().isEmpty());
+  }
+
+  // A row that cannot be read as cells keeps its text: written back as read where that reads
+  // back as the same row, else as its cells and its text in one more cell, so it stays an error.
+  void RowsThatCouldNotBeReadAreWrittenBackAsRead() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    const QByteArray header =
+        "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+        "cant_width\r\n";
+    const QByteArray sameHeader = header +
+                                  "Oak,20,16,,,,,\r\n"
+                                  "Oak \"2\",18,10,,,,,\r\n"
+                                  "Ash, big,20,8,,,,,,9\r\n"
+                                  "Elm,24,12,,,,,\r\n";
+    window->OpenFile(WriteFile(dir_, "same.csv", sameHeader));
+    QCOMPARE(window->Model()->rowCount(), 4);
+    QVERIFY(window->Model()
+                ->index(1, LogListModel::kName)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains("As read: Oak \"2\",18,10,,,,,"));
+    window->SaveFile(dir_.filePath("same-saved.csv"));
+    QCOMPARE(ReadBytes(dir_.filePath("same-saved.csv")), sameHeader);
+
+    window->OpenFile(WriteFile(dir_, "short.csv",
+                               "name,diameter,length\n"
+                               "Oak \"2\",18,10\n"
+                               "Ash, 2,20,8\n"));
+    window->SaveFile(dir_.filePath("short-saved.csv"));
+    QCOMPARE(ReadBytes(dir_.filePath("short-saved.csv")),
+             header + "Oak \"2\",18,10\r\n" + "Ash,2,20,,,,,,\"Ash, 2,20,8\"\r\n");
+    window->OpenFile(dir_.filePath("short-saved.csv"));
+    window->PlanAll();
+    WaitForRun(window);
+    QVERIFY(Results(window->Model(), 0).contains("Line 2: A quote"));
+    QVERIFY(Results(window->Model(), 1).contains("Line 3: The row has 9 cells"));
+    QCOMPARE(window->Model()->Totals().Planned, 0);
+  }
+
+  // Esc and Ctrl+W close the window (Esc in a cell's editor drops the edit only); Ctrl+O,
+  // Ctrl+S and Ctrl+P open the file, save and print dialogs.
+  void TheKeysOfADocumentWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    MakeActive(window);
+    QTableView* table = window->Table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, LogListModel::kName));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, "Maple");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QString("Oak"));
+
+    brevlin::test::ModalDriver answers;
+    QStringList titles;
+    const auto note = [&titles](QWidget* dialog) {
+      titles << dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+      return true;
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"), QKeySequence("Ctrl+P")}) {
+      answers.Then(note);
+      MakeActive(window);  // a closed dialog leaves no window active offscreen
+      QTest::keySequence(table, keys);
+    }
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(titles, QStringList({"Open log list", "Save log list", "Print all cut sheets"}));
+
+    MakeActive(window);
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    window->show();
+    MakeActive(window);
+    QTest::keyClick(window->Table(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+  }
+
+  // The totals line is cut to the room it has, with the whole line in its tooltip: a long line
+  // never widens the window.
+  void TheTotalsLineNeverWidensTheWindow() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QApplication::processEvents();
+    const int width = window->width();
+    window->PlanAll();
+    WaitForRun(window);
+    QApplication::processEvents();
+    QCOMPARE(window->width(), width);
+    QVERIFY(window->minimumSizeHint().width() <= width);
+    const QString whole = window->TotalsText();
+    QVERIFY(whole.startsWith("2 planned, 2 failed | "));
+    QCOMPARE(window->TotalsLabel()->toolTip(), whole);
+    const QString shown = window->TotalsLabel()->text();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < whole.size(), qPrintable(shown));
+    window->resize(3000, window->height());
+    QApplication::processEvents();
+    QCOMPARE(window->TotalsLabel()->text(), whole);
   }
 
  private:

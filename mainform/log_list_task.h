@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace brevlin {
+
+// A long job of the log list window (reading a list, writing its sheets) on a thread of its own,
+// so the window stays responsive: the job tells how far it is and asks whether to stop.
+class LogListTask : public QObject {
+  Q_OBJECT
+
+ public:
+  class Control {
+   public:
+    void SetProgress(std::int64_t done, std::int64_t total) {
+      total_ = total;
+      done_ = done;
+    }
+    bool Cancelled() const { return cancel_; }
+    // Ends the job as cancelled when Cancel was called.
+    void StopIfCancelled() const;
+
+   private:
+    friend class LogListTask;
+    std::atomic<std::int64_t> done_ = 0, total_ = 0;
+    std::atomic<bool> cancel_ = false;
+  };
+
+  explicit LogListTask(std::function<void(Control&)> job, QObject* parent = nullptr);
+  // Cancels a job still going and waits for its thread; no signal comes after.
+  ~LogListTask() override;
+
+  void Start();
+  void Cancel() { control_.cancel_ = true; }
+  std::int64_t Done() const { return control_.done_; }
+  std::int64_t Total() const { return control_.total_; }
+
+ signals:
+  // The job has ended (queued to the receiver's thread): cancelled, failed with the text of
+  // the error it threw, or done (both empty).
+  void Finished(bool cancelled, const QString& error);
+
+ private:
+  void Run();
+
+  std::function<void(Control&)> job_;
+  Control control_;
+  std::unique_ptr<QThread> thread_;
+};
+
+}  // namespace brevlin
