@@ -191,8 +191,8 @@ void LogListWindow::Open() {
 }
 
 void LogListWindow::OpenFile(const QString& path) {
-  std::ifstream in = OpenLogListFile(Bytes(path));
-  LogListReader reader(in, LogCells{}.inputs, form_.DecimalSeparator());
+  const std::unique_ptr<std::istream> in = OpenLogListFile(Bytes(path));
+  LogListReader reader(*in, LogCells{}.inputs, form_.DecimalSeparator());
   std::vector<LogListItem> items;
   while (const std::optional<LogListEntry> entry = reader.Next())
     items.push_back(ItemOf(*entry));

@@ -115,9 +115,13 @@ class TForm1FaultsTest : public QObject {
       seen = Drive(script, [this] { form_->SaveBtnClick(); });
     }
     QCOMPARE(seen.questions, 1);
-    QCOMPARE(
-        seen.errors,
-        QStringList{QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(Path()))});
+    const QString error = QStringLiteral("Unable to write to %1").arg(QString::fromStdString(Path()));
+    // Where the folder is not ours, the lock file cannot be made, and the box says so.
+    const QString lockCause =
+        QStringLiteral("\nIts lock file %1 cannot be created: Permission denied.")
+            .arg(QString::fromStdString(folder_->PathOf(brevlin::test::kCaseLockName)));
+    QCOMPARE(seen.errors, QStringList{fault == Fault::FolderNotWritable ? error + lockCause
+                                                                        : error + "."});
     QCOMPARE(ReadBytes(Path()), std::string(kOldFile));
     QCOMPARE(folder_->Listing(), fault == Fault::FolderNotWritable
                                      ? std::string("Brevlin.ini")
