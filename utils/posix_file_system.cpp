@@ -174,8 +174,8 @@ std::string LockFileText(const std::string& lockPath) {
   if (::lstat(lockPath.c_str(), &info) != 0) {
     const std::string folder = FolderOf(lockPath);
     if (::stat(folder.c_str(), &info) != 0)
-      throw LockError("Its folder " + folder + " cannot be reached: " +
-                      std::generic_category().message(errno) + ".");
+      throw LockError("Its folder " + folder +
+                      " cannot be reached: " + std::generic_category().message(errno) + ".");
     if (!S_ISDIR(info.st_mode))
       throw LockError("Its folder " + folder + " is not a folder.");
     ThrowLockFault(lockPath, "cannot be created: " + std::generic_category().message(error) + ".");

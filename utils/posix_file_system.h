@@ -50,8 +50,9 @@ void WriteAll(int fd, std::string_view data);
 
 // A replacement of a file written piece by piece, as ReplaceFile writes it whole: Begin removes
 // the temporaries of the target that no process holds, makes a new one beside the target (after
-// its links, with the old file's mode and owner) and returns it open in fd; Finish flushes, closes and renames it into place; Abandon removes it.
-// Begin and Finish throw std::system_error; after a throw from Finish nothing is left.
+// its links, with the old file's mode and owner) and returns it open in fd; Finish flushes, closes
+// and renames it into place; Abandon removes it. Begin and Finish throw std::system_error; after a
+// throw from Finish nothing is left.
 struct PendingReplacement {
   std::string target;
   std::string temporary;

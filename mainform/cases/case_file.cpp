@@ -48,9 +48,8 @@ CaseFile::CaseFile(CaseFilePlace place, FileSystem& files, LockWait lockWait)
 std::vector<std::string> CaseFile::CaseNames() const {
   std::vector<std::string> names = Reader().SectionNames();
   std::unordered_set<std::string> seen;
-  std::erase_if(names, [&seen](const std::string& name) {
-    return !seen.insert(IniNameKey(name)).second;
-  });
+  std::erase_if(names,
+                [&seen](const std::string& name) { return !seen.insert(IniNameKey(name)).second; });
   return names;
 }
 

@@ -15,8 +15,8 @@
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
-#include "utils/posix_file_system.h"
 #include "utils/output_file.h"
+#include "utils/posix_file_system.h"
 
 namespace brevlin::plan {
 
