@@ -20,7 +20,7 @@ class MemoryFileSystem : public FileSystem {
   bool FolderWritable(const std::string&) noexcept override { return true; }
   void MakeFolders(const std::string&) override {}
   // One process: the lock is always free and leaves no file.
-  int LockExclusiveBeside(const std::string&) override { return -1; }
+  int LockExclusiveBeside(const std::string&, const LockWait&) override { return -1; }
   void Unlock(int) noexcept override {}
   void ReplaceFile(const std::string& path, std::string_view content) override {
     files[path] = content;

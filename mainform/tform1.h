@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
+#include "utils/file_system.h"
 #include "utils/qt/run_handler.h"
 
 class QFrame;
@@ -113,6 +115,9 @@ class TForm1 : public QWidget {
   // The user's folder for Brevlin's settings with a trailing '/' (empty: none), set at the first
   // activation; the case file goes there when ExeDir cannot be written (see ChooseCaseFile).
   std::string ConfigDir;
+  // How long a save waits for another program's lock on the case file, the window handling its
+  // events meanwhile; tests make it zero.
+  std::chrono::milliseconds CaseLockLimit = LockWait().Limit;
 
  signals:
   // FormActivate has run (once per window).

@@ -1,7 +1,11 @@
 // The main window's handlers of "Save this case" and "Load a saved case".
 
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QString>
+#include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "loaddlg/tloaddlg.h"
@@ -45,6 +49,31 @@ std::optional<std::string> AskSaveName(QWidget* owner, const std::string& curren
   }
 }
 
+// The wait for another program's lock on the case file: after the first try a box says what the
+// save waits for and offers Cancel; the window keeps drawing itself while it waits, and takes no
+// other input, as under any modal box.
+LockWait WindowLockWait(QWidget* owner, std::chrono::milliseconds limit) {
+  LockWait wait;
+  wait.Limit = limit;
+  auto box = std::make_shared<std::unique_ptr<QProgressDialog>>();
+  wait.Pause = [owner, box](std::chrono::milliseconds step) {
+    if (!*box) {
+      *box = std::make_unique<QProgressDialog>(
+          QStringLiteral("Another program holds the case file; waiting for it to finish."),
+          QStringLiteral("Cancel"), 0, 0, owner);
+      (*box)->setWindowModality(Qt::WindowModal);
+      (*box)->setMinimumDuration(0);
+      (*box)->show();
+    }
+    QEventLoop loop;
+    QTimer::singleShot(step, &loop, &QEventLoop::quit);
+    loop.exec();
+    if ((*box)->wasCanceled())
+      throw LockError("The save was cancelled while another program held the case file.");
+  };
+  return wait;
+}
+
 // The case picked from the listing. The file may have changed since it was listed: a case, or a
 // file, that is no longer there or can no longer be read loads the defaults.
 CaseInputs PickedCase(const CaseFile& cases, const std::string& name) {
@@ -59,7 +88,8 @@ CaseInputs PickedCase(const CaseFile& cases, const std::string& name) {
 
 void TForm1::SaveBtnClick() {
   RunHandler(this, [this] {
-    CaseFile cases(ChooseCaseFile(ExeDir, ConfigDir));
+    CaseFile cases(ChooseCaseFile(ExeDir, ConfigDir), PosixFiles(),
+                   WindowLockWait(this, CaseLockLimit));
     const std::optional<std::string> asked = AskSaveName(this, CaseName);
     if (!asked)
       return;
@@ -68,6 +98,8 @@ void TForm1::SaveBtnClick() {
       return;
     CaseName = name;
     cases.Save(CaseName, CurrentCase());
+    if (!cases.Notice().empty())
+      ShowMessage(this, cases.Notice());
   });
 }
 
@@ -75,7 +107,8 @@ void TForm1::LoadBtnClick() {
   RunHandler(this, [this] {
     if (LoadDlg == nullptr)
       return;
-    CaseFile cases(ChooseCaseFile(ExeDir, ConfigDir));
+    CaseFile cases(ChooseCaseFile(ExeDir, ConfigDir), PosixFiles(),
+                   WindowLockWait(this, CaseLockLimit));
     LoadDlg->SetCaseNames(cases.CaseNames());
     LoadDlg->SetCaseDeleter([&cases](const std::string& name) {
       cases.Delete(name);

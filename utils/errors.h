@@ -53,6 +53,13 @@ class ReadError : public Error {
       : Error("Unable to read " + path + ": " + reason) {}
 };
 
+// The lock that a save of a file holds could not be taken; the text names the lock file and says
+// why, as the cause line of the save's WriteError.
+class LockError : public Error {
+ public:
+  using Error::Error;
+};
+
 // A file that could not be written; a known cause follows on a line of its own.
 class WriteError : public Error {
  public:

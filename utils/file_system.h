@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,18 @@ struct FileAttributes {
 // file cannot exhaust memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 inline constexpr char kMaxReadText[] = "64 MB";
+
+// How long a save waits for the lock of a file that another program holds. The lock is tried
+// every Step, with Pause(Step) between two tries, until it has been held for Limit without the
+// file changing: a queue of saves that each finish in turn is waited for, a holder that is
+// stopped is not. The count of steps is the clock, so a test sets Limit to zero, or makes Pause
+// let go of a lock it holds itself, and never depends on time. An empty Pause sleeps; the window
+// handles its events there.
+struct LockWait {
+  std::chrono::milliseconds Limit{5000};
+  std::chrono::milliseconds Step{50};
+  std::function<void(std::chrono::milliseconds)> Pause;
+};
 
 // The file operations behind the case file: the program's POSIX files, and the fuzzers' files in
 // memory, which save thousands of cases a second. Faults of the system are injected beneath the
@@ -51,12 +65,13 @@ class FileSystem {
   // folders already there are left as they are.
   virtual void MakeFolders(const std::string& path) = 0;
 
-  // Waits for the exclusive lock that every save of target holds, removes the temporaries that
-  // killed saves of target left (safe only under the lock), and returns the lock for Unlock. The
-  // lock is a file beside target (".NAME.lock"), made when missing and left in place: target
-  // itself is replaced by rename, so a lock on target's own inode would not exclude a writer that
-  // opened the old one.
-  virtual int LockExclusiveBeside(const std::string& target) = 0;
+  // Waits, as `wait` says, for the exclusive lock that every save of target holds, and returns
+  // it for Unlock. The lock is a file beside target (".NAME.lock"), made when missing and left in
+  // place: target itself is replaced by rename, so a lock on target's own inode would not
+  // exclude a writer that opened the old one. Throws LockError, whose text names the lock file
+  // and the reason, when the lock file is a folder, a link, no regular file or cannot be made,
+  // and when the wait ends with the lock still held by another program.
+  virtual int LockExclusiveBeside(const std::string& target, const LockWait& wait) = 0;
   virtual void Unlock(int lock) noexcept = 0;
 
   // Replaces the file at path (after following links) with one holding content, so that a crash

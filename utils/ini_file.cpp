@@ -125,12 +125,19 @@ std::string WithoutSection(std::string text, std::string_view section, bool& fou
   return text;
 }
 
+std::string TooLargeCause() {
+  return std::string("The save would make it larger than ") + kMaxReadText +
+         ", the most the program reads, so it was left as it was; delete cases you no longer "
+         "need, or keep cases in another file.";
+}
+
 constexpr char kUnkeepableCause[] =
     "It holds UTF-16 text or NUL bytes, which a save would spoil; save it as UTF-8 text first.";
 
 }  // namespace
 
-IniFile::IniFile(std::string path, FileSystem& files) : path_(std::move(path)), files_(files) {}
+IniFile::IniFile(std::string path, FileSystem& files, LockWait lockWait)
+    : path_(std::move(path)), files_(files), lockWait_(std::move(lockWait)) {}
 
 IniText IniFile::Read() const {
   try {
@@ -166,16 +173,25 @@ bool IsKeepableIniText(std::string_view text) {
 
 void IniFile::Update(const std::function<std::optional<std::string>(std::string)>& change) {
   try {
-    UpdateFileLocked(files_, path_, [&](std::optional<std::string> old) {
-      std::string text = std::move(old).value_or(std::string());
-      if (!IsKeepableIniText(text))
-        throw WriteError(path_, kUnkeepableCause);
-      return change(std::move(text));
-    });
+    UpdateFileLocked(
+        files_, path_,
+        [&](std::optional<std::string> old) {
+          std::string text = std::move(old).value_or(std::string());
+          if (!IsKeepableIniText(text))
+            throw WriteError(path_, kUnkeepableCause);
+          std::optional<std::string> next = change(std::move(text));
+          // Written, it would lock every case out: listing and loading refuse such a file.
+          if (next && next->size() > kMaxReadBytes)
+            throw WriteError(path_, TooLargeCause());
+          return next;
+        },
+        lockWait_);
   } catch (const std::system_error&) {
     throw WriteError(path_);
-  } catch (const ReadError&) {
-    throw WriteError(path_);
+  } catch (const ReadError& e) {
+    throw WriteError(path_, std::string(e.what()) + ".");
+  } catch (const LockError& e) {
+    throw WriteError(path_, e.what());
   }
 }
 

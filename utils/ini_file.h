@@ -44,7 +44,9 @@ bool IsKeepableIniText(std::string_view text);
 // Constructing touches no file.
 class IniFile {
  public:
-  explicit IniFile(std::string path, FileSystem& files = PosixFiles());
+  // A write waits for another program's lock on the file as `lockWait` says.
+  explicit IniFile(std::string path, FileSystem& files = PosixFiles(),
+                   LockWait lockWait = LockWait());
 
   const std::string& Path() const { return path_; }
 
@@ -63,13 +65,14 @@ class IniFile {
   // Creates the file, the section and the keys as needed, else replaces each key's value, all
   // in one replacement of the file: a crash leaves every entry old or every entry new. A key
   // whose line already reads as the value keeps its line byte for byte.
-  // Throws WriteError(Path()) when the file cannot be replaced, or when it exists but cannot
-  // be read or is refused for reading (so that nothing in it is lost), WriteError with a cause when
-  // it holds text this class cannot keep (see IsKeepableIniText), and InputRefused, before any file
-  // is touched, for a section or key the file cannot hold (empty key, a line break, "]" in a
-  // section name,
-  // "=" in a key, a key opening with "[" or ";", blanks at either end) or a value with a line
-  // break.
+  // Throws WriteError(Path()) when the file cannot be replaced, and WriteError(Path(), cause)
+  // when it exists but cannot be read or is refused for reading (so that nothing in it is lost),
+  // when its lock cannot be taken (the cause names the lock file and why), when it holds text
+  // this class cannot keep (see IsKeepableIniText) and when the new text would be above
+  // kMaxReadBytes, which no reader would take; the file is then as it was. Throws InputRefused,
+  // before any file is touched, for a section or key the file cannot hold (empty key, a line
+  // break, "]" in a section name, "=" in a key, a key opening with "[" or ";", blanks at either
+  // end) or a value with a line break.
   void WriteStrings(std::string_view section, const std::vector<IniEntry>& entries);
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
@@ -87,6 +90,7 @@ class IniFile {
 
   std::string path_;
   FileSystem& files_;
+  LockWait lockWait_;
 };
 
 }  // namespace brevlin

@@ -59,6 +59,13 @@ bool SameIniName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string IniNameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key)
+    c = LowerAscii(c);
+  return key;
+}
+
 IniLineReader::IniLineReader(std::string_view text)
     : IniLineReader(text, text.substr(0, kByteOrderMark.size()) == kByteOrderMark
                               ? kByteOrderMark.size()

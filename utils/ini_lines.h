@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,10 @@ std::vector<IniLine> ParseIniLines(std::string_view text);
 
 // ASCII letters match without regard to case; every other byte only itself.
 bool SameIniName(std::string_view a, std::string_view b);
+
+// The name with its ASCII letters in lower case: SameIniName(a, b) exactly when the keys of a and
+// b are equal, for sets of names.
+std::string IniNameKey(std::string_view name);
 
 bool IsIniBlank(char c);
 

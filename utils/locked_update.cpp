@@ -10,8 +10,8 @@ namespace {
 // Holds the lock of one file for a scope.
 class HeldLock {
  public:
-  HeldLock(FileSystem& files, const std::string& target)
-      : files_(files), lock_(files.LockExclusiveBeside(target)) {}
+  HeldLock(FileSystem& files, const std::string& target, const LockWait& wait)
+      : files_(files), lock_(files.LockExclusiveBeside(target, wait)) {}
   ~HeldLock() { files_.Unlock(lock_); }
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
@@ -30,10 +30,11 @@ void RefuseIrregular(FileSystem& files, const std::string& target) {
 
 }  // namespace
 
-void UpdateFileLocked(FileSystem& files, const std::string& path, const FileChange& change) {
+void UpdateFileLocked(FileSystem& files, const std::string& path, const FileChange& change,
+                      const LockWait& wait) {
   const std::string target = files.ResolveLinks(path);
   RefuseIrregular(files, target);
-  const HeldLock lock(files, target);
+  const HeldLock lock(files, target, wait);
   const std::optional<std::string> next = change(files.ReadFile(target));
   if (next)
     files.ReplaceFile(target, *next);

@@ -14,12 +14,14 @@ namespace brevlin {
 using FileChange = std::function<std::optional<std::string>(std::optional<std::string> old)>;
 
 // One read-modify-write of the file at path (after following links, a dangling link included):
-// under the exclusive lock of the file (FileSystem::LockExclusiveBeside, which also removes the
-// temporaries of killed saves), the file is read once, and `change` of it replaces it at most
-// once (FileSystem::ReplaceFile). Saves of any number of processes through here are serialized, so
-// none loses another's change, and a reader sees the old file or the new one, whole. Throws
-// std::system_error when the file cannot be read or replaced, or is no regular file (a folder, a
-// FIFO, a device); whatever `change` throws passes through. The file is then as it was.
-void UpdateFileLocked(FileSystem& files, const std::string& path, const FileChange& change);
+// under the exclusive lock of the file (FileSystem::LockExclusiveBeside, waited for as `wait`
+// says), the file is read once, and `change` of it replaces it at most once
+// (FileSystem::ReplaceFile, which also removes the temporaries of killed saves). Saves of any
+// number of processes through here are serialized, so none loses another's change, and a reader
+// sees the old file or the new one, whole. Throws std::system_error when the file cannot be read or
+// replaced, or is no regular file (a folder, a FIFO, a device), and LockError when the lock cannot
+// be taken; whatever `change` throws passes through. The file is then as it was.
+void UpdateFileLocked(FileSystem& files, const std::string& path, const FileChange& change,
+                      const LockWait& wait = LockWait());
 
 }  // namespace brevlin

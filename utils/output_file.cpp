@@ -1,50 +1,68 @@
 #include "utils/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
 
 #include "utils/errors.h"
-#include "utils/posix_file_system.h"
 
 namespace brevlin {
 
-namespace {
-
-// A rename over a device or a FIFO would put a plain file in its place.
-bool IsSpecialFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-}
-
-void WriteInPlace(const std::string& path, std::string_view content) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0)
-    throw std::system_error(errno, std::generic_category(), path);
-  try {
-    WriteAll(fd, content);
-  } catch (...) {
-    ::close(fd);
-    throw;
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+  switch (KindOfFile(path_)) {
+    case FileKind::Folder:
+      throw WriteError(path_);
+    case FileKind::Other:
+      // A rename over a device or a FIFO would put a plain file in its place.
+      inPlace_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+      if (inPlace_ < 0)
+        throw WriteError(path_);
+      return;
+    case FileKind::Missing:
+    case FileKind::Regular:
+      break;
   }
-  if (::close(fd) != 0)
-    throw std::system_error(errno, std::generic_category(), path);
+  try {
+    replacement_ = BeginReplacement(path_);
+  } catch (const std::system_error&) {
+    throw WriteError(path_);
+  }
 }
 
-}  // namespace
+OutputFile::~OutputFile() {
+  if (inPlace_ >= 0)
+    ::close(inPlace_);
+  AbandonReplacement(replacement_);
+}
+
+void OutputFile::Write(std::string_view data) {
+  try {
+    WriteAll(inPlace_ >= 0 ? inPlace_ : replacement_.fd, data);
+  } catch (const std::system_error&) {
+    throw WriteError(path_);
+  }
+}
+
+void OutputFile::Commit() {
+  if (inPlace_ >= 0) {
+    const int fd = inPlace_;
+    inPlace_ = -1;
+    if (::close(fd) != 0)
+      throw WriteError(path_);
+    return;
+  }
+  try {
+    FinishReplacement(replacement_);
+  } catch (const std::system_error&) {
+    throw WriteError(path_);
+  }
+}
 
 void WriteOutputFile(const std::string& path, std::string_view content) {
-  try {
-    if (IsSpecialFile(path))
-      WriteInPlace(path, content);
-    else
-      PosixFiles().ReplaceFile(path, content);
-  } catch (const std::system_error&) {
-    throw WriteError(path);
-  }
+  OutputFile file(path);
+  file.Write(content);
+  file.Commit();
 }
 
 }  // namespace brevlin

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "utils/errors.h"
 
@@ -67,7 +69,20 @@ void CheckReadable(const std::string& path, const struct stat& info) {
     throw ReadError(path, std::string("it is larger than ") + kMaxReadText);
 }
 
-// Removes what CreateTemporaryBeside made for target and a killed save left behind.
+// Removes the temporary unless a process holds it: each writer locks its own for as long as it
+// lives, and the system lets go of the lock of a killed one.
+void RemoveUnlessHeld(int folder, const char* name) noexcept {
+  int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    fd = ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return;  // not ours to judge
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    ::unlinkat(folder, name, 0);  // under its lock: a writer that made it just now sees it gone
+  ::close(fd);
+}
+
+// Removes the temporaries of target that killed runs left; those of live writers stay.
 void RemoveStaleTemporariesBeside(const std::string& target) noexcept {
   const std::string folder = FolderOf(target);
   const std::string prefix = "." + BaseNameOf(target) + kTemporarySuffix;
@@ -77,7 +92,7 @@ void RemoveStaleTemporariesBeside(const std::string& target) noexcept {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix)
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+      RemoveUnlessHeld(::dirfd(dir), entry->d_name);
   }
   ::closedir(dir);
 }
@@ -92,15 +107,25 @@ void CheckWritable(const std::string& path) {
 int CreateTemporaryBeside(const std::string& target, mode_t mode, std::string& temporaryPath) {
   const std::string stem =
       HiddenBeside(target, kTemporarySuffix) + std::to_string(::getpid()) + "-";
-  // a temporary left by a crashed run may hold a name; take the next one.
+  // A temporary of a live writer, or one a crashed run left, may hold a name; take the next one.
   for (int attempt = 0; attempt < 1000; ++attempt) {
     temporaryPath = stem + std::to_string(attempt);
     const int fd =
         ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-    if (fd >= 0)
+    if (fd < 0) {
+      if (errno != EEXIST)
+        ThrowErrno(temporaryPath);
+      continue;
+    }
+    // Held from here on. One that another run's cleaning took first is left for it to remove; on
+    // a file system without locks the cleaning removes none, so the temporary is safe unheld.
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK)
       return fd;
-    if (errno != EEXIST)
-      ThrowErrno(temporaryPath);
+    struct stat info;
+    if (locked && ::fstat(fd, &info) == 0 && info.st_nlink > 0)
+      return fd;
+    ::close(fd);
   }
   errno = EEXIST;
   ThrowErrno(stem);
@@ -133,6 +158,104 @@ void Rename(const std::string& from, const std::string& to) {
 
 void RemoveQuietly(const std::string& path) noexcept {
   ::unlink(path.c_str());
+}
+
+std::string LockFileText(const std::string& lockPath) {
+  return "Its lock file " + lockPath;
+}
+
+[[noreturn]] void ThrowLockFault(const std::string& lockPath, const std::string& fault) {
+  throw LockError(LockFileText(lockPath) + " " + fault);
+}
+
+// Why the lock file cannot be opened, from what lies at its place; never a link followed.
+[[noreturn]] void ThrowUnopenedLock(const std::string& lockPath, int error) {
+  struct stat info;
+  if (::lstat(lockPath.c_str(), &info) != 0) {
+    const std::string folder = FolderOf(lockPath);
+    if (::stat(folder.c_str(), &info) != 0)
+      throw LockError("Its folder " + folder +
+                      " cannot be reached: " + std::generic_category().message(errno) + ".");
+    if (!S_ISDIR(info.st_mode))
+      throw LockError("Its folder " + folder + " is not a folder.");
+    ThrowLockFault(lockPath, "cannot be created: " + std::generic_category().message(error) + ".");
+  }
+  if (S_ISLNK(info.st_mode)) {
+    if (::stat(lockPath.c_str(), &info) != 0)
+      ThrowLockFault(lockPath,
+                     "is a symbolic link to nothing (a dangling link); a lock file is never "
+                     "followed through a link, so remove it.");
+    ThrowLockFault(lockPath,
+                   "is a symbolic link; a lock file is never followed through a link, so "
+                   "remove it.");
+  }
+  if (S_ISDIR(info.st_mode))
+    ThrowLockFault(lockPath, "is a folder; remove it.");
+  ThrowLockFault(lockPath, "cannot be opened: " + std::generic_category().message(error) + ".");
+}
+
+// The lock file, made when missing; O_NONBLOCK, so that a FIFO put in its place opens at once.
+int OpenLockFile(const std::string& lockPath) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+  int error = errno;
+  // A lock file another user made may be read-only to us; flock needs no write access.
+  if (fd < 0 && error == EACCES) {
+    fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+    if (errno != ENOENT)
+      error = errno;
+  }
+  if (fd < 0)
+    ThrowUnopenedLock(lockPath, error);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    ThrowLockFault(lockPath, "is not a regular file; remove it.");
+  }
+  return fd;
+}
+
+// What a save of target changes; another value means the holder of the lock made progress.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t seconds = 0;
+  long nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0)
+    return {};
+  return {info.st_dev, info.st_ino, static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          info.st_mtim.tv_nsec};
+}
+
+void WaitForLock(int fd, const std::string& lockPath, const std::string& target,
+                 const LockWait& wait) {
+  FileStamp stamp = StampOf(target);
+  for (std::chrono::milliseconds waited{0};;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      return;
+    if (errno == EINTR)
+      continue;
+    if (errno != EWOULDBLOCK)
+      ThrowLockFault(lockPath, "cannot be locked: " + std::generic_category().message(errno) + ".");
+    const FileStamp now = StampOf(target);
+    if (now != stamp) {
+      stamp = now;
+      waited = std::chrono::milliseconds{0};
+    }
+    if (waited >= wait.Limit)
+      throw LockError("It is locked by another program, which holds " + lockPath +
+                      "; try again when that program has finished with it.");
+    if (wait.Pause)
+      wait.Pause(wait.Step);
+    else
+      std::this_thread::sleep_for(wait.Step);
+    waited += wait.Step;
+  }
 }
 
 // Makes a rename in the folder of path durable. The rename has happened already, so a failure
@@ -202,23 +325,15 @@ std::string PosixFileSystem::ResolveLinks(const std::string& path) {
   ThrowErrno(path);
 }
 
-int PosixFileSystem::LockExclusiveBeside(const std::string& target) {
+int PosixFileSystem::LockExclusiveBeside(const std::string& target, const LockWait& wait) {
   const std::string lockPath = HiddenBeside(target, kLockSuffix);
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  // A lock file another user made may be read-only to us; flock needs no write access.
-  if (fd < 0 && errno == EACCES)
-    fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0)
-    ThrowErrno(lockPath);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      ThrowErrno(lockPath);
-    }
+  const int fd = OpenLockFile(lockPath);
+  try {
+    WaitForLock(fd, lockPath, target, wait);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  RemoveStaleTemporariesBeside(target);
   return fd;
 }
 
@@ -258,6 +373,39 @@ void PosixFileSystem::MakeFolders(const std::string& path) {
     throw std::system_error(ENOTDIR, std::generic_category(), path);
 }
 
+FileKind KindOfFile(const std::string& path) noexcept {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0)
+    return FileKind::Missing;
+  if (S_ISREG(info.st_mode))
+    return FileKind::Regular;
+  return S_ISDIR(info.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
+namespace {
+
+std::optional<FileIdentity> IdentityIfRegular(const struct stat& info) {
+  if (!S_ISREG(info.st_mode))
+    return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path) noexcept {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0)
+    return std::nullopt;
+  return IdentityIfRegular(info);
+}
+
+std::optional<FileIdentity> RegularFileIdentity(int fd) noexcept {
+  struct stat info;
+  if (::fstat(fd, &info) != 0)
+    return std::nullopt;
+  return IdentityIfRegular(info);
+}
+
 void WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
@@ -273,6 +421,7 @@ void WriteAll(int fd, std::string_view data) {
 PendingReplacement BeginReplacement(const std::string& path) {
   PendingReplacement pending;
   pending.target = PosixFiles().ResolveLinks(path);
+  RemoveStaleTemporariesBeside(pending.target);
   const std::optional<FileAttributes> old = PosixFiles().AttributesOf(pending.target);
   if (old)
     CheckWritable(pending.target);

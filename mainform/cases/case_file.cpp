@@ -4,9 +4,11 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "utils/errors.h"
+#include "utils/ini_lines.h"
 #include "utils/locked_update.h"
 
 namespace brevlin {
@@ -37,13 +39,18 @@ std::int32_t ClampTextFormat(std::int32_t textFormat) {
   return std::clamp<std::int32_t>(textFormat, -1, 1);
 }
 
-CaseFile::CaseFile(std::string path, FileSystem& files) : place_{path, path}, files_(files) {}
+CaseFile::CaseFile(std::string path, FileSystem& files, LockWait lockWait)
+    : place_{path, path}, files_(files), lockWait_(std::move(lockWait)) {}
 
-CaseFile::CaseFile(CaseFilePlace place, FileSystem& files)
-    : place_(std::move(place)), files_(files) {}
+CaseFile::CaseFile(CaseFilePlace place, FileSystem& files, LockWait lockWait)
+    : place_(std::move(place)), files_(files), lockWait_(std::move(lockWait)) {}
 
 std::vector<std::string> CaseFile::CaseNames() const {
-  return Reader().SectionNames();
+  std::vector<std::string> names = Reader().SectionNames();
+  std::unordered_set<std::string> seen;
+  std::erase_if(names,
+                [&seen](const std::string& name) { return !seen.insert(IniNameKey(name)).second; });
+  return names;
 }
 
 bool CaseFile::Exists(const std::string& name) const {
@@ -77,6 +84,8 @@ bool CaseFile::Delete(const std::string& name) {
 }
 
 void CaseFile::StartWriteFile() {
+  if (place_.Write.empty())
+    throw Error(kNoCaseFolder);
   if (!place_.MakeFolder)
     return;
   const std::string& write = place_.Write;
@@ -84,14 +93,33 @@ void CaseFile::StartWriteFile() {
     files_.MakeFolders(write.substr(0, write.rfind('/')));
     if (place_.Read != write) {
       // Under the file's lock: two first saves at once start it once, and neither loses a case.
-      UpdateFileLocked(files_, write, [this](std::optional<std::string> old) {
-        return old ? std::nullopt : std::optional(files_.ReadFile(place_.Read).value_or(""));
-      });
+      UpdateFileLocked(
+          files_, write,
+          [this](std::optional<std::string> old) {
+            return old ? std::nullopt : std::optional(SharedCases());
+          },
+          lockWait_);
     }
+  } catch (const LockError& e) {
+    throw WriteError(write, e.what());
   } catch (const std::exception&) {
     throw WriteError(write);
   }
   place_.Read = write;
+}
+
+// The cases of the shared file the user's own starts with. One that cannot be read must not keep
+// the user from saving at all: the own file starts empty, and the user is told.
+std::string CaseFile::SharedCases() {
+  try {
+    return files_.ReadFile(place_.Read).value_or("");
+  } catch (const std::exception& e) {
+    notice_ = "The case was saved in your own case file, " + place_.Write +
+              ", which starts without the cases of the shared case file, since that cannot be "
+              "read (" +
+              e.what() + ").";
+    return std::string();
+  }
 }
 
 }  // namespace brevlin

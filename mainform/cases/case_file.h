@@ -44,6 +44,9 @@ inline constexpr char kCaseFileName[] = "Brevlin.ini";
 
 inline constexpr char kNoProgramFolder[] =
     "Unable to find the program's folder, where the case file Brevlin.ini is kept";
+inline constexpr char kNoCaseFolder[] =
+    "There is no folder to save cases in: a program under /usr/ keeps no files beside it, and "
+    "neither XDG_CONFIG_HOME nor HOME names a folder of your own";
 
 // ExeDir (the program's folder with its trailing separator) followed by the file name. An empty
 // ExeDir (the system did not tell the folder) throws Error(kNoProgramFolder): the case file is
@@ -62,13 +65,18 @@ std::int32_t ClampTextFormat(std::int32_t textFormat);
 // kMaxReadBytes throws ReadError.
 class CaseFile {
  public:
-  explicit CaseFile(std::string path, FileSystem& files = PosixFiles());
-  explicit CaseFile(CaseFilePlace place, FileSystem& files = PosixFiles());
+  // A save waits for another program's lock on the file as `lockWait` says.
+  explicit CaseFile(std::string path, FileSystem& files = PosixFiles(),
+                    LockWait lockWait = LockWait());
+  explicit CaseFile(CaseFilePlace place, FileSystem& files = PosixFiles(),
+                    LockWait lockWait = LockWait());
 
-  // The file a save writes.
+  // The file a save writes; empty when there is none (see ChooseCaseFile).
   const std::string& Path() const { return place_.Write; }
 
-  // Every section of the file, whatever it holds, in file order.
+  // Every section of the file, whatever it holds, in file order, each name once: sections whose
+  // names differ only in the case of ASCII letters are one case, the first of them, which is the
+  // one Load reads.
   std::vector<std::string> CaseNames() const;
 
   // A case exists when its section holds at least one entry.
@@ -86,10 +94,15 @@ class CaseFile {
   // Writes the seven entries in table order in one locked replacement of the file, so that
   // saves from any number of processes keep every case whole, and a crash at any moment leaves
   // the old case or the new one. A value that already reads as stored keeps its line byte for
-  // byte. A failed save throws WriteError and leaves the file as it was. With MakeFolder the
+  // byte. A failed save throws WriteError (IniFile::WriteStrings) and leaves the file as it was;
+  // with no file to write (Path() empty) it throws Error(kNoCaseFolder). With MakeFolder the
   // file's folder is made first, and where the file read is another, the file written is started
-  // as a copy of it.
+  // as a copy of it, or empty, with Notice() saying so, when that file cannot be read.
   void Save(const std::string& name, const CaseInputs& inputs);
+
+  // What the user should know after a save that went through: empty, or that the shared case
+  // file could not be read, so its cases were not copied into the user's own.
+  const std::string& Notice() const { return notice_; }
 
   // Removes the case a load of `name` reads (the first section of that name) the same way,
   // every other byte of the file kept (the file written started as a save starts it). False
@@ -98,11 +111,14 @@ class CaseFile {
 
  private:
   void StartWriteFile();
+  std::string SharedCases();
   IniFile Reader() const { return IniFile(place_.Read, files_); }
-  IniFile Writer() const { return IniFile(place_.Write, files_); }
+  IniFile Writer() const { return IniFile(place_.Write, files_, lockWait_); }
 
   CaseFilePlace place_;
   FileSystem& files_;
+  LockWait lockWait_;
+  std::string notice_;
 };
 
 }  // namespace brevlin

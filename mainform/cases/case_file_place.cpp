@@ -26,8 +26,10 @@ bool InstalledUnderUsr(const std::string& folder) {
 CaseFilePlace ChooseCaseFile(const std::string& programFolder, const std::string& configFolder,
                              FileSystem& files) {
   const std::string beside = CaseFilePath(programFolder);
-  if (configFolder.empty() || (!programFolder.empty() && !InstalledUnderUsr(programFolder) &&
-                               files.FolderWritable(programFolder)))
+  const bool underUsr = InstalledUnderUsr(programFolder);
+  if (configFolder.empty())
+    return {beside, underUsr ? std::string() : beside, false};
+  if (!underUsr && files.FolderWritable(programFolder))
     return {beside, beside, false};
   const std::string own = CaseFilePath(configFolder);
   // The user's own file is never passed over, even one that cannot be looked at now; a file

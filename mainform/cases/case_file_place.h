@@ -11,7 +11,7 @@ namespace brevlin {
 struct CaseFilePlace {
   std::string Read;
   // When it differs from Read, the first save starts this file as a copy of Read, so that the
-  // cases stored there are kept.
+  // cases stored there are kept. Empty when there is no place to save (see ChooseCaseFile).
   std::string Write;
   // The folder of Write is the user's own: a save makes it when it is missing.
   bool MakeFolder = false;
@@ -22,8 +22,10 @@ struct CaseFilePlace {
 // A program folder the user may write keeps its case file (never one under /usr/, which belongs
 // to the system's packages even where root may write it), as does a case file beside the
 // program for as long as the user has no case file of their own:
-//   program folder writable (not under /usr/), or configFolder empty
-//                                                   -> Read = Write = programFolder/Brevlin.ini
+//   program folder writable (not under /usr/), or configFolder empty and the program not under
+//   /usr/                                           -> Read = Write = programFolder/Brevlin.ini
+//   configFolder empty, the program under /usr/     -> Read = programFolder/Brevlin.ini,
+//                                                      Write empty: nowhere to save
 //   configFolder/Brevlin.ini exists                 -> Read = Write = configFolder/Brevlin.ini
 //   programFolder/Brevlin.ini exists                -> Read = programFolder/Brevlin.ini,
 //                                                      Write = configFolder/Brevlin.ini

@@ -1,6 +1,5 @@
 #include "mainform/painting/cut_sheet_pdf.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -9,7 +8,8 @@
 
 #include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/painting/cut_sheet_page.h"
-#include "utils/output_file.h"
+#include "mainform/painting/output_file_device.h"
+#include "utils/errors.h"
 
 namespace brevlin {
 
@@ -17,8 +17,13 @@ namespace {
 
 constexpr qreal kMarginMm = 12;
 
-void Paint(const CutSheet& sheet, QPagedPaintDevice& device, const std::string& target) {
+// With a file, it is made only once the sheet is laid out, so a sheet that cannot be laid out
+// leaves no trace of it.
+void Paint(const CutSheet& sheet, QPagedPaintDevice& device, const std::string& target,
+           OutputFileDevice* file = nullptr) {
   const CutSheetPage page(sheet, device);  // throws before the device is opened
+  if (file != nullptr && !file->open(QIODevice::WriteOnly))
+    throw WriteError(target);
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError(target);
@@ -29,23 +34,6 @@ void Paint(const CutSheet& sheet, QPagedPaintDevice& device, const std::string& 
   }
   if (!painter.end())
     throw WriteError(target);
-}
-
-// The whole document, in memory.
-QByteArray CutSheetPdf(const CutSheet& sheet, const QPageSize& paper, const std::string& target) {
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&pdf);
-  writer.setTitle(sheet.caseName.empty() ? QStringLiteral("Cut sheet")
-                                         : "Cut sheet: " + QString::fromStdString(sheet.caseName));
-  writer.setCreator(QStringLiteral("Brevlin"));
-  writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
-                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                   QPageLayout::Millimeter));
-  Paint(sheet, writer, target);
-  if (pdf.data().isEmpty())
-    throw WriteError(target);
-  return pdf.data();
 }
 
 }  // namespace
@@ -61,9 +49,19 @@ void PaintCutSheet(const CutSheet& sheet, QPagedPaintDevice& device) {
 }
 
 void WriteCutSheetPdf(const CutSheet& sheet, const std::string& path, const QPageSize& paper) {
-  // Made whole in memory first: QPdfWriter reports no failed write to its file.
-  const QByteArray pdf = CutSheetPdf(sheet, paper, path);
-  WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  OutputFileDevice file(path);
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(sheet.caseName.empty()
+                        ? QStringLiteral("Cut sheet")
+                        : "Cut sheet: " + QString::fromStdString(sheet.caseName));
+    writer.setCreator(QStringLiteral("Brevlin"));
+    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+    Paint(sheet, writer, path, &file);
+  }
+  file.Commit();
 }
 
 }  // namespace brevlin

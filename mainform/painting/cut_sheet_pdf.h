@@ -17,10 +17,10 @@ QPageSize LocalePaperSize();
 // and WriteError when painting cannot start.
 void PaintCutSheet(const CutSheet& sheet, QPagedPaintDevice& device);
 
-// Writes the sheet as a PDF file on the given paper; path is the file name's bytes. Throws as
-// PaintCutSheet does, and WriteError(path) when the file cannot be written to the end, through
-// WriteOutputFile: then an old file at path stays as it was and no part of the new one is left. A
-// sheet that cannot be laid out writes no file.
+// Writes the sheet as a PDF file on the given paper, streamed through the one output-file writer
+// (OutputFile); path is the file name's bytes. Throws as PaintCutSheet does, and WriteError(path)
+// when the file cannot be written to the end: then an old file at path stays as it was and no
+// part of the new one is left. A sheet that cannot be laid out makes no file.
 void WriteCutSheetPdf(const CutSheet& sheet, const std::string& path, const QPageSize& paper);
 
 }  // namespace brevlin

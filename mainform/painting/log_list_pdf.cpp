@@ -2,20 +2,16 @@
 
 #include "mainform/log_rules/overrun.h"
 
-#include <sys/stat.h>
-
-#include <QFile>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <memory>
 #include <vector>
 
 #include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/painting/cut_sheet_page.h"
+#include "mainform/painting/output_file_device.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -89,11 +85,6 @@ CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
   return CutSheet::Make(*log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet)});
 }
 
-bool IsDeviceOrFifo(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
@@ -118,18 +109,11 @@ void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
 void WriteLogListPdf(const std::string& path, const NextLogResult& next,
                      const LogListTotals& totals, const LogListSheetSettings& settings,
                      const QPageSize& paper) {
-  // A regular file is made beside its place and renamed there when whole (QSaveFile); a device
-  // or FIFO cannot be renamed over and is written in place.
-  const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-  std::unique_ptr<QFileDevice> file;
-  if (IsDeviceOrFifo(path))
-    file = std::make_unique<QFile>(name);
-  else
-    file = std::make_unique<QSaveFile>(name);
-  if (!file->open(QIODevice::WriteOnly))
+  OutputFileDevice file(path);
+  if (!file.open(QIODevice::WriteOnly))
     throw WriteError(path);
   {
-    QPdfWriter writer(file.get());
+    QPdfWriter writer(&file);
     writer.setTitle(settings.title.empty() ? QStringLiteral("Log list")
                                            : "Log list: " + Q(settings.title));
     writer.setCreator(QStringLiteral("Brevlin"));
@@ -142,19 +126,7 @@ void WriteLogListPdf(const std::string& path, const NextLogResult& next,
       throw WriteError(path);
     }
   }
-  // QPdfWriter ignores failed writes; the file keeps the first one.
-  bool written = file->error() == QFileDevice::NoError;
-  if (auto* save = dynamic_cast<QSaveFile*>(file.get())) {
-    if (!written)
-      save->cancelWriting();
-    written = save->commit() && written;
-  } else {
-    written = file->flush() && written;
-    file->close();
-    written = written && file->error() == QFileDevice::NoError;
-  }
-  if (!written)
-    throw WriteError(path);
+  file.Commit();
 }
 
 }  // namespace brevlin

@@ -17,11 +17,12 @@ namespace brevlin {
 void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
                   const LogListSheetSettings& settings, QPagedPaintDevice& device);
 
-// Writes the pages PaintLogList paints as a PDF file on the given paper, streamed to the disk.
-// A regular file (or a new one) is written beside path and renamed into place only when whole,
-// so on any failure an old file stays as it was and no part of the new one is left; a device or
-// FIFO is written in place. Throws as PaintLogList does, what next throws, and WriteError(path)
-// when the file cannot be written to the end.
+// Writes the pages PaintLogList paints as a PDF file on the given paper, streamed to the disk
+// through the one output-file writer (OutputFile): a regular file (or a new one) is written
+// beside path and renamed into place only when whole, so on any failure an old file stays as it
+// was and no part of the new one is left; a device or FIFO is written in place. Throws as
+// PaintLogList does, what next throws, and WriteError(path) when the file cannot be written to the
+// end.
 void WriteLogListPdf(const std::string& path, const NextLogResult& next,
                      const LogListTotals& totals, const LogListSheetSettings& settings,
                      const QPageSize& paper);

@@ -100,6 +100,11 @@ class CaseFileFaults : public ::testing::Test {
   std::string Folder() const { return folder_.Dir(); }
   std::string Path() const { return folder_.PathOf("Brevlin.ini"); }
   std::string Refusal() const { return "Unable to write to " + Path(); }
+  // A folder that is not ours to write: the lock cannot be made there, and the error says so.
+  std::string LockRefusal() const {
+    return Refusal() + "\nIts lock file " + folder_.PathOf(test::kCaseLockName) +
+           " cannot be created: Permission denied.";
+  }
   void WriteOldFile(mode_t mode) {
     WriteBytes(Path(), kOldFile);
     ASSERT_EQ(chmod(Path().c_str(), mode), 0);
@@ -142,7 +147,7 @@ TEST_F(CaseFileFaults, RefusedWritesLeaveTheOldFileWhole) {
       result = SaveOak(Folder(), "24");
     }
     SetFolderMode(0700);
-    EXPECT_EQ(result, Refusal());
+    EXPECT_EQ(result, c.folderMode == 0555 ? LockRefusal() : Refusal());
     // No temporary left behind, no file made but the lock where the folder could take it.
     EXPECT_EQ(Listing(), c.folderMode == 0555 ? before : WithCaseLock(before));
     if (c.fileMode != 0) {

@@ -3,7 +3,9 @@
 // crashes nothing and loads the defaults; a case file that cannot be listed is refused with its
 // reason.
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,15 +117,41 @@ class TForm1FaultsTest : public QObject {
       seen = Drive(script, [this] { form_->SaveBtnClick(); });
     }
     QCOMPARE(seen.questions, 1);
-    QCOMPARE(
-        seen.errors,
-        QStringList{QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(Path()))});
+    const QString error =
+        QStringLiteral("Unable to write to %1").arg(QString::fromStdString(Path()));
+    // Where the folder is not ours, the lock file cannot be made, and the box says so.
+    const QString lockCause =
+        QStringLiteral("\nIts lock file %1 cannot be created: Permission denied.")
+            .arg(QString::fromStdString(folder_->PathOf(brevlin::test::kCaseLockName)));
+    QCOMPARE(seen.errors,
+             QStringList{fault == Fault::FolderNotWritable ? error + lockCause : error + "."});
     QCOMPARE(ReadBytes(Path()), std::string(kOldFile));
     QCOMPARE(folder_->Listing(), fault == Fault::FolderNotWritable
                                      ? std::string("Brevlin.ini")
                                      : brevlin::test::WithCaseLock("Brevlin.ini"));
     // The name was taken before the write failed.
     QCOMPARE(form_->CaseName, std::string("Oak"));
+  }
+
+  // Another program holds the case file's lock (here the test, on a file of its own opening):
+  // with no time to wait, the save ends in a box that names the lock file, and the file stays.
+  void ASaveWhileAnotherProgramHoldsTheLockSaysSo() {
+    const std::string lockPath = folder_->PathOf(brevlin::test::kCaseLockName);
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(lock >= 0);
+    QCOMPARE(flock(lock, LOCK_EX | LOCK_NB), 0);
+    form_->CaseLockLimit = std::chrono::milliseconds(0);
+    form_->DepthEdt->setText(QStringLiteral("24"));
+    Script script;
+    script.name = QStringLiteral("Oak");
+    script.questionKey = Qt::Key_Return;
+    const Seen seen = Drive(script, [this] { form_->SaveBtnClick(); });
+    close(lock);
+    QCOMPARE(seen.errors, QStringList{QString::fromStdString(
+                              "Unable to write to " + Path() +
+                              "\nIt is locked by another program, which holds " + lockPath +
+                              "; try again when that program has finished with it.")});
+    QCOMPARE(ReadBytes(Path()), std::string(kOldFile));
   }
 
   void AChangeWhileThePickerIsOpenLoadsTheDefaults_data() {

@@ -2,6 +2,7 @@
 // they are written, huge garbage, files that cannot be read.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -126,19 +127,30 @@ std::string ErrorOf(const std::function<void()>& read) {
 TEST(LogListInput, SaysWhyAFileCannotBeRead) {
   EXPECT_EQ(ErrorOf([] { OpenLogListFile("/nonexistent/logs.csv"); }),
             "Cannot open the log list \"/nonexistent/logs.csv\": No such file or directory");
-  EXPECT_EQ(ErrorOf([] {
-              std::ifstream folder = OpenLogListFile(std::filesystem::temp_directory_path());
-              LogListReader reader(folder, test::TestCurrentInputs(), '.');
-            }),
-            "The log list could not be read: Is a directory");
+  const std::string folder = std::filesystem::temp_directory_path();
+  EXPECT_EQ(ErrorOf([&folder] { OpenLogListFile(folder); }),
+            "Cannot open the log list \"" + folder + "\": it is a folder");
+}
+
+// A FIFO without a writer would block an open for ever; a device is no list.
+TEST(LogListInput, RefusesFifosAndDevicesWithoutWaiting) {
+  const std::string fifo =
+      (std::filesystem::path(::testing::TempDir()) / "brevlin-log-list-fifo").string();
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+    EXPECT_EQ(ErrorOf([&path] { OpenLogListFile(path); }),
+              "Cannot open the log list \"" + path + "\": it is not a regular file");
+  }
+  std::filesystem::remove(fifo);
 }
 
 TEST(LogListInput, ReadsAFile) {
   const std::filesystem::path path =
       std::filesystem::path(::testing::TempDir()) / "brevlin-log-list-test.csv";
   std::ofstream(path, std::ios::binary) << "name,diameter,length\r\nOak,20,12\r\n";
-  std::ifstream file = OpenLogListFile(path);
-  LogListReader reader(file, test::TestCurrentInputs(), '.');
+  const std::unique_ptr<std::istream> file = OpenLogListFile(path);
+  LogListReader reader(*file, test::TestCurrentInputs(), '.');
   std::optional<LogListEntry> entry = reader.Next();
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(EntryText(*entry), "2 Oak: 20|1.25|0.125|4|2|10 12ft");

@@ -294,7 +294,9 @@ TEST_F(PlanCase, SaveCaseRefusals) {
       {"--save-case 'Oak]'", nameRule},
       {"--save-case ' Oak'", nameRule},
       {"--save-case \"$(printf 'a\\tb')\"", nameRule},
-      {"--save-case Oak --case-file /proc/Brevlin.ini", "Unable to write to /proc/Brevlin.ini"},
+      {"--save-case Oak --case-file /proc/Brevlin.ini",
+       "Unable to write to /proc/Brevlin.ini\nIts lock file /proc/.Brevlin.ini.lock cannot be "
+       "created: No such file or directory."},
       {"--save-case Oak --case-file /dev/null", "Unable to write to /dev/null"},
       {"--save-case Oak --diameter \"$(printf '1\\n2')\"", "An INI value cannot hold a line break"},
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
 #include "mainform/cases/case_file.h"
@@ -88,6 +89,46 @@ TEST(ChooseCaseFile, AProgramUnderUsrKeepsCasesInTheUsersFolderEvenWhereWritable
   ProgramFolderFiles files("/usr-not/bin/", true);
   EXPECT_EQ(ChooseCaseFile("/usr-not/bin/", "/home/u/.config/Brevlin/", files).Write,
             "/usr-not/bin/Brevlin.ini");
+}
+
+// Run as root with HOME and XDG_CONFIG_HOME unset, a program under /usr/ has no place for cases:
+// the shared file is still listed, and a save says why it cannot be made.
+TEST(ChooseCaseFile, UnderUsrWithoutAConfigFolderNothingIsWritten) {
+  for (const char* program : {"/usr/bin/", "/usr/local/bin/"}) {
+    ProgramFolderFiles files(program, true);
+    const CaseFilePlace place = ChooseCaseFile(program, "", files);
+    EXPECT_EQ(place.Read, std::string(program) + "Brevlin.ini") << program;
+    EXPECT_EQ(place.Write, "") << program;
+    CaseFile cases(place, files);
+    for (const auto& write : {std::function<void()>([&] { cases.Save("Oak", CaseInputs{}); }),
+                              std::function<void()>([&] { cases.Delete("Oak"); })}) {
+      try {
+        write();
+        ADD_FAILURE() << program;
+      } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), kNoCaseFolder) << program;
+      }
+    }
+  }
+}
+
+// A shared case file that cannot be read (here a FIFO, which root cannot read either) must not
+// keep the user from saving: the user's own file starts empty, and the save says why.
+TEST(ChooseCaseFile, AnUnreadableSharedFileLetsTheUserSaveIntoAFileOfTheirOwn) {
+  Folders folders;
+  ASSERT_EQ(mkfifo(folders.beside.c_str(), 0644), 0);
+  ProgramFolderFiles files(folders.program, false);
+  CaseFile cases(ChooseCaseFile(folders.program, folders.config, files), files);
+  cases.Save("Oak", CaseInputs{});
+  EXPECT_EQ(ReadBytes(folders.own).rfind("[Oak]\r\nDiameter=20\r\n", 0), 0u);
+  EXPECT_EQ(cases.Notice(), "The case was saved in your own case file, " + folders.own +
+                                ", which starts without the cases of the shared case file, "
+                                "since that cannot be read (Unable to read " +
+                                folders.beside + ": it is not a regular file).");
+  CaseFile after(ChooseCaseFile(folders.program, folders.config, files), files);
+  EXPECT_EQ(after.CaseNames(), std::vector<std::string>{"Oak"});
+  after.Save("Ash", CaseInputs{});
+  EXPECT_EQ(after.Notice(), "");
 }
 
 TEST(ChooseCaseFile, TheFirstSaveKeepsTheCasesBesideAnUnwritableProgram) {

@@ -90,6 +90,72 @@ TEST(CaseFile, CrOnlyFileLoadsTheCaseItLists) {
   EXPECT_EQ(loaded.TextFormat, 1);
 }
 
+// Sections found without regard to case are one case: the first, the one a load reads, is
+// listed, and every name listed loads the section it names.
+TEST(CaseFile, NamesThatDifferOnlyInCaseAndRepeatedSectionsAreListedOnce) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path,
+             "[Oak]\r\nDiameter=1\r\n[oak]\r\nDiameter=2\r\n[Ash]\r\nDiameter=3\r\n"
+             "[OAK]\r\nDiameter=4\r\n[Ash]\r\nDiameter=5\r\n[Eiche \xC3\xA4]\r\n"
+             "[EICHE \xC3\xA4]\r\nDiameter=6\r\n[\xC3\x84]\r\n[\xC3\xA4]\r\n");
+  const CaseFile cases(path);
+  // Only ASCII letters fold: "Ä" and "ä" are two cases.
+  const std::vector<std::string> names = cases.CaseNames();
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Oak", "Ash", "Eiche \xC3\xA4", "\xC3\x84", "\xC3\xA4"}));
+  EXPECT_EQ(cases.Load("Oak").Texts.diameter, "1");
+  EXPECT_EQ(cases.Load("oak").Texts.diameter, "1");
+  EXPECT_EQ(cases.Load("Ash").Texts.diameter, "3");
+  for (const std::string& name : names)
+    EXPECT_TRUE(cases.LoadListed(name).has_value()) << name;
+}
+
+// A save must never write a file that listing and loading refuse: every case would be lost.
+TEST(CaseFile, ASaveThatWouldPassTheReadLimitIsRefusedAndTheFileKept) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  const std::string head = "[Big]\r\nNotes=";
+  const std::string tail = "\r\n";
+  std::string full = head + std::string(kMaxReadBytes - 40 - head.size() - tail.size(), 'x') + tail;
+  WriteBytes(path, full);
+  CaseFile cases(path);
+  ASSERT_EQ(cases.CaseNames(), std::vector<std::string>{"Big"});
+  try {
+    cases.Save("Oak", CaseInputs{});
+    ADD_FAILURE() << "saved";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Unable to write to " + path +
+                  "\nThe save would make it larger than 64 MB, the most the program reads, so it "
+                  "was left as it was; delete cases you no longer need, or keep cases in another "
+                  "file.");
+  }
+  EXPECT_TRUE(ReadBytes(path) == full);
+  EXPECT_EQ(folder.Listing(), test::WithCaseLock("Brevlin.ini"));
+  // A save that fits still goes in, to the last byte.
+  full.resize(full.size() - 200);
+  full += tail;
+  WriteBytes(path, full);
+  cases.Save("Oak", CaseInputs{});
+  EXPECT_EQ(ReadBytes(path).rfind(full + "[Oak]\r\nDiameter=", 0), 0u);
+}
+
+// A file above the limit already (written by hand): a save says why it cannot keep it.
+TEST(CaseFile, ASaveIntoAFileAboveTheReadLimitSaysWhy) {
+  TempFolder folder;
+  const std::string path = folder.PathOf("Brevlin.ini");
+  WriteBytes(path, std::string(kMaxReadBytes + 1, '\n'));
+  try {
+    CaseFile(path).Save("Oak", CaseInputs{});
+    ADD_FAILURE() << "saved";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\nUnable to read " + path +
+                                         ": it is larger than 64 MB.");
+  }
+  EXPECT_EQ(ReadBytes(path).size(), kMaxReadBytes + 1);
+}
+
 TEST(CaseFile, FirstSaveOfTheStartInputsWritesTheEightLines) {
   TempFolder folder;
   EXPECT_EQ(CaseFilePath(folder.Dir()), folder.PathOf("Brevlin.ini"));

@@ -23,21 +23,32 @@ constexpr char kOld[] = "; kept\r\n[Oak]\r\nDiameter=20\r\nCantWidth=12\r\n[Ash]
 
 // Each system call of a save failing is tested beneath the real calls, in tests/faults.
 
-TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPath) {
+// The path, and on a line of its own what stands in the way.
+TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPathAndTheReason) {
   TempFolder folder;
   WriteBytes(folder.PathOf("plain-file"), "x");
-  const std::string paths[] = {
-      folder.PathOf("no-such-folder/Brevlin.ini"), folder.PathOf("plain-file/Brevlin.ini"),
-      folder.PathOf(""),    // the folder itself: exists but is no file to read or replace
-      "/proc/Brevlin.ini",  // a folder that not even root can write into
+  const struct {
+    std::string path;
+    std::string cause;  // empty: none
+  } cases[] = {
+      {folder.PathOf("no-such-folder/Brevlin.ini"),
+       "Its folder " + folder.PathOf("no-such-folder") +
+           " cannot be reached: No such file or directory."},
+      {folder.PathOf("plain-file/Brevlin.ini"),
+       "Its folder " + folder.PathOf("plain-file") + " is not a folder."},
+      {folder.PathOf(""), ""},  // the folder itself: exists but is no file to read or replace
+      // a folder that not even root can write into
+      {"/proc/Brevlin.ini",
+       "Its lock file /proc/.Brevlin.ini.lock cannot be created: No such file or directory."},
   };
-  for (const std::string& path : paths) {
-    IniFile ini(path);
+  for (const auto& c : cases) {
+    IniFile ini(c.path);
     try {
       ini.WriteString("Oak", "Diameter", "20");
-      ADD_FAILURE() << path;
+      ADD_FAILURE() << c.path;
     } catch (const WriteError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+      EXPECT_EQ(std::string(e.what()),
+                "Unable to write to " + c.path + (c.cause.empty() ? "" : "\n" + c.cause));
     }
   }
   EXPECT_EQ(folder.Listing(), "plain-file");

@@ -1,8 +1,5 @@
 #include "tools/brevlin-plan/log_list_run.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,8 +16,8 @@
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
 #include "tools/brevlin-plan/terminal_text.h"
+#include "utils/output_file.h"
 #include "utils/posix_file_system.h"
-#include "utils/streamed_output_file.h"
 
 namespace brevlin::plan {
 
@@ -33,10 +30,10 @@ class ListInput {
     if (path != "-")
       file_ = OpenLogListFile(path);
   }
-  std::istream& Stream() { return file_.is_open() ? static_cast<std::istream&>(file_) : std::cin; }
+  std::istream& Stream() { return file_ ? *file_ : std::cin; }
 
  private:
-  std::ifstream file_;
+  std::unique_ptr<std::istream> file_;
 };
 
 // Where the summary or the document goes. What is written waits in Stream() until Flush sends
@@ -73,7 +70,7 @@ class ListOutput {
 
  private:
   std::ostringstream pending_;
-  std::optional<StreamedOutputFile> file_;
+  std::optional<OutputFile> file_;
   bool shown_;
 };
 
@@ -147,8 +144,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
 }
 
 bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return path != "-" && KindOfFile(path) == FileKind::Regular;
 }
 
 // --pdf: the totals come first on paper, so the list is read and planned twice: once for the

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/log_list_run.h"
+#include "tools/brevlin-plan/outputs_apart.h"
 #include "tools/brevlin-plan/plan_json.h"
 #include "tools/brevlin-plan/plan_options.h"
 #include "tools/brevlin-plan/save_case.h"
@@ -35,6 +37,22 @@ brevlin::CaseFilePlace CasePlace(const brevlin::plan::PlanOptions& options) {
 // The file a listing or a load reads.
 std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
   return CasePlace(options).Read;
+}
+
+// What the run reads, which no output may replace.
+std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions& options) {
+  std::vector<brevlin::plan::RunInput> inputs;
+  if (!options.logs.empty())
+    inputs.push_back({"the log list", options.logs});
+  try {
+    const brevlin::CaseFilePlace place = CasePlace(options);
+    inputs.push_back({"the case file", place.Read});
+    if (!place.Write.empty() && place.Write != place.Read)
+      inputs.push_back({"the case file", place.Write});
+  } catch (const brevlin::Error&) {
+    // no program folder: no case file to keep apart
+  }
+  return inputs;
 }
 
 void ListCases(const brevlin::plan::PlanOptions& options) {
@@ -124,6 +142,11 @@ int Run(int argc, char** argv) {
   if (options.help) {
     std::cout << brevlin::plan::UsageText();
     return 0;
+  }
+  if (const std::optional<std::string> refusal =
+          brevlin::plan::OutputOverInput(options, RunInputs(options))) {
+    std::cerr << *refusal << '\n';
+    return 2;
   }
   const char separator = brevlin::LocaleDecimalSeparator();
   brevlin::CaseInputs inputs;

@@ -14,7 +14,8 @@ class PngModule {
   virtual ~PngModule() = default;
 
   // Replays the drawing onto a white image of width x height through the window's QPainter
-  // canvas and writes it as a PNG file through WriteOutputFile. Throws WriteError.
+  // canvas and writes it as a PNG file through the one output-file writer (OutputFile). Throws
+  // WriteError.
   virtual void Write(const std::string& path, int width, int height,
                      const std::vector<DrawOp>& ops) = 0;
 };

@@ -1,11 +1,10 @@
-#include <QBuffer>
 #include <QImage>
 
 #include "mainform/painting/image_canvas.h"
+#include "mainform/painting/output_file_device.h"
 #include "tools/brevlin-plan/png_module.h"
 #include "tools/brevlin-plan/qt_module_app.h"
 #include "utils/errors.h"
-#include "utils/output_file.h"
 
 namespace brevlin::plan {
 
@@ -21,13 +20,11 @@ class QtPngModule : public PngModule {
       ImageCanvas canvas(image);
       Replay(ops, canvas.Drawing());
     }
-    // Encoded in memory, since QImage::save reports no failed write to its file.
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    if (!image.save(&png, "PNG"))
+    // QImage::save reports no failed write to its device; the device's Commit does.
+    OutputFileDevice png(path);
+    if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
       throw WriteError(path);
-    WriteOutputFile(path, std::string_view(png.data().constData(),
-                                           static_cast<std::size_t>(png.data().size())));
+    png.Commit();
   }
 
  private:

@@ -1,7 +1,10 @@
 #include "tools/brevlin-plan/save_case.h"
 
+#include <iostream>
+
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_save.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/errors.h"
 
 namespace brevlin::plan {
@@ -11,7 +14,10 @@ void SaveCase(const PlanOptions& options, const CaseFilePlace& place, char separ
   const CaseNameCheck check = CheckCaseName(name, true);
   if (!check.Accepted)
     throw InputRefused(check.Message);
-  CaseFile(place).Save(name, ChosenInputs(options, place.Read, separator));
+  CaseFile cases(place);
+  cases.Save(name, ChosenInputs(options, place.Read, separator));
+  if (!cases.Notice().empty())
+    std::cerr << TerminalText(cases.Notice()) << '\n';
 }
 
 }  // namespace brevlin::plan
