@@ -45,7 +45,7 @@ void FillRows(const PlannedFace& plan, Extended boardThick, const std::optional<
 }
 
 CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
-                       const std::optional<Extended>& lengthFeet) {
+                       const std::optional<Extended>& lengthFeet, bool withCauses) {
   CutSheetFace face;
   face.face = planned.plan.Face;
   face.drawing = planned.drawing;
@@ -55,6 +55,8 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
+    if (withCauses)
+      face.cause = log.FailureOf(planned.plan.Face, std::current_exception()).cause.text;
     face.boards.clear();
     face.boardFeet.reset();
     face.drawing =
@@ -103,6 +105,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
 
   if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
     sheet.error = failure->ErrorText();
+    if (request.withCauses)
+      sheet.cause = failure->cause.text;
     sheet.inputs = TypedInputs(plan.Request().inputs.Texts);
     return sheet;
   }
@@ -111,7 +115,7 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   bool allPlanned = true;
   Extended total(0);
   for (const LogFace& planned : plan.Faces()) {
-    sheet.faces.push_back(SheetFace(planned, plan, lengthFeet));
+    sheet.faces.push_back(SheetFace(planned, plan, lengthFeet, request.withCauses));
     const CutSheetFace& face = sheet.faces.back();
     allPlanned = allPlanned && !face.Failed();
     if (face.boardFeet)

@@ -26,8 +26,9 @@ inline constexpr int kMaxLogLengthFeet = 1000;
 
 // What a cut sheet adds to a log's plan: the case's name and the sawyer's optional log length.
 struct CutSheetRequest {
-  std::string caseName;   // empty: no case
-  std::string logLength;  // feet, as typed; empty or blank: no board-foot tally
+  std::string caseName;     // empty: no case
+  std::string logLength;    // feet, as typed; empty or blank: no board-foot tally
+  bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
@@ -42,6 +43,7 @@ struct CutSheetFace {
   std::int32_t face = 0;
   std::vector<CutSheetBoard> boards;  // empty and no error: the face gives no boards
   std::string error;                  // planning the face failed with this message
+  std::string cause;                  // the error's likely cause, when the sheet shows causes
   RecordingCanvas drawing{0, 0};      // the face image's drawing; empty after an error
   std::optional<Extended> boardFeet;  // the face's total, with a log length only
 
@@ -75,6 +77,7 @@ struct CutSheet {
   std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed
   std::string logLength;              // as typed, trimmed; empty without a tally
   std::string error;
+  std::string cause;                // the error's likely cause, when the sheet shows causes
   std::vector<CutSheetFace> faces;  // in sawing order; the turn comes between two of them
   std::optional<Extended> boardFeet;
   std::optional<LogYield> yield;

@@ -41,12 +41,17 @@ QFont Font(qreal points, bool bold = false, bool italic = false) {
   return font;
 }
 
+// An error, and its likely cause after it where the sheet has one.
+QString WithCause(const std::string& error, const std::string& cause) {
+  return cause.empty() ? Q(error) : Q(error) + ". " + Q(cause);
+}
+
 QString FailedFaceText(const CutSheetFace& face) {
-  return "This face could not be planned: " + Q(face.error);
+  return "This face could not be planned: " + WithCause(face.error, face.cause);
 }
 
 QString InputErrorText(const CutSheet& sheet) {
-  return "These inputs cannot be planned: " + Q(sheet.error);
+  return "These inputs cannot be planned: " + WithCause(sheet.error, sheet.cause);
 }
 
 // A log total only goes with planned faces; inputs that cannot be planned have none to add.

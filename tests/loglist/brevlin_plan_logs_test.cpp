@@ -443,6 +443,28 @@ TEST_F(BrevlinPlanLogs, ThePdfHasATotalsPageThenOnePagePerLog) {
   EXPECT_EQ(Plan("--logs - --pdf " + Path("in.pdf") + " <" + list).status, 2);
   EXPECT_FALSE(fs::exists(Path("in.pdf")));
 }
+
+// A log that fails gives its error's likely cause on its page, in the summary and in the JSON,
+// as the single-log text gives it under the error.
+TEST_F(BrevlinPlanLogs, AFailedLogGivesItsLikelyCauseEverywhere) {
+  const std::string list =
+      Write("list.csv", "name,diameter,min_board_width,length\nWide,20,30,12\n");
+  const std::string cause = "Check \"Minimum board width\": it is wider than the log's diameter.";
+  EXPECT_EQ(Plan("--logs " + list + " --pdf " + Path("list.pdf")).status, 1);
+  EXPECT_NE(Err().find("Line 2: Face 1: Invalid floating point operation\n" + cause),
+            std::string::npos)
+      << Err();
+  const std::string page = RunCommand("pdftotext -raw -f 2 -l 2 " + Path("list.pdf") + " -").out;
+  EXPECT_NE(page.find("Invalid floating point operation. Check"), std::string::npos) << page;
+
+  const ProgramRun summary = Plan("--logs " + list);
+  EXPECT_NE(summary.out.find("Invalid floating point operation. Check \"\"Minimum board width"),
+            std::string::npos)
+      << summary.out;
+  const Json doc = Json::parse(Plan("--logs " + list + " --json").out);
+  EXPECT_EQ(doc["logs"][0]["cause"], cause);
+  EXPECT_EQ(doc["logs"][0]["plan"]["faces"][0]["cause"], cause);
+}
 #endif
 
 }  // namespace
