@@ -29,7 +29,7 @@
 #include "mainform/loglist/log_list_writer.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/log_list_pdf.h"
-#include "mainform/tform1.h"
+#include "mainform/main_window_link.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -83,8 +83,8 @@ QPushButton* Button(const QString& text, const char* name) {
 
 }  // namespace
 
-LogListWindow::LogListWindow(TForm1& form)
-    : QWidget(&form, Qt::Window),
+LogListWindow::LogListWindow(MainWindowLink& form)
+    : QWidget(form.Window(), Qt::Window),
       form_(form),
       model_(new LogListModel(form.DecimalSeparator(), this)),
       table_(new QTableView),
@@ -433,20 +433,17 @@ void LogListWindow::UseRow(int row) {
   if (row < 0 || row >= model_->rowCount())
     return;
   const LogCells& cells = model_->Items()[row].cells;
-  const struct {
-    const std::string& text;
-    QLineEdit* box;
-  } boxes[] = {
-      {cells.inputs.DepthEdt, form_.DepthEdt},       {cells.inputs.CantwEdt, form_.CantwEdt},
-      {cells.inputs.ThickEdt, form_.ThickEdt},       {cells.inputs.BladeEdt, form_.BladeEdt},
-      {cells.inputs.MinWidthEdt, form_.MinWidthEdt}, {cells.inputs.MinBladeEdt, form_.MinBladeEdt},
-  };
-  for (const auto& [text, box] : boxes) {
-    const QString trimmed = Q(text).trimmed();
+  SawInputs texts = form_.Inputs();
+  for (const auto member : {&SawInputs::DepthEdt, &SawInputs::CantwEdt, &SawInputs::ThickEdt,
+                            &SawInputs::BladeEdt, &SawInputs::MinWidthEdt, &SawInputs::MinBladeEdt}) {
+    const QString trimmed = Q(cells.inputs.*member).trimmed();
     if (!trimmed.isEmpty())
-      box->setText(trimmed);
+      texts.*member = trimmed.toStdString();
   }
-  form_.SawBtnClick();
+  form_.SetInputs(texts);
+  if (const QString length = Q(cells.length).trimmed(); !length.isEmpty())
+    form_.SetLogLength(length.toStdString());
+  form_.Plan();
 }
 
 }  // namespace brevlin

@@ -18,7 +18,7 @@ namespace brevlin {
 
 class LogListModel;
 class LogListPlanRun;
-class TForm1;
+class MainWindowLink;
 struct LogResultBatch;
 
 // The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
@@ -31,8 +31,8 @@ class LogListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // A window of its own, owned by `form`; not shown yet.
-  explicit LogListWindow(TForm1& form);
+  // A window of its own, owned by the main window of `form`; not shown yet.
+  explicit LogListWindow(MainWindowLink& form);
   ~LogListWindow() override;
 
   // Reads the file into the table, replacing its rows; throws LogListError for a file that
@@ -50,7 +50,8 @@ class LogListWindow : public QWidget {
   // A progress box with Cancel shows for long lists; cancelled, a PDF file is not written.
   void PrintAll();
   void SaveAllPdf();
-  // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and plans.
+  // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and its
+  // length into the log length, and plans.
   void UseRow(int row);
 
   LogListModel* Model() const { return model_; }
@@ -84,7 +85,7 @@ class LogListWindow : public QWidget {
   void WriteSheets(
       const std::function<void(const NextLogResult&, const LogListSheetSettings&)>& write);
 
-  TForm1& form_;
+  MainWindowLink& form_;
   LogListModel* model_;
   QTableView* table_;
   QLabel* notice_;

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "mainform/log_yield_view.h"
-#include "mainform/tform1.h"
+#include "mainform/main_window_link.h"
 
 namespace brevlin {
 
@@ -26,8 +26,9 @@ void PlaceBeside(QWidget& view, const QWidget& form) {
 
 }  // namespace
 
-LogYieldAction::LogYieldAction(TForm1& form)
-    : QObject(&form), form_(form), action_(new QAction(tr("Log yield..."), &form)) {
+LogYieldAction::LogYieldAction(MainWindowLink& link)
+    : QObject(link.Window()), link_(link), action_(new QAction(tr("Log &yield..."), link.Window())) {
+  QWidget& form = *link.Window();
   action_->setObjectName("LogYieldAct");
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   action_->setShortcutContext(Qt::WindowShortcut);
@@ -52,8 +53,8 @@ bool LogYieldAction::eventFilter(QObject* watched, QEvent* event) {
 
 void LogYieldAction::Open() {
   if (view_ == nullptr) {
-    view_ = new LogYieldView(form_);
-    PlaceBeside(*view_, form_);
+    view_ = new LogYieldView(link_);
+    PlaceBeside(*view_, *link_.Window());
   }
   view_->show();
   view_->raise();

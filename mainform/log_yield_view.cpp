@@ -4,15 +4,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
 #include <memory>
 
 #include "mainform/cant_curve_chart.h"
+#include "mainform/main_window_link.h"
 #include "mainform/model/error_cause.h"
-#include "mainform/tform1.h"
 #include "mainform/yield/cant_width_curve.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
@@ -82,10 +84,10 @@ std::unique_ptr<Error> ErrorOfText(const std::string& text) {
 
 }  // namespace
 
-LogYieldView::LogYieldView(TForm1& form)
-    : QWidget(&form, Qt::Window),
-      form_(form),
-      length_(new QLineEdit(QString::number(kFirstLengthFeet))),
+LogYieldView::LogYieldView(MainWindowLink& link)
+    : QWidget(link.Window(), Qt::Window),
+      link_(link),
+      length_(new QLineEdit(Q(link.LogLength()))),
       error_(new QLabel),
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
       scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
@@ -107,12 +109,25 @@ LogYieldView::LogYieldView(TForm1& form)
   columns->addWidget(BuildTables());
   columns->addLayout(charts, 1);
 
-  connect(length_, &QLineEdit::textChanged, this, &LogYieldView::Refresh);
-  connect(&form_, &TForm1::Planned, this, [this] {
-    if (isVisible())
-      Refresh();
+  // One length: this box edits it, and shows it when it changes elsewhere.
+  connect(length_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { link_.SetLogLength(text.toStdString()); });
+  connect(&link_, &MainWindowLink::LogLengthChanged, this, [this] {
+    const QString length = Q(link_.LogLength());
+    if (length_->text() != length)
+      length_->setText(length);
+    RefreshShown();
   });
+  connect(&link_, &MainWindowLink::Planned, this, &LogYieldView::RefreshShown);
+  connect(&link_, &MainWindowLink::Loaded, this, &LogYieldView::RefreshShown);
   connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void LogYieldView::RefreshShown() {
+  if (isVisible())
+    Refresh();
 }
 
 QWidget* LogYieldView::BuildTables() {
@@ -138,7 +153,8 @@ void LogYieldView::showEvent(QShowEvent* event) {
 
 void LogYieldView::Refresh() {
   try {
-    const PlanInputs inputs = form_.CurrentPlanInputs();
+    // The one place the view plans: everything it shows comes from here.
+    const PlanInputs inputs = link_.CurrentPlanInputs();
     const int feet = ParseYieldLength(length_->text().toStdString(), inputs.DecimalSeparator);
     const LogYield yield = ComputeLogYield(inputs, feet);
     ShowYield(yield, feet);
@@ -156,10 +172,10 @@ void LogYieldView::Refresh() {
 }
 
 void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
-  const char separator = form_.DecimalSeparator();
+  const char separator = link_.DecimalSeparator();
   const std::string raw = RawError(yield);
   ShowError(yield.FirstError(),
-            raw.empty() ? "" : LikelyCause(form_.Inputs(), separator, *ErrorOfText(raw)).text);
+            raw.empty() ? "" : LikelyCause(link_.Inputs(), separator, *ErrorOfText(raw)).text);
   if (!yield.Error.empty()) {
     ClearYield();
     return;
@@ -190,8 +206,10 @@ void LogYieldView::ClearYield() {
 }
 
 void LogYieldView::PickCantWidth(Extended cantWidth) {
-  form_.CantwEdt->setText(Q(CantWidthText(cantWidth, form_.DecimalSeparator())));
-  Refresh();
+  SawInputs texts = link_.Inputs();
+  texts.CantwEdt = CantWidthText(cantWidth, link_.DecimalSeparator());
+  link_.SetInputs(texts);
+  link_.Plan();  // the view follows the plan
 }
 
 }  // namespace brevlin

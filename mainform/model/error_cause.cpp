@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "mainform/model/input_check.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -17,34 +18,32 @@ constexpr long double kThinStep = 0.0625L;
 
 struct BoxValue {
   InputBox box;
-  const char* label;
   long double value;
 };
 
-ErrorCause Check(InputBox box, const char* label, const std::string& cause) {
-  return {box, std::string("Check \"") + label + "\": " + cause};
+ErrorCause Check(InputBox box, const std::string& cause) {
+  return {box, std::string("Check \"") + InputLabel(box) + "\": " + cause};
 }
 
 ErrorCause TooLarge(const InputValues& v) {
   const std::array<BoxValue, 6> boxes = {{
-      {InputBox::DepthEdt, "Minimum Log Diameter", v.Diameter.value()},
-      {InputBox::CantwEdt, "Cant width", v.CantWidth.value()},
-      {InputBox::ThickEdt, "Board Thickness", v.BoardThick.value()},
-      {InputBox::BladeEdt, "Blade Thickness", v.BladeThick.value()},
-      {InputBox::MinWidthEdt, "Minimum board width", v.MinBoardWidth.value()},
-      {InputBox::MinBladeEdt, "Minimum blade above bed", v.MinBladeHeight.value()},
+      {InputBox::DepthEdt, v.Diameter.value()},
+      {InputBox::CantwEdt, v.CantWidth.value()},
+      {InputBox::ThickEdt, v.BoardThick.value()},
+      {InputBox::BladeEdt, v.BladeThick.value()},
+      {InputBox::MinWidthEdt, v.MinBoardWidth.value()},
+      {InputBox::MinBladeEdt, v.MinBladeHeight.value()},
   }};
   const auto largest = std::max_element(boxes.begin(), boxes.end(), [](auto a, auto b) {
     return std::fabs(a.value) < std::fabs(b.value);
   });
   if (!(std::fabs(largest->value) > kTooLarge))
     return {};
-  return Check(largest->box, largest->label, "the value is too large.");
+  return Check(largest->box, "the value is too large.");
 }
 
 ErrorCause ThicknessCause() {
-  return Check(InputBox::ThickEdt, "Board Thickness",
-               "with the blade thickness it adds up to zero or less.");
+  return Check(InputBox::ThickEdt, "with the blade thickness it adds up to zero or less.");
 }
 
 }  // namespace
@@ -60,17 +59,15 @@ ErrorCause LikelyCause(const SawInputs& inputs, char decimalSeparator, const Err
   const bool refused = dynamic_cast<const InputRefused*>(&error) != nullptr;
 
   if (divisionByZero && diameter == 0)
-    return Check(InputBox::DepthEdt, "Minimum Log Diameter", "a diameter of zero leaves no log.");
+    return Check(InputBox::DepthEdt, "a diameter of zero leaves no log.");
   if (invalid && cant < 0 && -cant > std::fabs(diameter))
-    return Check(InputBox::CantwEdt, "Cant width", "it is negative and wider than the log.");
+    return Check(InputBox::CantwEdt, "it is negative and wider than the log.");
   if (invalid && std::fabs(v.MinBoardWidth.value()) > std::fabs(diameter))
-    return Check(InputBox::MinWidthEdt, "Minimum board width",
-                 "it is wider than the log's diameter.");
+    return Check(InputBox::MinWidthEdt, "it is wider than the log's diameter.");
   if ((divisionByZero || invalid || refused) && step <= 0)
     return ThicknessCause();
   if (invalid && cant <= 0 && v.MinBladeHeight.value() < 0)
-    return Check(InputBox::MinBladeEdt, "Minimum blade above bed",
-                 "below zero the lowest boards reach under the bed.");
+    return Check(InputBox::MinBladeEdt, "below zero the lowest boards reach under the bed.");
   if (overflow || invalid) {
     const ErrorCause large = TooLarge(v);
     if (overflow || !large.text.empty())
@@ -79,9 +76,8 @@ ErrorCause LikelyCause(const SawInputs& inputs, char decimalSeparator, const Err
   // Too many boards: refused, or a count beyond the 64-bit range.
   if ((refused || invalid) && step > 0 && std::fabs(diameter) / step > kMaxBoardsListed) {
     if (step < kThinStep)
-      return Check(InputBox::ThickEdt, "Board Thickness", "boards this thin are too many to list.");
-    return Check(InputBox::DepthEdt, "Minimum Log Diameter",
-                 "the log is too large to list its boards.");
+      return Check(InputBox::ThickEdt, "boards this thin are too many to list.");
+    return Check(InputBox::DepthEdt, "the log is too large to list its boards.");
   }
   return {};
 }

@@ -17,6 +17,8 @@ struct SawInputs {
   std::string BladeEdt = "0.00";
   std::string MinWidthEdt = "3.0";
   std::string MinBladeEdt = "1.0";
+
+  bool operator==(const SawInputs&) const = default;
 };
 
 // The start texts of the boxes written with `decimalSeparator`, so each converts to the value it

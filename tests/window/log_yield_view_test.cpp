@@ -65,7 +65,7 @@ class LogYieldViewTest : public QObject {
     TForm1 form;
     QAction* action = YieldAction(form);
     QVERIFY(action);
-    QCOMPARE(action->text(), QString("Log yield..."));
+    QCOMPARE(action->text(), QString("Log &yield..."));
     QCOMPARE(action->shortcut(), QKeySequence("Ctrl+Y"));
     for (brevlin::FaceImage* image : {form.Image1, form.Image2, form.Image3, form.Image4})
       QVERIFY(image->actions().contains(action));

@@ -1,0 +1,44 @@
+#pragma once
+// A main window for a companion's tests: a plain widget, the request it answers with, and the log
+// length, with no window's boxes behind them.
+
+#include <QWidget>
+#include <string>
+
+#include "mainform/main_window_link.h"
+
+namespace brevlin::test {
+
+class FakeWindowLink : public MainWindowLink {
+ public:
+  explicit FakeWindowLink(QWidget* window) : window_(window) {}
+
+  CutSheetRequest request;  // what the window holds; logLength is the length
+  int plans = 0;            // Plan() calls
+
+  QWidget* Window() const override { return window_; }
+  SawInputs Inputs() const override { return request.inputs; }
+  PlanInputs CurrentPlanInputs() const override {
+    return {request.inputs, request.imageWidth, request.imageHeight,
+            request.format.DecimalSeparator};
+  }
+  MeasureFormat Format() const override { return request.format; }
+  CutSheetRequest SheetRequest() const override { return request; }
+  std::string LogLength() const override { return request.logLength; }
+  void SetLogLength(const std::string& feet) override {
+    if (feet == request.logLength)
+      return;
+    request.logLength = feet;
+    emit LogLengthChanged();
+  }
+  void SetInputs(const SawInputs& texts) override { request.inputs = texts; }
+  void Plan() override {
+    ++plans;
+    emit Planned();
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace brevlin::test
