@@ -226,6 +226,15 @@ void TForm1::BuildInputs(const LayoutScale& s) {
   Label1->setFont(s.Arial(20));
   FitWidthToText(Label1);
 
+  // Named as the members, for the window's tests and tools such as accessibility inspectors.
+  for (const auto& [box, name] : {std::pair<QLineEdit*, const char*>{DepthEdt, "DepthEdt"},
+                                  {CantwEdt, "CantwEdt"},
+                                  {ThickEdt, "ThickEdt"},
+                                  {BladeEdt, "BladeEdt"},
+                                  {MinWidthEdt, "MinWidthEdt"},
+                                  {MinBladeEdt, "MinBladeEdt"}})
+    box->setObjectName(name);
+
   Memo4 = MakeMemo(Memo4Lines(), Panel1);
   Memo4->setGeometry(s.Rect(704, 96, 393, 121));
   Memo4->setFont(s.Arial(17));
