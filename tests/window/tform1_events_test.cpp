@@ -1,9 +1,10 @@
 // What the main window does when the user saws, selects face tabs, meets an error, opens a
 // dialog or clicks the link line.
 
+#include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -318,13 +319,13 @@ class TForm1EventsTest : public QObject {
   void AMissingGuideIsToldInABox() {
     auto form = brevlin::test::ShownForm();
     form->SetLinkAddress("no-such-folder/guide.html");
-    const QString expected = "The user guide cannot be found: it should be at " +
-                             QDir(QCoreApplication::applicationDirPath())
-                                 .absoluteFilePath("no-such-folder/guide.html") +
-                             ".";
-    for (const auto& open : std::vector<std::function<void()>>{
-             [&] { ClickWidget(form->StaticText1); },
-             [&] { QTest::keyClick(form->BladeEdt, Qt::Key_F1); }}) {
+    const QString expected =
+        "The user guide cannot be found: it should be at " +
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("no-such-folder/guide.html") +
+        ".";
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { ClickWidget(form->StaticText1); },
+                                            [&] { QTest::keyClick(form->BladeEdt, Qt::Key_F1); }}) {
       form->activateWindow();  // again after the last box
       QVERIFY(QTest::qWaitForWindowActive(form.get()));
       QString shown;
@@ -336,6 +337,43 @@ class TForm1EventsTest : public QObject {
       open();
       QCOMPARE(shown, expected);
     }
+  }
+
+  // Every menu item opens what its button, shortcut or context menu opens.
+  void TheMenusOpenWhatTheyName() {
+    auto form = brevlin::test::ShownForm();
+    brevlin::TLoadDlg picker(form.get());
+    form->SetLoadDlg(&picker);
+    const struct {
+      const char* action;
+      const char* opens;  // the class of the modal dialog, or of the window, that opens
+    } items[] = {
+        {"LoadCaseAct", "brevlin::TLoadDlg"},
+        {"SaveCaseAct", "QInputDialog"},
+        {"OpenLogListAct", "QFileDialog"},
+        {"PrintCutSheetAct", "brevlin::LogLengthDialog"},
+        {"SaveCutSheetAct", "brevlin::LogLengthDialog"},
+        {"AboutAct", "QMessageBox"},
+    };
+    for (const auto& item : items) {
+      QString opened;
+      brevlin::test::AnswerNextModal([&opened](QWidget* dialog) {
+        opened = dialog->metaObject()->className();
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      auto* action = form->findChild<QAction*>(item.action);
+      QVERIFY2(action != nullptr, item.action);
+      action->trigger();
+      QCOMPARE(opened, QString(item.opens));
+    }
+    form->SetLoadDlg(nullptr);
+  }
+
+  void CtrlQQuits() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogYieldAct")->trigger();
+    QTest::keyClick(form->DepthEdt, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
   }
 
   void OtherControlsPlanNothing() {
