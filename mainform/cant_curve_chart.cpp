@@ -66,8 +66,9 @@ CantCurveChart::CantCurveChart(QWidget* parent)
         static_cast<QAbstractSeries*>(current_), static_cast<QAbstractSeries*>(keyPoint_)})
     AttachTo(chart, series, x_, y_);
   setFocusPolicy(Qt::StrongFocus);
-  setToolTip(tr("Click a point, or move to it with the arrow keys and press Enter, to saw with "
-                "its cant width"));
+  setToolTip(
+      tr("Click a point, or move to it with the arrow keys and press Enter, to saw with "
+         "its cant width"));
   connect(points_, &QXYSeries::clicked, this, &CantCurveChart::Clicked);
   setRenderHint(QPainter::Antialiasing);
   Clear();

@@ -27,9 +27,9 @@
 #include "mainform/loglist/log_list_file.h"
 #include "mainform/loglist/log_list_reader.h"
 #include "mainform/loglist/log_list_writer.h"
+#include "mainform/main_window_link.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/log_list_pdf.h"
-#include "mainform/main_window_link.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -434,8 +434,9 @@ void LogListWindow::UseRow(int row) {
     return;
   const LogCells& cells = model_->Items()[row].cells;
   SawInputs texts = form_.Inputs();
-  for (const auto member : {&SawInputs::DepthEdt, &SawInputs::CantwEdt, &SawInputs::ThickEdt,
-                            &SawInputs::BladeEdt, &SawInputs::MinWidthEdt, &SawInputs::MinBladeEdt}) {
+  for (const auto member :
+       {&SawInputs::DepthEdt, &SawInputs::CantwEdt, &SawInputs::ThickEdt, &SawInputs::BladeEdt,
+        &SawInputs::MinWidthEdt, &SawInputs::MinBladeEdt}) {
     const QString trimmed = Q(cells.inputs.*member).trimmed();
     if (!trimmed.isEmpty())
       texts.*member = trimmed.toStdString();

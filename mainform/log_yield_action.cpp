@@ -27,7 +27,9 @@ void PlaceBeside(QWidget& view, const QWidget& form) {
 }  // namespace
 
 LogYieldAction::LogYieldAction(MainWindowLink& link)
-    : QObject(link.Window()), link_(link), action_(new QAction(tr("Log &yield..."), link.Window())) {
+    : QObject(link.Window()),
+      link_(link),
+      action_(new QAction(tr("Log &yield..."), link.Window())) {
   QWidget& form = *link.Window();
   action_->setObjectName("LogYieldAct");
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));

@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTableWidget>
@@ -121,7 +121,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   connect(&link_, &MainWindowLink::Planned, this, &LogYieldView::RefreshShown);
   connect(&link_, &MainWindowLink::Loaded, this, &LogYieldView::RefreshShown);
   connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
-  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 

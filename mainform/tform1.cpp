@@ -103,10 +103,9 @@ void TForm1::PlaceOnScreen() {
   const QSize whole(client.width(), menuBar_->sizeHint().height() + client.height() +
                                         statusBar_->sizeHint().height());
   const QRect area = screen()->availableGeometry();
-  const QMargins frame(geometry().left() - frameGeometry().left(),
-                       geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(),
-                       frameGeometry().bottom() - geometry().bottom());
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
   const QSize room = area.size().shrunkBy(frame);
   const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                           whole.boundedTo(room).grownBy(frame), area);

@@ -210,7 +210,7 @@ class TForm1 : public QWidget {
   QLineEdit* logLength_ = nullptr;
   QLabel* stale_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
-  std::optional<PlannedFrom> memoFrom_;                 // none: the memo shows no plan
+  std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
   std::array<std::optional<PlannedFrom>, 4> imageFrom_;  // likewise, each face image
   std::vector<QWidget*> tabOrder_;
   QString linkAddress_;

@@ -134,8 +134,8 @@ void TForm1::BuildMenus() {
   file->addAction(cutSheet_->PrintAction());
   file->addAction(cutSheet_->SaveAction());
   file->addSeparator();
-  QAction* quit = add(file, tr("&Quit"), "QuitAct", QKeySequence(Qt::CTRL | Qt::Key_Q),
-                      [this] { close(); });
+  QAction* quit =
+      add(file, tr("&Quit"), "QuitAct", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   quit->setShortcutContext(Qt::ApplicationShortcut);  // from the companion windows too
 
   QMenu* view = menuBar_->addMenu(tr("&View"));

@@ -85,12 +85,12 @@ class CaseFile {
   // entries); nullopt when it is not.
   std::optional<CaseInputs> LoadListed(const std::string& name) const;
 
-  // Writes the seven entries in table order, then LogLength where the case has one, in one locked replacement of the file, so that
-  // saves from any number of processes keep every case whole, and a crash at any moment leaves
-  // the old case or the new one. A value that already reads as stored keeps its line byte for
-  // byte. A failed save throws WriteError and leaves the file as it was. With MakeFolder the
-  // file's folder is made first, and where the file read is another, the file written is started
-  // as a copy of it.
+  // Writes the seven entries in table order, then LogLength where the case has one, in one locked
+  // replacement of the file, so that saves from any number of processes keep every case whole, and
+  // a crash at any moment leaves the old case or the new one. A value that already reads as stored
+  // keeps its line byte for byte. A failed save throws WriteError and leaves the file as it was.
+  // With MakeFolder the file's folder is made first, and where the file read is another, the file
+  // written is started as a copy of it.
   void Save(const std::string& name, const CaseInputs& inputs);
 
   // Removes the case a load of `name` reads (the first section of that name) the same way,

@@ -16,8 +16,8 @@ struct BoxField {
   const char* label;
   std::string SawInputs::*text;
   Extended InputValues::*value;
-  bool zeroAllowed;      // the least value a log or saw has is 0 (else: above 0)
-  const char* meaning;   // "no log's diameter", completing "-5 is ..."
+  bool zeroAllowed;     // the least value a log or saw has is 0 (else: above 0)
+  const char* meaning;  // "no log's diameter", completing "-5 is ..."
 };
 
 const BoxField kFields[] = {
@@ -83,10 +83,10 @@ InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparat
   const Extended used = ParseInputs(inputs, decimalSeparator).*field->value;
   if (!number) {
     const std::string_view shown = Trimmed(text);
-    const std::string what =
-        shown.empty() ? std::string("The box is empty")
-                      : "\"" + std::string(shown) + "\" is no number (the decimal separator is '" +
-                            decimalSeparator + "')";
+    const std::string what = shown.empty() ? std::string("The box is empty")
+                                           : "\"" + std::string(shown) +
+                                                 "\" is no number (the decimal separator is '" +
+                                                 decimalSeparator + "')";
     return {InputCheck::NoNumber,
             what + ": the default " + ShortestText(used, decimalSeparator) + " is used."};
   }
@@ -95,8 +95,8 @@ InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparat
     return {};
   const std::string typed(Trimmed(text));
   return {InputCheck::OutOfRange, typed + " is " + field->meaning + " (it must be " +
-                                      (field->zeroAllowed ? "0 or more" : "above 0") + "): " +
-                                      typed + " is used as it stands."};
+                                      (field->zeroAllowed ? "0 or more" : "above 0") +
+                                      "): " + typed + " is used as it stands."};
 }
 
 }  // namespace brevlin

@@ -86,8 +86,8 @@ class TForm1InputTest : public QObject {
   // Enter and keypad Enter in any box plan as "Saw it!" does, and the focus stays in the box.
   void EnterInAnInputBoxPlansAsSawItDoes() {
     auto form = brevlin::test::ShownForm();
-    QLineEdit* const boxes[] = {form->DepthEdt,    form->CantwEdt,    form->ThickEdt,
-                                form->BladeEdt,    form->MinWidthEdt, form->MinBladeEdt,
+    QLineEdit* const boxes[] = {form->DepthEdt,      form->CantwEdt,    form->ThickEdt,
+                                form->BladeEdt,      form->MinWidthEdt, form->MinBladeEdt,
                                 form->LogLengthEdt()};
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
       const Qt::KeyboardModifiers keypad =
@@ -102,8 +102,9 @@ class TForm1InputTest : public QObject {
         QCOMPARE(plans.Count(), 1);
         QCOMPARE(form->PageControl1->TabIndex(), 2);
         QCOMPARE(form->PageControl2->TabIndex(), 0);
-        QVERIFY(MemoLines(form->Memo3).at(0).startsWith(
-            box == form->DepthEdt ? "Diameter: 24," : "Diameter: 20,"));
+        QVERIFY(MemoLines(form->Memo3)
+                    .at(0)
+                    .startsWith(box == form->DepthEdt ? "Diameter: 24," : "Diameter: 20,"));
         QCOMPARE(QApplication::focusWidget(), box);
       }
     }

@@ -45,8 +45,9 @@ class TForm1LocaleTest : public QObject {
       QSKIP("run under LC_ALL=de_DE.UTF-8");
     auto form = brevlin::test::ShownForm();
     form->ThickEdt->setText("0.25");
-    QCOMPARE(form->ThickEdt->toolTip(),
-             QString("\"0.25\" is no number (the decimal separator is ','): the default 1 is used."));
+    QCOMPARE(
+        form->ThickEdt->toolTip(),
+        QString("\"0.25\" is no number (the decimal separator is ','): the default 1 is used."));
     form->BladeEdt->setText("");
     QCOMPARE(form->BladeEdt->toolTip(), QString("The box is empty: the default 0,045 is used."));
     form->ThickEdt->setText("0,25");

@@ -118,25 +118,37 @@ class TForm1ResultsMatchTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tip");  // empty: not marked
     QTest::newRow("negative diameter")
-        << "DepthEdt" << "-5"
+        << "DepthEdt"
+        << "-5"
         << "-5 is no log's diameter (it must be above 0): -5 is used as it stands.";
     QTest::newRow("zero diameter")
-        << "DepthEdt" << "0"
+        << "DepthEdt"
+        << "0"
         << "0 is no log's diameter (it must be above 0): 0 is used as it stands.";
-    QTest::newRow("words") << "ThickEdt" << "abc"
+    QTest::newRow("words") << "ThickEdt"
+                           << "abc"
                            << "\"abc\" is no number (the decimal separator is '.'): the default "
                               "1 is used.";
-    QTest::newRow("other separator") << "MinWidthEdt" << "3,0"
+    QTest::newRow("other separator") << "MinWidthEdt"
+                                     << "3,0"
                                      << "\"3,0\" is no number (the decimal separator is '.'): "
                                         "the default 3 is used.";
-    QTest::newRow("empty") << "BladeEdt" << ""
+    QTest::newRow("empty") << "BladeEdt"
+                           << ""
                            << "The box is empty: the default 0.045 is used.";
     QTest::newRow("negative cant")
-        << "CantwEdt" << "-1"
+        << "CantwEdt"
+        << "-1"
         << "-1 is no cant's width (it must be 0 or more): -1 is used as it stands.";
-    QTest::newRow("blanks around") << "MinBladeEdt" << " 1.5 " << "";
-    QTest::newRow("flat sawing") << "CantwEdt" << "0" << "";
-    QTest::newRow("no blade") << "BladeEdt" << "0" << "";
+    QTest::newRow("blanks around") << "MinBladeEdt"
+                                   << " 1.5 "
+                                   << "";
+    QTest::newRow("flat sawing") << "CantwEdt"
+                                 << "0"
+                                 << "";
+    QTest::newRow("no blade") << "BladeEdt"
+                              << "0"
+                              << "";
   }
 
   void BadTextIsMarkedAndSaysWhatIsUsed() {

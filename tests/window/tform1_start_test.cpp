@@ -1,8 +1,8 @@
 // The main window as it opens: pages, focus, texts, tab order, places, sizes, fonts and colours.
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -394,9 +394,8 @@ class TForm1StartTest : public QObject {
       QStringList items;
       for (const QAction* item : menu->menu()->actions())
         if (!item->isSeparator())
-          items << Shown(item->text()) + (item->shortcut().isEmpty()
-                                              ? QString()
-                                              : " " + item->shortcut().toString());
+          items << Shown(item->text()) +
+                       (item->shortcut().isEmpty() ? QString() : " " + item->shortcut().toString());
       menus << Shown(menu->text()) + ": " + items.join(", ");
     }
     QCOMPARE(menus,
