@@ -14,10 +14,10 @@ namespace brevlin {
 
 namespace {
 
-// To the right of the window, moved back in where the screen ends.
+// To the right of the window, moved back in where the screen ends; no larger than the screen.
 void PlaceBeside(QWidget& view, const QWidget& form) {
-  view.adjustSize();
   const QRect screen = form.screen()->availableGeometry();
+  view.resize(view.size().boundedTo(screen.size()));
   const QRect frame = form.frameGeometry();
   const int x = std::max(screen.left(), std::min(frame.right() + 1, screen.right() - view.width()));
   const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() - view.height()));

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -105,9 +106,19 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   auto* charts = new QVBoxLayout;
   charts->addWidget(bars_);
   charts->addWidget(curve_);
-  auto* columns = new QHBoxLayout(this);
+  // In a scroller, so that the view fits on a small screen.
+  auto* content = new QWidget;
+  auto* columns = new QHBoxLayout(content);
   columns->addWidget(BuildTables());
   columns->addLayout(charts, 1);
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroller);
+  resize(content->sizeHint());
 
   // One length: this box edits it, and shows it when it changes elsewhere.
   connect(length_, &QLineEdit::textChanged, this,

@@ -92,6 +92,7 @@ void TForm1::BuildFrame() {
   statusBar_ = new QStatusBar;
   statusBar_->setFont(QApplication::font(statusBar_));
   statusBar_->setSizeGripEnabled(false);
+  statusBar_->setContentsMargins(0, 0, 6, 0);  // the length box off the window edge
   stale_ = new QLabel;
   stale_->setObjectName("StaleNotice");
   stale_->setStyleSheet("color: #b00000; font-weight: bold");
