@@ -1,6 +1,7 @@
 #include "loaddlg/tloaddlg.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenu>
@@ -54,6 +55,7 @@ TLoadDlg::TLoadDlg(QWidget* parent)
   DeleteAction->setEnabled(false);
   ListBox1->addAction(DeleteAction);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ListBox1->installEventFilter(this);
   BuildLayout();
   connect(OKBtn, &QPushButton::clicked, this, &TLoadDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &TLoadDlg::reject);
@@ -135,6 +137,15 @@ void TLoadDlg::SetCaseNames(const std::vector<std::string>& names) {
   // In one insertion: added one by one, the view takes time that grows faster than the list.
   ListBox1->addItems(texts);
   ListBox1->setCurrentRow(-1);
+}
+
+bool TLoadDlg::eventFilter(QObject* watched, QEvent* event) {
+  // A list entered by the keyboard with nothing chosen chooses its first case, so that Enter
+  // loads what the focus frame shows; the list still opens with nothing chosen.
+  if (watched == ListBox1 && event->type() == QEvent::FocusIn &&
+      ListBox1->selectedItems().isEmpty() && ListBox1->count() > 0)
+    ListBox1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  return QDialog::eventFilter(watched, event);
 }
 
 // Esc, the close box and the Cancel button all end here.

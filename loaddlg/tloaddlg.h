@@ -17,7 +17,8 @@ namespace brevlin {
 // The case picker: offers the list of names its owner fills in and hands back the one chosen.
 // It knows nothing of the case file: deleting a case goes through the deleter its owner gives.
 // exec() returns kOK when a case was chosen (OK, Enter, a double-click on a name), kCancel for
-// the Cancel button, Esc and the close box.
+// the Cancel button, Esc and the close box. The list opens with no case selected; when it gets
+// the focus with none selected, its first case is selected.
 class TLoadDlg : public QDialog {
   Q_OBJECT
 
@@ -60,6 +61,7 @@ class TLoadDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();

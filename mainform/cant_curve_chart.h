@@ -16,7 +16,8 @@ namespace brevlin {
 // The log's total yield with the cant over cant widths from 0 to the diameter, the cant width the
 // inputs have now marked by a dashed vertical line and a highlighted point. Widths where the log
 // is not planned whole leave a gap in the line. A click on the curve picks the curve point nearest
-// to it.
+// to it. From the keyboard, with the chart focused, a ringed point starts at the marked width; the
+// arrow keys (Home, End) move it along the planned points and Enter picks it.
 class CantCurveChart : public QChartView {
   Q_OBJECT
 
@@ -33,13 +34,23 @@ class CantCurveChart : public QChartView {
   // The curve's planned points, which take the clicks, and the marked one.
   QScatterSeries* Points() const { return points_; }
   QScatterSeries* CurrentMark() const { return current_; }
+  // The ringed point of the keyboard, shown while the chart has the focus.
+  QScatterSeries* KeyPoint() const { return keyPoint_; }
 
  signals:
   // The user clicked the curve: the cant width of the point nearest to the click.
   void CantWidthClicked(Extended cantWidth);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   QLineSeries* NewSegment();
+  // The planned point `steps` on from the ringed one (negative: back), kept within the curve.
+  void MoveKeyPoint(int steps);
+  void ShowKeyPoint();
   void RemoveSegments();
   void Mark(const CantCurvePoint& current, qreal top);
   void Clicked(const QPointF& at);
@@ -48,6 +59,9 @@ class CantCurveChart : public QChartView {
   std::vector<QLineSeries*> segments_;  // the runs of planned points
   QScatterSeries* points_;
   QScatterSeries* current_;
+  QScatterSeries* keyPoint_;
+  std::vector<std::size_t> planned_;  // the indices in curve_ of the planned points
+  std::size_t keyAt_ = 0;             // the ringed point, an index into planned_
   QLineSeries* marker_;
   QValueAxis* x_;
   QValueAxis* y_;

@@ -13,7 +13,9 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/log_length_dialog.h"
+#include "mainform/main_window_link.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "utils/qt/run_handler.h"
 
@@ -29,14 +31,25 @@ QString FirstFolder() {
   return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// A menu text as it reads: "&&" is an ampersand, a lone "&" marks the mnemonic.
+QString WithoutMnemonic(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && ++i == text.size())
+      break;
+    shown += text[i];
+  }
+  return shown;
+}
+
 }  // namespace
 
-CutSheetActions::CutSheetActions(QWidget* window, RequestSource source)
-    : QObject(window),
-      window_(window),
-      source_(std::move(source)),
-      print_(new QAction(tr("Print cut sheet..."), window)),
-      save_(new QAction(tr("Save cut sheet as PDF..."), window)),
+CutSheetActions::CutSheetActions(MainWindowLink& link)
+    : QObject(link.Window()),
+      link_(link),
+      window_(link.Window()),
+      print_(new QAction(tr("&Print cut sheet..."), window_)),
+      save_(new QAction(tr("Save cut sheet as P&DF..."), window_)),
       actions_{print_, save_},
       lastFolder_(FirstFolder()) {
   print_->setObjectName("PrintCutSheetAct");
@@ -45,7 +58,7 @@ CutSheetActions::CutSheetActions(QWidget* window, RequestSource source)
   save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   for (QAction* action : {print_, save_}) {
     action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
+    window_->addAction(action);
   }
   connect(print_, &QAction::triggered, this, &CutSheetActions::Print);
   connect(save_, &QAction::triggered, this, &CutSheetActions::SavePdf);
@@ -82,21 +95,23 @@ QString CutSheetActions::Hint() const {
   QStringList lines{actions_.size() > 2 ? tr("Right-click for the cut sheet and more:")
                                         : tr("Right-click for the cut sheet:")};
   for (const QAction* action : actions_)
-    lines << QStringLiteral("%1 (%2)").arg(action->text(),
+    lines << QStringLiteral("%1 (%2)").arg(WithoutMnemonic(action->text()),
                                            action->shortcut().toString(QKeySequence::NativeText));
   return lines.join(QLatin1Char('\n'));
 }
 
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
-  const SheetSource source = source_();
+  const LogPlanRequest plan = link_.PlanRequest();
+  const char separator = plan.inputs.DecimalSeparator;
   const std::optional<std::string> length =
-      LogLengthDialog::Ask(window_, source.plan.inputs.DecimalSeparator, lastLength_);
+      LogLengthDialog::Ask(window_, separator, link_.LogLength());
   if (!length)
     return false;
-  lastLength_ = *length;
-  ParseLogLength(*length, source.plan.inputs.DecimalSeparator);  // refused before planning
-  sheet = CutSheet::Make(LogPlan::Make(source.plan, LogPlanKeeps::TextAndDrawings),
-                         CutSheetRequest{source.caseName, *length});
+  ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
+  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
+                         CutSheetRequest{link_.CaseName(), *length});
+  if (!QString::fromStdString(*length).trimmed().isEmpty())
+    link_.SetLogLength(*length);
   return true;
 }
 

@@ -3,10 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <string>
-
-#include "mainform/cutsheet/cut_sheet.h"
 
 class QAction;
 class QMenu;
@@ -15,23 +11,20 @@ class QWidget;
 
 namespace brevlin {
 
-// The window's two ways to a cut sheet of the current inputs: "Print cut sheet..." (Ctrl+P, the
-// print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask for
-// the optional log length; cancelling any dialog makes nothing. An error is shown in the window's
-// error box.
+struct CutSheet;
+class MainWindowLink;
+
+// The main window's two ways to a cut sheet of the current inputs: "Print cut sheet..." (Ctrl+P,
+// the print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask
+// for the log length, offering the program's one length; a length given there becomes that
+// length, while an empty one makes a sheet without a tally and leaves it. Cancelling any dialog
+// makes nothing. An error is shown in the window's error box.
 class CutSheetActions : public QObject {
   Q_OBJECT
 
  public:
-  // What a sheet is made of: the log as the window would plan it now, and the case's name.
-  struct SheetSource {
-    LogPlanRequest plan;
-    std::string caseName;
-  };
-  using RequestSource = std::function<SheetSource()>;
-
-  // Adds both actions to the window, so their shortcuts work anywhere in it.
-  CutSheetActions(QWidget* window, RequestSource source);
+  // Adds both actions to the link's window, so their shortcuts work anywhere in it.
+  explicit CutSheetActions(MainWindowLink& link);
 
   // Another of the window's actions for the same menus, after the cut sheet's; before AddTo...
   void AddAction(QAction* action);
@@ -42,8 +35,8 @@ class CutSheetActions : public QObject {
   void AddToImage(QWidget* image);
   QMenu* MemoContextMenu(QPlainTextEdit* memo) const;
   // Where the actions are found: "Right-click for the cut sheet:" (with "and more" once another
-  // action was added), then each action's text with its shortcut, one a line
-  // ("Print cut sheet... (Ctrl+P)").
+  // action was added), then each action's text (without its mnemonic mark) with its shortcut,
+  // one a line ("Print cut sheet... (Ctrl+P)").
   QString Hint() const;
 
   QAction* PrintAction() const { return print_; }
@@ -57,12 +50,11 @@ class CutSheetActions : public QObject {
   bool MakeSheet(CutSheet& sheet);
   QString SuggestedFile(const CutSheet& sheet) const;
 
+  MainWindowLink& link_;
   QWidget* window_;
-  RequestSource source_;
   QAction* print_;
   QAction* save_;
   QList<QAction*> actions_;  // the menus' actions, in order
-  std::string lastLength_;   // offered again the next time
   QString lastFolder_;
 };
 

@@ -1,11 +1,12 @@
 #include "mainform/log_list_action.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "mainform/log_list_window.h"
-#include "mainform/tform1.h"
+#include "mainform/main_window_link.h"
 
 namespace brevlin {
 
@@ -27,23 +28,30 @@ void PlaceOver(QWidget& list, const QWidget& form) {
 
 }  // namespace
 
-LogListAction::LogListAction(TForm1& form)
-    : QObject(&form), form_(form), action_(new QAction(tr("Log list..."), &form)) {
+LogListAction::LogListAction(MainWindowLink& link)
+    : QObject(link.Window()), link_(link), action_(new QAction(tr("Log &list..."), link.Window())) {
   action_->setObjectName("LogListAct");
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   action_->setShortcutContext(Qt::WindowShortcut);
-  form.addAction(action_);
+  link.Window()->addAction(action_);
   connect(action_, &QAction::triggered, this, &LogListAction::Open);
 }
 
 void LogListAction::Open() {
   if (window_ == nullptr) {
-    window_ = new LogListWindow(form_);
-    PlaceOver(*window_, form_);
+    window_ = new LogListWindow(link_);
+    PlaceOver(*window_, *link_.Window());
   }
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void LogListAction::OpenFile() {
+  Open();
+  // The list's own "Open...", with its folder and its file types.
+  if (auto* open = window_->findChild<QPushButton*>("LogListOpenBtn"))
+    open->click();
 }
 
 }  // namespace brevlin

@@ -7,26 +7,28 @@ class QAction;
 namespace brevlin {
 
 class LogListWindow;
-class TForm1;
+class MainWindowLink;
 
-// "Log list..." (Ctrl+L anywhere in the window): opens the window's one log list, or raises it
+// "Log list..." (Ctrl+L anywhere in the main window): opens the window's one log list, or raises it
 // when it is open already. The list is made at the first use and kept, with its rows, while the
 // window lives.
 class LogListAction : public QObject {
   Q_OBJECT
 
  public:
-  explicit LogListAction(TForm1& form);
+  explicit LogListAction(MainWindowLink& link);
 
   QAction* Action() const { return action_; }
   LogListWindow* Window() const { return window_; }  // nullptr until first opened
 
   void Open();
+  // "Open log list...": the list, then its own dialog for the file to open.
+  void OpenFile();
 
  private:
-  TForm1& form_;
+  MainWindowLink& link_;
   QAction* action_;
-  LogListWindow* window_ = nullptr;  // owned by the form
+  LogListWindow* window_ = nullptr;  // owned by the main window
 };
 
 }  // namespace brevlin

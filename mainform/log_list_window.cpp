@@ -31,9 +31,9 @@
 #include "mainform/log_list_save_text.h"
 #include "mainform/log_list_task.h"
 #include "mainform/loglist/log_list_error.h"
+#include "mainform/main_window_link.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/log_list_pdf.h"
-#include "mainform/tform1.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -76,8 +76,8 @@ void ShowError(QWidget* owner, const QString& error) {
 
 }  // namespace
 
-LogListWindow::LogListWindow(TForm1& form)
-    : QWidget(&form, Qt::Window),
+LogListWindow::LogListWindow(MainWindowLink& form)
+    : QWidget(form.Window(), Qt::Window),
       form_(form),
       model_(new LogListModel(form.DecimalSeparator(), this)),
       table_(new QTableView),
@@ -130,7 +130,7 @@ LogListWindow::LogListWindow(TForm1& form)
           [this](const QModelIndex& index) { UseRow(index.row()); });
   connect(cancel_, &QPushButton::clicked, this, &LogListWindow::Cancel);
   connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
-  form_.installEventFilter(this);  // closing the main window drops the rows too
+  form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
 }
 
@@ -339,7 +339,7 @@ void LogListWindow::closeEvent(QCloseEvent* event) {
 bool LogListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == totals_ && event->type() == QEvent::Resize)
     ShowTotalsCut();
-  if (watched == &form_ && event->type() == QEvent::Close && !MayDropRows()) {
+  if (watched == form_.Window() && event->type() == QEvent::Close && !MayDropRows()) {
     event->ignore();
     return true;
   }
@@ -617,23 +617,17 @@ void LogListWindow::UseRow(int row) {
   if (row < 0 || row >= model_->rowCount())
     return;
   const LogCells cells = model_->Item(row).Cells();
-  const struct {
-    const std::string& text;
-    QLineEdit* box;
-  } boxes[] = {
-      {cells.inputs.diameter, form_.DepthEdt},
-      {cells.inputs.cantWidth, form_.CantwEdt},
-      {cells.inputs.boardThick, form_.ThickEdt},
-      {cells.inputs.bladeThick, form_.BladeEdt},
-      {cells.inputs.minBoardWidth, form_.MinWidthEdt},
-      {cells.inputs.minBladeHeight, form_.MinBladeEdt},
-  };
-  for (const auto& [text, box] : boxes) {
-    const QString trimmed = Q(text).trimmed();
+  SawInputs texts = form_.Inputs();
+  for (const InputField& field : kInputFields) {
+    const auto member = field.text;
+    const QString trimmed = Q(cells.inputs.*member).trimmed();
     if (!trimmed.isEmpty())
-      box->setText(trimmed);
+      texts.*member = trimmed.toStdString();
   }
-  form_.SawBtnClick();
+  form_.SetInputs(texts);
+  if (const QString length = Q(cells.length).trimmed(); !length.isEmpty())
+    form_.SetLogLength(length.toStdString());
+  form_.Plan();
 }
 
 }  // namespace brevlin

@@ -22,8 +22,8 @@ namespace brevlin {
 class LogListModel;
 class LogListPlanRun;
 class LogListTask;
-class TForm1;
 struct LoadedLogList;
+class MainWindowLink;
 struct LogResultBatch;
 
 // The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
@@ -41,8 +41,8 @@ class LogListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // A window of its own, owned by `form`; not shown yet.
-  explicit LogListWindow(TForm1& form);
+  // A window of its own, owned by the main window of `form`; not shown yet.
+  explicit LogListWindow(MainWindowLink& form);
   ~LogListWindow() override;
 
   // Reads the file into the table, replacing its rows, in the caller's thread; throws
@@ -69,7 +69,8 @@ class LogListWindow : public QWidget {
   // Cancel; rows not planned yet are planned first. Cancelled, a PDF file is not written.
   void PrintAll();
   void SaveAllPdf();
-  // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and plans.
+  // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and its
+  // length into the log length, and plans.
   void UseRow(int row);
 
   LogListModel* Model() const { return model_; }
@@ -120,7 +121,7 @@ class LogListWindow : public QWidget {
   void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
                                             const LogListTotals&)>& write);
 
-  TForm1& form_;
+  MainWindowLink& form_;
   LogListModel* model_;
   QTableView* table_;
   QLabel* notice_;

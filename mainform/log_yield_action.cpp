@@ -8,16 +8,16 @@
 #include <algorithm>
 
 #include "mainform/log_yield_view.h"
-#include "mainform/tform1.h"
+#include "mainform/main_window_link.h"
 
 namespace brevlin {
 
 namespace {
 
-// To the right of the window, moved back in where the screen ends.
+// To the right of the window, moved back in where the screen ends; no larger than the screen.
 void PlaceBeside(QWidget& view, const QWidget& form) {
-  view.adjustSize();
   const QRect screen = form.screen()->availableGeometry();
+  view.resize(view.size().boundedTo(screen.size()));
   const QRect frame = form.frameGeometry();
   const int x = std::max(screen.left(), std::min(frame.right() + 1, screen.right() - view.width()));
   const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() - view.height()));
@@ -26,8 +26,11 @@ void PlaceBeside(QWidget& view, const QWidget& form) {
 
 }  // namespace
 
-LogYieldAction::LogYieldAction(TForm1& form)
-    : QObject(&form), form_(form), action_(new QAction(tr("Log yield..."), &form)) {
+LogYieldAction::LogYieldAction(MainWindowLink& link)
+    : QObject(link.Window()),
+      link_(link),
+      action_(new QAction(tr("Log &yield..."), link.Window())) {
+  QWidget& form = *link.Window();
   action_->setObjectName("LogYieldAct");
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   action_->setShortcutContext(Qt::WindowShortcut);
@@ -52,8 +55,8 @@ bool LogYieldAction::eventFilter(QObject* watched, QEvent* event) {
 
 void LogYieldAction::Open() {
   if (view_ == nullptr) {
-    view_ = new LogYieldView(form_);
-    PlaceBeside(*view_, form_);
+    view_ = new LogYieldView(link_);
+    PlaceBeside(*view_, *link_.Window());
   }
   view_->show();
   view_->raise();

@@ -7,7 +7,7 @@ class QAction;
 namespace brevlin {
 
 class LogYieldView;
-class TForm1;
+class MainWindowLink;
 
 // "Log yield..." (Ctrl+Y anywhere in the window, also in its text boxes, whose own Ctrl+Y redo
 // gives way; Ctrl+Shift+Z still redoes): opens the window's one yield view, or raises it when it
@@ -17,7 +17,8 @@ class LogYieldAction : public QObject {
   Q_OBJECT
 
  public:
-  explicit LogYieldAction(TForm1& form);
+  // Its action on the main window, found through `link`.
+  explicit LogYieldAction(MainWindowLink& link);
 
   QAction* Action() const { return action_; }
   LogYieldView* View() const { return view_; }  // nullptr until first opened
@@ -28,9 +29,9 @@ class LogYieldAction : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TForm1& form_;
+  MainWindowLink& link_;
   QAction* action_;
-  LogYieldView* view_ = nullptr;  // owned by the form
+  LogYieldView* view_ = nullptr;  // owned by the main window
 };
 
 }  // namespace brevlin

@@ -3,16 +3,19 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
 #include <memory>
 
 #include "mainform/cant_curve_chart.h"
+#include "mainform/main_window_link.h"
 #include "mainform/model/error_cause.h"
-#include "mainform/tform1.h"
 #include "mainform/yield/cant_width_curve.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
@@ -60,10 +63,10 @@ void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
 
 }  // namespace
 
-LogYieldView::LogYieldView(TForm1& form)
-    : QWidget(&form, Qt::Window),
-      form_(form),
-      length_(new QLineEdit(QString::number(kFirstLengthFeet))),
+LogYieldView::LogYieldView(MainWindowLink& link)
+    : QWidget(link.Window(), Qt::Window),
+      link_(link),
+      length_(new QLineEdit(Q(link.LogLength()))),
       error_(new QLabel),
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
       scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
@@ -81,16 +84,40 @@ LogYieldView::LogYieldView(TForm1& form)
   auto* charts = new QVBoxLayout;
   charts->addWidget(bars_);
   charts->addWidget(curve_);
-  auto* columns = new QHBoxLayout(this);
+  // In a scroller, so that the view fits on a small screen.
+  auto* content = new QWidget;
+  auto* columns = new QHBoxLayout(content);
   columns->addWidget(BuildTables());
   columns->addLayout(charts, 1);
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroller);
+  resize(content->sizeHint());
 
-  connect(length_, &QLineEdit::textChanged, this, &LogYieldView::Refresh);
-  connect(&form_, &TForm1::Planned, this, [this] {
-    if (isVisible())
-      Refresh();
+  // One length: this box edits it, and shows it when it changes elsewhere.
+  connect(length_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { link_.SetLogLength(text.toStdString()); });
+  connect(&link_, &MainWindowLink::LogLengthChanged, this, [this] {
+    const QString length = Q(link_.LogLength());
+    if (length_->text() != length)
+      length_->setText(length);
+    RefreshShown();
   });
+  connect(&link_, &MainWindowLink::Planned, this, &LogYieldView::RefreshShown);
+  connect(&link_, &MainWindowLink::Loaded, this, &LogYieldView::RefreshShown);
   connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void LogYieldView::RefreshShown() {
+  if (isVisible())
+    Refresh();
 }
 
 QWidget* LogYieldView::BuildTables() {
@@ -116,7 +143,7 @@ void LogYieldView::showEvent(QShowEvent* event) {
 
 void LogYieldView::Refresh() {
   try {
-    const LogPlanRequest request = form_.PlanRequest();
+    const LogPlanRequest request = link_.PlanRequest();
     const int feet =
         ParseYieldLength(length_->text().toStdString(), request.inputs.DecimalSeparator);
     const LogPlan plan = LogPlan::Make(request);
@@ -136,7 +163,7 @@ void LogYieldView::Refresh() {
 }
 
 void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
-  const char separator = form_.DecimalSeparator();
+  const char separator = link_.DecimalSeparator();
   const std::optional<LogPlanFailure> failure = yield.FirstFailure();
   ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
   if (yield.Failure) {
@@ -169,8 +196,10 @@ void LogYieldView::ClearYield() {
 }
 
 void LogYieldView::PickCantWidth(Extended cantWidth) {
-  form_.CantwEdt->setText(Q(CantWidthText(cantWidth, form_.DecimalSeparator())));
-  Refresh();
+  SawInputs texts = link_.Inputs();
+  texts.cantWidth = CantWidthText(cantWidth, link_.DecimalSeparator());
+  link_.SetInputs(texts);
+  link_.Plan();  // the view follows the plan
 }
 
 }  // namespace brevlin

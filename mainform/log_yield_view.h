@@ -12,27 +12,29 @@ class QTableWidget;
 namespace brevlin {
 
 class CantCurveChart;
-class TForm1;
+class MainWindowLink;
 class YieldScaleChart;
 struct LogYield;
 
-// The "Log yield" window beside the main window: the log length in whole feet, the yield of the
-// log the window's inputs describe (each face, the cant, the total with the cant, each log rule's
-// scale and the overrun) and two charts of it. While shown it follows the window's plans and its
-// own length; an error in the inputs or the length shows as the error box's text (with its
-// explanation of the likely cause) inside the view, never as a box. A click on the cant-width curve
-// puts that cant width into the window's cant width box, and the view follows it.
+// The "Log yield" window beside the main window: the program's log length (its own box edits
+// the one the main window shows), the yield of the log the window's inputs describe (each face,
+// the cant, the total with the cant, each log rule's scale and the overrun) and two charts of it.
+// While shown it follows every plan and load of the main window and every change of the length;
+// an error in the inputs or the length shows as the error box's text (with its explanation of
+// the likely cause) inside the view, never as a box. Picking a point of the cant-width curve (a
+// click, or the arrow keys and Enter) puts that cant width into the main window and plans it.
+// Esc and Ctrl+W close it.
 class LogYieldView : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kFirstLengthFeet = 16;
-
-  // A window of its own, owned by `form`; not shown yet.
-  explicit LogYieldView(TForm1& form);
+  // A window of its own, owned by the link's main window; not shown yet.
+  explicit LogYieldView(MainWindowLink& link);
 
   // Reads the inputs and the length again and shows their yield.
   void Refresh();
+  // Refresh while shown; hidden, the next show refreshes.
+  void RefreshShown();
 
   QLineEdit* LengthEdit() const { return length_; }
   QLabel* ErrorLabel() const { return error_; }
@@ -51,7 +53,7 @@ class LogYieldView : public QWidget {
   void ClearYield();
   void PickCantWidth(Extended cantWidth);
 
-  TForm1& form_;
+  MainWindowLink& link_;
   QLineEdit* length_;
   QLabel* error_;
   QTableWidget* tally_;

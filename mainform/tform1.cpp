@@ -1,17 +1,24 @@
 #include "mainform/tform1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "mainform/canvas/face_drawing.h"
@@ -19,16 +26,22 @@
 #include "mainform/cut_sheet_actions.h"
 #include "mainform/link_url.h"
 #include "mainform/log_list_action.h"
+#include "mainform/log_list_window.h"
 #include "mainform/log_yield_action.h"
+#include "mainform/log_yield_view.h"
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_text.h"
+#include "mainform/model/input_check.h"
 #include "mainform/model/plan_tab.h"
+#include "mainform/notes_text.h"
+#include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/memo_sink.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/radio_group.h"
 #include "mainform/widgets/static_text.h"
+#include "utils/errors.h"
 #include "utils/program_folder.h"
 #include "utils/qt/layout_scale.h"
 #include "utils/qt/reflow_memo_text.h"
@@ -44,6 +57,7 @@ namespace brevlin {
 namespace {
 
 constexpr int kFaceFontPoints = 14;
+const QColor kMarkedBox(255, 214, 214);  // a box whose text the planner does not take as typed
 
 std::string Text(const QLineEdit* edit) {
   return edit->text().toStdString();
@@ -56,20 +70,51 @@ TForm1::TForm1(QWidget* parent)
       scale_(std::make_unique<LayoutScale>(screen()->logicalDotsPerInch(),
                                            screen()->devicePixelRatio())) {
   decimalSeparator_ = SystemDecimalSeparator();  // the start texts are written with it
+  linkAddress_ = QStringLiteral(BREVLIN_LINK_ADDRESS);
+  BuildFrame();
   BuildLayout(*scale_);
   SetTabOrder();  // the Tab key follows it (focusNextPrevChild)
   results_ = std::make_unique<MemoSink>(Memo3);
+  link_ = std::make_unique<TForm1Link>(*this);
   ConnectHandlers();
   ConnectCutSheet();
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  BuildMenus();
+  ConnectInputChecks();
+  PlaceOnScreen();
   BladeEdt->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The companions hold the link, which goes with the members, before the children.
+  if (logYield_ != nullptr)
+    delete logYield_->View();
+  if (logList_ != nullptr)
+    delete logList_->Window();
+  delete logYield_;
+  delete logList_;
+  delete cutSheet_;
+}
+
+// The client area's size at design, with the menu bar above it and the status bar below it,
+// centred on the screen with its frame; where the screen is smaller, as large as it is, the client
+// area scrolling inside.
+void TForm1::PlaceOnScreen() {
+  const QSize client = client_->minimumSize();
+  const QSize whole(client.width(), menuBar_->sizeHint().height() + client.height() +
+                                        statusBar_->sizeHint().height());
+  const QRect area = screen()->availableGeometry();
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize room = area.size().shrunkBy(frame);
+  const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                          whole.boundedTo(room).grownBy(frame), area);
+  setGeometry(outer.marginsRemoved(frame));
+}
 
 void TForm1::ConnectHandlers() {
   connect(StaticText1, &StaticText::Click, this, &TForm1::StaticText1Click);
+  connect(logLength_, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
   connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
   connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
   connect(SawBtn, &QPushButton::clicked, this, &TForm1::SawBtnClick);
@@ -79,10 +124,10 @@ void TForm1::ConnectHandlers() {
 // The cut sheet's two actions, the log yield and the log list, from the context menus of the
 // results and the face images and from their shortcuts; they add no control to the layout.
 void TForm1::ConnectCutSheet() {
-  cutSheet_ = new CutSheetActions(this, [this] { return SheetRequest(); });
-  logYield_ = new LogYieldAction(*this);
+  cutSheet_ = new CutSheetActions(*link_);
+  logYield_ = new LogYieldAction(*link_);
   cutSheet_->AddAction(logYield_->Action());
-  logList_ = new LogListAction(*this);
+  logList_ = new LogListAction(*link_);
   cutSheet_->AddAction(logList_->Action());
   cutSheet_->AddToMemo(Memo3);
   for (FaceImage* image : {Image1, Image2, Image3, Image4})
@@ -90,11 +135,29 @@ void TForm1::ConnectCutSheet() {
 }
 
 void TForm1::StaticText1Click() {
-  RunHandler(this, [] {
-    // Whether a browser took it is not our concern.
-    QDesktopServices::openUrl(
-        LinkUrl(QStringLiteral(BREVLIN_LINK_ADDRESS), QCoreApplication::applicationDirPath()));
+  OpenUserGuide();
+}
+
+void TForm1::OpenUserGuide() {
+  RunHandler(this, [this] {
+    const QUrl url = LinkUrl(linkAddress_, QCoreApplication::applicationDirPath());
+    // A copied program finds no guide beside it: say where it was looked for.
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile())
+      throw Error("The user guide cannot be found: it should be at " +
+                  url.toLocalFile().toStdString());
+    if (!QDesktopServices::openUrl(url))
+      throw Error("The user guide at " + url.toDisplayString().toStdString() +
+                  " could not be opened: no program to show it was found");
   });
+}
+
+void TForm1::ShowAbout() {
+  QMessageBox::about(
+      this, tr("About Brevlin"),
+      tr("<p><b>Brevlin</b>  Version 4.1</p><p>Plans how a round log is sawn into boards on a "
+         "band sawmill: each face's cuts, the drawings, the yield and cut sheets.</p><p>%1</p>"
+         "<p>Free software under the GNU General Public License, version 3 or later.</p>")
+          .arg(LinkLineText().section(QStringLiteral("  -  "), 0, 0).toHtmlEscaped()));
 }
 
 void TForm1::FormActivate() {
@@ -169,6 +232,63 @@ void TForm1::ClearResults() {
   Memo3->setPlainText(ResultsStartText());
   for (FaceImage* image : {Image1, Image2, Image3, Image4})
     image->Clear();
+  memoFrom_.reset();
+  imageFrom_.fill(std::nullopt);
+  UpdateStaleNotice();
+}
+
+TForm1::PlannedFrom TForm1::Current() const {
+  return PlannedFrom{Inputs(), TextGrp->ItemIndex()};
+}
+
+void TForm1::UpdateStaleNotice() {
+  const PlannedFrom now = Current();
+  const int tab = PageControl2->TabIndex();
+  const bool memoStale = memoFrom_ && *memoFrom_ != now;
+  const bool imageStale = tab >= 0 && tab < static_cast<int>(imageFrom_.size()) &&
+                          imageFrom_[tab] && *imageFrom_[tab] != now;
+  stale_->setText(memoStale || imageStale ? tr(kStaleNotice) : QString());
+}
+
+void TForm1::ConnectInputChecks() {
+  const std::pair<QLineEdit*, InputBox> boxes[] = {
+      {DepthEdt, InputBox::Diameter},         {CantwEdt, InputBox::CantWidth},
+      {ThickEdt, InputBox::BoardThick},       {BladeEdt, InputBox::BladeThick},
+      {MinWidthEdt, InputBox::MinBoardWidth}, {MinBladeEdt, InputBox::MinBladeHeight},
+  };
+  for (const auto& [box, which] : boxes) {
+    // Enter and keypad Enter: a box's own signal for both.
+    connect(box, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
+    connect(box, &QLineEdit::textChanged, this, [this, box = box, which = which] {
+      MarkInput(box, which);
+      UpdateStaleNotice();
+    });
+    MarkInput(box, which);
+  }
+  for (QRadioButton* choice : TextGrp->findChildren<QRadioButton*>())
+    connect(choice, &QAbstractButton::toggled, this, &TForm1::UpdateStaleNotice);
+}
+
+void TForm1::MarkInput(QLineEdit* box, InputBox which) {
+  const InputCheck check = CheckInput(Inputs(), which, decimalSeparator_);
+  if (check.kind == InputCheck::Fine) {
+    box->setPalette(QPalette());  // the inherited one again
+  } else {
+    QPalette marked = box->palette();
+    marked.setColor(QPalette::Base, kMarkedBox);
+    box->setPalette(marked);
+  }
+  box->setToolTip(QString::fromStdString(check.note));
+  box->setProperty("inputCheck", static_cast<int>(check.kind));
+}
+
+void TForm1::MarkInputs() {
+  MarkInput(DepthEdt, InputBox::Diameter);
+  MarkInput(CantwEdt, InputBox::CantWidth);
+  MarkInput(ThickEdt, InputBox::BoardThick);
+  MarkInput(BladeEdt, InputBox::BladeThick);
+  MarkInput(MinWidthEdt, InputBox::MinBoardWidth);
+  MarkInput(MinBladeEdt, InputBox::MinBladeHeight);
 }
 
 void TForm1::ReadSawParameters() {
@@ -195,11 +315,8 @@ LogPlanRequest TForm1::PlanRequest() const {
   return {CurrentPlanInputs(), TextGrp->ItemIndex()};
 }
 
-CutSheetActions::SheetSource TForm1::SheetRequest() const {
-  return {PlanRequest(), CaseName};
-}
-
 void TForm1::PlanFaceTab(int tab) {
+  const PlannedFrom from = Current();
   FaceTextWriter text(*results_, MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_});
   FaceDrawingWriter drawing([this](std::int32_t face) -> Canvas* {
     FaceImage* image = ImageOfFace(face);
@@ -210,10 +327,15 @@ void TForm1::PlanFaceTab(int tab) {
   // The boards come after the image's last repaint: they show with the next ordinary one, also
   // when an error ends the plan part-way; so do the lines written before the error.
   results_->Flush();
-  if (FaceImage* image = ImageOfFace(plan.Face))
+  if (FaceImage* image = ImageOfFace(plan.Face)) {
     image->update();
-  else if (FaceImage* unplanned = ImageOfFace(tab + 1); unplanned && !plan.Failed())
+    memoFrom_ = from;
+    imageFrom_[plan.Face - 1] = from;
+  } else if (FaceImage* unplanned = ImageOfFace(tab + 1); unplanned && !plan.Failed()) {
     unplanned->Clear();  // an older drawing would pass for a plan of these inputs
+    imageFrom_[tab].reset();
+  }
+  UpdateStaleNotice();
   plan.ThrowIfFailed();
 }
 
@@ -232,11 +354,20 @@ FaceImage* TForm1::ImageOfFace(std::int32_t Face) const {
   }
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize)
+    AlignToClientArea();
+  return QWidget::eventFilter(watched, event);
+}
+
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   // The first activation: the window system may activate the window after showing it, or (X
   // without a window manager) never, so the first show stands for it.
   if (!activated_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+    // The frame is known once the window is; it must fit on the screen too.
+    if (!screen()->availableGeometry().contains(frameGeometry()))
+      PlaceOnScreen();
     activated_ = true;
     FormActivate();
   }
@@ -249,8 +380,16 @@ bool TForm1::focusNextPrevChild(bool next) {
     return stop == current || (current != nullptr && stop->isAncestorOf(current));
   };
   const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(), holds);
-  if (at == tabOrder_.end())
+  if (at == tabOrder_.end()) {
+    // From outside the layout (the log length) into it, at its first or last stop.
+    if (!client_->isAncestorOf(current)) {
+      if (QWidget* stop = TabStop(next ? 0 : tabOrder_.size() - 1)) {
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
     return QWidget::focusNextPrevChild(next);
+  }
   const std::size_t count = tabOrder_.size();
   const std::size_t from = static_cast<std::size_t>(at - tabOrder_.begin());
   for (std::size_t step = 1; step < count; ++step) {
@@ -274,14 +413,12 @@ QWidget* TForm1::TabStop(std::size_t index) const {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange)
+  if (event->type() == QEvent::LocaleChange) {
     decimalSeparator_ = SystemDecimalSeparator();
+    if (link_ != nullptr)
+      MarkInputs();
+  }
   QWidget::changeEvent(event);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  AlignToClientArea();
 }
 
 }  // namespace brevlin

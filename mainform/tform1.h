@@ -1,25 +1,30 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
-#include <chrono>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mainform/cases/loaded_case_texts.h"
-#include "mainform/cut_sheet_actions.h"
-#include "mainform/cutsheet/cut_sheet.h"
+#include "mainform/model/error_cause.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
+#include "sawlog/log_plan/log_plan.h"
 #include "utils/file_system.h"
 #include "utils/qt/run_handler.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
+class QStatusBar;
 
 namespace brevlin {
 
@@ -29,6 +34,7 @@ class LabeledEdit;
 class LayoutScale;
 class LogListAction;
 class LogYieldAction;
+class MainWindowLink;
 class MemoSink;
 class PageControl;
 class RadioGroup;
@@ -39,10 +45,20 @@ struct CaseInputs;
 // The main window: the six sawing inputs, the output format, the buttons, the notes and results
 // pages, the face drawings and the link line. It reads the inputs into the sawing model and shows
 // what the model plans; every handler shows an error that ends it in an error box.
+//
+// Around the designed client area (ClientArea(), which scrolls where the screen is smaller) it
+// has a menu bar above and a status bar below. The status bar holds the program's one log length
+// and a notice whenever the results shown were planned from other values than the boxes hold. A
+// box whose text is no number, or no value a log has, is marked and says in its tooltip which
+// value is planned.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kFirstLogLengthFeet = 16;
+  static constexpr const char* kStaleNotice =
+      "The results are for the values before your change: press Enter or Saw it!";
+
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -80,6 +96,16 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo4 = nullptr;
   RadioGroup* TextGrp = nullptr;
 
+  // Beside the designed layout.
+  QWidget* ClientArea() const { return client_; }
+  QScrollArea* ClientScroller() const { return scroller_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+  QStatusBar* StatusBar() const { return statusBar_; }
+  QLineEdit* LogLengthEdt() const { return logLength_; }
+  QLabel* StaleLabel() const { return stale_; }
+  // The companion windows' way to this window.
+  MainWindowLink& Link() const { return *link_; }
+
   // Event handlers, each wired to its control. None lets an error escape.
   void StaticText1Click();
   void FormActivate();
@@ -87,6 +113,12 @@ class TForm1 : public QWidget {
   void LoadBtnClick();
   void SawBtnClick();
   void PageControl2Change();
+  // The user guide (F1, the link line); a message box says so when it cannot be found or opened.
+  void OpenUserGuide();
+  void ShowAbout();
+  // What the link line and F1 open: a URL, or a path (a relative one from the program's folder).
+  // The build sets it; a test may point it elsewhere.
+  void SetLinkAddress(const QString& address) { linkAddress_ = address; }
 
   // Reads the six inputs and the size of Image1 into the sawing model.
   void ReadSawParameters();
@@ -98,8 +130,6 @@ class TForm1 : public QWidget {
   PlanInputs CurrentPlanInputs() const;
   // The log as the window plans it now: the inputs, the face images and the output format.
   LogPlanRequest PlanRequest() const;
-  // What a cut sheet of the current inputs, format and case is made from.
-  CutSheetActions::SheetSource SheetRequest() const;
   // Plans the face of face tab `tab` into Memo3 and the face's image; throws what ended it.
   void PlanFaceTab(int tab);
 
@@ -124,15 +154,27 @@ class TForm1 : public QWidget {
   void Activated();
   // "Saw it!" or a face tab has planned, or tried to: the inputs may have changed.
   void Planned();
+  // A stored case is in the boxes.
+  void Loaded();
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // What a shown result was planned from.
+  struct PlannedFrom {
+    SawInputs texts;
+    int format = 1;
+    bool operator==(const PlannedFrom&) const = default;
+  };
+
   void BuildLayout(const LayoutScale& scale);
+  void BuildFrame();
+  void BuildMenus();
+  void PlaceOnScreen();
   void BuildInputs(const LayoutScale& scale);
   void BuildFacePages(const LayoutScale& scale);
   void BuildNotesPages(const LayoutScale& scale);
@@ -140,6 +182,12 @@ class TForm1 : public QWidget {
   QWidget* TabStop(std::size_t index) const;
   void ConnectHandlers();
   void ConnectCutSheet();
+  void ConnectInputChecks();
+  PlannedFrom Current() const;
+  // Shows the stale notice when the results memo or the face showing disagrees with the boxes.
+  void UpdateStaleNotice();
+  void MarkInput(QLineEdit* box, InputBox which);
+  void MarkInputs();
   void AlignToClientArea();
   // $XDG_CONFIG_HOME/Brevlin/ (or ~/.config/Brevlin/) through QStandardPaths, as bytes.
   static std::string UserConfigDir();
@@ -161,7 +209,17 @@ class TForm1 : public QWidget {
   LogYieldAction* logYield_ = nullptr;   // likewise
   LogListAction* logList_ = nullptr;     // likewise
   std::unique_ptr<LayoutScale> scale_;
+  QWidget* client_ = nullptr;  // the designed client area, inside scroller_
+  QScrollArea* scroller_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  QLineEdit* logLength_ = nullptr;
+  QLabel* stale_ = nullptr;
+  std::unique_ptr<MainWindowLink> link_;
+  std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
+  std::array<std::optional<PlannedFrom>, 4> imageFrom_;  // likewise, each face image
   std::vector<QWidget*> tabOrder_;
+  QString linkAddress_;
   char decimalSeparator_ = '.';
   bool activated_ = false;
 };

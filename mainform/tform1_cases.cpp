@@ -27,24 +27,21 @@ QString BoxText(const std::string& text) {
 }
 
 // The name to save under, or none when the save ends. The box offers the current case; a refused
-// name is told and the box asks again with it, until a good name or Cancel. Cancel on the first
-// box gives back the current case, on a later one it ends the save.
+// name is told and the box asks again with it, until a good name or Cancel. Cancel saves nothing.
 std::optional<std::string> AskSaveName(QWidget* owner, const std::string& current) {
   const QString currentText = BoxText(current);
   QString offered = currentText;
-  for (bool first = true;; first = false) {
+  for (;;) {
     const std::optional<QString> typed = AskCaseName(owner, offered);
-    if (!typed && !first)
+    if (!typed)
       return std::nullopt;
     // OK on the current name untouched keeps its own bytes, even where they are no valid UTF-8.
-    const std::string name = (!typed || *typed == currentText) ? current : typed->toStdString();
-    const CaseNameCheck check = CheckCaseName(name, typed.has_value());
+    const std::string name = *typed == currentText ? current : typed->toStdString();
+    const CaseNameCheck check = CheckCaseName(name, true);
     if (check.Accepted)
       return name;
     if (!check.Message.empty())
       ShowMessage(owner, check.Message);
-    if (!typed)
-      return std::nullopt;
     offered = *typed;
   }
 }
@@ -121,11 +118,13 @@ void TForm1::LoadBtnClick() {
     CaseName = LoadDlg->SelectedCase;
     ShowCase(PickedCase(cases, CaseName));
     ClearResults();
+    emit Loaded();
   });
 }
 
 CaseInputs TForm1::CurrentCase() const {
-  return CaseInputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex()};
+  return CaseInputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex(),
+                    logLength_->text().toStdString()};
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {
@@ -136,6 +135,8 @@ void TForm1::ShowCase(const CaseInputs& inputs) {
   MinBladeEdt->setText(BoxText(inputs.Texts.minBladeHeight));
   CantwEdt->setText(BoxText(inputs.Texts.cantWidth));
   TextGrp->SetItemIndex(inputs.TextFormat);
+  if (inputs.LogLength)  // a case saved before the length was kept leaves it as it is
+    logLength_->setText(BoxText(*inputs.LogLength));
   loadedTexts_.Remember(inputs.Texts, Inputs());
 }
 

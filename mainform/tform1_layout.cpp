@@ -1,14 +1,23 @@
 // The window's controls, placed as designed for 120 pixels per inch and scaled to the screen.
 
+#include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "mainform/cut_sheet_actions.h"
+#include "mainform/log_list_action.h"
+#include "mainform/log_yield_action.h"
 #include "mainform/notes_text.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/button_tab_style.h"
@@ -65,19 +74,94 @@ QWidget* MakePage(PageControl* pages, const QString& caption) {
 
 }  // namespace
 
+// The menu bar above the designed client area, the status bar below it, and the area itself in a
+// scroller that shows scroll bars only where the window is smaller than the design.
+void TForm1::BuildFrame() {
+  client_ = new QWidget;
+  client_->setObjectName("ClientArea");
+  client_->installEventFilter(this);  // its resizes align the link line and the panel
+  scroller_ = new QScrollArea;
+  scroller_->setObjectName("ClientScroller");
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidgetResizable(true);
+  scroller_->setWidget(client_);
+
+  menuBar_ = new QMenuBar;
+  menuBar_->setFont(QApplication::font(menuBar_));
+  statusBar_ = new QStatusBar;
+  statusBar_->setFont(QApplication::font(statusBar_));
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setContentsMargins(0, 0, 6, 0);  // the length box off the window edge
+  stale_ = new QLabel;
+  stale_->setObjectName("StaleNotice");
+  stale_->setStyleSheet("color: #b00000; font-weight: bold");
+  statusBar_->addWidget(stale_, 1);
+  auto* lengthLabel = new QLabel(tr("Lo&g length (ft):"));
+  logLength_ = new QLineEdit(QString::number(kFirstLogLengthFeet));
+  logLength_->setObjectName("LogLengthEdt");
+  logLength_->setToolTip(tr("The log's length in feet, for the log yield and the cut sheets"));
+  logLength_->setMaximumWidth(logLength_->fontMetrics().horizontalAdvance("00000000"));
+  lengthLabel->setBuddy(logLength_);
+  statusBar_->addPermanentWidget(lengthLabel);
+  statusBar_->addPermanentWidget(logLength_);
+
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
+  frame->setMenuBar(menuBar_);
+  frame->addWidget(scroller_, 1);
+  frame->addWidget(statusBar_);
+}
+
+// Every action of the window, with its shortcut; the context menus keep theirs.
+void TForm1::BuildMenus() {
+  const auto add = [this](QMenu* menu, const QString& text, const char* name,
+                          const QKeySequence& keys, auto slot) {
+    QAction* action = menu->addAction(text, this, slot);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);  // the shortcut works with the menu closed
+    return action;
+  };
+  QMenu* file = menuBar_->addMenu(tr("&File"));
+  add(file, tr("&Load a saved case"), "LoadCaseAct", {}, &TForm1::LoadBtnClick);
+  add(file, tr("&Save this case"), "SaveCaseAct", {}, &TForm1::SaveBtnClick);
+  file->addSeparator();
+  QAction* openList = file->addAction(tr("&Open log list..."), logList_, &LogListAction::OpenFile);
+  openList->setObjectName("OpenLogListAct");
+  file->addSeparator();
+  file->addAction(cutSheet_->PrintAction());
+  file->addAction(cutSheet_->SaveAction());
+  file->addSeparator();
+  QAction* quit =
+      add(file, tr("&Quit"), "QuitAct", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  quit->setShortcutContext(Qt::ApplicationShortcut);  // from the companion windows too
+
+  QMenu* view = menuBar_->addMenu(tr("&View"));
+  view->addAction(logYield_->Action());
+  view->addAction(logList_->Action());
+
+  QMenu* help = menuBar_->addMenu(tr("&Help"));
+  add(help, tr("&User guide"), "UserGuideAct", QKeySequence(Qt::Key_F1), &TForm1::OpenUserGuide);
+  add(help, tr("&About Brevlin"), "AboutAct", {}, &TForm1::ShowAbout);
+}
+
 void TForm1::BuildLayout(const LayoutScale& s) {
   setWindowTitle(QStringLiteral("Brevlin  Version 4.1"));
   setFont(s.Arial(14));
   SetBackground(this, QPalette::Window, palette().color(QPalette::Button));
-  resize(s.Px(kClientWidth), s.Px(kClientHeight));
+  client_->setMinimumSize(s.Px(kClientWidth), s.Px(kClientHeight));
+  client_->resize(client_->minimumSize());
 
-  StaticText1 = new StaticText(this);
+  StaticText1 = new StaticText(client_);
   StaticText1->setText(LinkLineText());
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setFont(s.Arial(17, true, true));
   SetBackground(StaticText1, QPalette::WindowText, kPureBlue);
 
-  Panel1 = new QFrame(this);
+  Panel1 = new QFrame(client_);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
 
@@ -90,7 +174,7 @@ void TForm1::BuildLayout(const LayoutScale& s) {
 // The six inputs with their captions, the output format, the buttons and the note.
 void TForm1::BuildInputs(const LayoutScale& s) {
   const SawInputs start = StartInputs(decimalSeparator_);
-  Label3 = MakeLabel(QStringLiteral("Minimum Log Diameter (inches)"), Panel1);
+  Label3 = MakeLabel(QStringLiteral("Minimum Log &Diameter (inches)"), Panel1);
   Label3->setWordWrap(true);
   Label3->setGeometry(s.Rect(512, 16, 129, 36));
   DepthEdt = new QLineEdit(QString::fromStdString(start.diameter), Panel1);
@@ -102,35 +186,35 @@ void TForm1::BuildInputs(const LayoutScale& s) {
     const QRect label = s.Rect(512, top - 3 - 16, labelWidth, 16);
     edit->PlaceWithLabel(s.Rect(512, top, 81, 24), label.size(), s.Px(top) - label.bottom() - 1);
   };
-  ThickEdt = new LabeledEdit(QStringLiteral("Board Thickness"), Panel1);
+  ThickEdt = new LabeledEdit(QStringLiteral("Board &Thickness"), Panel1);
   ThickEdt->setText(QString::fromStdString(start.boardThick));
   placeLabeled(ThickEdt, 96, 106);
-  BladeEdt = new LabeledEdit(QStringLiteral("Blade Thickness"), Panel1);
+  BladeEdt = new LabeledEdit(QStringLiteral("&Blade Thickness"), Panel1);
   BladeEdt->setText(QString::fromStdString(start.bladeThick));
   placeLabeled(BladeEdt, 144, 104);
-  MinWidthEdt = new LabeledEdit(QStringLiteral("Minimum board width"), Panel1);
+  MinWidthEdt = new LabeledEdit(QStringLiteral("Minimum board &width"), Panel1);
   MinWidthEdt->setText(QString::fromStdString(start.minBoardWidth));
   placeLabeled(MinWidthEdt, 192, 132);
-  MinBladeEdt = new LabeledEdit(QStringLiteral("Minimum blade above bed"), Panel1);
+  MinBladeEdt = new LabeledEdit(QStringLiteral("Minimum blade above b&ed"), Panel1);
   MinBladeEdt->setText(QString::fromStdString(start.minBladeHeight));
   placeLabeled(MinBladeEdt, 248, 165);
 
   TextGrp = new RadioGroup(QStringLiteral("Text output format"),
-                           {QStringLiteral("Decimal"), QStringLiteral("Fractional")}, Panel1);
+                           {QStringLiteral("Deci&mal"), QStringLiteral("F&ractional")}, Panel1);
   TextGrp->setGeometry(s.Rect(504, 288, 161, 73));
   TextGrp->SetItemIndex(1);
 
-  SawBtn = new PushButton(QStringLiteral("Saw it!"), Panel1);
+  SawBtn = new PushButton(QStringLiteral("&Saw it!"), Panel1);
   SawBtn->setGeometry(s.Rect(512, 408, 137, 33));
   SawBtn->setFont(s.Arial(23, true));
-  SaveBtn = new PushButton(QStringLiteral("Save this case"), Panel1);
+  SaveBtn = new PushButton(QStringLiteral("Save this c&ase"), Panel1);
   SaveBtn->setGeometry(s.Rect(512, 584, 145, 25));
   SaveBtn->setFont(s.Arial(17));
-  LoadBtn = new PushButton(QStringLiteral("Load a saved case"), Panel1);
+  LoadBtn = new PushButton(QStringLiteral("&Load a saved case"), Panel1);
   LoadBtn->setGeometry(s.Rect(512, 632, 163, 25));
   LoadBtn->setFont(s.Arial(17));
 
-  Label2 = MakeLabel(QStringLiteral("Cant width"), Panel1);
+  Label2 = MakeLabel(QStringLiteral("&Cant width"), Panel1);
   Label2->setGeometry(s.Rect(704, 48, 93, 23));
   Label2->setFont(s.Arial(20));
   FitWidthToText(Label2);
@@ -142,6 +226,15 @@ void TForm1::BuildInputs(const LayoutScale& s) {
   Label1->setGeometry(s.Rect(864, 48, 55, 23));
   Label1->setFont(s.Arial(20));
   FitWidthToText(Label1);
+
+  // Named as the members, for the window's tests and tools such as accessibility inspectors.
+  for (const auto& [box, name] : {std::pair<QLineEdit*, const char*>{DepthEdt, "DepthEdt"},
+                                  {CantwEdt, "CantwEdt"},
+                                  {ThickEdt, "ThickEdt"},
+                                  {BladeEdt, "BladeEdt"},
+                                  {MinWidthEdt, "MinWidthEdt"},
+                                  {MinBladeEdt, "MinBladeEdt"}})
+    box->setObjectName(name);
 
   Memo4 = MakeMemo(Memo4Lines(), Panel1);
   Memo4->setGeometry(s.Rect(704, 96, 393, 121));
@@ -209,8 +302,9 @@ QString TForm1::ResultsStartText() {
 
 void TForm1::AlignToClientArea() {
   const int linkHeight = scale_->Px(kLinkLineHeight);
-  StaticText1->setGeometry(0, height() - linkHeight, width(), linkHeight);
-  Panel1->setGeometry(0, 0, width(), height() - linkHeight);
+  const int width = client_->width(), height = client_->height();
+  StaticText1->setGeometry(0, height - linkHeight, width, linkHeight);
+  Panel1->setGeometry(0, 0, width, height - linkHeight);
   // The notes column starts inside the panel's bevel and takes its full inner height.
   const QRect inner = Panel1->contentsRect();
   PageControl1->setGeometry(inner.left(), inner.top(), scale_->Px(488), inner.height());

@@ -21,11 +21,20 @@ std::string CaseFilePath(const std::string& exeDir) {
 
 namespace {
 
+// The value of a key, or none when the key is missing: only then do two defaults both come back.
+std::optional<std::string> ReadIfThere(const IniSection& section, const char* key) {
+  std::string value = section.ReadString(key, "");
+  if (value.empty() && section.ReadString(key, "-") == "-")
+    return std::nullopt;
+  return value;
+}
+
 CaseInputs CaseFromSection(const IniSection& section) {
   CaseInputs inputs;
   for (const CaseTextEntry& entry : kCaseTextEntries)
     inputs.Texts.*entry.Box = section.ReadString(entry.Key, entry.LoadDefault);
   inputs.TextFormat = ClampTextFormat(section.ReadInteger(kTextFormatKey, kTextFormatDefault));
+  inputs.LogLength = ReadIfThere(section, kLogLengthKey);
   return inputs;
 }
 
@@ -75,6 +84,8 @@ void CaseFile::Save(const std::string& name, const CaseInputs& inputs) {
   for (const CaseTextEntry& entry : kCaseTextEntries)
     entries.push_back({entry.Key, inputs.Texts.*entry.Box});
   entries.push_back({kTextFormatKey, std::to_string(inputs.TextFormat)});
+  if (inputs.LogLength)
+    entries.push_back({kLogLengthKey, *inputs.LogLength});
   Writer().WriteStrings(name, entries);
 }
 

@@ -12,11 +12,13 @@
 
 namespace brevlin {
 
-// What a case holds: the six box texts, exactly as typed, and the output format choice (the
-// radio group's item index: 0 decimal, 1 fractional, -1 none chosen).
+// What a case holds: the six box texts, exactly as typed, the output format choice (the radio
+// group's item index: 0 decimal, 1 fractional, -1 none chosen) and the log length in feet as
+// typed (none in a case saved before the length was kept; a save without one writes no entry).
 struct CaseInputs {
   SawInputs Texts;
   std::int32_t TextFormat = 1;
+  std::optional<std::string> LogLength = std::nullopt;
 };
 
 // One text entry of a case: its key, its box and the text a load puts in the box when the
@@ -39,6 +41,8 @@ inline constexpr std::array<CaseTextEntry, std::size(kInputFields)> kCaseTextEnt
     CaseTextEntriesInSaveOrder();
 inline constexpr char kTextFormatKey[] = "TextFormat";
 inline constexpr std::int32_t kTextFormatDefault = 1;
+// After TextFormat, where it has one; older files lack it.
+inline constexpr char kLogLengthKey[] = "LogLength";
 
 inline constexpr char kCaseFileName[] = "Brevlin.ini";
 
@@ -91,7 +95,8 @@ class CaseFile {
   // entries); nullopt when it is not.
   std::optional<CaseInputs> LoadListed(const std::string& name) const;
 
-  // Writes the seven entries in table order in one locked replacement of the file, so that
+  // Writes the seven entries in table order, then LogLength where the case has one, in one
+  // locked replacement of the file, so that
   // saves from any number of processes keep every case whole, and a crash at any moment leaves
   // the old case or the new one. A value that already reads as stored keeps its line byte for
   // byte. A failed save throws WriteError (IniFile::WriteStrings) and leaves the file as it was;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "mainform/model/input_check.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -16,7 +17,7 @@ constexpr long double kTooLarge = 1e15L;
 constexpr long double kThinStep = 0.0625L;
 
 ErrorCause Check(InputBox box, const std::string& cause) {
-  return {box, std::string("Check \"") + FieldOf(box).caption + "\": " + cause};
+  return {box, std::string("Check \"") + FieldOf(box)->caption + "\": " + cause};
 }
 
 // The box of the largest value, the first of equals in the window's order of the boxes.
@@ -24,7 +25,7 @@ ErrorCause TooLarge(const InputValues& v) {
   constexpr InputBox kWindowOrder[] = {InputBox::Diameter,      InputBox::CantWidth,
                                        InputBox::BoardThick,    InputBox::BladeThick,
                                        InputBox::MinBoardWidth, InputBox::MinBladeHeight};
-  const auto magnitude = [&v](InputBox box) { return std::fabs((v.*FieldOf(box).value).value()); };
+  const auto magnitude = [&v](InputBox box) { return std::fabs((v.*FieldOf(box)->value).value()); };
   const InputBox* largest =
       std::max_element(std::begin(kWindowOrder), std::end(kWindowOrder),
                        [&](InputBox a, InputBox b) { return magnitude(a) < magnitude(b); });

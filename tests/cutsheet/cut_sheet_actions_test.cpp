@@ -15,6 +15,7 @@
 #include "mainform/log_length_dialog.h"
 #include "pdf_words.h"
 #include "tests/faults/file_size_limit.h"
+#include "tests/support/fake_window_link.h"
 #include "tests/support/modal_driver.h"
 
 using brevlin::CutSheetActions;
@@ -53,9 +54,10 @@ class CutSheetActionsTest : public QObject {
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(memo_);
     layout->addWidget(image_);
-    request_ = CutSheetActions::SheetSource{};
-    request_.caseName = "Oak 20";
-    actions_ = new CutSheetActions(window_.get(), [this] { return request_; });
+    link_ = std::make_unique<brevlin::test::FakeWindowLink>(window_.get());
+    link_->request.caseName = "Oak 20";
+    link_->request.logLength = "";
+    actions_ = new CutSheetActions(*link_);
     actions_->AddToMemo(memo_);
     actions_->AddToImage(image_);
     dir_ = std::make_unique<QTemporaryDir>();
@@ -63,6 +65,7 @@ class CutSheetActionsTest : public QObject {
   }
   void cleanup() {
     window_.reset();
+    link_.reset();
     dir_.reset();
   }
 
@@ -101,8 +104,8 @@ class CutSheetActionsTest : public QObject {
   }
 
   void ActionsHaveTheirShortcutsAndMenus() {
-    QCOMPARE(actions_->PrintAction()->text(), QString("Print cut sheet..."));
-    QCOMPARE(actions_->SaveAction()->text(), QString("Save cut sheet as PDF..."));
+    QCOMPARE(actions_->PrintAction()->text(), QString("&Print cut sheet..."));
+    QCOMPARE(actions_->SaveAction()->text(), QString("Save cut sheet as P&DF..."));
     QCOMPARE(actions_->PrintAction()->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(actions_->SaveAction()->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QVERIFY(window_->actions().contains(actions_->PrintAction()));
@@ -225,7 +228,7 @@ class CutSheetActionsTest : public QObject {
   QPlainTextEdit* memo_ = nullptr;
   QLabel* image_ = nullptr;
   CutSheetActions* actions_ = nullptr;
-  CutSheetActions::SheetSource request_;
+  std::unique_ptr<brevlin::test::FakeWindowLink> link_;
   std::unique_ptr<QTemporaryDir> dir_;
 };
 

@@ -47,8 +47,8 @@ class CutSheetWindowTest : public QObject {
     auto* yield = form.findChild<QAction*>("LogYieldAct");
     auto* list = form.findChild<QAction*>("LogListAct");
     QVERIFY(print && save && yield && list);
-    QCOMPARE(print->text(), QString("Print cut sheet..."));
-    QCOMPARE(save->text(), QString("Save cut sheet as PDF..."));
+    QCOMPARE(print->text(), QString("&Print cut sheet..."));
+    QCOMPARE(save->text(), QString("Save cut sheet as P&DF..."));
     QCOMPARE(print->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(save->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QCOMPARE(form.Memo3->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -56,8 +56,10 @@ class CutSheetWindowTest : public QObject {
       QCOMPARE(image->contextMenuPolicy(), Qt::ActionsContextMenu);
       QCOMPARE(image->actions(), (QList<QAction*>{print, save, yield, list}));
     }
-    // No menu bar, tool bar or button of its own: the layout stays as it was.
-    QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
+    // In the window's one menu bar, outside the layout; no tool bar or button of their own.
+    QCOMPARE(form.findChildren<QMenuBar*>().size(), 1);
+    QVERIFY(!form.ClientArea()->isAncestorOf(form.MenuBar()));
+    QVERIFY(print->associatedObjects().size() >= 3);  // the window, the File menu, the images
     QVERIFY(form.findChildren<QToolBar*>().isEmpty());
     QCOMPARE(form.Memo1->contextMenuPolicy(), Qt::DefaultContextMenu);
   }
@@ -131,8 +133,8 @@ class CutSheetWindowTest : public QObject {
     QVERIFY(items.size() > 5);
     QVERIFY(items.contains("&Copy\tCtrl+C") || items.contains("&Copy"));  // the memo's own
     QCOMPARE(items.mid(items.size() - 5),
-             (QStringList{"-", "Print cut sheet...", "Save cut sheet as PDF...", "Log yield...",
-                          "Log list..."}));
+             (QStringList{"-", "&Print cut sheet...", "Save cut sheet as P&DF...", "Log &yield...",
+                          "Log &list..."}));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +37,7 @@ using brevlin::test::WriteBytes;
 
 namespace {
 
-// The window's start inputs saved as Oak.
+// The window's start inputs saved as Oak, with the log length after the seven entries.
 constexpr char kOakStart[] =
     "[Oak]\r\n"
     "Diameter=20\r\n"
@@ -45,7 +46,8 @@ constexpr char kOakStart[] =
     "MinBoardWidth=3.0\r\n"
     "MinBladeHeight=1.0\r\n"
     "CantWidth=12\r\n"
-    "TextFormat=1\r\n";
+    "TextFormat=1\r\n"
+    "LogLength=16\r\n";
 
 Script Named(const QString& name) {
   Script script;
@@ -75,7 +77,8 @@ class TForm1CasesTest : public QObject {
   void FirstSaveAsksNoQuestionAndWritesTheSevenEntries();
   void ResaveOffersTheCurrentNameSelected();
   void OverwritingAnotherCaseAsks();
-  void CancelWithACurrentCaseSavesUnderIt();
+  void CancelSavesNothing();
+  void TheLogLengthIsStoredWithTheCase();
   void EmptyAndUnholdableNamesSaveNothing();
   void RefusedNameAsksAgainUntilAGoodOne();
   void OakVersusOakAsks();
@@ -186,15 +189,51 @@ void TForm1CasesTest::OverwritingAnotherCaseAsks() {
   QCOMPARE(File(), expected);
 }
 
-void TForm1CasesTest::CancelWithACurrentCaseSavesUnderIt() {
+// Esc in the name box, with a case saved or loaded as the current one: the file stays byte for
+// byte, whatever the boxes hold now.
+void TForm1CasesTest::CancelSavesNothing() {
+  const std::string handMade = "[Ash]\nDiameter=16\nTextFormat=0\n";
+  const struct {
+    const char* what;
+    std::function<void()> makeCurrent;
+  } cases[] = {
+      {"saved", [this] { Save(Named("Oak")); }},
+      {"loaded",
+       [this, &handMade] {
+         WriteFile(handMade);
+         Load(Picking("Ash"));
+       }},
+  };
+  for (const auto& c : cases) {
+    WriteFile("");
+    c.makeCurrent();
+    const std::string before = File();
+    const std::string current = form_->CaseName;
+    form_->DepthEdt->setText(QStringLiteral("17"));
+    form_->LogLengthEdt()->setText(QStringLiteral("9"));
+    const Seen seen = Save(Cancelled());
+    QVERIFY2(seen.nameBoxes == 1 && seen.questions == 0, c.what);
+    QVERIFY2(File() == before, c.what);
+    QVERIFY2(form_->CaseName == current, c.what);
+    form_->LogLengthEdt()->setText(QStringLiteral("16"));
+  }
+}
+
+// The length goes with the case; a case of an older file, without one, leaves it as it is.
+void TForm1CasesTest::TheLogLengthIsStoredWithTheCase() {
+  form_->LogLengthEdt()->setText(QStringLiteral("12"));
   Save(Named("Oak"));
-  form_->ThickEdt->setText(QStringLiteral("2"));
-  const Seen seen = Save(Cancelled());
-  QCOMPARE(seen.nameBoxes, 1);
-  QCOMPARE(seen.questions, 0);
-  std::string expected = kOakStart;
-  expected.replace(expected.find("BoardThick=1.0"), 14, "BoardThick=2");
-  QCOMPARE(File(), expected);
+  QVERIFY(File().find("TextFormat=1\r\nLogLength=12\r\n") != std::string::npos);
+  form_->LogLengthEdt()->setText(QStringLiteral("8"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->LogLengthEdt()->text(), QStringLiteral("12"));
+
+  WriteFile("[Ash]\r\nDiameter=16\r\nTextFormat=1\r\n[Elm]\r\nLogLength=\r\n");
+  Load(Picking("Ash"));
+  QCOMPARE(form_->LogLengthEdt()->text(), QStringLiteral("12"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("16"));
+  Load(Picking("Elm"));  // stored empty: loads empty, as the boxes' texts do
+  QCOMPARE(form_->LogLengthEdt()->text(), QString());
 }
 
 void TForm1CasesTest::EmptyAndUnholdableNamesSaveNothing() {
@@ -258,8 +297,7 @@ void TForm1CasesTest::RefusedNameAsksAgainUntilAGoodOne() {
     QVERIFY2(c.saved.empty() ? File().empty() : written, c.what);
   }
 
-  // Esc after a refusal ends the save, also where Esc on the first box saves under the current
-  // case.
+  // Esc after a refusal ends the save, also with a current case.
   Save(Named("Oak"));
   const std::string saved = File();
   form_->ThickEdt->setText(QStringLiteral("2"));
@@ -377,9 +415,9 @@ void TForm1CasesTest::LoadedCaseSavedAgainIsUnchanged() {
   WriteFile(handMade);
   Load(Picking("Oak"));
   QCOMPARE(form_->BladeEdt->text(), QStringLiteral("0.00"));
-  Save(Cancelled());
-  // Every entry already read as its box: the file stays byte for byte.
-  QCOMPARE(File(), handMade);
+  Save(Named("Oak"));
+  // Every entry already read as its box keeps its line; the length is added.
+  QCOMPARE(File(), handMade + "LogLength=16\r\n");
 }
 
 void TForm1CasesTest::UneditedValuesKeepTheirBytes() {
@@ -390,11 +428,11 @@ void TForm1CasesTest::UneditedValuesKeepTheirBytes() {
   WriteFile(handMade);
   Load(Picking("Oak"));
   QCOMPARE(form_->DepthEdt->text(), QStringLiteral("2\uFFFD"));
-  Save(Cancelled());
-  QCOMPARE(File(), handMade);
+  Save(Named("Oak"));
+  QCOMPARE(File(), handMade + "LogLength=16\r\n");
   // An edited box is saved as typed; the box left as loaded keeps its bytes.
   form_->DepthEdt->setText(QStringLiteral("24"));
-  Save(Cancelled());
+  Save(Named("Oak"));
   QVERIFY(File().find("\r\nDiameter=24\r\nBladeThick=\xBC\r\n") != std::string::npos);
 }
 

@@ -30,6 +30,7 @@ class TLoadDlgTest : public QObject {
   void EnterInTheListWithASelectionIsOk();
   void CancelEscAndCloseBoxKeepTheEarlierChoice();
   void OkWithoutSelectionSaysSoAndStaysOpen();
+  void TheListTakingTheFocusChoosesItsFirstCase();
   void NamesKeepTheirBytes();
   void DoubleClickOnANameIsOk();
   void DeleteAsksAndDeletesTheSelectedCase();
@@ -183,22 +184,15 @@ void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
     auto* open = qobject_cast<TLoadDlg*>(w);
     if (open == nullptr)
       return;
-    // Enter in the list with none selected presses OK too.
     AnswerNextModal([&](QWidget* box) {
       if (auto* b = qobject_cast<QMessageBox*>(box)) {
         message = b->text();
         b->button(QMessageBox::Ok)->click();
       }
     });
-    open->ListBox1->setFocus();
-    QTest::keyClick(open->ListBox1, Qt::Key_Return);
+    QTest::mouseClick(open->OKBtn, Qt::LeftButton);
     stayedOpen = open->isVisible();
     chosenMeanwhile = open->SelectedCase;
-    AnswerNextModal([](QWidget* box) {
-      if (auto* b = qobject_cast<QMessageBox*>(box))
-        b->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(open->OKBtn, Qt::LeftButton);
     Select(open, 0);
     QTest::mouseClick(open->OKBtn, Qt::LeftButton);
   });
@@ -207,6 +201,37 @@ void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
   QVERIFY(stayedOpen);
   QCOMPARE(chosenMeanwhile, std::string("Birch"));
   QCOMPARE(dlg.SelectedCase, std::string("Oak 20"));
+}
+
+// Entered from the keyboard, the list selects its first case, so that Enter (after Down, perhaps)
+// loads the case the focus frame is on, and never says "No case selected".
+void TLoadDlgTest::TheListTakingTheFocusChoosesItsFirstCase() {
+  const struct {
+    int downs;
+    const char* chosen;
+  } cases[] = {{0, "Oak 20"}, {1, "Birch"}};
+  for (const auto& c : cases) {
+    TLoadDlg dlg;
+    dlg.SetCaseNames(kNames);
+    bool noneAtOpen = false;
+    AnswerNextModal([&](QWidget* w) {
+      auto* open = qobject_cast<TLoadDlg*>(w);
+      if (open == nullptr)
+        return;
+      noneAtOpen = open->ListBox1->selectedItems().isEmpty();
+      // Tab from OK to Cancel, then to the list.
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      for (int i = 0; i < c.downs; ++i)
+        QTest::keyClick(open->ListBox1, Qt::Key_Down);
+      QTest::keyClick(open->ListBox1, Qt::Key_Return);
+      if (open->isVisible())
+        open->reject();  // a message box was answered by nobody: fail below
+    });
+    QCOMPARE(dlg.exec(), TLoadDlg::kOK);
+    QVERIFY(noneAtOpen);
+    QCOMPARE(dlg.SelectedCase, std::string(c.chosen));
+  }
 }
 
 void TLoadDlgTest::NamesKeepTheirBytes() {

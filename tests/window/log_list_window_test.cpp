@@ -153,7 +153,7 @@ class LogListWindowTest : public QObject {
     auto form = brevlin::test::ShownForm();
     QAction* action = ListAction(*form);
     QVERIFY(action);
-    QCOMPARE(action->text(), QString("Log list..."));
+    QCOMPARE(action->text(), QString("Log &list..."));
     QCOMPARE(action->shortcut(), QKeySequence("Ctrl+L"));
     for (brevlin::FaceImage* image : {form->Image1, form->Image2, form->Image3, form->Image4}) {
       QVERIFY(image->actions().contains(action));

@@ -16,6 +16,7 @@
 
 #include "mainform/cant_curve_chart.h"
 #include "mainform/log_yield_view.h"
+#include "mainform/main_window_link.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -65,7 +66,7 @@ class LogYieldViewTest : public QObject {
     TForm1 form;
     QAction* action = YieldAction(form);
     QVERIFY(action);
-    QCOMPARE(action->text(), QString("Log yield..."));
+    QCOMPARE(action->text(), QString("Log &yield..."));
     QCOMPARE(action->shortcut(), QKeySequence("Ctrl+Y"));
     for (brevlin::FaceImage* image : {form.Image1, form.Image2, form.Image3, form.Image4})
       QVERIFY(image->actions().contains(action));
@@ -202,12 +203,93 @@ class LogYieldViewTest : public QObject {
     QScatterSeries* points = view->CurveChart()->Points();
     QVERIFY(points);
     QCOMPARE(points->count(), 81);  // 0 to 20 inches in quarters
+    brevlin::test::PlanCounter plans(form->Memo3);
     emit points->clicked(QPointF(x, 300));
     QCOMPARE(form->CantwEdt->text(), cantWidth);
+    // The click plans, as "Saw it!" does: the window's results are of the new cant width.
+    QCOMPARE(plans.Count(), 1);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    const QString planned = form->Memo3->toPlainText();
+    brevlin::test::ClickWidget(form->SawBtn);
+    QCOMPARE(form->Memo3->toPlainText(), planned);
     // The view follows the new cant width.
     const QList<QPointF> mark = view->CurveChart()->CurrentMark()->points();
     QCOMPARE(mark.size(), 1);
     QCOMPARE(mark[0].x(), marked);
+  }
+
+  // From the keyboard: the ring starts on the marked width, the arrows move it a quarter inch a
+  // step, Home and End go to the ends, and Enter plans with it.
+  void TheCurvesPointMovesWithTheArrowKeys() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+    brevlin::CantCurveChart* curve = view->CurveChart();
+    curve->setFocus(Qt::TabFocusReason);
+    QVERIFY(curve->hasFocus());
+    const auto ringAt = [curve] {
+      const QList<QPointF> ring = curve->KeyPoint()->points();
+      return ring.size() == 1 ? ring[0].x() : -1.0;
+    };
+    QCOMPARE(ringAt(), 12.0);
+    const struct {
+      Qt::Key key;
+      qreal at;
+    } steps[] = {{Qt::Key_Left, 11.75}, {Qt::Key_Left, 11.5},  {Qt::Key_Right, 11.75},
+                 {Qt::Key_Up, 12.0},    {Qt::Key_Down, 11.75}, {Qt::Key_Home, 0.0},
+                 {Qt::Key_Left, 0.0},   {Qt::Key_End, 20.0},   {Qt::Key_Right, 20.0}};
+    for (const auto& step : steps) {
+      QTest::keyClick(curve, step.key);
+      QCOMPARE(ringAt(), step.at);
+    }
+    QTest::keyClick(curve, Qt::Key_Home);
+    for (int i = 0; i < 32; ++i)
+      QTest::keyClick(curve, Qt::Key_Right);
+    QCOMPARE(form->CantwEdt->text(), QString("12"));  // moving alone changes nothing
+    QTest::keyClick(curve, Qt::Key_Return);
+    QCOMPARE(form->CantwEdt->text(), QString("8"));
+    QVERIFY2(brevlin::test::MemoLines(form->Memo3).at(1).startsWith("Cant Width: 8,"),
+             qPrintable(form->Memo3->toPlainText()));
+    QCOMPARE(ringAt(), 8.0);  // from the new mark
+  }
+
+  void EscAndCtrlWCloseIt() {
+    auto form = brevlin::test::ShownForm();
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+      LogYieldView* view = OpenView(*form);
+      QTRY_COMPARE(QApplication::activeWindow(), view);
+      QTest::keyClick(view->LengthEdit(), keys.key(), keys.keyboardModifiers());
+      QVERIFY(!view->isVisible());
+      QVERIFY(form->isVisible());
+    }
+  }
+
+  // The view follows a load: the loaded case's yield, not the last plan's.
+  void FollowsALoad() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    const QStringList before = Rows(view->TallyTable());
+    form->DepthEdt->setText("30");
+    QCOMPARE(Rows(view->TallyTable()), before);
+    emit form->Loaded();  // as a load ends, with the case in the boxes
+    QVERIFY(Rows(view->TallyTable()).contains("Cant 12.0 x 27.5 | 439.9 bd ft"));
+  }
+
+  // The length is the window's one length: typed in either place, it shows in both.
+  void ItsLengthIsTheWindowsLength() {
+    auto form = brevlin::test::ShownForm();
+    QCOMPARE(form->LogLengthEdt()->text(), QString("16"));
+    form->LogLengthEdt()->setText("12");
+    LogYieldView* view = OpenView(*form);
+    QCOMPARE(view->LengthEdit()->text(), QString("12"));
+    QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 12 ft"));
+    form->LogLengthEdt()->setText("8");
+    QCOMPARE(view->LengthEdit()->text(), QString("8"));
+    QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 8 ft"));
+    view->LengthEdit()->setText("10");
+    QCOMPARE(form->LogLengthEdt()->text(), QString("10"));
+    QCOMPARE(form->Link().LogLength(), std::string("10"));
   }
 };
 

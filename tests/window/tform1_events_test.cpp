@@ -1,8 +1,10 @@
 // What the main window does when the user saws, selects face tabs, meets an error, opens a
 // dialog or clicks the link line.
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,7 +15,9 @@
 #include <QTabBar>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "loaddlg/tloaddlg.h"
 #include "mainform/link_url.h"
@@ -248,6 +252,8 @@ class TForm1EventsTest : public QObject {
     QCOMPARE(lines[1], cause);
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(form->focusWidget(), boxes.at(box));  // the window's, once it is active again
+    // Its whole text selected, so that typing replaces it.
+    QCOMPARE(boxes.at(box)->selectedText(), text);
     QCOMPARE(form->Memo3->toPlainText(), before);
     QCOMPARE(form->Image1->Picture(), drawing);
     // The window goes on working.
@@ -288,25 +294,86 @@ class TForm1EventsTest : public QObject {
     QCOMPARE(form.Memo2->toPlainText(), QStringLiteral("typed by the user\nwith a line break"));
   }
 
-  void TheLinkLineOpensTheUserGuide() {
+  void TheLinkLineAndF1OpenTheUserGuide() {
     auto form = brevlin::test::ShownForm();
+    // The default address is the guide, found from the program's folder, in the build tree too.
+    const QUrl guide = brevlin::LinkUrl(BREVLIN_LINK_ADDRESS, BREVLIN_PROGRAM_DIR);
+    if (guide.isLocalFile()) {
+      QVERIFY(QFileInfo::exists(BREVLIN_GUIDE_IN_BUILD));
+      QCOMPARE(guide.toLocalFile(), QFileInfo(BREVLIN_GUIDE_IN_BUILD).absoluteFilePath());
+    }
+    form->SetLinkAddress(guide.isLocalFile() ? guide.toLocalFile() : guide.toString());
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
     ClickWidget(form->StaticText1);
+    QTest::keyClick(form->BladeEdt, Qt::Key_F1);
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened[0],
-             brevlin::LinkUrl(BREVLIN_LINK_ADDRESS, QCoreApplication::applicationDirPath()));
-    // The default address is the guide, found from the program's folder, in the build tree too.
-    if (!catcher.opened[0].isLocalFile())
-      QSKIP("the build was given a web address");
-    QVERIFY(QFileInfo::exists(BREVLIN_GUIDE_IN_BUILD));
-    QCOMPARE(brevlin::LinkUrl(BREVLIN_LINK_ADDRESS, BREVLIN_PROGRAM_DIR).toLocalFile(),
-             QFileInfo(BREVLIN_GUIDE_IN_BUILD).absoluteFilePath());
+    QCOMPARE(catcher.opened, (QList<QUrl>{guide, guide}));
+  }
+
+  // A program copied without its guide: the link line and F1 say where it was looked for.
+  void AMissingGuideIsToldInABox() {
+    auto form = brevlin::test::ShownForm();
+    form->SetLinkAddress("no-such-folder/guide.html");
+    const QString expected =
+        "The user guide cannot be found: it should be at " +
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("no-such-folder/guide.html") +
+        ".";
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { ClickWidget(form->StaticText1); },
+                                            [&] { QTest::keyClick(form->BladeEdt, Qt::Key_F1); }}) {
+      form->activateWindow();  // again after the last box
+      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+      QString shown;
+      brevlin::test::AnswerNextModal([&](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+          shown = box->text();
+        dialog->close();
+      });
+      open();
+      QCOMPARE(shown, expected);
+    }
+  }
+
+  // Every menu item opens what its button, shortcut or context menu opens.
+  void TheMenusOpenWhatTheyName() {
+    auto form = brevlin::test::ShownForm();
+    brevlin::TLoadDlg picker(form.get());
+    form->SetLoadDlg(&picker);
+    const struct {
+      const char* action;
+      const char* opens;  // the class of the modal dialog, or of the window, that opens
+    } items[] = {
+        {"LoadCaseAct", "brevlin::TLoadDlg"},
+        {"SaveCaseAct", "QInputDialog"},
+        {"OpenLogListAct", "QFileDialog"},
+        {"PrintCutSheetAct", "brevlin::LogLengthDialog"},
+        {"SaveCutSheetAct", "brevlin::LogLengthDialog"},
+        {"AboutAct", "QMessageBox"},
+    };
+    for (const auto& item : items) {
+      QString opened;
+      brevlin::test::AnswerNextModal([&opened](QWidget* dialog) {
+        opened = dialog->metaObject()->className();
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      auto* action = form->findChild<QAction*>(item.action);
+      QVERIFY2(action != nullptr, item.action);
+      action->trigger();
+      QCOMPARE(opened, QString(item.opens));
+    }
+    form->SetLoadDlg(nullptr);
+  }
+
+  void CtrlQQuits() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogYieldAct")->trigger();
+    QTest::keyClick(form->DepthEdt, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
   }
 
   void OtherControlsPlanNothing() {

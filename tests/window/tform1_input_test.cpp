@@ -83,15 +83,31 @@ class TForm1InputTest : public QObject {
     }
   }
 
-  void EnterInAnInputBoxPlansNothing() {
+  // Enter and keypad Enter in any box plan as "Saw it!" does, and the focus stays in the box.
+  void EnterInAnInputBoxPlansAsSawItDoes() {
     auto form = brevlin::test::ShownForm();
-    PlanCounter plans(form->Memo3);
-    for (QLineEdit* box : {static_cast<QLineEdit*>(form->BladeEdt), form->CantwEdt}) {
-      box->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(box, Qt::Key_Return);
-      QCOMPARE(QApplication::focusWidget(), box);
+    QLineEdit* const boxes[] = {form->DepthEdt,      form->CantwEdt,    form->ThickEdt,
+                                form->BladeEdt,      form->MinWidthEdt, form->MinBladeEdt,
+                                form->LogLengthEdt()};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      const Qt::KeyboardModifiers keypad =
+          key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+      for (QLineEdit* box : boxes) {
+        form->PageControl1->SetTabIndex(1);
+        form->PageControl2->SetTabIndex(2);
+        form->DepthEdt->setText(box == form->DepthEdt ? "24" : "20");
+        PlanCounter plans(form->Memo3);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, key, keypad);
+        QCOMPARE(plans.Count(), 1);
+        QCOMPARE(form->PageControl1->TabIndex(), 2);
+        QCOMPARE(form->PageControl2->TabIndex(), 0);
+        QVERIFY(MemoLines(form->Memo3)
+                    .at(0)
+                    .startsWith(box == form->DepthEdt ? "Diameter: 24," : "Diameter: 20,"));
+        QCOMPARE(QApplication::focusWidget(), box);
+      }
     }
-    QCOMPARE(plans.Count(), 0);
   }
 
   void ALongListingOpensAtItsStart() {

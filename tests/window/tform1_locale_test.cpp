@@ -39,6 +39,21 @@ class TForm1LocaleTest : public QObject {
              QStringLiteral("Diameter: 24,0, Board Thickness: 1,0, Blade Thickness: 0,0"));
   }
 
+  // A point is no separator here: the box says so and names the default planned instead.
+  void APointInABoxIsMarked() {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+      QSKIP("run under LC_ALL=de_DE.UTF-8");
+    auto form = brevlin::test::ShownForm();
+    form->ThickEdt->setText("0.25");
+    QCOMPARE(
+        form->ThickEdt->toolTip(),
+        QString("\"0.25\" is no number (the decimal separator is ','): the default 1 is used."));
+    form->BladeEdt->setText("");
+    QCOMPARE(form->BladeEdt->toolTip(), QString("The box is empty: the default 0,045 is used."));
+    form->ThickEdt->setText("0,25");
+    QCOMPARE(form->ThickEdt->toolTip(), QString());
+  }
+
   // What a box shows at start is what is planned, not the default its point text would give.
   void StartTextsAreWrittenWithTheLocalesSeparator() {
     if (QLocale::system().decimalPoint() != QStringLiteral(","))

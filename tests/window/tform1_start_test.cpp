@@ -1,13 +1,20 @@
 // The main window as it opens: pages, focus, texts, tab order, places, sizes, fonts and colours.
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QtTest>
 #include <cmath>
@@ -54,6 +61,11 @@ QString ReflowedLines(const QStringList& lines) {
 
 QColor Base(const QWidget* w) {
   return w->palette().color(QPalette::Base);
+}
+
+// A caption as it reads: its mnemonic mark ("&") left out.
+QString Shown(QString text) {
+  return text.remove(QLatin1Char('&'));
 }
 
 }  // namespace
@@ -112,19 +124,19 @@ class TForm1StartTest : public QObject {
                     {form.MinWidthEdt, "Minimum board width"},
                     {form.MinBladeEdt, "Minimum blade above bed"}};
     for (const auto& c : captions)
-      QCOMPARE(c.edit->EditLabel()->text(), QString(c.caption));
-    QCOMPARE(form.Label3->text(), QStringLiteral("Minimum Log Diameter (inches)"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("Cant width"));
+      QCOMPARE(Shown(c.edit->EditLabel()->text()), QString(c.caption));
+    QCOMPARE(Shown(form.Label3->text()), QStringLiteral("Minimum Log Diameter (inches)"));
+    QCOMPARE(Shown(form.Label2->text()), QStringLiteral("Cant width"));
     QCOMPARE(form.Label1->text(), QStringLiteral("inches"));
-    QCOMPARE(form.SawBtn->text(), QStringLiteral("Saw it!"));
-    QCOMPARE(form.SaveBtn->text(), QStringLiteral("Save this case"));
-    QCOMPARE(form.LoadBtn->text(), QStringLiteral("Load a saved case"));
+    QCOMPARE(Shown(form.SawBtn->text()), QStringLiteral("Saw it!"));
+    QCOMPARE(Shown(form.SaveBtn->text()), QStringLiteral("Save this case"));
+    QCOMPARE(Shown(form.LoadBtn->text()), QStringLiteral("Load a saved case"));
     QCOMPARE(form.TextGrp->title(), QStringLiteral("Text output format"));
     QCOMPARE(form.TextGrp->ItemIndex(), 1);
     const auto radios = form.TextGrp->findChildren<QRadioButton*>();
     QCOMPARE(radios.size(), 2);
-    QCOMPARE(radios[0]->text(), QStringLiteral("Decimal"));
-    QCOMPARE(radios[1]->text(), QStringLiteral("Fractional"));
+    QCOMPARE(Shown(radios[0]->text()), QStringLiteral("Decimal"));
+    QCOMPARE(Shown(radios[1]->text()), QStringLiteral("Fractional"));
     const QStringList notes = {"June 2010", "October 2017", "Results"};
     const QStringList faces = {"   Face  1  ", "   Face 2   ", "   Face3   ", "   Face4   "};
     for (int i = 0; i < 3; ++i)
@@ -199,6 +211,7 @@ class TForm1StartTest : public QObject {
       int left, top, width, height;
       bool sizedToText;  // a label that grows to show its whole text
     } controls[] = {
+        {"ClientArea", form.ClientArea(), 0, 0, 1192, 742, false},
         {"StaticText1", form.StaticText1, 0, 719, 1192, 23, false},
         {"Panel1", form.Panel1, 0, 0, 1192, 719, false},
         {"Label3", form.Label3, 512, 16, 129, 36, false},
@@ -236,17 +249,18 @@ class TForm1StartTest : public QObject {
         QVERIFY2(Near(g.width(), c.width), qPrintable(what));
       }
     }
-    const QRectF client = DeviceGeometry(&form);
-    QVERIFY2(Near(client.width(), 1192) && Near(client.height(), 742),
-             qPrintable(Describe(client)));
+    // The menu bar is above the client area, the status bar below it.
+    QCOMPARE(form.MenuBar()->geometry().bottom() + 1, form.ClientScroller()->y());
+    QCOMPARE(form.ClientScroller()->geometry().bottom() + 1, form.StatusBar()->y());
     // The face pictures are drawn at the screen's full resolution.
     QCOMPARE(form.Image1->DeviceWidth(), qRound(DesignToDevice(392)));
     QCOMPARE(form.Image1->DeviceHeight(), qRound(DesignToDevice(392)));
     if (QApplication::primaryScreen()->devicePixelRatio() == 1.25) {
       QCOMPARE(form.Image1->DeviceWidth(), 392);  // the 120-DPI screen
     }
-    // The window opens centred, give or take its frame.
+    // The window opens on the screen, centred, give or take its frame.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(form.geometry()), qPrintable(Describe(form.geometry())));
     const QPoint offCentre = form.geometry().center() - screen.center();
     const QMargins frame = QMargins(form.geometry().left() - form.frameGeometry().left(),
                                     form.geometry().top() - form.frameGeometry().top(), 0, 0);
@@ -302,22 +316,93 @@ class TForm1StartTest : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* client = form.ClientArea();
+    const QSize design = client->minimumSize();
+    form.resize(design.width(), form.height() - form.ClientScroller()->height() + design.height());
+    QTRY_COMPARE(client->size(), design);
     const QRect sawBtn = form.SawBtn->geometry(), faces = form.PageControl2->geometry();
     const QRect notes = form.PageControl1->geometry();
     form.resize(form.width() + 200, form.height() + 100);
-    QTRY_COMPARE(form.StaticText1->geometry().bottom(), form.height() - 1);
-    QCOMPARE(form.StaticText1->width(), form.width());
-    QCOMPARE(form.Panel1->geometry(), QRect(0, 0, form.width(), form.StaticText1->y()));
+    QTRY_COMPARE(form.StaticText1->geometry().bottom(), client->height() - 1);
+    QCOMPARE(client->size(), design + QSize(200, 100));
+    QCOMPARE(form.StaticText1->width(), client->width());
+    QCOMPARE(form.Panel1->geometry(), QRect(0, 0, client->width(), form.StaticText1->y()));
     QCOMPARE(form.PageControl1->width(), notes.width());
     QCOMPARE(form.PageControl1->height(), notes.height() + 100);
     QCOMPARE(form.SawBtn->geometry(), sawBtn);
     QCOMPARE(form.PageControl2->geometry(), faces);
     form.PageControl1->SetTabIndex(1);
     QTRY_COMPARE(form.Memo2->geometry(), form.TabSheet2->rect());
-    // Smaller than its contents: cut off, no scroll bars.
+    // Smaller than its contents: the client area keeps its design size and scrolls.
     form.resize(300, 200);
-    QTRY_COMPARE(form.StaticText1->geometry().bottom(), 199);
+    QTRY_COMPARE(client->size(), design);
+    // The scroll bars show once the scroller has laid itself out again.
+    QTRY_VERIFY(form.ClientScroller()->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(form.ClientScroller()->verticalScrollBar()->isVisible());
     QCOMPARE(form.SawBtn->geometry(), sawBtn);
+  }
+
+  // Where the screen is smaller than the window (here at any scale: the offscreen screen is
+  // 800 x 600), the window opens inside it and the client area scrolls.
+  void OpensOnTheScreenWhateverItsSize() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(screen.contains(form.frameGeometry()));
+    const QSize design = form.ClientArea()->minimumSize();
+    QTRY_COMPARE(form.ClientArea()->size(), design);
+    const QSize view = form.ClientScroller()->viewport()->size();
+    QTRY_COMPARE(form.ClientScroller()->horizontalScrollBar()->isVisible(),
+                 view.width() < design.width());
+    QTRY_COMPARE(form.ClientScroller()->verticalScrollBar()->isVisible(),
+                 view.height() < design.height());
+    if (view.width() >= design.width() && view.height() >= design.height())
+      QSKIP("the window fits on this screen");
+    // Scrolled to the far corner, the link line's end shows.
+    form.ClientScroller()->horizontalScrollBar()->setValue(
+        form.ClientScroller()->horizontalScrollBar()->maximum());
+    form.ClientScroller()->verticalScrollBar()->setValue(
+        form.ClientScroller()->verticalScrollBar()->maximum());
+    const QPoint corner = form.StaticText1->mapTo(form.ClientScroller()->viewport(),
+                                                  form.StaticText1->rect().bottomRight());
+    QVERIFY(form.ClientScroller()->viewport()->rect().contains(corner));
+  }
+
+  // Each caption's mnemonic is its own letter, and the menus are there with their shortcuts.
+  void MnemonicsAndMenus() {
+    TForm1 form;
+    QStringList texts;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+      if (label->buddy() != nullptr)
+        texts << label->text();
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+      if (!button->text().isEmpty())
+        texts << button->text();
+    for (const QAction* menu : form.MenuBar()->actions())
+      texts << menu->text();
+    QSet<QString> letters;
+    for (const QString& text : texts) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+      QVERIFY2(!mnemonic.isEmpty(), qPrintable(text));
+      QVERIFY2(!letters.contains(mnemonic.toString()), qPrintable(text));
+      letters.insert(mnemonic.toString());
+    }
+    QVERIFY(texts.size() >= 14);
+    QStringList menus;
+    for (const QAction* menu : form.MenuBar()->actions()) {
+      QStringList items;
+      for (const QAction* item : menu->menu()->actions())
+        if (!item->isSeparator())
+          items << Shown(item->text()) +
+                       (item->shortcut().isEmpty() ? QString() : " " + item->shortcut().toString());
+      menus << Shown(menu->text()) + ": " + items.join(", ");
+    }
+    QCOMPARE(menus,
+             (QStringList{"File: Load a saved case, Save this case, Open log list..., Print cut "
+                          "sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
+                          "View: Log yield... Ctrl+Y, Log list... Ctrl+L",
+                          "Help: User guide F1, About Brevlin"}));
   }
 };
 

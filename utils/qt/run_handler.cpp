@@ -1,5 +1,6 @@
 #include "utils/qt/run_handler.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -14,8 +15,12 @@ namespace {
 void ShowErrorBox(QWidget* owner, const char* what, const ErrorNote& note = {}) {
   QMessageBox::critical(owner, QStringLiteral("Brevlin"),
                         QString::fromStdString(ErrorBoxText(what, note.explanation)));
-  if (note.focus != nullptr)
-    note.focus->setFocus(Qt::OtherFocusReason);
+  if (note.focus == nullptr)
+    return;
+  note.focus->setFocus(Qt::OtherFocusReason);
+  // Typing then replaces the text the error came from instead of adding to it.
+  if (auto* edit = qobject_cast<QLineEdit*>(note.focus))
+    edit->selectAll();
 }
 
 }  // namespace

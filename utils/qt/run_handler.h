@@ -16,7 +16,8 @@ class Error;
 std::string ErrorBoxText(std::string text, const std::string& explanation = {});
 
 // What an error box adds to one of the program's errors: the explanation line, and the control
-// that takes the keyboard focus once the box is closed (none: it goes back where it was).
+// that takes the keyboard focus once the box is closed (none: it goes back where it was), with
+// its whole text selected when it is a text box.
 struct ErrorNote {
   std::string explanation;
   QWidget* focus = nullptr;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+#include "mainform/model/format_measure.h"
+#include "mainform/model/plan_tab.h"
+#include "mainform/model/saw_model.h"
+#include "sawlog/log_plan/log_plan.h"
+
+class QWidget;
+
+namespace brevlin {
+
+// What the companion windows (the log yield, the log list, the cut sheet actions) may do with the
+// main window: read its inputs, format and log length, set them, and plan as "Saw it!" does.
+// They never touch its controls. The signals tell them when what they show may have changed.
+class MainWindowLink : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~MainWindowLink() override;
+
+  // The main window: the owner of the companions' windows and boxes, and their place on screen.
+  virtual QWidget* Window() const = 0;
+
+  // The texts of the six input boxes.
+  virtual SawInputs Inputs() const = 0;
+  // The log as the window plans it now: the texts, the face images' size and resolution, the
+  // decimal separator and the output format.
+  virtual LogPlanRequest PlanRequest() const = 0;
+  MeasureFormat Format() const { return PlanRequest().Format(); }
+  char DecimalSeparator() const { return Format().DecimalSeparator; }
+  // The name of the case loaded or saved last; empty for none.
+  virtual std::string CaseName() const = 0;
+
+  // The program's one log length in feet, as typed (it may be no length at all).
+  virtual std::string LogLength() const = 0;
+  virtual void SetLogLength(const std::string& feet) = 0;
+
+  // Puts the six texts into the boxes; plans nothing.
+  virtual void SetInputs(const SawInputs& texts) = 0;
+  // Plans as "Saw it!" does (an error shows in the main window's error box); Planned follows.
+  virtual void Plan() = 0;
+
+ signals:
+  // "Saw it!", a face tab or Enter has planned, or tried to.
+  void Planned();
+  // A stored case was loaded into the boxes.
+  void Loaded();
+  void LogLengthChanged();
+};
+
+}  // namespace brevlin

@@ -1,0 +1,63 @@
+#include "mainform/model/input_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "utils/parse_float.h"
+#include "utils/trimmed.h"
+
+namespace brevlin {
+
+namespace {
+
+// The shortest text that reads back as the value, written with the separator ("0,045").
+std::string ShortestText(Extended value, char decimalSeparator) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value.value());
+  std::string text(buffer, error == std::errc() ? end : buffer);
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
+}
+
+}  // namespace
+
+const char* InputLabel(InputBox box) {
+  const InputField* field = FieldOf(box);
+  return field != nullptr ? field->caption : "";
+}
+
+const std::string& InputText(const SawInputs& inputs, InputBox box) {
+  static const std::string kNone;
+  const InputField* field = FieldOf(box);
+  return field != nullptr ? inputs.*field->text : kNone;
+}
+
+InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparator) {
+  const InputField* field = FieldOf(box);
+  if (field == nullptr)
+    return {};
+  const std::string& text = inputs.*field->text;
+  // Two different defaults give two values only for a text that is no number.
+  const bool number = ParseFloatDefault(text, Extended(0), decimalSeparator) ==
+                      ParseFloatDefault(text, Extended(1), decimalSeparator);
+  const Extended used = ParseInputs(inputs, decimalSeparator).*field->value;
+  if (!number) {
+    const std::string_view shown = TrimmedInputText(text);
+    const std::string what = shown.empty() ? std::string("The box is empty")
+                                           : "\"" + std::string(shown) +
+                                                 "\" is no number (the decimal separator is '" +
+                                                 decimalSeparator + "')";
+    return {InputCheck::NoNumber,
+            what + ": the default " + ShortestText(used, decimalSeparator) + " is used."};
+  }
+  const bool inRange = field->zeroAllowed ? !(used < Extended(0)) : used > Extended(0);
+  if (inRange)
+    return {};
+  const std::string typed(TrimmedInputText(text));
+  return {InputCheck::OutOfRange, typed + " is " + field->meaning + " (it must be " +
+                                      (field->zeroAllowed ? "0 or more" : "above 0") +
+                                      "): " + typed + " is used as it stands."};
+}
+
+}  // namespace brevlin

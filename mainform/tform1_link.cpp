@@ -1,0 +1,56 @@
+#include "mainform/tform1_link.h"
+
+#include <QLineEdit>
+
+#include "mainform/tform1.h"
+#include "mainform/widgets/labeled_edit.h"
+#include "mainform/widgets/radio_group.h"
+
+namespace brevlin {
+
+TForm1Link::TForm1Link(TForm1& form) : form_(form) {
+  connect(&form, &TForm1::Planned, this, &MainWindowLink::Planned);
+  connect(&form, &TForm1::Loaded, this, &MainWindowLink::Loaded);
+  connect(form.LogLengthEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
+}
+
+QWidget* TForm1Link::Window() const {
+  return &form_;
+}
+
+SawInputs TForm1Link::Inputs() const {
+  return form_.Inputs();
+}
+
+LogPlanRequest TForm1Link::PlanRequest() const {
+  return form_.PlanRequest();
+}
+
+std::string TForm1Link::CaseName() const {
+  return form_.CaseName;
+}
+
+std::string TForm1Link::LogLength() const {
+  return form_.LogLengthEdt()->text().toStdString();
+}
+
+void TForm1Link::SetLogLength(const std::string& feet) {
+  const QString text = QString::fromStdString(feet);
+  if (form_.LogLengthEdt()->text() != text)
+    form_.LogLengthEdt()->setText(text);
+}
+
+void TForm1Link::SetInputs(const SawInputs& texts) {
+  for (const InputField& field : kInputFields) {
+    QLineEdit* box = form_.BoxOf(field.box);
+    const QString shown = QString::fromStdString(texts.*field.text);
+    if (box->text() != shown)
+      box->setText(shown);
+  }
+}
+
+void TForm1Link::Plan() {
+  form_.SawBtnClick();
+}
+
+}  // namespace brevlin

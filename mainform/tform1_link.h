@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mainform/main_window_link.h"
+
+namespace brevlin {
+
+class TForm1;
+
+// The main window's side of the companions' link: each call goes to the window's boxes,
+// handlers and log length field.
+class TForm1Link final : public MainWindowLink {
+  Q_OBJECT
+
+ public:
+  explicit TForm1Link(TForm1& form);
+
+  QWidget* Window() const override;
+  SawInputs Inputs() const override;
+  LogPlanRequest PlanRequest() const override;
+  std::string CaseName() const override;
+  std::string LogLength() const override;
+  void SetLogLength(const std::string& feet) override;
+  void SetInputs(const SawInputs& texts) override;
+  void Plan() override;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace brevlin
