@@ -16,7 +16,7 @@ layers=(
   "sawlog/log_plan:utils mainform/model mainform/canvas"
   "mainform/log_rules:utils"
   "mainform/yield:utils mainform/model mainform/canvas mainform/log_rules sawlog/log_plan"
-  "sawlog/prices:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
+  "sawlog/prices:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
   "sawlog/best_pattern:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan sawlog/prices"
   "mainform/cutsheet:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
   "mainform/loglist:utils mainform/model mainform/canvas mainform/cases mainform/log_rules mainform/yield sawlog/log_plan"

@@ -37,6 +37,10 @@ struct PlanOptions {
   bool json = false;    // --json: the whole plan as one JSON document instead of the text
   std::string logs;     // --logs: the log list to plan instead of one log; empty for none
   std::string summary;  // --summary: the log list's summary CSV file; empty for standard output
+  std::optional<std::string>
+      prices;         // --prices: the price file; unset: the one beside the case file
+  bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
+                      // added to them)
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -55,6 +59,9 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
 // cannot be read (see CaseFile).
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator);
+
+// The log length --best takes when --length is not given, as the window's yield view starts.
+inline constexpr char kBestLengthFeet[] = "16";
 
 const char* UsageText();
 
