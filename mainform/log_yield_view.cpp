@@ -12,7 +12,9 @@
 
 #include "mainform/cant_curve_chart.h"
 #include "mainform/model/error_cause.h"
+#include "mainform/pattern_value_panel.h"
 #include "mainform/tform1.h"
+#include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/cant_width_curve.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
@@ -68,7 +70,8 @@ LogYieldView::LogYieldView(TForm1& form)
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
       scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
       bars_(new YieldScaleChart),
-      curve_(new CantCurveChart) {
+      curve_(new CantCurveChart),
+      value_(new PatternValuePanel) {
   setWindowTitle(tr("Log yield"));
   length_->setObjectName("YieldLengthEdt");
   error_->setObjectName("YieldErrorLabel");
@@ -91,6 +94,7 @@ LogYieldView::LogYieldView(TForm1& form)
       Refresh();
   });
   connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
+  connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
 }
 
 QWidget* LogYieldView::BuildTables() {
@@ -105,6 +109,7 @@ QWidget* LogYieldView::BuildTables() {
   column->addWidget(error_);
   column->addWidget(tally_);
   column->addWidget(scale_);
+  column->addWidget(value_);
   column->addStretch(1);
   return tables;
 }
@@ -128,6 +133,7 @@ void LogYieldView::Refresh() {
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
     curve_->SetCurve(CantWidthCurve(plan, feet), current);
+    value_->ShowFor(plan, yield, form_.ExeDir, form_.ConfigDir);
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs.
     ClearYield();
@@ -166,6 +172,13 @@ void LogYieldView::ClearYield() {
   tally_->setHorizontalHeaderLabels({tr("Log"), tr("Yield")});
   bars_->Clear();
   curve_->Clear();
+  value_->Clear();
+}
+
+void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {
+  form_.ThickEdt->setText(boardThick);
+  form_.CantwEdt->setText(cantWidth);
+  form_.SawBtnClick();  // the window plans it, and the view follows its plan
 }
 
 void LogYieldView::PickCantWidth(Extended cantWidth) {

@@ -12,6 +12,7 @@ class QTableWidget;
 namespace brevlin {
 
 class CantCurveChart;
+class PatternValuePanel;
 class TForm1;
 class YieldScaleChart;
 struct LogYield;
@@ -21,7 +22,9 @@ struct LogYield;
 // scale and the overrun) and two charts of it. While shown it follows the window's plans and its
 // own length; an error in the inputs or the length shows as the error box's text (with its
 // explanation of the likely cause) inside the view, never as a box. A click on the cant-width curve
-// puts that cant width into the window's cant width box, and the view follows it.
+// puts that cant width into the window's cant width box, and the view follows it. Its value part
+// shows the plan's value at the prices beside the case file and the best patterns; a click on one
+// puts it into the boxes and saws it.
 class LogYieldView : public QWidget {
   Q_OBJECT
 
@@ -39,6 +42,7 @@ class LogYieldView : public QWidget {
   QTableWidget* TallyTable() const { return tally_; }
   QTableWidget* ScaleTable() const { return scale_; }
   CantCurveChart* CurveChart() const { return curve_; }
+  PatternValuePanel* ValuePanel() const { return value_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,6 +54,8 @@ class LogYieldView : public QWidget {
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
   void PickCantWidth(Extended cantWidth);
+  // Puts a pattern into the board thickness and cant width boxes and saws it.
+  void ApplyPattern(const QString& boardThick, const QString& cantWidth);
 
   TForm1& form_;
   QLineEdit* length_;
@@ -58,6 +64,7 @@ class LogYieldView : public QWidget {
   QTableWidget* scale_;
   YieldScaleChart* bars_;
   CantCurveChart* curve_;
+  PatternValuePanel* value_;
 };
 
 }  // namespace brevlin
