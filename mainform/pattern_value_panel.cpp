@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "mainform/cases/case_file_place.h"
 #include "sawlog/best_pattern/best_pattern_table.h"
@@ -29,6 +30,7 @@ QTableWidget* NewTable(const QStringList& heads, const QString& name) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
   table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
 }
 
@@ -49,7 +51,7 @@ void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
 PatternValuePanel::PatternValuePanel(QWidget* parent)
     : QWidget(parent),
       note_(new QLabel),
-      value_(NewTable({tr("Value"), tr("")}, "YieldValue")),
+      value_(NewTable({tr("Value"), tr(""), tr(""), tr("")}, "YieldValue")),
       best_(NewTable(
           {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
           "BestPatterns")),
@@ -77,10 +79,19 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
   note_->setText(Q(priceNote));
   value_->setVisible(prices.has_value());
   if (prices) {
-    std::vector<QStringList> rows;
-    for (const YieldRow& row : ValueRows(PlanValueOf(plan, yield, *prices), separator))
-      rows.push_back({Q(row.Label), Q(row.Value)});
+    // The faces on the left, the log's figures on the right, to keep the view short.
+    const PlanValue value = PlanValueOf(plan, yield, *prices);
+    const std::vector<YieldRow> all = ValueRows(value, separator);
+    const std::size_t faces = value.Faces.size();
+    std::vector<QStringList> rows(std::max(faces, all.size() - faces));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      QStringList& row = rows[i < faces ? i : i - faces];
+      while (row.size() < (i < faces ? 0 : 2))
+        row << QString();
+      row << Q(all[i].Label) << Q(all[i].Value);
+    }
     SetRows(value_, rows);
+    value_->setToolTip(Q(value.Missing));
   }
   const BestPatterns best = FindBestPatterns(plan, yield.LengthFeet, prices ? &*prices : nullptr);
   shown_.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // The value of a plan as rows of a short table, beside the yield table's rows, for the command
-// line, the cut sheet and the window's yield view alike.
+// line and the window's yield view alike.
 
 #include <string>
 #include <vector>

@@ -182,7 +182,7 @@ TEST_F(BrevlinPlanPrices, APriceFileBesideTheCaseFileAndBadOnes) {
 
   const ProgramRun usage = Plan("--prices " + prices_, true);
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.out.find("--prices goes with --best, --yield, --json, --logs or --pdf"),
+  EXPECT_NE(usage.out.find("--prices goes with --best, --yield, --json or --logs (not --pdf)"),
             std::string::npos);
   EXPECT_EQ(Plan("--best --yield --length 8").status, 2);
 }

@@ -226,7 +226,7 @@ class LogYieldViewTest : public QObject {
     brevlin::PatternValuePanel* panel = view->ValuePanel();
     QVERIFY(panel->ValueTable()->isVisible());
     // The worked example at 16 feet: its 12 x 16 cant, 256 board feet at 0.60.
-    QVERIFY(Rows(panel->ValueTable()).contains("Cant | 153.60"));
+    QVERIFY(Rows(panel->ValueTable()).contains("Face 2 | 56.00 | Cant | 153.60"));
     QTableWidget* best = panel->BestTable();
     QCOMPARE(best->rowCount(), 6);  // five and the current pattern
     QCOMPARE(best->item(5, 0)->text(), QString("Current"));

@@ -173,8 +173,8 @@ int Run(int argc, char** argv) {
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
-    if (options.yield || options.json || options.best || !options.logs.empty() ||
-        !options.pdf.empty())
+    if ((options.yield || options.json || options.best || !options.logs.empty()) &&
+        options.pdf.empty())
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, prices, separator);

@@ -90,9 +90,9 @@ void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
         "patterns of the whole log");
   if (options.best && (options.listCases || options.saveCase))
     throw UsageError("--best plans the inputs: it does not go with --list-cases or --save-case");
-  if (options.prices && !options.best && !options.yield && !options.json && options.logs.empty() &&
-      options.pdf.empty())
-    throw UsageError("--prices goes with --best, --yield, --json, --logs or --pdf");
+  const bool valued = options.best || options.yield || options.json || !options.logs.empty();
+  if (options.prices && (!valued || !options.pdf.empty()))
+    throw UsageError("--prices goes with --best, --yield, --json or --logs (not --pdf)");
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ const char* UsageText() {
          "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
          "adds them to the document, with --logs to each log's row.\n"
          "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
-         "log in the yield, the document, the summary and the cut sheet; by default\n"
+         "log in the yield, the document and the summary; by default\n"
          "Brevlin-prices.csv beside the case file, if there is one.\n"
          "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
          "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
