@@ -75,9 +75,11 @@ test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),
 # The start-up time ("startup-ms: X tables-ms: Y", then "bare-window-ms: Z" for a plain Qt window
 # of the main window's size), the results memo's benchmark, the case picker's
 # ("picker-1m-cases-ms: X"), then the maths and model benchmarks, whose last lines are
-# "primes-ratio: X.XX" and "yield-curve-ms: X.X" (a 48-inch log), and the log list's
-# ("loglist-100k-s: X", "loglist-per-log-us: Y", "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"),
-# then the Log list window's memory for a million logs ("loglist-window-1m-open-mib: A ...").
+# "primes-ratio: X.XX", "yield-curve-ms: X.X" (a 48-inch log) and "best-pattern-ms: X.X" (a
+# 48-inch log, five thicknesses, one core), and the log list's ("loglist-100k-s: X",
+# "loglist-per-log-us: Y", "best-list-10k-s: Z" (every core),
+# "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"), then the Log list window's memory for a
+# million logs ("loglist-window-1m-open-mib: A ...").
 bench: build
 	$(BUILD)/bench/startup/brevlin_startup_bench
 	$(BUILD)/bench/window/results_memo_bench

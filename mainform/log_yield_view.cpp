@@ -16,6 +16,8 @@
 #include "mainform/cant_curve_chart.h"
 #include "mainform/main_window_link.h"
 #include "mainform/model/error_cause.h"
+#include "mainform/pattern_value_panel.h"
+#include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/cant_width_curve.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
@@ -71,7 +73,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
       scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
       bars_(new YieldScaleChart),
-      curve_(new CantCurveChart) {
+      curve_(new CantCurveChart),
+      value_(new PatternValuePanel) {
   setWindowTitle(tr("Log yield"));
   length_->setObjectName("YieldLengthEdt");
   error_->setObjectName("YieldErrorLabel");
@@ -113,6 +116,7 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   for (const QKeySequence& keys :
        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+  connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
 }
 
 void LogYieldView::RefreshShown() {
@@ -132,6 +136,7 @@ QWidget* LogYieldView::BuildTables() {
   column->addWidget(error_);
   column->addWidget(tally_);
   column->addWidget(scale_);
+  column->addWidget(value_);
   column->addStretch(1);
   return tables;
 }
@@ -155,6 +160,7 @@ void LogYieldView::Refresh() {
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
     curve_->SetCurve(CantWidthCurve(plan, feet), current);
+    value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs.
     ClearYield();
@@ -193,6 +199,15 @@ void LogYieldView::ClearYield() {
   tally_->setHorizontalHeaderLabels({tr("Log"), tr("Yield")});
   bars_->Clear();
   curve_->Clear();
+  value_->Clear();
+}
+
+void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {
+  SawInputs texts = link_.Inputs();
+  texts.boardThick = boardThick.toStdString();
+  texts.cantWidth = cantWidth.toStdString();
+  link_.SetInputs(texts);
+  link_.Plan();  // the window plans it, and the view follows its plan
 }
 
 void LogYieldView::PickCantWidth(Extended cantWidth) {

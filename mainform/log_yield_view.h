@@ -13,6 +13,7 @@ namespace brevlin {
 
 class CantCurveChart;
 class MainWindowLink;
+class PatternValuePanel;
 class YieldScaleChart;
 struct LogYield;
 
@@ -24,6 +25,8 @@ struct LogYield;
 // the likely cause) inside the view, never as a box. Picking a point of the cant-width curve (a
 // click, or the arrow keys and Enter) puts that cant width into the main window and plans it.
 // Esc and Ctrl+W close it.
+// Its value part shows the plan's value at the prices beside the case file and the best
+// patterns; a click on one puts it into the boxes and saws it.
 class LogYieldView : public QWidget {
   Q_OBJECT
 
@@ -41,6 +44,7 @@ class LogYieldView : public QWidget {
   QTableWidget* TallyTable() const { return tally_; }
   QTableWidget* ScaleTable() const { return scale_; }
   CantCurveChart* CurveChart() const { return curve_; }
+  PatternValuePanel* ValuePanel() const { return value_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +56,8 @@ class LogYieldView : public QWidget {
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
   void PickCantWidth(Extended cantWidth);
+  // Puts a pattern into the board thickness and cant width boxes and saws it.
+  void ApplyPattern(const QString& boardThick, const QString& cantWidth);
 
   MainWindowLink& link_;
   QLineEdit* length_;
@@ -60,6 +66,7 @@ class LogYieldView : public QWidget {
   QTableWidget* scale_;
   YieldScaleChart* bars_;
   CantCurveChart* curve_;
+  PatternValuePanel* value_;
 };
 
 }  // namespace brevlin

@@ -34,6 +34,10 @@ class MainWindowLink : public QObject {
   char DecimalSeparator() const { return Format().DecimalSeparator; }
   // The name of the case loaded or saved last; empty for none.
   virtual std::string CaseName() const = 0;
+  // The folders the case file (and the price list beside it) is found from: the program's and
+  // the user's configuration folder, as bytes; either may be empty.
+  virtual std::string ProgramFolder() const = 0;
+  virtual std::string ConfigFolder() const = 0;
 
   // The program's one log length in feet, as typed (it may be no length at all).
   virtual std::string LogLength() const = 0;

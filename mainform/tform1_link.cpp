@@ -30,6 +30,14 @@ std::string TForm1Link::CaseName() const {
   return form_.CaseName;
 }
 
+std::string TForm1Link::ProgramFolder() const {
+  return form_.ExeDir;
+}
+
+std::string TForm1Link::ConfigFolder() const {
+  return form_.ConfigDir;
+}
+
 std::string TForm1Link::LogLength() const {
   return form_.LogLengthEdt()->text().toStdString();
 }

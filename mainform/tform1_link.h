@@ -18,6 +18,8 @@ class TForm1Link final : public MainWindowLink {
   SawInputs Inputs() const override;
   LogPlanRequest PlanRequest() const override;
   std::string CaseName() const override;
+  std::string ProgramFolder() const override;
+  std::string ConfigFolder() const override;
   std::string LogLength() const override;
   void SetLogLength(const std::string& feet) override;
   void SetInputs(const SawInputs& texts) override;

@@ -1,7 +1,8 @@
 // A log list of 100,000 logs planned as `brevlin-plan --logs` plans it, into a null output:
 // "loglist-100k-s: X" and "loglist-per-log-us: Y"; then the peak memory of brevlin-plan itself
 // for lists of 10,000 and 100,000 logs, each run in a child process of its own so that neither
-// sees the other's pages: "loglist-peak-mib-10k: A loglist-peak-mib-100k: B".
+// sees the other's pages: "loglist-peak-mib-10k: A loglist-peak-mib-100k: B". Between them, the
+// 10,000 logs with --best over five thicknesses on every core: "best-list-10k-s: X".
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,11 +13,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/brevlin-plan/log_list_run.h"
+#include "tools/brevlin-plan/parallel_map.h"
 #include "tools/brevlin-plan/plan_options.h"
 
 extern char** environ;
@@ -46,19 +49,23 @@ std::string WriteList(std::int64_t logs) {
   return path.string();
 }
 
-// Keeps each run's real time, for the lines after the report.
+// Keeps each benchmark's real time per run, for the lines after the report.
 class TimeReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (run.iterations > 0)
-        seconds_ = run.real_accumulated_time / static_cast<double>(run.iterations);
+        seconds_[run.run_name.function_name] =
+            run.real_accumulated_time / static_cast<double>(run.iterations);
   }
-  std::optional<double> Seconds() const { return seconds_; }
+  std::optional<double> Seconds(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? std::nullopt : std::optional(found->second);
+  }
 
  private:
-  std::optional<double> seconds_;
+  std::map<std::string, double> seconds_;
 };
 
 void BM_LogList100k(benchmark::State& state, const std::string& list) {
@@ -67,8 +74,27 @@ void BM_LogList100k(benchmark::State& state, const std::string& list) {
   options.summary = "/dev/null";
   const brevlin::CaseInputs current;
   for (auto _ : state)
-    benchmark::DoNotOptimize(brevlin::plan::RunLogList(options, current, '.'));
+    benchmark::DoNotOptimize(brevlin::plan::RunLogList(options, current, std::nullopt, '.'));
   state.SetItemsProcessed(state.iterations() * 100000);
+}
+
+// Five thicknesses, two of them with a premium for wide boards.
+constexpr char kFiveThicknesses[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,0.75,,0.70,\nboard,1,,0.95,\nboard,1,8,1.20,\nboard,1.25,,1.05,\n"
+    "board,1.5,,1.00,\nboard,2,,0.85,\nboard,2,10,1.00,\ncant,,,0.60,\nlog,,,350,doyle\n";
+
+// The 10,000 logs with --best, searched on every core.
+void BM_BestList10k(benchmark::State& state, const std::string& list) {
+  brevlin::plan::PlanOptions options;
+  options.logs = list;
+  options.summary = "/dev/null";
+  options.best = true;
+  const brevlin::CaseInputs current;
+  const std::optional<brevlin::PriceList> prices = brevlin::PriceList::Parse(kFiveThicknesses);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(brevlin::plan::RunLogList(options, current, prices, '.'));
+  state.SetItemsProcessed(state.iterations() * 10000);
 }
 
 // The peak resident memory of `brevlin-plan --logs list --summary /dev/null`, in MiB.
@@ -101,6 +127,11 @@ int main(int argc, char** argv) {
       ->Repetitions(1)
       ->UseRealTime()
       ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_BestList10k", BM_BestList10k, small)
+      ->Iterations(1)
+      ->Repetitions(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
   TimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
@@ -109,10 +140,12 @@ int main(int argc, char** argv) {
   fs::remove(big);
   fs::remove(small);
   std::fflush(stdout);
-  if (const std::optional<double> seconds = reporter.Seconds()) {
+  if (const std::optional<double> seconds = reporter.Seconds("BM_LogList100k")) {
     std::printf("loglist-100k-s: %.2f\n", *seconds);
     std::printf("loglist-per-log-us: %.1f\n", *seconds / 100000 * 1e6);
   }
+  if (const std::optional<double> seconds = reporter.Seconds("BM_BestList10k"))
+    std::printf("best-list-10k-s: %.2f (%u threads)\n", *seconds, brevlin::plan::WorkerCount());
   if (!smallPeak || !bigPeak) {
     std::fprintf(stderr, "brevlin-plan --logs did not run to its end\n");
     return 1;

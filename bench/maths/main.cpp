@@ -1,6 +1,7 @@
 // The maths and model benchmarks. The last lines compare the prime table's construction with a
 // plain sieve run in the same process, "primes-ratio: X.XX" (construction / sieve), and give the
-// time of the cant-width yield curve of a 48-inch log, "yield-curve-ms: X.X".
+// time of the cant-width yield curve of a 48-inch log, "yield-curve-ms: X.X", and of the best
+// pattern search of a 48-inch log over five thicknesses on one core, "best-pattern-ms: X.X".
 
 #include <benchmark/benchmark.h>
 
@@ -41,5 +42,7 @@ int main(int argc, char** argv) {
   }
   if (const auto curve = reporter.BestSeconds("BM_CantWidthCurve48InchLog"))
     std::printf("yield-curve-ms: %.1f\n", *curve * 1e3);
+  if (const auto best = reporter.BestSeconds("BM_BestPattern48InchLog"))
+    std::printf("best-pattern-ms: %.1f\n", *best * 1e3);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "mainform/loglist/log_list_text.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -11,6 +12,8 @@ LogResult UnplannedLogResult(const LogListEntry& entry) {
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     result.Line = error->line;
     result.Error = error->text;
+    if (error->cells)  // the name the row gave, so a summary row says which log it was
+      result.Name = std::string(TrimmedCell(error->cells->name));
     return result;
   }
   const LogRow& row = std::get<LogRow>(entry);

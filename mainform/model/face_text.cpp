@@ -19,4 +19,21 @@ void FaceTextWriter::Board(const PlannedBoard& board) {
                 ", Width: " + Text(board.Width));
 }
 
+void FaceTextCheck::Check(Extended value) const {
+  if (MeasureTextMayFail(value, format_))
+    FormatMeasure(value, format_);
+}
+
+// The measurements of FaceTextWriter's lines, in their order.
+void FaceTextCheck::Listing(const FaceHeader& h) {
+  for (const Extended value :
+       {h.Diameter, h.BoardThick, h.BladeThick, h.CantWidth, h.CantHeight, h.MinBoardWidth})
+    Check(value);
+}
+
+void FaceTextCheck::Board(const PlannedBoard& board) {
+  Check(board.Height);
+  Check(board.Width);
+}
+
 }  // namespace brevlin

@@ -21,4 +21,19 @@ class FaceTextWriter : public FacePlanEvents {
   MeasureFormat format_;
 };
 
+// Stands in for FaceTextWriter where the text is not kept: it ends the face at the very event
+// where the writer would, as the writer would (a measurement whose text cannot be written),
+// while writing only the measurements whose text may fail (MeasureTextMayFail).
+class FaceTextCheck : public FacePlanEvents {
+ public:
+  explicit FaceTextCheck(const MeasureFormat& format) : format_(format) {}
+  void Listing(const FaceHeader& header) override;
+  void Board(const PlannedBoard& board) override;
+
+ private:
+  void Check(Extended value) const;
+
+  MeasureFormat format_;
+};
+
 }  // namespace brevlin

@@ -68,6 +68,13 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
   return text;
 }
 
+bool MeasureTextMayFail(Extended value, const MeasureFormat& format) {
+  // Decimal text is written for every finite value. A fraction's whole inches are truncated to
+  // 64 bits and may carry one inch more: below 2^62 in magnitude both always fit.
+  constexpr long double kSafeWhole = 4611686018427387904.0L;  // 2^62
+  return format.ItemIndex != 0 && !(std::fabs(value.value()) < kSafeWhole);
+}
+
 std::string FormatMeasure(Extended value, const MeasureFormat& format) {
   if (format.ItemIndex == 0)
     return DecimalText(value, format.DecimalSeparator);

@@ -16,6 +16,11 @@ struct MeasureFormat {
 // One measurement as text: "12.3" (decimal) or "12 1/4" (sixteenths).
 std::string FormatMeasure(Extended value, const MeasureFormat& format);
 
+// Whether FormatMeasure(value, format) may throw. Only the fractional format can, for a value
+// whose whole inches leave the 64-bit range; false guarantees it does not throw, true leaves it
+// to FormatMeasure. For a plan that checks the results text without keeping it.
+bool MeasureTextMayFail(Extended value, const MeasureFormat& format);
+
 // Fixed notation with one decimal: 18 significant digits first, then halves away from zero.
 // A negative value that rounds to zero loses its sign: DecimalText(-0.04, '.') == "0.0".
 std::string DecimalText(Extended value, char DecimalSeparator);

@@ -9,13 +9,6 @@ namespace brevlin {
 
 namespace {
 
-// A results text that keeps nothing: the text is still written, so its errors still end a face.
-class DiscardedText : public ResultsSink {
- public:
-  void Clear() override {}
-  void AddLine(const std::string&) override {}
-};
-
 // Plans one face from the parameters as read, with the window's receivers in the window's order
 // (the drawing, then the text); the plan keeps a board once both took it.
 LogFace PlanFace(const SawModel& read, const FaceRequest& request, const LogPlanRequest& in,
@@ -24,17 +17,16 @@ LogFace PlanFace(const SawModel& read, const FaceRequest& request, const LogPlan
   face.plan.Face = request.Face;
   face.plan.FaceCantHeight = request.FaceCantHeight;
   face.plan.FaceCantWidth = request.FaceCantWidth;
+  const bool keepAll = keeps == LogPlanKeeps::TextAndDrawings;
   LineCollector kept;
-  DiscardedText discarded;
-  ResultsSink& sink = keeps == LogPlanKeeps::TextAndDrawings ? static_cast<ResultsSink&>(kept)
-                                                             : static_cast<ResultsSink&>(discarded);
   face.drawing = RecordingCanvas(in.inputs.ImageWidth, in.inputs.ImageHeight);
-  FaceDrawingWriter drawing([&](std::int32_t) -> Canvas* {
-    return keeps == LogPlanKeeps::TextAndDrawings ? &face.drawing : nullptr;
-  });
-  FaceTextWriter text(sink, in.Format());
+  FaceDrawingWriter drawing(
+      [&](std::int32_t) -> Canvas* { return keepAll ? &face.drawing : nullptr; });
+  // The text unkept is only checked: it fails where the text would, without being written.
+  FaceTextWriter text(kept, in.Format());
+  FaceTextCheck check(in.Format());
   FacePlanRecorder recorder(face.plan);
-  FacePlanFanOut out{&drawing, &text, &recorder};
+  FacePlanFanOut out{&drawing, keepAll ? static_cast<FacePlanEvents*>(&text) : &check, &recorder};
   SawModel model = read;
   try {
     out.Begun(request.Face);

@@ -30,6 +30,8 @@ class FakeWindowLink : public MainWindowLink {
         request.format.ItemIndex};
   }
   std::string CaseName() const override { return request.caseName; }
+  std::string ProgramFolder() const override { return {}; }
+  std::string ConfigFolder() const override { return {}; }
   std::string LogLength() const override { return request.logLength; }
   void SetLogLength(const std::string& feet) override {
     if (feet == request.logLength)

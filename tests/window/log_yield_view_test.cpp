@@ -17,9 +17,11 @@
 #include "mainform/cant_curve_chart.h"
 #include "mainform/log_yield_view.h"
 #include "mainform/main_window_link.h"
+#include "mainform/pattern_value_panel.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "tests/store/temp_folder.h"
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
 
@@ -290,6 +292,66 @@ class LogYieldViewTest : public QObject {
     view->LengthEdit()->setText("10");
     QCOMPARE(form->LogLengthEdt()->text(), QString("10"));
     QCOMPARE(form->Link().LogLength(), std::string("10"));
+  }
+
+  // With prices beside the case file: the plan's value, the best patterns by value; a click on
+  // one puts its texts into the boxes and saws it, and the view follows.
+  void AClickOnABestPatternAppliesAndPlansIt() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"),
+                              "item,thickness,min_width,price,rule\n"
+                              "board,1,,0.95,\nboard,1,8,1.20,\nboard,2,,0.85,\n"
+                              "board,2,10,1.00,\ncant,,,0.60,\nlog,,,350,doyle\n");
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    LogYieldView* view = OpenView(*form);
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    QVERIFY(panel->ValueTable()->isVisible());
+    // The worked example at 16 feet: its 12 x 16 cant, 256 board feet at 0.60.
+    QVERIFY(Rows(panel->ValueTable()).contains("Face 2 | 56.00 | Cant | 153.60"));
+    QTableWidget* best = panel->BestTable();
+    QCOMPARE(best->rowCount(), 6);  // five and the current pattern
+    QCOMPARE(best->item(5, 0)->text(), QString("Current"));
+    QVERIFY(!best->isColumnHidden(4));
+    const QString thick = best->item(1, 1)->text();
+    const QString cant = best->item(1, 2)->text();
+    const QString value = best->item(1, 4)->text();
+    const brevlin::test::PlanCounter plans(form->Memo3);
+    QTest::mouseClick(best->viewport(), Qt::LeftButton, {},
+                      best->visualItemRect(best->item(1, 2)).center());
+    QCOMPARE(form->ThickEdt->text(), thick);
+    QCOMPARE(form->CantwEdt->text(), cant);
+    QCOMPARE(plans.Count(), 1);  // sawn as "Saw it!" saws
+    QVERIFY(brevlin::test::MemoLines(form->Memo3)
+                .value(0)
+                .startsWith("Diameter: 20, Board Thickness: " + thick));
+    // The view follows: the pattern applied is now the current one.
+    QCOMPARE(best->item(best->rowCount() - 1, 1)->text(), thick);
+    QCOMPARE(best->item(best->rowCount() - 1, 4)->text(), value);
+    QVERIFY(NoBoxOpen());
+    // The current pattern's row applies nothing.
+    QTest::mouseClick(best->viewport(), Qt::LeftButton, {},
+                      best->visualItemRect(best->item(best->rowCount() - 1, 0)).center());
+    QCOMPARE(plans.Count(), 1);
+  }
+
+  void WithoutPricesTheBestIsByBoardFeet() {
+    brevlin::test::TempFolder folder;
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    LogYieldView* view = OpenView(*form);
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    QVERIFY(panel->ValueTable()->isHidden());
+    QVERIFY(panel->BestTable()->isColumnHidden(4));
+    QCOMPARE(panel->BestTable()->item(0, 1)->text(), QString("1.0"));
+    QVERIFY(panel->GainLabel()->text().contains("by board feet with the cant"));
+    QVERIFY(panel->PriceLabel()->text().startsWith("No prices"));
+    // A price file with a bad row says so in the view and searches in board feet meanwhile.
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), "item,price\nboard,1\n");
+    view->Refresh();
+    QVERIFY(panel->PriceLabel()->text().contains("Line 2: the row has no thickness"));
+    QVERIFY(panel->BestTable()->isColumnHidden(4));
+    QVERIFY(NoBoxOpen());
   }
 };
 

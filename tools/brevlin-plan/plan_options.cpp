@@ -34,7 +34,8 @@ const std::map<std::string, TextField>& InputOptions() {
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
-         name == "--case-file" || name == "--save-case" || name == "--logs" || name == "--summary";
+         name == "--case-file" || name == "--save-case" || name == "--logs" ||
+         name == "--summary" || name == "--prices";
 }
 
 int ParseFormat(const std::string& value) {
@@ -101,6 +102,20 @@ std::string QuotedText(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+// --best searches the whole log; --prices values what is planned.
+void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
+  if (options.best && (!options.pdf.empty() || options.yield || faceGiven ||
+                       !options.svgDir.empty() || !options.pngDir.empty()))
+    throw UsageError(
+        "--best does not go with --pdf, --yield, --face, --svg or --png: it prints the best "
+        "patterns of the whole log");
+  if (options.best && (options.listCases || options.saveCase))
+    throw UsageError("--best plans the inputs: it does not go with --list-cases or --save-case");
+  const bool valued = options.best || options.yield || options.json || !options.logs.empty();
+  if (options.prices && (!valued || !options.pdf.empty()))
+    throw UsageError("--prices goes with --best, --yield, --json or --logs (not --pdf)");
+}
+
 }  // namespace
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
@@ -116,8 +131,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.listCases = true;
       continue;
     }
-    if (arg == "--yield" || arg == "--json") {
-      (arg == "--yield" ? options.yield : options.json) = true;
+    if (arg == "--yield" || arg == "--json" || arg == "--best") {
+      (arg == "--yield" ? options.yield : arg == "--json" ? options.json : options.best) = true;
       continue;
     }
     if (arg == "--image") {
@@ -166,6 +181,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       // "-" is standard output for the summary, as it is standard input for the list.
       (name == "--logs" ? options.logs : options.summary) =
           name == "--summary" && value == "-" ? std::string() : value;
+    } else if (name == "--prices") {
+      if (value.empty())
+        throw UsageError("--prices needs a file name");
+      options.prices = value;
     } else if (name == "--length") {
       if (IsBlank(value))
         throw UsageError("--length needs the log's length in whole feet (1 to 40)");
@@ -176,8 +195,9 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     }
   }
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
-  if (lengthGiven && options.pdf.empty() && !options.yield && !options.json)
-    throw UsageError("--length goes with --pdf, --yield or --json");
+  CheckBestOptions(options, faceGiven);
+  if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
+    throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
     throw UsageError("--yield needs --length FEET, the log's length in whole feet");
   if (options.yield && options.json)
@@ -242,7 +262,9 @@ const char* UsageText() {
          "                    [--image W H] [--svg DIR] [--png DIR]\n"
          "                    [--pdf FILE [--length FEET]]\n"
          "                    [--length FEET --yield | --json [--length FEET]]\n"
-         "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE]\n"
+         "                    [--best [--length FEET]] [--prices FILE]\n"
+         "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
+         "                    [--prices FILE]\n"
          "                    [--case NAME] [input and format options] [--image W H]\n"
          "       brevlin-plan --list-cases [--case-file PATH]\n"
          "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
@@ -256,6 +278,14 @@ const char* UsageText() {
          "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
          "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
          "--json prints the whole plan as one JSON document instead of the text.\n"
+         "--best prints instead the five best ways to saw the log: each thickness of the\n"
+         "price list (or the one given) with each cant width from 0 to the largest square\n"
+         "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
+         "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
+         "adds them to the document, with --logs to each log's row.\n"
+         "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
+         "log in the yield, the document and the summary; by default\n"
+         "Brevlin-prices.csv beside the case file, if there is one.\n"
          "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
          "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
          "--summary FILE (- for standard output); --json gives each log's whole plan and\n"

@@ -38,6 +38,10 @@ struct PlanOptions {
   std::string logs;     // --logs: the log list to plan instead of one log; empty for none
   std::string summary;  // --summary: the log list's summary CSV file; empty for standard output,
                         // also for "-"
+  std::optional<std::string>
+      prices;         // --prices: the price file; unset: the one beside the case file
+  bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
+                      // added to them)
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -61,6 +65,9 @@ CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFileP
 // which plans as the box's default, as the window would plan it:
 //   brevlin-plan: --diameter "20in" is not a number; the default 24 is used
 std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char decimalSeparator);
+
+// The log length --best takes when --length is not given, as the window's yield view starts.
+inline constexpr char kBestLengthFeet[] = "16";
 
 const char* UsageText();
 

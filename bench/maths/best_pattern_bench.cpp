@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "sawlog/best_pattern/best_pattern.h"
+
+namespace brevlin {
+namespace {
+
+// Five thicknesses, two of them with a premium for wide boards.
+constexpr char kFiveThicknesses[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,0.75,,0.70,\n"
+    "board,1,,0.95,\nboard,1,8,1.20,\n"
+    "board,1.25,,1.05,\n"
+    "board,1.5,,1.00,\n"
+    "board,2,,0.85,\nboard,2,10,1.00,\n"
+    "cant,,,0.60,\n"
+    "log,,,350,doyle\n";
+
+// A 48-inch log with the start values otherwise: 5 thicknesses x 137 cant widths (0 to 33.75
+// by quarters, then the square cant of 33.94), four faces each but for flat sawing.
+void BM_BestPattern48InchLog(benchmark::State& state) {
+  PlanInputs inputs;
+  inputs.Texts.diameter = "48";
+  const LogPlan plan = LogPlan::Make({inputs, 0});
+  const PriceList prices = PriceList::Parse(kFiveThicknesses);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindBestPatterns(plan, 16, &prices));
+  state.counters["plans"] = static_cast<double>(FindBestPatterns(plan, 16, &prices).Searched);
+}
+BENCHMARK(BM_BestPattern48InchLog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brevlin

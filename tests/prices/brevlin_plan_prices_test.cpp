@@ -1,0 +1,194 @@
+// brevlin-plan with a price list: the value, the best patterns and the log list's columns, run
+// as a user would run it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+using brevlin::test::ProgramRun;
+using brevlin::test::RunCommand;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr char kPrices[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,1,,0.95,\nboard,1,8,1.20,\nboard,1.25,,1.05,\nboard,2,,0.85,\nboard,2,10,1.00,\n"
+    "cant,,,0.60,\nlog,,,350,doyle\n";
+
+class BrevlinPlanPrices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("brevlin-prices-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    prices_ = Write("prices.csv", kPrices);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  // Standard output, and standard error after it when `withErrors`.
+  ProgramRun Plan(const std::string& args, bool withErrors = false) const {
+    return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " " + args +
+                      (withErrors ? " 2>&1" : " 2>/dev/null"));
+  }
+  Json Document(const std::string& args) const {
+    const ProgramRun run = Plan(args);
+    EXPECT_EQ(run.status, 0) << args;
+    return Json::parse(run.out);
+  }
+
+  fs::path dir_;
+  std::string prices_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::istringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');)
+    cells.push_back(cell);
+  return cells;
+}
+
+TEST_F(BrevlinPlanPrices, TheBestPatternIsWhatPlanningItGives) {
+  const Json doc = Document("--diameter 22 --json --best --length 12 --prices " + prices_);
+  const Json& best = doc["best"];
+  ASSERT_EQ(best.size(), 5u);
+  for (std::size_t i = 1; i < best.size(); ++i)
+    EXPECT_GE(best[i - 1]["value"].get<double>(), best[i]["value"].get<double>());
+  EXPECT_GT(best[0]["value"].get<double>(), doc["value"]["total"].get<double>());
+  // The first pattern typed into the boxes gives its board feet and value.
+  std::ostringstream args;
+  args.precision(17);
+  args << "--diameter 22 --json --length 12 --prices " << prices_ << " --board-thick "
+       << best[0]["board_thick"].get<double>() << " --cant-width "
+       << best[0]["cant_width"].get<double>();
+  const Json single = Document(args.str());
+  EXPECT_NEAR(single["value"]["total"].get<double>(), best[0]["value"].get<double>(), 1e-9);
+  EXPECT_NEAR(single["tally"]["with_cant_board_feet"].get<double>(),
+              best[0]["with_cant_board_feet"].get<double>(), 1e-9);
+  // The value's parts add up.
+  const Json& v = doc["value"];
+  EXPECT_NEAR(v["boards"].get<double>() + v["cant"].get<double>(), v["total"].get<double>(), 1e-9);
+  EXPECT_NEAR(v["total"].get<double>() - v["log_cost"].get<double>(), v["margin"].get<double>(),
+              1e-9);
+  EXPECT_EQ(v["log_rule"], "doyle");
+
+  const Json bare = Document("--diameter 22 --json --best");
+  EXPECT_TRUE(bare["value"].is_null());
+  ASSERT_EQ(bare["best"].size(), 5u);
+  EXPECT_TRUE(bare["best"][0]["value"].is_null());
+  EXPECT_EQ(bare["best"][0]["board_thick"], 1.0);
+}
+
+TEST_F(BrevlinPlanPrices, TheBestPrintsTheTopFiveAndTheCurrentPattern) {
+  const ProgramRun run = Plan("--best --prices " + prices_);
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 9u) << run.out;
+  EXPECT_EQ(lines[0], "Best patterns, 16 ft, by value, of 174 planned");
+  EXPECT_EQ(lines[2].substr(0, 3), "1  ");
+  EXPECT_EQ(lines[7].substr(0, 16), "Current  1.0    ");
+  EXPECT_EQ(lines[8].substr(0, 31), "Gain over the current pattern: ");
+}
+
+TEST_F(BrevlinPlanPrices, TheYieldShowsTheValue) {
+  const ProgramRun run = Plan("--yield --length 12 --prices " + prices_);
+  ASSERT_EQ(run.status, 0);
+  // The 12 x 16 cant: 192 board feet at 0.60; 192 board feet Doyle at 350 a thousand.
+  for (const char* line :
+       {"\nValue\n", "\nCant:             115.20\n", "\nLog cost (Doyle):  67.20\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+}
+
+TEST_F(BrevlinPlanPrices, TheLogListGainsTheColumnsInItsOrder) {
+  std::string list = "name,diameter,length,cant_width\n";
+  for (int i = 0; i < 40; ++i)
+    list += "Log " + std::to_string(i) + "," + std::to_string(10 + i % 23) + "," +
+            std::to_string(8 + i % 9) + "," + (i % 3 == 0 ? "0" : "") + "\n";
+  list += "Bad,0,8,\n";
+  const std::string path = Write("logs.csv", list);
+  const ProgramRun run = Plan("--logs " + path + " --best --prices " + prices_);
+  EXPECT_EQ(run.status, 1);  // the diameter of 0 fails
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 43u);
+  EXPECT_EQ(lines[0],
+            "name,line,diameter,length,boards,tally_bf,with_cant_bf,doyle,scribner_decimal_c,"
+            "international_quarter_inch,international_eighth_inch,"
+            "overrun_international_quarter_inch_percent,value,log_cost,margin,best_board_thick,"
+            "best_cant_width,best_with_cant_bf,best_value,best_gain,error");
+  for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(Cells(lines[i + 1])[0], "Log " + std::to_string(i));
+  // Two logs against their own runs.
+  for (const int i : {7, 30}) {
+    const std::vector<std::string> cells = Cells(lines[i + 1]);
+    std::string args = "--json --best --prices " + prices_ + " --diameter " +
+                       std::to_string(10 + i % 23) + " --length " + std::to_string(8 + i % 9);
+    if (i % 3 == 0)
+      args += " --cant-width 0";
+    const Json doc = Document(args);
+    char money[32];
+    std::snprintf(money, sizeof money, "%.2f", doc["value"]["total"].get<double>());
+    EXPECT_EQ(cells[12], money) << i;
+    std::snprintf(money, sizeof money, "%.2f", doc["best"][0]["value"].get<double>());
+    EXPECT_EQ(cells[18], money) << i;
+    EXPECT_EQ(std::stod(cells[15]), doc["best"][0]["board_thick"].get<double>()) << i;
+    EXPECT_EQ(std::stod(cells[16]), doc["best"][0]["cant_width"].get<double>()) << i;
+  }
+  // The failed log: its name and line, empty cells, then its error (which holds a comma).
+  EXPECT_EQ(lines[41].rfind("Bad,42,", 0), 0u) << lines[41];
+  EXPECT_NE(lines[41].find(",,,,,,,,,,,,,,,,,\"The diameter cell must be above 0"),
+            std::string::npos)
+      << lines[41];
+  EXPECT_EQ(Cells(lines[42])[0], "TOTAL");
+}
+
+TEST_F(BrevlinPlanPrices, APriceFileBesideTheCaseFileAndBadOnes) {
+  // Beside the case file: --case-file names it.
+  Write("Brevlin-prices.csv", kPrices);
+  const std::string cases = (dir_ / "Brevlin.ini").string();
+  const Json doc = Document("--json --length 12 --case-file " + cases);
+  EXPECT_EQ(doc["value"]["cant"], 115.2);
+
+  const ProgramRun missing = Plan("--best --prices " + (dir_ / "none.csv").string(), true);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("none.csv: there is no such file"), std::string::npos) << missing.out;
+  const std::string bad = Write("bad.csv", "item,price\nboard,1\n");
+  const ProgramRun broken = Plan("--best --prices " + bad, true);
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.out, "The price list " + bad + ": Line 2: the row has no thickness\n");
+  // The results text alone reads no prices, so a bad file stops nothing there.
+  Write("Brevlin-prices.csv", "junk\n");
+  EXPECT_EQ(Plan("--case-file " + cases).status, 0);
+  EXPECT_EQ(Plan("--best --case-file " + cases).status, 1);
+
+  const ProgramRun usage = Plan("--prices " + prices_, true);
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.out.find("--prices goes with --best, --yield, --json or --logs (not --pdf)"),
+            std::string::npos);
+  EXPECT_EQ(Plan("--best --yield --length 8").status, 2);
+}
+
+}  // namespace
