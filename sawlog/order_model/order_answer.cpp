@@ -111,10 +111,12 @@ bool AnyOpen(const std::vector<Extended>& open) {
   return std::any_of(open.begin(), open.end(), [](Extended o) { return o > Extended(0); });
 }
 
-// Takes pieces back from the line's last assignments while more than `excess` stays given;
-// a board left with no piece goes back to the leftovers.
+// Takes pieces back from the line's last assignments, `excess` in all: for FewestLogs only
+// while the line stays filled, for Margin until it is no longer over. A board left with no
+// piece goes back to the leftovers.
 void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line,
               Extended excess) {
+  const bool keepFilled = problem.goal == OrderGoal::FewestLogs;
   for (std::size_t l = answer.logs.size(); l-- > 0;) {
     LogChoice& choice = answer.logs[l];
     if (!choice.candidate)
@@ -124,7 +126,7 @@ void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line
       if (a.line != line)
         continue;
       const Extended unit = UseOf(c.groups[a.group], line)->unitsPerPiece;
-      while (a.pieces > 0 && !(excess < unit)) {
+      while (a.pieces > 0 && excess > Extended(0) && (!keepFilled || !(excess < unit))) {
         --a.pieces;
         excess = excess - unit;
         a.boards = std::min(a.boards, a.pieces);
@@ -132,6 +134,21 @@ void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line
     }
     std::erase_if(choice.assigned, [](const GroupAssignment& a) { return a.boards == 0; });
   }
+}
+
+// Each line's pieces or board feet given, read as they are, unchecked.
+std::vector<Extended> FilledOf(const OrderProblem& problem, const OrderAnswer& answer) {
+  std::vector<Extended> filled(problem.order.lines.size(), Extended(0));
+  for (std::size_t l = 0; l < answer.logs.size(); ++l) {
+    const LogChoice& choice = answer.logs[l];
+    if (!choice.candidate)
+      continue;
+    const Candidate& c = problem.logs[l].candidates[*choice.candidate];
+    for (const GroupAssignment& a : choice.assigned)
+      filled[a.line] = filled[a.line] + Extended::FromInt(a.pieces) *
+                                            UseOf(c.groups[a.group], a.line)->unitsPerPiece;
+  }
+  return filled;
 }
 
 }  // namespace
@@ -173,7 +190,7 @@ OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answe
     const Extended quantity = lines[j].quantity;
     if (problem.goal == OrderGoal::Margin)
       Require(!(totals.filled[j] > quantity + QuantitySlack(quantity)),
-              "no line over its quantity");
+              "no line over its quantity (line " + std::to_string(lines[j].line) + ")");
     if (totals.filled[j] < quantity)
       totals.shortage = totals.shortage + (quantity - totals.filled[j]) / quantity;
   }
@@ -233,11 +250,11 @@ OrderAnswer GreedyAnswer(const OrderProblem& problem) {
 }
 
 void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer) {
-  const OrderTotals totals = EvaluateAnswer(problem, answer);
   const std::vector<OrderLine>& lines = problem.order.lines;
+  const std::vector<Extended> filled = FilledOf(problem, answer);
   for (std::size_t j = 0; j < lines.size(); ++j)
-    if (totals.filled[j] > lines[j].quantity)
-      TakeBack(problem, answer, j, totals.filled[j] - lines[j].quantity);
+    if (filled[j] > lines[j].quantity)
+      TakeBack(problem, answer, j, filled[j] - lines[j].quantity);
   for (std::size_t l = 0; l < answer.logs.size(); ++l) {
     LogChoice& choice = answer.logs[l];
     if (!choice.candidate || !choice.assigned.empty())

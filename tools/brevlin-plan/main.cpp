@@ -11,6 +11,7 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/log_list_run.h"
+#include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/plan_json.h"
 #include "tools/brevlin-plan/plan_options.h"
 #include "tools/brevlin-plan/save_case.h"
@@ -136,6 +137,8 @@ int Run(int argc, char** argv) {
       return 0;
     }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    if (!options.order.empty())
+      return brevlin::plan::RunOrder(options, inputs, separator);
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, separator);
     if (!options.pdf.empty())

@@ -37,6 +37,11 @@ struct PlanOptions {
   bool json = false;    // --json: the whole plan as one JSON document instead of the text
   std::string logs;     // --logs: the log list to plan instead of one log; empty for none
   std::string summary;  // --summary: the log list's summary CSV file; empty for standard output
+  std::string order;    // --order: the order to fill from the --logs pile; empty for none
+  std::string prices;   // --prices: the price list; empty for none
+  bool fewestLogs = false;         // --fewest-logs: the whole order from the fewest logs
+  double timeLimitSeconds = 60;    // --time-limit: the order's solver, in seconds
+  std::string cantStep = "1";      // --cant-step: inches between the cant widths tried
 };
 
 // A command line the tool cannot follow; the text says why.

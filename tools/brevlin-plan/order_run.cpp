@@ -1,0 +1,95 @@
+#include "tools/brevlin-plan/order_run.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "mainform/loglist/log_list_error.h"
+#include "mainform/loglist/log_list_file.h"
+#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/order/order_error.h"
+#include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_problem.h"
+#include "sawlog/order_solver/order_solver.h"
+#include "tools/brevlin-plan/order_output.h"
+#include "tools/brevlin-plan/order_prices_file.h"
+#include "utils/parse_float.h"
+
+namespace brevlin::plan {
+
+namespace {
+
+std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs& current,
+                                   char separator) {
+  std::ifstream file;
+  if (options.logs != "-")
+    file = OpenLogListFile(options.logs);
+  std::istream& in = options.logs == "-" ? std::cin : file;
+  LogListReader reader(in, current.Texts, separator);
+  for (const std::string& warning : reader.Warnings())
+    std::cerr << warning << '\n';
+  std::vector<LogListEntry> pile;
+  while (std::optional<LogListEntry> entry = reader.Next())
+    pile.push_back(std::move(*entry));
+  return pile;
+}
+
+std::string PileName(const std::string& path) {
+  return path == "-" ? std::string("standard input") : path;
+}
+
+}  // namespace
+
+int RunOrder(const PlanOptions& options, const CaseInputs& current, char decimalSeparator) {
+  Order order;
+  std::vector<LogListEntry> pile;
+  std::optional<OrderPrices> prices;
+  try {
+    order = ReadOrderFile(options.order, decimalSeparator);
+    for (const std::string& warning : order.warnings)
+      std::cerr << options.order << ": " << warning << '\n';
+    if (!options.prices.empty())
+      prices = ReadOrderPrices(options.prices, decimalSeparator);
+    pile = ReadPile(options, current, decimalSeparator);
+  } catch (const LogListError& e) {
+    std::cerr << PileName(options.logs) << ": " << e.what() << '\n';
+    return 1;
+  } catch (const Error& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  OrderSettings settings;
+  settings.goal = options.fewestLogs ? OrderGoal::FewestLogs : OrderGoal::Margin;
+  settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
+  settings.plan = {options.imageWidth, options.imageHeight,
+                   MeasureFormat{current.TextFormat, decimalSeparator}};
+  const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+  SolveSettings solve;
+  solve.timeLimitSeconds = options.timeLimitSeconds;
+  const OrderSolution solution = SolveOrder(problem, solve);
+
+  if (options.json)
+    std::cout << OrderDocument(problem, solution).dump(2) << '\n';
+  else
+    std::cout << OrderCsv(problem, solution);
+  int status = 0;
+  for (const OrderLog& log : problem.logs)
+    if (!log.error.empty()) {
+      std::cerr << "Line " << log.log.Line << ": " << log.error << '\n';
+      status = 1;
+    }
+  if (options.fewestLogs && !solution.shortLines.empty()) {
+    std::cerr << "The pile cannot fill the whole order: ";
+    for (std::size_t i = 0; i < solution.shortLines.size(); ++i)
+      std::cerr << (i ? ", " : "") << "line "
+                << problem.order.lines[solution.shortLines[i]].line;
+    std::cerr << (solution.status == SolveStatus::Optimal
+                      ? " stay short\n"
+                      : " stay short in the best plan found within the time limit\n");
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace brevlin::plan
