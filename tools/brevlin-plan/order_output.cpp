@@ -78,7 +78,7 @@ std::string Row(std::initializer_list<std::string> cells) {
 }
 
 std::string GapText(const OrderSolution& s) {
-  return s.gap ? Fixed3(Extended(static_cast<long double>(*s.gap))) : std::string();
+  return s.gap ? Text(Extended(static_cast<long double>(*s.gap))) : std::string();
 }
 
 }  // namespace
