@@ -59,6 +59,10 @@ locale_t CLocale() {
 }  // namespace
 
 Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator) {
+  return ParseFloat(Text, DecimalSeparator).value_or(Default);
+}
+
+std::optional<Extended> ParseFloat(std::string_view Text, char DecimalSeparator) {
   std::size_t first = 0, last = Text.size();
   while (first < last && static_cast<unsigned char>(Text[first]) <= 32)
     ++first;
@@ -67,13 +71,13 @@ Extended ParseFloatDefault(std::string_view Text, Extended Default, char Decimal
 
   std::string number;
   if (!NormaliseNumber(Text.substr(first, last - first), DecimalSeparator, number))
-    return Default;
+    return std::nullopt;
   const locale_t c = CLocale();
   if (c == locale_t{})
-    return Default;
+    return std::nullopt;
   const long double value = strtold_l(number.c_str(), nullptr, c);
   if (std::isinf(value) || std::isnan(value))
-    return Default;
+    return std::nullopt;
   return Extended(value);
 }
 

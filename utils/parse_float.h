@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "utils/extended.h"
@@ -15,5 +16,8 @@ namespace brevlin {
 // Never throws and never reads the process locale.
 //   ParseFloatDefault(" 2.5 ", 1, '.') == 2.5     ParseFloatDefault("2,5", 1, '.') == 1
 Extended ParseFloatDefault(std::string_view Text, Extended Default, char DecimalSeparator);
+
+// The same conversion, telling a text that is not a number (nullopt) from one that is.
+std::optional<Extended> ParseFloat(std::string_view Text, char DecimalSeparator);
 
 }  // namespace brevlin

@@ -67,7 +67,7 @@ void BM_LogList100k(benchmark::State& state, const std::string& list) {
   options.summary = "/dev/null";
   const brevlin::CaseInputs current;
   for (auto _ : state)
-    benchmark::DoNotOptimize(brevlin::plan::RunLogList(options, current, '.'));
+    benchmark::DoNotOptimize(brevlin::plan::RunLogList(options, current, std::nullopt, '.'));
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 

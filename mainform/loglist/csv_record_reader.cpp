@@ -96,7 +96,8 @@ void CsvRecordReader::AddCell(const char* bytes, std::size_t size) {
   if (!record_.problem.empty())
     return;
   if (std::memchr(bytes, '\0', size) != nullptr)
-    record_.problem = "The row holds a NUL byte: a " + fileKind_ + " is a text file (saved as CSV in UTF-8)";
+    record_.problem =
+        "The row holds a NUL byte: a " + fileKind_ + " is a text file (saved as CSV in UTF-8)";
   else if (record_.cells.size() == kMaxRecordCells)
     record_.problem = kTooManyCells;
   else
@@ -160,8 +161,9 @@ void CsvRecordReader::TakeSegment() {
   if (inRecord_) {
     recordBytes_ += size;
     if (recordBytes_ > kMaxRecordBytes)
-      Fail("The row at line " + std::to_string(record_.line) + " of the " + fileKind_ + " is longer than " +
-           std::to_string(kMaxRecordBytes / 1'000'000) + " MB; is a quote left open?");
+      Fail("The row at line " + std::to_string(record_.line) + " of the " + fileKind_ +
+           " is longer than " + std::to_string(kMaxRecordBytes / 1'000'000) +
+           " MB; is a quote left open?");
   }
   Feed(begin, size, endsLine);
   pos_ += size;
@@ -204,8 +206,8 @@ std::optional<CsvRecord> CsvRecordReader::Finish() {
     return TakeRecord();
   }
   if (csv_fini(parser_.get(), OnCell, OnRecordEnd, this) != 0)
-    Fail("The quote opened in the row at line " + std::to_string(record_.line) +
-         " of the " + fileKind_ + " is never closed");
+    Fail("The quote opened in the row at line " + std::to_string(record_.line) + " of the " +
+         fileKind_ + " is never closed");
   if (recordDone_)
     return TakeRecord();
   return std::nullopt;

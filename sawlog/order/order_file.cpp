@@ -26,9 +26,9 @@ constexpr long double kMostInches = 1000.0L;
 constexpr long double kMostPrice = 1e9L;
 
 enum Column { kThickness, kLeastWidth, kLength, kPieces, kBoardFeet, kPerPiece, kPerBoardFoot };
-constexpr const char* kColumnNames[] = {"thickness",       "least_width",         "length",
-                                        "pieces",          "board_feet",          "price_per_piece",
-                                        "price_per_board_foot"};
+constexpr const char* kColumnNames[] = {
+    "thickness",       "least_width",         "length", "pieces", "board_feet",
+    "price_per_piece", "price_per_board_foot"};
 constexpr std::size_t kColumnCount = std::size(kColumnNames);
 
 struct Columns {
@@ -94,8 +94,8 @@ class RowReader {
   bool Has(Column column) const { return !Cell(column).empty(); }
 
   // The cell's number within (low, high] (or [low, high] when lowIncluded); a problem otherwise.
-  std::optional<Extended> Number(Column column, long double low, bool lowIncluded,
-                                 long double high, const char* what) {
+  std::optional<Extended> Number(Column column, long double low, bool lowIncluded, long double high,
+                                 const char* what) {
     const std::string_view cell = Cell(column);
     const std::string range = lowIncluded ? " from " + Text(low) + " to " + Text(high)
                                           : " above " + Text(low) + " and at most " + Text(high);
@@ -150,7 +150,8 @@ void ReadQuantity(RowReader& row, OrderLine& line) {
   if (row.Has(kPieces)) {
     line.unit = OrderUnit::Pieces;
     const std::optional<Extended> pieces = row.Number(kPieces, 1, true, kMostPieces, "pieces");
-    if (pieces && pieces->value() != static_cast<long double>(static_cast<long long>(pieces->value())))
+    if (pieces &&
+        pieces->value() != static_cast<long double>(static_cast<long long>(pieces->value())))
       row.Problem("the pieces must be a whole number");
     else if (pieces)
       line.quantity = *pieces;

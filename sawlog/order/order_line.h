@@ -23,17 +23,17 @@ struct OrderPrice {
 };
 
 struct OrderLine {
-  std::int64_t line = 0;    // the line of the order file it stands on; the file's first is 1
-  Extended thickness;       // inches, above 0
-  Extended leastWidth;      // inches, 0 or more
-  int lengthFeet = 0;       // whole feet, kShortestLogFeet to kLongestLogFeet
+  std::int64_t line = 0;  // the line of the order file it stands on; the file's first is 1
+  Extended thickness;     // inches, above 0
+  Extended leastWidth;    // inches, 0 or more
+  int lengthFeet = 0;     // whole feet, kShortestLogFeet to kLongestLogFeet
   OrderUnit unit = OrderUnit::Pieces;
-  Extended quantity;        // pieces (a whole number from 1) or board feet (above 0)
+  Extended quantity;  // pieces (a whole number from 1) or board feet (above 0)
   std::optional<OrderPrice> price;
 };
 
 struct Order {
-  std::vector<OrderLine> lines;  // in file order, at least one
+  std::vector<OrderLine> lines;       // in file order, at least one
   std::vector<std::string> warnings;  // about the header (the unknown columns ignored)
 };
 

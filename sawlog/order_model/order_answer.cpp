@@ -78,11 +78,10 @@ GreedyFill FillGreedily(const OrderProblem& problem, const Candidate& candidate,
         const Extended given = Extended::FromInt(pieces);
         Pick pick{g, &use, pieces, given * use.valuePerPiece - group.leftoverValue,
                   std::min(given * use.unitsPerPiece, open[use.line]) / line.quantity};
-        const bool better =
-            problem.goal == OrderGoal::Margin
-                ? pick.gain > (best ? best->gain : Extended(0))
-                : (!best || pick.share > best->share ||
-                   (pick.share == best->share && pick.gain > best->gain));
+        const bool better = problem.goal == OrderGoal::Margin
+                                ? pick.gain > (best ? best->gain : Extended(0))
+                                : (!best || pick.share > best->share ||
+                                   (pick.share == best->share && pick.gain > best->gain));
         if (better)
           best = pick;
       }
@@ -90,14 +89,14 @@ GreedyFill FillGreedily(const OrderProblem& problem, const Candidate& candidate,
     if (!best)
       return fill;
     --left[best->group];
-    open[best->use->line] = open[best->use->line] -
-                            Extended::FromInt(best->pieces) * best->use->unitsPerPiece;
+    open[best->use->line] =
+        open[best->use->line] - Extended::FromInt(best->pieces) * best->use->unitsPerPiece;
     fill.gain = fill.gain + best->gain;
     fill.share = fill.share + best->share;
-    auto same = std::find_if(fill.assigned.begin(), fill.assigned.end(),
-                             [&best](const GroupAssignment& a) {
-                               return a.group == best->group && a.line == best->use->line;
-                             });
+    auto same =
+        std::find_if(fill.assigned.begin(), fill.assigned.end(), [&best](const GroupAssignment& a) {
+          return a.group == best->group && a.line == best->use->line;
+        });
     if (same == fill.assigned.end())
       fill.assigned.push_back({best->group, best->use->line, 1, best->pieces});
     else {
@@ -114,8 +113,7 @@ bool AnyOpen(const std::vector<Extended>& open) {
 // Takes pieces back from the line's last assignments, `excess` in all: for FewestLogs only
 // while the line stays filled, for Margin until it is no longer over. A board left with no
 // piece goes back to the leftovers.
-void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line,
-              Extended excess) {
+void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line, Extended excess) {
   const bool keepFilled = problem.goal == OrderGoal::FewestLogs;
   for (std::size_t l = answer.logs.size(); l-- > 0;) {
     LogChoice& choice = answer.logs[l];
@@ -181,7 +179,8 @@ OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answe
       Require(given[a.group] <= static_cast<std::int64_t>(group.boards.size()),
               "each board to one line at most");
       const Extended pieces = Extended::FromInt(a.pieces);
-      totals.leftoverValue = totals.leftoverValue - Extended::FromInt(a.boards) * group.leftoverValue;
+      totals.leftoverValue =
+          totals.leftoverValue - Extended::FromInt(a.boards) * group.leftoverValue;
       totals.orderValue = totals.orderValue + pieces * use->valuePerPiece;
       totals.filled[a.line] = totals.filled[a.line] + pieces * use->unitsPerPiece;
     }

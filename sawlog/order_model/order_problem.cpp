@@ -57,8 +57,7 @@ bool SameUses(const std::vector<BoardUse>& a, const std::vector<BoardUse>& b) {
     return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].line != b[i].line || a[i].mostPieces != b[i].mostPieces ||
-        !(a[i].unitsPerPiece == b[i].unitsPerPiece) ||
-        !(a[i].valuePerPiece == b[i].valuePerPiece))
+        !(a[i].unitsPerPiece == b[i].unitsPerPiece) || !(a[i].valuePerPiece == b[i].valuePerPiece))
       return false;
   return true;
 }
@@ -256,9 +255,9 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   OrderProblem problem;
   problem.order = order;
   problem.goal = settings.goal;
-  problem.priced = prices.has_value() ||
-                   std::any_of(order.lines.begin(), order.lines.end(),
-                               [](const OrderLine& l) { return l.price.has_value(); });
+  problem.priced =
+      prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
+                                        [](const OrderLine& l) { return l.price.has_value(); });
   CheckPrices(order, prices, problem.priced);
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
   const Valuer valuer{problem.order, prices, problem.priced};

@@ -32,10 +32,10 @@ struct OrderSettings {
 
 // What one board can give to one order line.
 struct BoardUse {
-  std::size_t line = 0;          // index into the order's lines
-  std::int64_t mostPieces = 0;   // floor(log length / line length), 1 or more
-  Extended unitsPerPiece;        // 1 for a line of pieces, the piece's board feet otherwise
-  Extended valuePerPiece;        // what the line pays for one piece (board feet when unpriced)
+  std::size_t line = 0;         // index into the order's lines
+  std::int64_t mostPieces = 0;  // floor(log length / line length), 1 or more
+  Extended unitsPerPiece;       // 1 for a line of pieces, the piece's board feet otherwise
+  Extended valuePerPiece;       // what the line pays for one piece (board feet when unpriced)
 };
 
 // A planned board, by face and place in the face's list.
@@ -59,8 +59,8 @@ struct Candidate {
   Extended cantWidth;  // the cant width planned (the square cant where the grid reached it)
   LogYield yield;
   Extended cantValue;
-  Extended boardsValue;  // every board's leftover value
-  Extended cost;         // the log's cost, paid when it is sawn
+  Extended boardsValue;            // every board's leftover value
+  Extended cost;                   // the log's cost, paid when it is sawn
   std::vector<BoardGroup> groups;  // the boards that can fill some line
 
   // Sawn and nothing given to the order: the cant, the boards, less the cost.
@@ -68,9 +68,9 @@ struct Candidate {
 };
 
 struct OrderLog {
-  LogResult log;                     // the row, planned with its own inputs; Error when unusable
-  std::vector<Candidate> candidates; // the patterns worth a choice, none when Error is set
-  std::string error;                 // why the log cannot be sawn; empty when it can
+  LogResult log;                      // the row, planned with its own inputs; Error when unusable
+  std::vector<Candidate> candidates;  // the patterns worth a choice, none when Error is set
+  std::string error;                  // why the log cannot be sawn; empty when it can
 };
 
 struct OrderProblem {

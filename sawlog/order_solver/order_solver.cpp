@@ -94,9 +94,7 @@ class Program {
   }
 
  private:
-  std::int64_t Value(int column) const {
-    return std::llround(glp_mip_col_val(lp_.get(), column));
-  }
+  std::int64_t Value(int column) const { return std::llround(glp_mip_col_val(lp_.get(), column)); }
 
   int AddColumn(int kind, double low, double high, double objective) {
     const int j = glp_add_cols(lp_.get(), 1);

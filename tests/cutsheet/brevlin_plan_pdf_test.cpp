@@ -80,7 +80,7 @@ TEST_F(BrevlinPlanPdf, RefusedCommandLines) {
     std::string message;
   };
   const Case cases[] = {
-      {"--length 8", 2, "brevlin-plan: --length goes with --pdf, --yield or --json\n"},
+      {"--length 8", 2, "brevlin-plan: --length goes with --pdf, --yield, --json or --best\n"},
       {"--pdf " + path + " --face 2", 2,
        "brevlin-plan: --face does not go with --pdf: the cut sheet holds every face\n"},
       {"--pdf=", 2, "brevlin-plan: --pdf needs a file name\n"},

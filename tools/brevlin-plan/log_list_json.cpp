@@ -40,14 +40,14 @@ LogListJsonWriter::LogListJsonWriter(std::ostream& out) : out_(out) {
   out_ << "{\n  \"logs\": [";
 }
 
-void LogListJsonWriter::Log(const LogResult& log) {
+void LogListJsonWriter::Log(const LogResult& log, const PlanExtras& extras) {
   Json entry = {{"name", log.Name},
                 {"line", log.Line},
                 {"error", log.Error.empty() ? Json(nullptr) : Json(log.Error)},
                 {"cause", log.Cause.empty() ? Json(nullptr) : Json(log.Cause)},
                 {"plan", nullptr}};
   if (log.Plan)
-    entry["plan"] = PlanDocument(*log.Plan, 0, log.Yield);
+    entry["plan"] = PlanDocument(*log.Plan, 0, log.Yield, extras);
   out_ << (first_ ? "\n    " : ",\n    ")
        << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   first_ = false;

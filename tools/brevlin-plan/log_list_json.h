@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainform/loglist/log_plan.h"
+#include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {
 
@@ -20,7 +21,8 @@ class LogListJsonWriter {
  public:
   explicit LogListJsonWriter(std::ostream& out);
 
-  void Log(const LogResult& log);
+  // The log's plan document carries `extras` (its value, its best patterns).
+  void Log(const LogResult& log, const PlanExtras& extras = {});
   void Finish(const LogListTotals& totals);
   void Broken(const std::string& error);
 

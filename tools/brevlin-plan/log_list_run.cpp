@@ -15,6 +15,7 @@
 #include "mainform/loglist/log_plan.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
+#include "tools/brevlin-plan/parallel_map.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
@@ -98,30 +99,73 @@ void PrintWarnings(const LogListReader& reader) {
     std::cerr << warning << '\n';
 }
 
+// One log planned, with what the run adds to it.
+struct PlannedLog {
+  LogResult log;
+  PlanExtras extras;
+};
+
+PlannedLog PlanWithExtras(const LogListEntry& entry, const LogPlanSettings& settings,
+                          const std::optional<PriceList>& prices, bool best) {
+  PlannedLog planned{PlanLog(entry, settings), {}};
+  const LogResult& log = planned.log;
+  if (!log.Plan || !log.Yield)
+    return planned;
+  if (prices)
+    planned.extras.value = PlanValueOf(*log.Plan, *log.Yield, *prices);
+  if (best)
+    planned.extras.best = FindBestPatterns(*log.Plan, log.LengthFeet, prices ? &*prices : nullptr);
+  return planned;
+}
+
+// The logs read next: one, or with a search (which takes long) enough to keep every core busy
+// for a while, so that rows still go out as the list is planned.
+std::vector<LogListEntry> NextEntries(LogListReader& reader, bool many) {
+  const std::size_t count = many ? 32 * WorkerCount() : 1;
+  std::vector<LogListEntry> entries;
+  while (entries.size() < count) {
+    std::optional<LogListEntry> entry = reader.Next();
+    if (!entry)
+      break;
+    entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
 // The rows of the summary CSV or the JSON document, one log at a time.
-int WriteRows(const PlanOptions& options, const CaseInputs& current, char separator) {
+int WriteRows(const PlanOptions& options, const CaseInputs& current,
+              const std::optional<PriceList>& prices, char separator) {
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
   PrintWarnings(reader);
   ListOutput output(options.summary);
   std::ostream& out = output.Stream();
   std::unique_ptr<LogListJsonWriter> json;
+  const SummaryColumns columns{prices.has_value(), options.best};
   if (options.json)
     json = std::make_unique<LogListJsonWriter>(out);
   else
-    out << SummaryHeader();
+    out << SummaryHeader(columns);
   // Rows shown on the terminal are progress enough, and a progress line would break them.
   const bool rowsOnTerminal = options.summary.empty() && StandardOutputIsTerminal();
   ProgressLine progress(std::cerr, StandardErrorIsTerminal() && !rowsOnTerminal);
   LogListTotals totals;
+  ValueTotals values;
+  const LogPlanSettings settings = PlanSettings(options, current, separator);
+  const auto plan = [&](const LogListEntry& entry) {
+    return PlanWithExtras(entry, settings, prices, options.best);
+  };
   try {
-    while (const std::optional<LogListEntry> entry = reader.Next()) {
-      const LogResult log = PlanLog(*entry, PlanSettings(options, current, separator));
-      totals.Add(log);
-      if (json)
-        json->Log(log);
-      else
-        out << SummaryRow(log, separator);
+    for (std::vector<LogListEntry> entries = NextEntries(reader, options.best); !entries.empty();
+         entries = NextEntries(reader, options.best)) {
+      for (const PlannedLog& planned : MapInOrder(entries, plan, WorkerCount())) {
+        totals.Add(planned.log);
+        values.Add(planned.extras);
+        if (json)
+          json->Log(planned.log, planned.extras);
+        else
+          out << SummaryRow(planned.log, separator, columns, planned.extras);
+      }
       if (!output.Flush())
         return 1;
       progress.Planned(totals.Logs);
@@ -136,7 +180,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current, char separa
   if (json)
     json->Finish(totals);
   else
-    out << SummaryTotalRow(totals);
+    out << SummaryTotalRow(totals, columns, values);
   if (!output.Close())
     return 1;
   return totals.Failed == 0 ? 0 : 1;
@@ -193,11 +237,12 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current, char separat
 
 }  // namespace
 
-int RunLogList(const PlanOptions& options, const CaseInputs& current, char decimalSeparator) {
+int RunLogList(const PlanOptions& options, const CaseInputs& current,
+               const std::optional<PriceList>& prices, char decimalSeparator) {
   try {
     if (!options.pdf.empty())
       return WritePdf(options, current, decimalSeparator);
-    return WriteRows(options, current, decimalSeparator);
+    return WriteRows(options, current, prices, decimalSeparator);
   } catch (const LogListError& e) {
     std::cerr << WithPath(options.logs, e.what()) << '\n';
     return 1;

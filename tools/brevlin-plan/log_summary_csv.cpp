@@ -13,8 +13,31 @@ namespace brevlin::plan {
 
 namespace {
 
-constexpr std::size_t kColumns = 13;
-using Row = std::array<std::string, kColumns>;
+constexpr std::size_t kColumns = 13;  // the plan's, the error last
+constexpr std::size_t kValueColumns = 3;
+constexpr std::size_t kBestColumns = 5;
+using Row = std::vector<std::string>;
+
+Row EmptyRow() {
+  return Row(kColumns);
+}
+
+// The row with the extra columns put in before its error cell.
+Row WithExtras(Row row, const SummaryColumns& columns, const std::vector<std::string>& value,
+               const std::vector<std::string>& best) {
+  const std::string error = row.back();
+  row.pop_back();
+  if (columns.value)
+    row.insert(row.end(), value.begin(), value.end());
+  if (columns.best)
+    row.insert(row.end(), best.begin(), best.end());
+  row.push_back(error);
+  return row;
+}
+
+std::string Money(const std::optional<Extended>& money) {
+  return money ? MoneyText(*money, '.') : std::string();
+}
 
 std::string Join(const Row& cells) {
   std::string line;
@@ -66,14 +89,45 @@ std::string CsvField(std::string_view text) {
   return field + '"';
 }
 
-std::string SummaryHeader() {
-  return "name,line,diameter,length,boards,tally_bf,with_cant_bf,doyle,scribner_decimal_c,"
-         "international_quarter_inch,international_eighth_inch,"
-         "overrun_international_quarter_inch_percent,error\n";
+void ValueTotals::Add(const PlanExtras& log) {
+  if (log.value && log.value->Total)
+    Value = Value + *log.value->Total;
+  if (log.value && log.value->LogCost && log.value->Margin) {
+    LogCost = LogCost + *log.value->LogCost;
+    Margin = Margin + *log.value->Margin;
+  }
+  if (log.best && !log.best->Best.empty()) {
+    const Pattern& best = log.best->Best.front();
+    BestBoardFeet = BestBoardFeet + *best.WithCantBoardFeet;
+    if (best.Value)
+      BestValue = BestValue + *best.Value;
+    if (log.best->Gain)
+      Gain = Gain + *log.best->Gain;
+  }
 }
 
-std::string SummaryRow(const LogResult& log, char decimalSeparator) {
-  Row row;
+std::string SummaryHeader(const SummaryColumns& columns) {
+  const Row row{"name",
+                "line",
+                "diameter",
+                "length",
+                "boards",
+                "tally_bf",
+                "with_cant_bf",
+                "doyle",
+                "scribner_decimal_c",
+                "international_quarter_inch",
+                "international_eighth_inch",
+                "overrun_international_quarter_inch_percent",
+                "error"};
+  return Join(WithExtras(
+      row, columns, {"value", "log_cost", "margin"},
+      {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"}));
+}
+
+std::string SummaryRow(const LogResult& log, char decimalSeparator, const SummaryColumns& columns,
+                       const PlanExtras& extras) {
+  Row row = EmptyRow();
   row[0] = log.Name;
   row[1] = std::to_string(log.Line);
   if (log.LengthFeet > 0) {
@@ -94,11 +148,24 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator) {
       row[11] = Feet(*y.Overrun.InternationalQuarterInch);
   }
   row[12] = log.Cause.empty() ? log.Error : log.Error + ". " + log.Cause;
-  return Join(row);
+  std::vector<std::string> value(kValueColumns), best(kBestColumns);
+  if (extras.value)
+    value = {Money(extras.value->Total), Money(extras.value->LogCost), Money(extras.value->Margin)};
+  if (extras.best && !extras.best->Best.empty()) {
+    const Pattern& p = extras.best->Best.front();
+    // The widths planned, with a point: a script reads them as numbers.
+    best = {Number(p.Point.BoardThick), Number(p.PlannedCantWidth), Feet(*p.WithCantBoardFeet),
+            Money(p.Value),
+            extras.best->Gain
+                ? (extras.best->ByValue ? Money(extras.best->Gain) : Feet(*extras.best->Gain))
+                : std::string()};
+  }
+  return Join(WithExtras(row, columns, value, best));
 }
 
-std::string SummaryTotalRow(const LogListTotals& totals) {
-  Row row;
+std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns,
+                            const ValueTotals& values) {
+  Row row = EmptyRow();
   row[0] = "TOTAL";
   row[4] = std::to_string(totals.Boards);
   row[5] = Feet(totals.TallyBoardFeet);
@@ -110,7 +177,10 @@ std::string SummaryTotalRow(const LogListTotals& totals) {
     row[11] = Feet(*percent);
   row[12] =
       std::to_string(totals.Planned) + " planned, " + std::to_string(totals.Failed) + " failed";
-  return Join(row);
+  return Join(
+      WithExtras(row, columns, {Money(values.Value), Money(values.LogCost), Money(values.Margin)},
+                 {"", "", Feet(values.BestBoardFeet), columns.value ? Money(values.BestValue) : "",
+                  columns.value ? Money(values.Gain) : Feet(values.Gain)}));
 }
 
 }  // namespace brevlin::plan

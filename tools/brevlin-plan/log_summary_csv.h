@@ -5,11 +5,27 @@
 #include <string_view>
 
 #include "mainform/loglist/log_plan.h"
+#include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {
 
+// The columns a summary has besides the plan's, before the error column: with prices
+// value,log_cost,margin (money, two decimals), with --best
+// best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain.
+struct SummaryColumns {
+  bool value = false;
+  bool best = false;
+};
+
+// What the TOTAL row adds up besides LogListTotals: the logs' values and best patterns.
+struct ValueTotals {
+  Extended Value, LogCost, Margin;
+  Extended BestBoardFeet, BestValue, Gain;
+  void Add(const PlanExtras& log);
+};
+
 // The header row, with its line end.
-std::string SummaryHeader();
+std::string SummaryHeader(const SummaryColumns& columns = {});
 
 // One log's row, with its line end: the planned diameter (read from its text with
 // `decimalSeparator`, as the planner reads it) and length, and for a log planned whole its
@@ -18,12 +34,17 @@ std::string SummaryHeader();
 // point, board feet and overrun with one decimal:
 //   Oak 1,2,20,12,8,155.3,251.3,192,200,210,235,19.7,
 //   ,4,,,,,,,,,,,The name is missing
-std::string SummaryRow(const LogResult& log, char decimalSeparator);
+// The extra columns hold the log's value and best pattern, empty where it has none.
+std::string SummaryRow(const LogResult& log, char decimalSeparator,
+                       const SummaryColumns& columns = {}, const PlanExtras& extras = {});
 
 // The last row, named TOTAL: the sums of the logs planned whole, and in the error cell how many
 // were planned and failed ("3 planned, 1 failed"). Its overrun is that of the summed total with
 // the cant against the summed International 1/4-inch scale.
-std::string SummaryTotalRow(const LogListTotals& totals);
+// The extra columns hold the sums of the values and of the best patterns' board feet, values
+// and gains.
+std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns = {},
+                            const ValueTotals& values = {});
 
 // A CSV field: as it is, or in double quotes with each quote doubled when it holds a comma, a
 // quote, a line break or a blank at either end (RFC 4180).

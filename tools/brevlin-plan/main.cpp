@@ -8,12 +8,17 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/yield/log_yield.h"
 #include "mainform/yield/yield_table.h"
+#include "sawlog/best_pattern/best_pattern.h"
+#include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/value_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/log_list_run.h"
 #include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/plan_json.h"
 #include "tools/brevlin-plan/plan_options.h"
+#include "tools/brevlin-plan/price_option.h"
 #include "tools/brevlin-plan/save_case.h"
 #include "tools/brevlin-plan/sheet_output.h"
 #include "tools/brevlin-plan/standard_output.h"
@@ -79,24 +84,54 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
   }
 }
 
-// --yield: a blank line, then the yield table.
+// --yield: a blank line, then the yield table, and with prices a blank line and the value.
 void PrintYield(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                char separator) {
+                const std::optional<brevlin::PriceList>& prices, char separator) {
   const int feet = brevlin::ParseYieldLength(options.length, separator);
   const brevlin::LogYield log = brevlin::LogYieldOf(plan, feet);
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
+    std::cout << line << '\n';
+  if (!prices)
+    return;
+  std::cout << '\n';
+  for (const std::string& line :
+       brevlin::ValueTableLines(brevlin::PlanValueOf(plan, log, *prices), separator))
+    std::cout << line << '\n';
+}
+
+// The length --best searches for.
+int BestLength(const brevlin::plan::PlanOptions& options, char separator) {
+  return brevlin::ParseYieldLength(
+      options.length.empty() ? brevlin::plan::kBestLengthFeet : options.length, separator);
+}
+
+// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
+void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
+               const std::optional<brevlin::PriceList>& prices, char separator) {
+  const int feet = BestLength(options, separator);
+  if (!plan.InputsRead())
+    plan.FirstFailure()->Rethrow();
+  const brevlin::BestPatterns best =
+      brevlin::FindBestPatterns(plan, feet, prices ? &*prices : nullptr);
+  for (const std::string& line : brevlin::BestPatternLines(best, feet, separator))
     std::cout << line << '\n';
 }
 
 // --json: the document on standard output; status 1, with the first error and its likely cause
 // on standard error, when the inputs or a face shown could not be planned.
 int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                      char separator) {
+                      const std::optional<brevlin::PriceList>& prices, char separator) {
   std::optional<brevlin::LogYield> yield;
+  brevlin::plan::PlanExtras extras;
   if (!options.length.empty())
     yield = brevlin::LogYieldOf(plan, brevlin::ParseYieldLength(options.length, separator));
-  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield).dump(2) << '\n';
+  if (yield && prices)
+    extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
+  if (options.best)
+    extras.best = brevlin::FindBestPatterns(plan, BestLength(options, separator),
+                                            prices ? &*prices : nullptr);
+  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
     if (f.face == 0 || options.face == 0 || options.face == f.face) {
@@ -137,23 +172,32 @@ int Run(int argc, char** argv) {
       return 0;
     }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    // Only what is valued reads the prices: a broken price file stops nothing else.
+    std::optional<brevlin::PriceList> prices;
+    if (options.yield || options.json || options.best || !options.logs.empty() ||
+        !options.pdf.empty())
+      prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
-      return brevlin::plan::RunOrder(options, inputs, separator);
+      return brevlin::plan::RunOrder(options, inputs, prices, separator);
     if (!options.logs.empty())
-      return brevlin::plan::RunLogList(options, inputs, separator);
+      return brevlin::plan::RunLogList(options, inputs, prices, separator);
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs);
-    if (options.json) {
+    if (options.json || options.best) {
       if (!options.length.empty())
         brevlin::ParseYieldLength(options.length, separator);  // a refused length plans nothing
-      return PrintPlanDocument(
-          options, PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers), separator);
+      const brevlin::LogPlan plan =
+          PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
+      if (options.json)
+        return PrintPlanDocument(options, plan, prices, separator);
+      PrintBest(options, plan, prices, separator);
+      return 0;
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
     PrintFaces(options, plan);
     if (options.yield)
-      PrintYield(options, plan, separator);
+      PrintYield(options, plan, prices, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << e.what() << '\n';

@@ -28,9 +28,9 @@ std::string Text(Extended value) {
 
 std::string Fixed3(Extended value) {
   std::array<char, 64> text{};
-  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(),
-                                       static_cast<double>(value.value()),
-                                       std::chars_format::fixed, 3);
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()),
+                    std::chars_format::fixed, 3);
   return ec == std::errc() ? std::string(text.data(), end) : std::string();
 }
 
@@ -94,12 +94,11 @@ std::string OrderCsv(const OrderProblem& problem, const OrderSolution& s) {
   for (std::size_t j = 0; j < problem.order.lines.size(); ++j) {
     const OrderLine& line = problem.order.lines[j];
     const Extended filled = s.totals.filled[j];
-    csv += Row({std::to_string(line.line), Text(line.thickness), Text(line.leastWidth),
-                std::to_string(line.lengthFeet),
-                line.unit == OrderUnit::Pieces ? "pieces" : "board_feet", Text(line.quantity),
-                line.unit == OrderUnit::Pieces ? Text(filled) : Fixed3(filled),
-                line.unit == OrderUnit::Pieces ? Text(Short(line, filled))
-                                               : Fixed3(Short(line, filled))});
+    csv += Row(
+        {std::to_string(line.line), Text(line.thickness), Text(line.leastWidth),
+         std::to_string(line.lengthFeet), line.unit == OrderUnit::Pieces ? "pieces" : "board_feet",
+         Text(line.quantity), line.unit == OrderUnit::Pieces ? Text(filled) : Fixed3(filled),
+         line.unit == OrderUnit::Pieces ? Text(Short(line, filled)) : Fixed3(Short(line, filled))});
   }
   csv +=
       "\nline,name,sawn,board_thick,cant_width,pieces,leftover_boards,leftover_board_feet,"

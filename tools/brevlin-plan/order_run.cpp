@@ -10,10 +10,10 @@
 #include "mainform/loglist/log_list_reader.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 #include "tools/brevlin-plan/order_output.h"
-#include "tools/brevlin-plan/order_prices_file.h"
 #include "utils/parse_float.h"
 
 namespace brevlin::plan {
@@ -41,16 +41,14 @@ std::string PileName(const std::string& path) {
 
 }  // namespace
 
-int RunOrder(const PlanOptions& options, const CaseInputs& current, char decimalSeparator) {
+int RunOrder(const PlanOptions& options, const CaseInputs& current,
+             const std::optional<PriceList>& priceList, char decimalSeparator) {
   Order order;
   std::vector<LogListEntry> pile;
-  std::optional<OrderPrices> prices;
   try {
     order = ReadOrderFile(options.order, decimalSeparator);
     for (const std::string& warning : order.warnings)
       std::cerr << options.order << ": " << warning << '\n';
-    if (!options.prices.empty())
-      prices = ReadOrderPrices(options.prices, decimalSeparator);
     pile = ReadPile(options, current, decimalSeparator);
   } catch (const LogListError& e) {
     std::cerr << PileName(options.logs) << ": " << e.what() << '\n';
@@ -64,7 +62,16 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current, char decimal
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
                    MeasureFormat{current.TextFormat, decimalSeparator}};
-  const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+  std::optional<OrderPrices> prices;
+  if (priceList)
+    prices = OrderPricesOf(*priceList);
+  OrderProblem problem;
+  try {
+    problem = MakeOrderProblem(order, pile, prices, settings);
+  } catch (const Error& e) {
+    std::cerr << options.order << ": " << e.what() << "\n";
+    return 1;
+  }
   SolveSettings solve;
   solve.timeLimitSeconds = options.timeLimitSeconds;
   const OrderSolution solution = SolveOrder(problem, solve);
@@ -82,8 +89,7 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current, char decimal
   if (options.fewestLogs && !solution.shortLines.empty()) {
     std::cerr << "The pile cannot fill the whole order: ";
     for (std::size_t i = 0; i < solution.shortLines.size(); ++i)
-      std::cerr << (i ? ", " : "") << "line "
-                << problem.order.lines[solution.shortLines[i]].line;
+      std::cerr << (i ? ", " : "") << "line " << problem.order.lines[solution.shortLines[i]].line;
     std::cerr << (solution.status == SolveStatus::Optimal
                       ? " stay short\n"
                       : " stay short in the best plan found within the time limit\n");

@@ -58,9 +58,33 @@ Json OverrunDocument(const LogOverrun& o) {
           {"international_eighth_inch", Optional(o.InternationalEighthInch)}};
 }
 
+Json ValueDocument(const PlanValue& v) {
+  Json faces = Json::array();
+  for (const FaceValue& face : v.Faces)
+    faces.push_back({{"face", face.Face}, {"value", Optional(face.Boards)}});
+  return {{"boards", Optional(v.Boards)},
+          {"cant", Optional(v.Cant)},
+          {"total", Optional(v.Total)},
+          {"log_cost", Optional(v.LogCost)},
+          {"margin", Optional(v.Margin)},
+          {"log_rule", LogRuleKey(v.Rule)},
+          {"faces", faces}};
+}
+
+Json BestDocument(const BestPatterns& best) {
+  Json list = Json::array();
+  for (const Pattern& p : best.Best)
+    list.push_back({{"board_thick", Number(p.Point.BoardThick)},
+                    {"cant_width", Number(p.PlannedCantWidth)},
+                    {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
+                    {"value", Optional(p.Value)}});
+  return list;
+}
+
 }  // namespace
 
-Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield) {
+Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
+                  const PlanExtras& extras) {
   const MeasureFormat format = plan.Format();
   Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
            {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
@@ -95,6 +119,9 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
                   {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
+  doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
+  if (extras.best)
+    doc["best"] = BestDocument(*extras.best);
   return doc;
 }
 

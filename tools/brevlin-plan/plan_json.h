@@ -6,9 +6,18 @@
 
 #include "mainform/model/format_measure.h"
 #include "mainform/yield/log_yield.h"
+#include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
 
 namespace brevlin::plan {
+
+// What a document tells besides the plan: its value at the price list's prices, and the best
+// patterns of a search.
+struct PlanExtras {
+  std::optional<PlanValue> value;
+  std::optional<BestPatterns> best;
+};
 
 // The document of the faces the window would plan for `inputs` (all of them, or face `onlyFace`
 // alone when it is 1 to 4), with the log's tally, cant, scale and overrun:
@@ -23,7 +32,14 @@ namespace brevlin::plan {
 //    "tally": {"boards": 8, "board_feet": ..., "with_cant_board_feet": ...},
 //    "scale": {"doyle": 256 | null, "scribner_decimal_c": ..., "international_quarter_inch": ...,
 //              "international_eighth_inch": ...},
-//    "overrun_percent": {the same four keys: a number or null}}
+//    "overrun_percent": {the same four keys: a number or null},
+//    "value": {"boards": 113.72 | null, "cant", "total", "log_cost", "margin": the same,
+//              "log_rule": "doyle", "faces": [{"face": 1, "value": 8.72 | null}]} | null,
+//    "best": [{"board_thick": 2.0, "cant_width": 9.75, "with_cant_board_feet": 312.4 | null,
+//              "value": 298.2 | null}, ...]}
+// "value" is null without prices or a length; "best" is there after a search alone, best first,
+// its "cant_width" the width planned (the square cant's side for a width at or above the
+// diameter).
 // "error" is the inputs' error (nothing is planned then); a face's "error" is what ended it, and
 // its "boards" are those listed before. Board feet and scales need a length; the tally's board
 // feet and the overrun exist only when every face was planned (the tally is always the whole
@@ -31,6 +47,7 @@ namespace brevlin::plan {
 // Each error is followed by its likely cause ("error_cause", "cause": the line the window shows
 // under the error, or null). `yield` is the plan's yield for the document's length, if any.
 nlohmann::ordered_json PlanDocument(const LogPlan& plan, int onlyFace,
-                                    const std::optional<LogYield>& yield);
+                                    const std::optional<LogYield>& yield,
+                                    const PlanExtras& extras = {});
 
 }  // namespace brevlin::plan

@@ -26,8 +26,7 @@ const std::map<std::string, TextField>& InputOptions() {
 }
 
 bool IsOrderOption(const std::string& name) {
-  return name == "--order" || name == "--prices" || name == "--time-limit" ||
-         name == "--cant-step";
+  return name == "--order" || name == "--time-limit" || name == "--cant-step";
 }
 
 // A number above 0 and at most `most`, written with a point.
@@ -50,7 +49,7 @@ void ReadOrderOption(PlanOptions& options, const std::string& name, const std::s
   } else {
     if (value.empty())
       throw UsageError(name + " needs a file name");
-    (name == "--order" ? options.order : options.prices) = value;
+    options.order = value;
   }
 }
 
@@ -58,20 +57,20 @@ void ReadOrderOption(PlanOptions& options, const std::string& name, const std::s
 void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
   if (options.order.empty()) {
     if (orderOptionGiven || options.fewestLogs)
-      throw UsageError("--prices, --fewest-logs, --time-limit and --cant-step go with --order");
+      throw UsageError("--fewest-logs, --time-limit and --cant-step go with --order");
     return;
   }
   if (options.logs.empty())
     throw UsageError("--order needs --logs FILE, the pile to fill it from");
-  if (!options.summary.empty() || !options.pdf.empty())
-    throw UsageError("--order does not go with --summary or --pdf");
+  if (!options.summary.empty() || !options.pdf.empty() || options.best)
+    throw UsageError("--order does not go with --summary, --pdf or --best");
 }
 
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
-         name == "--case-file" || name == "--save-case" || name == "--logs" || name == "--summary" ||
-         IsOrderOption(name);
+         name == "--case-file" || name == "--save-case" || name == "--logs" ||
+         name == "--summary" || name == "--prices" || IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -123,6 +122,20 @@ void CheckLogListOptions(const PlanOptions& options, bool faceGiven, bool length
     throw UsageError("--summary does not go with --json or --pdf: they replace the summary");
 }
 
+// --best searches the whole log; --prices values what is planned.
+void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
+  if (options.best && (!options.pdf.empty() || options.yield || faceGiven ||
+                       !options.svgDir.empty() || !options.pngDir.empty()))
+    throw UsageError(
+        "--best does not go with --pdf, --yield, --face, --svg or --png: it prints the best "
+        "patterns of the whole log");
+  if (options.best && (options.listCases || options.saveCase))
+    throw UsageError("--best plans the inputs: it does not go with --list-cases or --save-case");
+  if (options.prices && !options.best && !options.yield && !options.json && options.logs.empty() &&
+      options.pdf.empty())
+    throw UsageError("--prices goes with --best, --yield, --json, --logs or --pdf");
+}
+
 }  // namespace
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
@@ -142,8 +155,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       options.fewestLogs = true;
       continue;
     }
-    if (arg == "--yield" || arg == "--json") {
-      (arg == "--yield" ? options.yield : options.json) = true;
+    if (arg == "--yield" || arg == "--json" || arg == "--best") {
+      (arg == "--yield" ? options.yield : arg == "--json" ? options.json : options.best) = true;
       continue;
     }
     if (arg == "--image") {
@@ -191,6 +204,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       if (value.empty())
         throw UsageError(name + " needs a file name");
       (name == "--logs" ? options.logs : options.summary) = value;
+    } else if (name == "--prices") {
+      if (value.empty())
+        throw UsageError("--prices needs a file name");
+      options.prices = value;
     } else if (name == "--length") {
       options.length = value;
       lengthGiven = true;
@@ -200,8 +217,9 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   }
   CheckLogListOptions(options, faceGiven, lengthGiven);
   CheckOrderOptions(options, orderOptionGiven);
-  if (lengthGiven && options.pdf.empty() && !options.yield && !options.json)
-    throw UsageError("--length goes with --pdf, --yield or --json");
+  CheckBestOptions(options, faceGiven);
+  if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
+    throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
     throw UsageError("--yield needs --length FEET, the log's length in whole feet");
   if (options.yield && options.json)
@@ -251,7 +269,9 @@ const char* UsageText() {
          "                    [--image W H] [--svg DIR] [--png DIR]\n"
          "                    [--pdf FILE [--length FEET]]\n"
          "                    [--length FEET --yield | --json [--length FEET]]\n"
-         "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE]\n"
+         "                    [--best [--length FEET]] [--prices FILE]\n"
+         "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
+         "                    [--prices FILE]\n"
          "                    [--case NAME] [input and format options] [--image W H]\n"
          "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
          "                    [--time-limit S] [--cant-step T] [--json]\n"
@@ -268,6 +288,14 @@ const char* UsageText() {
          "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
          "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
          "--json prints the whole plan as one JSON document instead of the text.\n"
+         "--best prints instead the five best ways to saw the log: each thickness of the\n"
+         "price list (or the one given) with each cant width from 0 to the largest square\n"
+         "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
+         "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
+         "adds them to the document, with --logs to each log's row.\n"
+         "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
+         "log in the yield, the document, the summary and the cut sheet; by default\n"
+         "Brevlin-prices.csv beside the case file, if there is one.\n"
          "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
          "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
          "--summary FILE; --json gives each log's whole plan and the totals as one JSON\n"

@@ -37,11 +37,14 @@ struct PlanOptions {
   bool json = false;    // --json: the whole plan as one JSON document instead of the text
   std::string logs;     // --logs: the log list to plan instead of one log; empty for none
   std::string summary;  // --summary: the log list's summary CSV file; empty for standard output
-  std::string order;    // --order: the order to fill from the --logs pile; empty for none
-  std::string prices;   // --prices: the price list; empty for none
-  bool fewestLogs = false;         // --fewest-logs: the whole order from the fewest logs
-  double timeLimitSeconds = 60;    // --time-limit: the order's solver, in seconds
-  std::string cantStep = "1";      // --cant-step: inches between the cant widths tried
+  std::optional<std::string>
+      prices;         // --prices: the price file; unset: the one beside the case file
+  bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
+                      // added to them)
+  std::string order;  // --order: the order to fill from the --logs pile; or none
+  bool fewestLogs = false;       // --fewest-logs: the whole order from the fewest logs
+  double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
+  std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -60,6 +63,9 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args);
 // cannot be read (see CaseFile).
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator);
+
+// The log length --best takes when --length is not given, as the window's yield view starts.
+inline constexpr char kBestLengthFeet[] = "16";
 
 const char* UsageText();
 

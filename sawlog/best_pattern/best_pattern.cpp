@@ -1,0 +1,124 @@
+#include "sawlog/best_pattern/best_pattern.h"
+
+#include <algorithm>
+
+#include "mainform/log_rules/log_measure.h"
+#include "mainform/yield/cant_width_curve.h"
+#include "mainform/yield/log_yield.h"
+#include "sawlog/prices/plan_value.h"
+
+namespace brevlin {
+
+namespace {
+
+// Beyond this many quarter inches a log has no whole quarter count to list.
+constexpr long double kMostQuarters = 1e15L;
+
+std::string ThicknessText(Extended thickness, char separator) {
+  std::string text = PriceNumberText(thickness);
+  std::replace(text.begin(), text.end(), '.', separator);
+  return text;
+}
+
+// The fewest quarter inches at or above `inches` (above 0).
+std::int64_t QuartersAtOrAbove(Extended inches) {
+  const Extended quarters = inches * Extended(4);
+  std::int64_t k = Trunc64(quarters);
+  if (Extended::FromInt(k) < quarters)
+    ++k;
+  return k;
+}
+
+void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
+                   const SawModel& model, char separator) {
+  const Extended square = model.HalfRoot2 * model.Diameter;
+  const Extended quarters = square * Extended(4);
+  const std::int64_t last = Trunc64(quarters);
+  const std::int64_t step = last / (kMostCantWidths - 1) + 1;
+  PatternPoint point = thickness;
+  for (std::int64_t k = 0; k <= last; k += step) {
+    // A quarter inch count is exact in binary: the very value its box text converts to.
+    point.CantWidth = Extended::FromInt(k) / Extended(4);
+    point.CantWidthText = CantWidthText(point.CantWidth, separator);
+    grid.push_back(point);
+  }
+  if (Extended::FromInt(last) == quarters)
+    return;  // the square cant is on the grid already
+  const std::int64_t atDiameter = QuartersAtOrAbove(model.Diameter);
+  point.CantWidth = Extended::FromInt(atDiameter) / Extended(4);
+  point.CantWidthText = CantWidthText(point.CantWidth, separator);
+  grid.push_back(point);
+}
+
+Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, int lengthFeet,
+                  const PriceList* prices) {
+  Pattern pattern{point, plan.InputsRead() ? plan.Parameters().CantWidth : point.CantWidth,
+                  std::nullopt, std::nullopt};
+  const LogYield yield = LogYieldOf(plan, lengthFeet);
+  if (!yield.Whole())
+    return pattern;
+  pattern.WithCantBoardFeet = yield.WithCantBoardFeet;
+  if (prices)
+    pattern.Value = PlanValueOf(plan, yield, *prices).Total;
+  return pattern;
+}
+
+}  // namespace
+
+std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices) {
+  if (!plan.InputsRead())
+    return {};
+  const SawModel& model = plan.Parameters();
+  if (!(model.Diameter > Extended(0)) || model.Diameter * Extended(4) > Extended(kMostQuarters))
+    return {};
+  const char separator = plan.Request().inputs.DecimalSeparator;
+  std::vector<PatternPoint> thicknesses;
+  if (prices) {
+    for (const Extended t : prices->Thicknesses())
+      thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
+  } else {
+    thicknesses.push_back(
+        {plan.Request().inputs.Texts.ThickEdt, "", plan.Values().BoardThick, Extended(0)});
+  }
+  std::vector<PatternPoint> grid;
+  for (const PatternPoint& thickness : thicknesses)
+    AddCantWidths(grid, thickness, model, separator);
+  return grid;
+}
+
+std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
+  return byValue ? pattern.Value : pattern.WithCantBoardFeet;
+}
+
+BestPatterns FindBestPatterns(const LogPlan& plan, int lengthFeet, const PriceList* prices) {
+  CheckLogLength(lengthFeet);
+  BestPatterns best;
+  best.ByValue = prices != nullptr;
+  const SawInputs& texts = plan.Request().inputs.Texts;
+  best.Current =
+      PatternOf({texts.ThickEdt, texts.CantwEdt, plan.Values().BoardThick, plan.Values().CantWidth},
+                plan, lengthFeet, prices);
+  std::vector<Pattern> ranked;
+  InputValues values = plan.Values();
+  for (const PatternPoint& point : PatternGrid(plan, prices)) {
+    values.BoardThick = point.BoardThick;
+    values.CantWidth = point.CantWidth;
+    Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), lengthFeet, prices);
+    ++best.Searched;
+    if (RankOf(pattern, best.ByValue))
+      ranked.push_back(std::move(pattern));
+  }
+  const auto better = [&](const Pattern& a, const Pattern& b) {
+    return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
+  };
+  const std::size_t count = std::min(kBestPatternCount, ranked.size());
+  std::stable_sort(ranked.begin(), ranked.end(), better);
+  ranked.resize(count);
+  best.Best = std::move(ranked);
+  const std::optional<Extended> current = RankOf(best.Current, best.ByValue);
+  if (!best.Best.empty() && current)
+    best.Gain = *RankOf(best.Best.front(), best.ByValue) - *current;
+  return best;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,65 @@
+#pragma once
+// The best way to saw a log: every board thickness the sawyer prices (or the current one) with
+// every cant width from flat sawing to the largest square cant, ranked by value (or by board
+// feet with the cant when there are no prices).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/price_list.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// One point of the search: the two box texts that saw it and the values they convert to.
+struct PatternPoint {
+  std::string BoardThickText;  // the board thickness box's text
+  std::string CantWidthText;   // the cant width box's text
+  Extended BoardThick;
+  Extended CantWidth;  // as the box converts it; the square cant's is at or above the diameter
+};
+
+// A pattern planned: its point, the cant width as planned (the square cant's side for a width
+// at or above the diameter), the log's board feet with the cant and its value (boards and cant).
+struct Pattern {
+  PatternPoint Point;
+  Extended PlannedCantWidth;
+  std::optional<Extended> WithCantBoardFeet;  // nullopt unless every face was planned
+  std::optional<Extended> Value;              // nullopt without prices or a value missing
+};
+
+// The most patterns a search ranks for its answer.
+inline constexpr std::size_t kBestPatternCount = 5;
+// The most cant widths a search takes for one thickness: a quarter inch at a time up to the
+// square cant of a 250-inch log, the step growing by quarter inches for larger logs.
+inline constexpr std::int64_t kMostCantWidths = 708;
+
+// The points searched for `plan`'s log: for each thickness of `prices` (thinnest first), or the
+// plan's own thickness text without prices, the cant widths 0, 1/4, 1/2, ... up to the largest
+// square cant, then that square cant itself (a cant width text at or above the diameter). The
+// texts are written with the plan's decimal separator. Empty when the plan's inputs could not be
+// read or its diameter is not above 0.
+std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices);
+
+struct BestPatterns {
+  bool ByValue = false;       // ranked by value (there are prices), else by board feet
+  std::vector<Pattern> Best;  // up to kBestPatternCount, best first; the grid's order breaks ties
+  Pattern Current;            // the plan as given
+  // What the best gains over the current pattern, in value (or board feet); nullopt when either
+  // has none.
+  std::optional<Extended> Gain;
+  std::size_t Searched = 0;  // the points planned
+};
+
+// Plans every point of PatternGrid as the window would plan its texts (the other inputs, the
+// format and the images as in `plan`) for a log of lengthFeet feet and ranks the points planned
+// whole (and, by value, with a value). Throws InputRefused for a length outside 1 to 40 feet.
+BestPatterns FindBestPatterns(const LogPlan& plan, int lengthFeet, const PriceList* prices);
+
+// The ranking measure of a pattern: its value, or its board feet with the cant.
+std::optional<Extended> RankOf(const Pattern& pattern, bool byValue);
+
+}  // namespace brevlin

@@ -1,0 +1,79 @@
+#include "sawlog/best_pattern/best_pattern_table.h"
+
+#include <algorithm>
+
+#include "mainform/model/format_measure.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr const char* kNone = "-";
+
+PatternRow RowOf(const std::string& label, const Pattern& p, char separator) {
+  std::string cant = p.Point.CantWidthText;
+  if (!(p.Point.CantWidth == p.PlannedCantWidth))
+    cant += " (square " + DecimalText(p.PlannedCantWidth, separator) + ")";
+  return {label, p.Point.BoardThickText, cant,
+          p.WithCantBoardFeet ? DecimalText(*p.WithCantBoardFeet, separator) : kNone,
+          p.Value ? MoneyText(*p.Value, separator) : kNone};
+}
+
+std::string Padded(std::string text, std::size_t width, bool right) {
+  if (text.size() >= width)
+    return text;
+  const std::string pad(width - text.size(), ' ');
+  return right ? pad + text : text + pad;
+}
+
+}  // namespace
+
+std::vector<PatternRow> PatternRows(const BestPatterns& best, char separator) {
+  std::vector<PatternRow> rows;
+  for (std::size_t i = 0; i < best.Best.size(); ++i)
+    rows.push_back(RowOf(std::to_string(i + 1), best.Best[i], separator));
+  rows.push_back(RowOf("Current", best.Current, separator));
+  return rows;
+}
+
+std::string GainText(const BestPatterns& best, char separator) {
+  if (!best.Gain)
+    return kNone;
+  const std::string sign = *best.Gain < Extended(0) ? "" : "+";
+  return best.ByValue ? sign + MoneyText(*best.Gain, separator)
+                      : sign + DecimalText(*best.Gain, separator) + " bd ft";
+}
+
+std::vector<std::string> BestPatternLines(const BestPatterns& best, int lengthFeet,
+                                          char separator) {
+  std::vector<std::string> lines{"Best patterns, " + std::to_string(lengthFeet) + " ft, by " +
+                                 (best.ByValue ? "value" : "board feet with the cant") + ", of " +
+                                 std::to_string(best.Searched) + " planned"};
+  std::vector<PatternRow> rows{{"", "Board thick", "Cant width", "Bd ft", "Value"}};
+  for (const PatternRow& row : PatternRows(best, separator))
+    rows.push_back(row);
+  std::size_t w[5] = {};
+  for (const PatternRow& r : rows) {
+    w[0] = std::max(w[0], r.Label.size());
+    w[1] = std::max(w[1], r.BoardThick.size());
+    w[2] = std::max(w[2], r.CantWidth.size());
+    w[3] = std::max(w[3], r.BoardFeet.size());
+    w[4] = std::max(w[4], r.Value.size());
+  }
+  for (const PatternRow& r : rows) {
+    std::string line = Padded(r.Label, w[0], false) + "  " + Padded(r.BoardThick, w[1], false) +
+                       "  " + Padded(r.CantWidth, w[2], false) + "  " +
+                       Padded(r.BoardFeet, w[3], true);
+    if (best.ByValue)
+      line += "  " + Padded(r.Value, w[4], true);
+    while (!line.empty() && line.back() == ' ')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  if (best.Best.empty())
+    lines.push_back("No pattern could be planned whole");
+  lines.push_back("Gain over the current pattern: " + GainText(best, separator));
+  return lines;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,30 @@
+#pragma once
+// The best patterns as the rows of a short table, for the command line and the window alike.
+
+#include <string>
+#include <vector>
+
+#include "sawlog/best_pattern/best_pattern.h"
+
+namespace brevlin {
+
+struct PatternRow {
+  std::string Label;       // "1" to "5", or "Current"
+  std::string BoardThick;  // the board thickness box's text
+  std::string CantWidth;   // the cant width box's text, "20 (square 14.1)" for the square cant
+  std::string BoardFeet;   // with the cant, one decimal; "-" when not planned whole
+  std::string Value;       // money; "-" without one
+};
+
+// The best patterns, best first, then the current pattern.
+std::vector<PatternRow> PatternRows(const BestPatterns& best, char decimalSeparator);
+
+// What the best gains over the current pattern: "+12.40" (value), "+8.5 bd ft"; "-" when there
+// is no gain to tell.
+std::string GainText(const BestPatterns& best, char decimalSeparator);
+
+// The table aligned for a terminal, under a title line naming the length and the ranking.
+std::vector<std::string> BestPatternLines(const BestPatterns& best, int lengthFeet,
+                                          char decimalSeparator);
+
+}  // namespace brevlin

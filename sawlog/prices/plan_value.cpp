@@ -1,0 +1,72 @@
+#include "sawlog/prices/plan_value.h"
+
+#include "utils/errors.h"
+
+namespace brevlin {
+
+namespace {
+
+std::optional<Extended> FaceBoards(const FaceYield& face, Extended thickness, Extended lengthFeet,
+                                   const PriceList& prices) {
+  Extended sum(0);
+  for (const PlannedBoard& board : face.Boards) {
+    const std::optional<Extended> value = prices.BoardValue(thickness, board.Width, lengthFeet);
+    if (!value)
+      return std::nullopt;
+    sum = sum + *value;
+  }
+  return sum;
+}
+
+void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
+  const Extended thickness = plan.Parameters().BoardThick;
+  const Extended feet = Extended::FromInt(yield.LengthFeet);
+  const bool priced = prices.BoardPricePerBoardFoot(thickness, Extended(0)).has_value();
+  if (!priced)
+    value.Missing = "No price for " + PriceNumberText(thickness) + "-inch boards";
+  bool whole = priced;
+  Extended boards(0);
+  for (const FaceYield& face : yield.Faces) {
+    FaceValue f{face.Face, std::nullopt};
+    if (!face.Failed() && priced)
+      f.Boards = FaceBoards(face, thickness, feet, prices);
+    if (face.Failed() && value.Missing.empty())
+      value.Missing = face.Failure->Text();
+    whole = whole && f.Boards.has_value();
+    if (f.Boards)
+      boards = boards + *f.Boards;
+    value.Faces.push_back(f);
+  }
+  value.Cant = yield.Cant ? prices.CantValue(*yield.Cant) : Extended(0);
+  value.LogCost = prices.LogCost(yield.Scale);
+  if (!value.LogCost && value.Missing.empty())
+    value.Missing = "No " + LogRuleName(value.Rule) + " scale for this log";
+  if (!whole)
+    return;
+  value.Boards = boards;
+  value.Total = boards + *value.Cant;
+  if (value.LogCost)
+    value.Margin = *value.Total - *value.LogCost;
+}
+
+}  // namespace
+
+PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
+  PlanValue value;
+  value.Rule = prices.Log().Rule;
+  if (yield.Failure) {
+    value.Missing = yield.Failure->Text();
+    return value;
+  }
+  try {
+    Value(value, plan, yield, prices);
+  } catch (const Error& e) {
+    PlanValue failed;
+    failed.Rule = value.Rule;
+    failed.Missing = e.what();
+    return failed;
+  }
+  return value;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,43 @@
+#pragma once
+// What a planned log is worth at a price list's prices: its boards face by face, its cant, their
+// sum, what the log cost and the margin.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainform/yield/log_yield.h"
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/price_list.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+struct FaceValue {
+  std::int32_t Face = 0;
+  std::optional<Extended> Boards;  // nullopt for a face in error or boards without a price
+};
+
+struct PlanValue {
+  std::vector<FaceValue> Faces;     // in sawing order
+  std::optional<Extended> Boards;   // every face's; only when each face has a value
+  std::optional<Extended> Cant;     // 0 without a cant
+  std::optional<Extended> Total;    // the boards and the cant
+  LogRule Rule = LogRule::Doyle;    // the rule the log was bought by
+  std::optional<Extended> LogCost;  // nullopt where that rule gives the log no scale
+  std::optional<Extended> Margin;   // the total less the log's cost
+  // Why a value is missing, for the user: "No price for 1.5-inch boards", a face's error;
+  // empty when every value is there.
+  std::string Missing;
+};
+
+// The value of the planned log whose yield is `yield` (LogYieldOf(plan, ...)): each board at its
+// thickness's price for its planned width and the yield's length, the cant at the cant's price,
+// the log's cost by the list's rule from the yield's scale. A face in error has no value, and
+// then neither have the log's boards, the total nor the margin; nor have they when the list does
+// not price the board thickness. An error of the arithmetic leaves every value missing, its
+// text in Missing. Never throws the program's errors.
+PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices);
+
+}  // namespace brevlin

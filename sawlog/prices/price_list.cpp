@@ -1,0 +1,202 @@
+#include "sawlog/prices/price_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "mainform/log_rules/board_feet.h"
+#include "sawlog/prices/price_rows.h"
+#include "utils/output_file.h"
+#include "utils/parse_float.h"
+#include "utils/posix_file_system.h"
+
+namespace brevlin {
+
+namespace {
+
+struct RuleNames {
+  LogRule rule;
+  const char* key;
+  const char* name;
+};
+constexpr RuleNames kRuleNames[] = {
+    {LogRule::Doyle, "doyle", "Doyle"},
+    {LogRule::ScribnerDecimalC, "scribner", "Scribner Decimal C"},
+    {LogRule::InternationalQuarterInch, "international-1/4", "International 1/4-inch"},
+    {LogRule::InternationalEighthInch, "international-1/8", "International 1/8-inch"},
+};
+
+const RuleNames& NamesOf(LogRule rule) {
+  return *std::find_if(std::begin(kRuleNames), std::end(kRuleNames),
+                       [&](const RuleNames& n) { return n.rule == rule; });
+}
+
+bool ByThicknessAndWidth(const BoardPrice& a, const BoardPrice& b) {
+  return a.Thickness < b.Thickness || (a.Thickness == b.Thickness && a.MinWidth < b.MinWidth);
+}
+
+void CheckNotNegative(Extended value, const std::string& what) {
+  if (value < Extended(0))
+    throw PriceListError(what + " must be 0 or more, not " + PriceNumberText(value));
+}
+
+}  // namespace
+
+std::string PriceNumberText(Extended value) {
+  char text[64];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value.value());
+  if (r.ec != std::errc())
+    throw PriceListError("A price list number cannot be written");
+  return std::string(text, r.ptr);
+}
+
+std::string LogRuleKey(LogRule rule) {
+  return NamesOf(rule).key;
+}
+
+std::string LogRuleName(LogRule rule) {
+  return NamesOf(rule).name;
+}
+
+std::optional<LogRule> LogRuleOfKey(std::string_view key) {
+  for (const RuleNames& n : kRuleNames) {
+    const std::string_view k = n.key;
+    if (k.size() == key.size() && std::equal(k.begin(), k.end(), key.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+      return n.rule;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ScaleBy(const LogScale& scale, LogRule rule) {
+  switch (rule) {
+    case LogRule::Doyle:
+      return scale.Doyle;
+    case LogRule::ScribnerDecimalC:
+      return scale.ScribnerDecimalC;
+    case LogRule::InternationalQuarterInch:
+      return scale.InternationalQuarterInch;
+    case LogRule::InternationalEighthInch:
+      return scale.InternationalEighthInch;
+  }
+  return std::nullopt;
+}
+
+PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log)
+    : boards_(std::move(boards)), cantPerBoardFoot_(cantPerBoardFoot), log_(log) {
+  if (boards_.empty())
+    throw PriceListError("The price list prices no boards");
+  for (const BoardPrice& b : boards_) {
+    if (!(b.Thickness > Extended(0)))
+      throw PriceListError("A board thickness must be above 0, not " +
+                           PriceNumberText(b.Thickness));
+    CheckNotNegative(b.MinWidth, "A width class");
+    CheckNotNegative(b.PerBoardFoot, "A board price");
+  }
+  CheckNotNegative(cantPerBoardFoot_, "The cant's price");
+  CheckNotNegative(log_.PerThousand, "The log cost");
+  std::stable_sort(boards_.begin(), boards_.end(), ByThicknessAndWidth);
+  for (std::size_t i = 0; i < boards_.size(); ++i) {
+    const BoardPrice& b = boards_[i];
+    const std::string thick = PriceNumberText(b.Thickness) + "-inch boards";
+    if (i > 0 && boards_[i - 1].Thickness == b.Thickness && boards_[i - 1].MinWidth == b.MinWidth)
+      throw PriceListError(thick + " " + PriceNumberText(b.MinWidth) +
+                           " inches and wider are priced twice");
+    if ((i == 0 || boards_[i - 1].Thickness != b.Thickness) && b.MinWidth != Extended(0))
+      throw PriceListError(thick +
+                           " have no price for boards of every width: give them one "
+                           "with no min_width (or 0)");
+  }
+}
+
+std::vector<Extended> PriceList::Thicknesses() const {
+  std::vector<Extended> thicknesses;
+  for (const BoardPrice& b : boards_)
+    if (thicknesses.empty() || thicknesses.back() != b.Thickness)
+      thicknesses.push_back(b.Thickness);
+  return thicknesses;
+}
+
+std::optional<Extended> PriceList::BoardPricePerBoardFoot(Extended thickness,
+                                                          Extended width) const {
+  std::optional<Extended> price;
+  for (const BoardPrice& b : boards_)
+    if (b.Thickness == thickness && width >= b.MinWidth)
+      price = b.PerBoardFoot;  // sorted: the widest class reached comes last
+  return price;
+}
+
+std::optional<Extended> PriceList::BoardValue(Extended thickness, Extended width,
+                                              Extended lengthFeet) const {
+  const std::optional<Extended> price = BoardPricePerBoardFoot(thickness, width);
+  if (!price)
+    return std::nullopt;
+  return BoardFeet(thickness, width, lengthFeet) * *price;
+}
+
+Extended PriceList::CantValue(const CantYield& cant) const {
+  return cant.BoardFeet * cantPerBoardFoot_;
+}
+
+std::optional<Extended> PriceList::LogCost(const LogScale& scale) const {
+  const std::optional<int> boardFeet = ScaleBy(scale, log_.Rule);
+  if (!boardFeet)
+    return std::nullopt;
+  return Extended::FromInt(*boardFeet) * log_.PerThousand / Extended(1000);
+}
+
+PriceList PriceList::Parse(std::string_view text) {
+  return PriceListOfRows(ReadPriceRows(text));
+}
+
+std::string PriceList::Text() const {
+  std::string text = std::string(kPriceHeader) + "\n";
+  for (const BoardPrice& b : boards_) {
+    text += "board," + PriceNumberText(b.Thickness) + ",";
+    if (b.MinWidth != Extended(0))
+      text += PriceNumberText(b.MinWidth);
+    text += "," + PriceNumberText(b.PerBoardFoot) + ",\n";
+  }
+  text += "cant,,," + PriceNumberText(cantPerBoardFoot_) + ",\n";
+  text += "log,,," + PriceNumberText(log_.PerThousand) + "," + LogRuleKey(log_.Rule) + "\n";
+  return text;
+}
+
+std::optional<PriceList> LoadPriceList(const std::string& path) {
+  std::optional<std::string> text;
+  try {
+    text = PosixFiles().ReadFile(path);
+  } catch (const std::system_error& e) {
+    throw ReadError(path, e.code().message());
+  }
+  if (!text)
+    return std::nullopt;
+  if (text->size() > kMaxPriceFileBytes)
+    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
+  try {
+    return PriceList::Parse(*text);
+  } catch (const PriceListError& e) {
+    throw PriceListError("The price list " + path + ": " + e.what());
+  }
+}
+
+void SavePriceList(const std::string& path, const PriceList& prices) {
+  WriteOutputFile(path, prices.Text());
+}
+
+std::string MoneyText(Extended money, char decimalSeparator) {
+  // A sum rounded to cents with one rounding, from the value itself.
+  char text[5000];  // the widest extended value in fixed notation has under 4950 digits
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, money.value(), std::chars_format::fixed, 2);
+  if (r.ec != std::errc())
+    return "-";
+  std::string out(text, r.ptr);
+  if (out == "-0.00")
+    out = "0.00";
+  std::replace(out.begin(), out.end(), '.', decimalSeparator);
+  return out;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,118 @@
+#pragma once
+// A sawyer's prices: what boards sell for by thickness and width class, what the cant sells for,
+// and what logs cost by a log rule. Kept as a small CSV file beside the case file.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainform/yield/log_yield.h"
+#include "utils/errors.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// A price list that cannot be used; the text names the line at fault where there is one.
+class PriceListError : public Error {
+ public:
+  using Error::Error;
+};
+
+// The four rules a log's scale is taken by (LogScale).
+enum class LogRule { Doyle, ScribnerDecimalC, InternationalQuarterInch, InternationalEighthInch };
+inline constexpr LogRule kLogRules[] = {LogRule::Doyle, LogRule::ScribnerDecimalC,
+                                        LogRule::InternationalQuarterInch,
+                                        LogRule::InternationalEighthInch};
+
+// The rule's name in a price file: "doyle", "scribner", "international-1/4", "international-1/8".
+std::string LogRuleKey(LogRule rule);
+// The rule's name as the yield table shows it: "Doyle", "Scribner Decimal C",
+// "International 1/4-inch", "International 1/8-inch".
+std::string LogRuleName(LogRule rule);
+// The rule named by a price file's key, whatever its letter case; nullopt for any other text.
+std::optional<LogRule> LogRuleOfKey(std::string_view key);
+// The log's scale by the rule; nullopt where the rule does not apply.
+std::optional<int> ScaleBy(const LogScale& scale, LogRule rule);
+
+// Boards of Thickness inches, at least MinWidth inches wide, sell at PerBoardFoot.
+struct BoardPrice {
+  Extended Thickness;
+  Extended MinWidth;
+  Extended PerBoardFoot;
+};
+
+// Logs are bought at PerThousand for a thousand board feet of their scale by Rule.
+struct LogPrice {
+  LogRule Rule = LogRule::Doyle;
+  Extended PerThousand;
+};
+
+class PriceList {
+ public:
+  // Every thickness needs a price for all widths (a MinWidth of 0); no thickness and width
+  // class may be priced twice; thicknesses above 0, widths and prices 0 or more. Throws
+  // PriceListError otherwise ("2-inch boards have no price for boards of every width...").
+  PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log);
+
+  // The list a price file's text holds (see docs/file-formats.md): a header row naming the
+  // columns item, thickness, min_width, price and rule (any order, any letter case; thickness,
+  // min_width and rule may be left out), then one row per price:
+  //   board,1,,0.95         1-inch boards at 0.95 a board foot
+  //   board,1,8,1.20        1-inch boards 8 inches and wider at 1.20
+  //   cant,,,0.60           the cant at 0.60 a board foot
+  //   log,,,350,doyle       logs at 350 a thousand board feet, Doyle scale
+  // Numbers are written with a decimal point. Blank lines are skipped. Throws PriceListError
+  // with the line for a bad row ("Line 4: the price \"abc\" is not a number"), and for a list
+  // without a header, a board price, the cant's price or the log cost.
+  static PriceList Parse(std::string_view text);
+  // The file text of this list, rows in the order of Boards() then the cant and the log; Parse
+  // of it gives the same list.
+  std::string Text() const;
+
+  // Sorted by thickness, then by width class.
+  const std::vector<BoardPrice>& Boards() const { return boards_; }
+  // Every thickness priced, thinnest first, each once.
+  std::vector<Extended> Thicknesses() const;
+  Extended CantPerBoardFoot() const { return cantPerBoardFoot_; }
+  const LogPrice& Log() const { return log_; }
+
+  // The price a board foot of a board thickness x width inches: that of its thickness's widest
+  // width class that the width reaches (a thickness equal to the price's, as the board thickness
+  // box would hold it). nullopt when the list does not price the thickness.
+  std::optional<Extended> BoardPricePerBoardFoot(Extended thickness, Extended width) const;
+  // A board's value: its board feet (BoardFeet) at that price; nullopt as above.
+  std::optional<Extended> BoardValue(Extended thickness, Extended width, Extended lengthFeet) const;
+  // The cant's value: its board feet at the cant's price.
+  Extended CantValue(const CantYield& cant) const;
+  // What the log cost: its scale by the list's rule at the list's price a thousand board feet;
+  // nullopt where that rule gives the log no scale.
+  std::optional<Extended> LogCost(const LogScale& scale) const;
+
+ private:
+  std::vector<BoardPrice> boards_;
+  Extended cantPerBoardFoot_;
+  LogPrice log_;
+};
+
+// The name of the price file kept beside the case file.
+inline constexpr char kPriceFileName[] = "Brevlin-prices.csv";
+// The most a price file may hold: a few rows, far below this.
+inline constexpr std::size_t kMaxPriceFileBytes = 1'000'000;
+
+// The price list in the file at path; nullopt when there is no file there (no prices). Throws
+// ReadError when the file cannot be read, and PriceListError ("The price list PATH: Line 4:
+// ...") when it holds no usable list.
+std::optional<PriceList> LoadPriceList(const std::string& path);
+// Writes the list as the whole of the file at path, replaced in one step; throws WriteError.
+void SavePriceList(const std::string& path, const PriceList& prices);
+
+// A number as a price file holds it: the shortest text that reads back as the same value
+// ("0.95", "1.25", "350").
+std::string PriceNumberText(Extended value);
+
+// A sum of money with two decimals and the given separator: "1234.50".
+std::string MoneyText(Extended money, char decimalSeparator);
+
+}  // namespace brevlin

@@ -1,0 +1,264 @@
+#include "sawlog/prices/price_rows.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+
+#include "utils/parse_float.h"
+
+// Each line is parsed on its own by libcsv (Debian libcsv-dev) in strict mode, so that a stray
+// quote is an error of its line rather than a quoted run that swallows the rows after it.
+
+namespace brevlin {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+enum Column { kItem, kThickness, kMinWidth, kPrice, kRule, kColumnCount };
+constexpr const char* kColumnNames[kColumnCount] = {"item", "thickness", "min_width", "price",
+                                                    "rule"};
+
+struct Line {
+  std::int64_t number = 0;
+  std::vector<std::string> cells;
+};
+
+[[noreturn]] void Fail(std::int64_t line, const std::string& text) {
+  throw PriceListError("Line " + std::to_string(line) + ": " + text);
+}
+
+int IsBlank(unsigned char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+struct Parser {
+  csv_parser p{};
+  Parser() {
+    if (csv_init(&p, CSV_STRICT | CSV_STRICT_FINI) != 0)
+      throw std::bad_alloc();
+    csv_set_space_func(&p, IsBlank);
+  }
+  ~Parser() { csv_free(&p); }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+};
+
+void AddCell(void* bytes, std::size_t size, void* cells) {
+  static_cast<std::vector<std::string>*>(cells)->emplace_back(static_cast<const char*>(bytes),
+                                                              size);
+}
+
+std::vector<std::string> CellsOf(std::string_view text, std::int64_t line) {
+  if (text.find('\0') != std::string_view::npos)
+    Fail(line, "the row holds a NUL byte: a price list is a text file (CSV in UTF-8)");
+  std::vector<std::string> cells;
+  Parser parser;
+  const bool parsed =
+      csv_parse(&parser.p, text.data(), text.size(), AddCell, nullptr, &cells) == text.size() &&
+      csv_fini(&parser.p, AddCell, nullptr, &cells) == 0;
+  if (!parsed) {
+    if (csv_error(&parser.p) != CSV_EPARSE)
+      throw std::bad_alloc();
+    Fail(line,
+         "a quote (\") out of place: a quoted cell starts and ends on its line, and a "
+         "quote inside it is doubled");
+  }
+  return cells;
+}
+
+// The lines that hold something, split at LF, CR LF or a lone CR.
+std::vector<Line> LinesOf(std::string_view text) {
+  if (text.substr(0, 3) == kByteOrderMark)
+    text.remove_prefix(3);
+  std::vector<Line> lines;
+  std::int64_t number = 1;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    if (std::any_of(line.begin(), line.end(), [](char c) { return !IsBlank(c); }))
+      lines.push_back({number, CellsOf(line, number)});
+    std::size_t next = end;
+    if (next < text.size())
+      next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    text.remove_prefix(next);
+    ++number;
+  }
+  return lines;
+}
+
+// Where each column is among the header's cells (or -1 when left out).
+struct Header {
+  int at[kColumnCount] = {-1, -1, -1, -1, -1};
+  std::size_t count = 0;
+};
+
+Header HeaderOf(const Line& line) {
+  Header header;
+  header.count = line.cells.size();
+  for (std::size_t i = 0; i < line.cells.size(); ++i) {
+    const std::string name = Lowered(line.cells[i]);
+    const auto known = std::find(std::begin(kColumnNames), std::end(kColumnNames), name);
+    if (known == std::end(kColumnNames))
+      Fail(line.number,
+           "the header names a column \"" + line.cells[i] + "\"; the columns are " + kPriceHeader);
+    int& at = header.at[known - std::begin(kColumnNames)];
+    if (at >= 0)
+      Fail(line.number, "the header names the column \"" + name + "\" twice");
+    at = static_cast<int>(i);
+  }
+  for (Column required : {kItem, kPrice})
+    if (header.at[required] < 0)
+      Fail(line.number, std::string("the header has no column \"") + kColumnNames[required] +
+                            "\"; a price list's first row is its header: " + kPriceHeader);
+  return header;
+}
+
+class RowReader {
+ public:
+  RowReader(const Header& header, const Line& line) : header_(header), line_(line) {
+    if (line.cells.size() > header.count)
+      Fail(line.number, "the row has " + std::to_string(line.cells.size()) +
+                            " cells, the header names " + std::to_string(header.count));
+  }
+
+  std::string Cell(Column column) const {
+    const int at = header_.at[column];
+    return at >= 0 && static_cast<std::size_t>(at) < line_.cells.size() ? line_.cells[at]
+                                                                        : std::string();
+  }
+
+  Extended Number(Column column, const char* what) const {
+    const std::string text = Cell(column);
+    if (text.empty())
+      Fail(line_.number, std::string("the row has no ") + what);
+    const std::optional<Extended> value = ParseFloat(text, '.');
+    if (!value)
+      Fail(line_.number, std::string("the ") + what + " \"" + text +
+                             "\" is not a number (write it with a decimal point, as 0.95)");
+    if (*value < Extended(0))
+      Fail(line_.number, std::string("the ") + what + " must be 0 or more, not " + text);
+    return *value;
+  }
+
+  void Empty(Column column, const char* item) const {
+    if (!Cell(column).empty())
+      Fail(line_.number, std::string("a ") + item + " row takes no " + kColumnNames[column]);
+  }
+
+  std::int64_t LineNumber() const { return line_.number; }
+
+ private:
+  const Header& header_;
+  const Line& line_;
+};
+
+PriceRow RowOf(const RowReader& in) {
+  PriceRow row;
+  row.Line = in.LineNumber();
+  const std::string item = Lowered(in.Cell(kItem));
+  if (item == "board") {
+    row.Kind = PriceRow::Item::Board;
+    row.Thickness = in.Number(kThickness, "thickness");
+    if (!(row.Thickness > Extended(0)))
+      Fail(row.Line, "the thickness must be above 0");
+    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0) : in.Number(kMinWidth, "min_width");
+    in.Empty(kRule, "board");
+  } else if (item == "cant") {
+    row.Kind = PriceRow::Item::Cant;
+    for (Column c : {kThickness, kMinWidth, kRule})
+      in.Empty(c, "cant");
+  } else if (item == "log") {
+    row.Kind = PriceRow::Item::Log;
+    for (Column c : {kThickness, kMinWidth})
+      in.Empty(c, "log");
+    const std::string rule = in.Cell(kRule);
+    const std::optional<LogRule> known = LogRuleOfKey(rule);
+    if (!known)
+      Fail(row.Line, "the log row's rule \"" + rule +
+                         "\" is none of doyle, scribner, international-1/4, international-1/8");
+    row.Rule = *known;
+  } else {
+    Fail(row.Line, "the item \"" + in.Cell(kItem) + "\" is none of board, cant, log");
+  }
+  row.Price = in.Number(kPrice, "price");
+  return row;
+}
+
+}  // namespace
+
+std::vector<PriceRow> ReadPriceRows(std::string_view text) {
+  const std::vector<Line> lines = LinesOf(text);
+  if (lines.empty())
+    throw PriceListError(std::string("The price list is empty: its first row is the header ") +
+                         kPriceHeader);
+  const Header header = HeaderOf(lines.front());
+  std::vector<PriceRow> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    rows.push_back(RowOf(RowReader(header, lines[i])));
+  return rows;
+}
+
+PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
+  std::vector<BoardPrice> boards;
+  // The line of each thickness's first row and of each thickness and width class.
+  std::map<long double, std::int64_t> thicknessLine;
+  std::map<std::pair<long double, long double>, std::int64_t> classLine;
+  const PriceRow* cant = nullptr;
+  const PriceRow* log = nullptr;
+  for (const PriceRow& row : rows) {
+    switch (row.Kind) {
+      case PriceRow::Item::Board: {
+        const auto key = std::make_pair(row.Thickness.value(), row.MinWidth.value());
+        const auto [at, added] = classLine.emplace(key, row.Line);
+        if (!added)
+          Fail(row.Line, PriceNumberText(row.Thickness) +
+                             "-inch boards of this width class are "
+                             "priced at line " +
+                             std::to_string(at->second) + " already");
+        thicknessLine.emplace(row.Thickness.value(), row.Line);
+        boards.push_back({row.Thickness, row.MinWidth, row.Price});
+        break;
+      }
+      case PriceRow::Item::Cant:
+        if (cant)
+          Fail(row.Line, "the cant is priced at line " + std::to_string(cant->Line) + " already");
+        cant = &row;
+        break;
+      case PriceRow::Item::Log:
+        if (log)
+          Fail(row.Line, "the log cost is given at line " + std::to_string(log->Line) + " already");
+        log = &row;
+        break;
+    }
+  }
+  for (const auto& [thickness, line] : thicknessLine)
+    if (!classLine.count({thickness, 0.0L}))
+      Fail(line, PriceNumberText(Extended(thickness)) +
+                     "-inch boards have no price for every width: add a row for them with an "
+                     "empty min_width");
+  if (boards.empty())
+    throw PriceListError("The price list prices no boards: add a row such as board,1,,0.95");
+  if (!cant)
+    throw PriceListError(
+        "The price list has no price for the cant: add a row such as cant,,,0.60 (0 when the "
+        "cant is not sold)");
+  if (!log)
+    throw PriceListError(
+        "The price list has no log cost: add a row such as log,,,350,doyle (0 for logs of "
+        "your own)");
+  return PriceList(std::move(boards), cant->Price, {log->Rule, log->Price});
+}
+
+}  // namespace brevlin

@@ -1,0 +1,20 @@
+#pragma once
+// The value of a plan as rows of a short table, beside the yield table's rows, for the command
+// line, the cut sheet and the window's yield view alike.
+
+#include <string>
+#include <vector>
+
+#include "mainform/yield/yield_table.h"
+#include "sawlog/prices/plan_value.h"
+
+namespace brevlin {
+
+// Face by face the boards' value, then the log's boards, the cant, the total, the log's cost
+// ("Log cost (Doyle)") and the margin, as money with two decimals; "-" for a value missing.
+std::vector<YieldRow> ValueRows(const PlanValue& value, char decimalSeparator);
+
+// "Value" and the rows aligned for a terminal, then why a value is missing, if one is.
+std::vector<std::string> ValueTableLines(const PlanValue& value, char decimalSeparator);
+
+}  // namespace brevlin

@@ -1,0 +1,173 @@
+#include "sawlog/best_pattern/best_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mainform/yield/log_yield.h"
+
+namespace brevlin {
+namespace {
+
+constexpr char kPrices[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,1,,0.90,\n"
+    "board,1,8,1.25,\n"
+    "board,1.25,,1.00,\n"
+    "board,2,,0.80,\n"
+    "board,2,10,1.05,\n"
+    "cant,,,0.55,\n"
+    "log,,,250,scribner\n";
+
+struct Price {
+  long double thickness, minWidth, price;
+};
+constexpr Price kBoardPrices[] = {
+    {1, 0, 0.90L}, {1, 8, 1.25L}, {1.25L, 0, 1.00L}, {2, 0, 0.80L}, {2, 10, 1.05L}};
+constexpr long double kCantPrice = 0.55L;
+
+// A board's value worked out from the table above, apart from the price list.
+long double BoardValue(long double thickness, long double width, int feet) {
+  long double price = -1;
+  for (const Price& p : kBoardPrices)
+    if (p.thickness == thickness && width >= p.minWidth)
+      price = p.price;
+  EXPECT_GE(price, 0) << thickness;
+  return thickness * width * feet / 12 * price;
+}
+
+SawInputs LogTexts(const char* thickness, const std::string& cant, char separator) {
+  SawInputs texts;
+  texts.DepthEdt = separator == '.' ? "19.7" : "19,7";
+  texts.BladeEdt = separator == '.' ? "0.125" : "0,125";
+  texts.ThickEdt = thickness;
+  texts.CantwEdt = cant;
+  return texts;
+}
+
+LogPlan PlanOf(const SawInputs& texts, char separator) {
+  return LogPlan::Make({PlanInputs{texts, kFaceImageSide, kFaceImageSide, separator}, 1});
+}
+
+struct Swept {
+  std::string thickness, cant;
+  long double boardFeet, value;
+};
+
+// Every point one plan at a time from its box texts: each thickness of the list, the cant widths
+// in quarter inches written as "%.2f" would, and the diameter's own text for the square cant.
+std::vector<Swept> Sweep(const std::vector<const char*>& thicknesses, int feet, char separator) {
+  const long double square = 19.7L * std::sqrt(2.0L) / 2;
+  std::vector<Swept> swept;
+  for (const char* thickness : thicknesses) {
+    std::vector<std::string> cants;
+    for (int k = 0; k / 4.0L <= square; ++k) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f", k / 4.0);
+      std::string cant = text;
+      if (separator != '.')
+        cant[cant.find('.')] = separator;
+      cants.push_back(cant);
+    }
+    cants.push_back(separator == '.' ? "19.7" : "19,7");
+    for (const std::string& cant : cants) {
+      const LogPlan plan = PlanOf(LogTexts(thickness, cant, separator), separator);
+      const LogYield yield = LogYieldOf(plan, feet);
+      if (!yield.Whole())
+        continue;
+      const long double t = plan.Parameters().BoardThick.value();
+      long double value = yield.Cant ? yield.Cant->BoardFeet.value() * kCantPrice : 0;
+      for (const FaceYield& face : yield.Faces)
+        for (const PlannedBoard& board : face.Boards)
+          value += BoardValue(t, board.Width.value(), feet);
+      swept.push_back({thickness, cant, yield.WithCantBoardFeet.value(), value});
+    }
+  }
+  return swept;
+}
+
+// The sweep's five best by `measure`, the first of equals first.
+std::vector<Swept> FiveBest(std::vector<Swept> swept, long double Swept::*measure) {
+  std::stable_sort(swept.begin(), swept.end(),
+                   [&](const Swept& a, const Swept& b) { return a.*measure > b.*measure; });
+  swept.resize(5);
+  return swept;
+}
+
+long double ValueOfText(const std::string& text, char separator) {
+  std::string c = text;
+  if (separator != '.' && c.find(separator) != std::string::npos)
+    c[c.find(separator)] = '.';
+  return std::stold(c);
+}
+
+TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
+  for (const char separator : {'.', ','}) {
+    const PriceList prices = PriceList::Parse(kPrices);
+    const LogPlan plan = PlanOf(LogTexts("1", "6", separator), separator);
+    const BestPatterns best = FindBestPatterns(plan, 14, &prices);
+    const std::vector<Swept> swept =
+        Sweep({"1", separator == '.' ? "1.25" : "1,25", "2"}, 14, separator);
+    // 3 thicknesses x (0 to 13.75 by quarters, and the square cant of 13.93).
+    EXPECT_EQ(best.Searched, 3u * 57u);
+    ASSERT_TRUE(best.ByValue);
+    ASSERT_EQ(best.Best.size(), 5u);
+    const std::vector<Swept> five = FiveBest(swept, &Swept::value);
+    for (std::size_t i = 0; i < 5; ++i) {
+      const Pattern& p = best.Best[i];
+      SCOPED_TRACE(std::to_string(i) + " " + five[i].thickness + " x " + five[i].cant);
+      EXPECT_EQ(p.Point.BoardThick.value(), ValueOfText(five[i].thickness, separator));
+      const long double cant = ValueOfText(five[i].cant, separator);
+      if (cant >= 19.7L)
+        EXPECT_GE(p.Point.CantWidth.value(), 19.7L);
+      else
+        EXPECT_EQ(p.Point.CantWidth.value(), cant);
+      EXPECT_NEAR(p.Value->value(), five[i].value, 1e-12L);
+      EXPECT_NEAR(p.WithCantBoardFeet->value(), five[i].boardFeet, 1e-12L);
+      // The texts saw the same pattern when typed into the boxes.
+      const LogPlan typed = PlanOf(
+          LogTexts(p.Point.BoardThickText.c_str(), p.Point.CantWidthText, separator), separator);
+      EXPECT_EQ(LogYieldOf(typed, 14).WithCantBoardFeet.value(), p.WithCantBoardFeet->value());
+      EXPECT_EQ(typed.Parameters().CantWidth.value(), p.PlannedCantWidth.value());
+    }
+    // The current pattern, 1-inch boards around a 6-inch cant, and what the best gains on it.
+    const auto current = std::find_if(swept.begin(), swept.end(), [&](const Swept& s) {
+      return s.thickness == "1" && ValueOfText(s.cant, separator) == 6;
+    });
+    ASSERT_NE(current, swept.end());
+    EXPECT_NEAR(best.Current.Value->value(), current->value, 1e-12L);
+    EXPECT_NEAR(best.Gain->value(), five[0].value - current->value, 1e-12L);
+  }
+}
+
+TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
+  const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.');
+  const BestPatterns best = FindBestPatterns(plan, 10, nullptr);
+  EXPECT_FALSE(best.ByValue);
+  EXPECT_EQ(best.Searched, 57u);
+  const std::vector<Swept> five = FiveBest(Sweep({"1.25"}, 10, '.'), &Swept::boardFeet);
+  ASSERT_EQ(best.Best.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(best.Best[i].Point.BoardThickText, "1.25");
+    EXPECT_NEAR(best.Best[i].WithCantBoardFeet->value(), five[i].boardFeet, 1e-12L) << i;
+    EXPECT_FALSE(best.Best[i].Value.has_value());
+  }
+  EXPECT_NEAR(best.Gain->value(), five[0].boardFeet - best.Current.WithCantBoardFeet->value(),
+              1e-12L);
+}
+
+TEST(BestPattern, NothingToSearchWhenTheInputsCannotBeRead) {
+  SawInputs texts = LogTexts("1", "6", '.');
+  texts.DepthEdt = "0";
+  const BestPatterns best = FindBestPatterns(PlanOf(texts, '.'), 10, nullptr);
+  EXPECT_TRUE(best.Best.empty());
+  EXPECT_EQ(best.Searched, 0u);
+  EXPECT_FALSE(best.Gain.has_value());
+  EXPECT_THROW(FindBestPatterns(PlanOf(LogTexts("1", "6", '.'), '.'), 41, nullptr), InputRefused);
+}
+
+}  // namespace
+}  // namespace brevlin

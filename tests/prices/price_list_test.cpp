@@ -1,0 +1,197 @@
+#include "sawlog/prices/price_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/store/temp_folder.h"
+
+namespace brevlin {
+namespace {
+
+constexpr char kPrices[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,1,,1.00,\n"
+    "board,1,10,1.50,\n"
+    "board,2,,0.80,\n"
+    "board,2,6,0.90,\n"
+    "board,2,12,1.10,\n"
+    "cant,,,0.50,\n"
+    "log,,,300,doyle\n";
+
+Extended X(long double v) {
+  return Extended(v);
+}
+
+TEST(PriceList, EachBoardTakesTheWidestWidthClassItReaches) {
+  const PriceList prices = PriceList::Parse(kPrices);
+  ASSERT_EQ(prices.Thicknesses().size(), 2u);
+  EXPECT_EQ(prices.Thicknesses()[0].value(), 1.0L);
+  EXPECT_EQ(prices.Thicknesses()[1].value(), 2.0L);
+  struct Case {
+    long double thickness, width;
+    std::optional<long double> price;
+  };
+  const Case cases[] = {
+      {1, 3, 1.00L},
+      {1, 9.99L, 1.00L},
+      {1, 10, 1.50L},
+      {1, 30, 1.50L},
+      {2, 5.99L, 0.80L},
+      {2, 6, 0.90L},
+      {2, 11, 0.90L},
+      {2, 12, 1.10L},
+      {1.5L, 10, std::nullopt},  // no price for 1.5-inch boards
+      {0.999L, 10, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Extended> price = prices.BoardPricePerBoardFoot(X(c.thickness), X(c.width));
+    ASSERT_EQ(price.has_value(), c.price.has_value()) << c.thickness << " x " << c.width;
+    if (price) {
+      EXPECT_EQ(price->value(), Extended(*c.price).value()) << c.thickness << " x " << c.width;
+    }
+  }
+}
+
+TEST(PriceList, ValuesABoardTheCantAndTheLogsCost) {
+  const PriceList prices = PriceList::Parse(kPrices);
+  // 2 x 12 x 16 ft = 32 board feet at 1.10; 1 x 8 x 12 ft = 8 at 1.00.
+  EXPECT_NEAR(prices.BoardValue(X(2), X(12), X(16))->value(), 35.2L, 1e-15L);
+  EXPECT_NEAR(prices.BoardValue(X(1), X(8), X(12))->value(), 8.0L, 1e-15L);
+  EXPECT_FALSE(prices.BoardValue(X(1.25L), X(8), X(12)).has_value());
+  // A 12 x 16 cant, 12 feet: 192 board feet at 0.50.
+  EXPECT_NEAR(prices.CantValue({X(12), X(16), X(192)}).value(), 96.0L, 1e-15L);
+  // 192 board feet Doyle at 300 a thousand.
+  LogScale scale;
+  scale.Doyle = 192;
+  scale.ScribnerDecimalC = 190;
+  EXPECT_NEAR(prices.LogCost(scale)->value(), 57.6L, 1e-15L);
+  scale.Doyle.reset();
+  EXPECT_FALSE(prices.LogCost(scale).has_value());  // the rule gives this log no scale
+}
+
+TEST(PriceList, ReadsColumnsInAnyOrderAndCase) {
+  const PriceList prices = PriceList::Parse(
+      "\xEF\xBB\xBF"
+      "Price, Item ,RULE,Thickness\r\n"
+      "\r\n"
+      "0.95,board,,1.25\r"
+      "0.5,Cant\n"  // cells left off at the end are empty
+      "250,LOG,International-1/4\n");
+  EXPECT_EQ(prices.BoardPricePerBoardFoot(X(1.25L), X(3))->value(), 0.95L);
+  EXPECT_EQ(prices.CantPerBoardFoot().value(), 0.5L);
+  EXPECT_EQ(prices.Log().Rule, LogRule::InternationalQuarterInch);
+  EXPECT_EQ(prices.Log().PerThousand.value(), 250.0L);
+}
+
+TEST(PriceList, TextReadsBackAsTheSameList) {
+  const PriceList prices = PriceList::Parse(kPrices);
+  const PriceList again = PriceList::Parse(prices.Text());
+  EXPECT_EQ(again.Text(), prices.Text());
+  ASSERT_EQ(again.Boards().size(), 5u);
+  EXPECT_EQ(again.Boards()[4].MinWidth.value(), 12.0L);
+  EXPECT_EQ(again.Boards()[4].PerBoardFoot.value(), 1.10L);
+  EXPECT_EQ(again.Log().Rule, LogRule::Doyle);
+  EXPECT_EQ(again.Log().PerThousand.value(), 300.0L);
+  EXPECT_EQ(again.CantPerBoardFoot().value(), 0.5L);
+  for (LogRule rule : kLogRules)
+    EXPECT_EQ(LogRuleOfKey(LogRuleKey(rule)), rule);
+}
+
+TEST(PriceList, BadRowsNameTheirLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const std::string head = "item,thickness,min_width,price,rule\n";
+  const std::string tail = "cant,,,0.5,\nlog,,,300,doyle\n";
+  const Case cases[] = {
+      {"board,1,,abc,\n", "Line 2: the price \"abc\" is not a number"},
+      {"board,1,,-1,\n", "Line 2: the price must be 0 or more, not -1"},
+      {"board,0,,1,\n", "Line 2: the thickness must be above 0"},
+      {"board,,,1,\n", "Line 2: the row has no thickness"},
+      {"board,1,,,\n", "Line 2: the row has no price"},
+      {"board,1,wide,1,\n", "Line 2: the min_width \"wide\" is not a number"},
+      {"board,1,,1,doyle\n", "Line 2: a board row takes no rule"},
+      {"\nboard,1,,1,\nplank,1,,1,\n", "Line 4: the item \"plank\" is none of board, cant, log"},
+      {"board,1,,1,\nboard,1,,2,\n",
+       "Line 3: 1-inch boards of this width class are priced at "
+       "line 2 already"},
+      {"board,1,8,1,\n", "Line 2: 1-inch boards have no price for every width"},
+      {"board,1,,1,\ncant,,,1,\n", "Line 4: the cant is priced at line 3 already"},
+      {"board,1,,1,\nlog,,,1,doyle\n", "Line 5: the log cost is given at line 3 already"},
+      {"board,1,,1,,\n", "Line 2: the row has 6 cells, the header names 5"},
+      {"board,1,,1\"5,\n", "Line 2: a quote (\") out of place"},
+      {"board,1,,\"1\n5\",\n", "Line 2: a quote (\") out of place"},
+      {"log,1,,300,doyle\n", "Line 2: a log row takes no thickness"},
+  };
+  for (const Case& c : cases) {
+    try {
+      PriceList::Parse(head + c.text + tail);
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const PriceListError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+    }
+  }
+  const Case lists[] = {
+      {"", "The price list is empty"},
+      {" \n\t\n", "The price list is empty"},
+      {"board,1,,1,\n", "Line 1: the header names a column \"board\""},
+      {"item,price,Item\n", "Line 1: the header names the column \"item\" twice"},
+      {"item,thickness\n", "Line 1: the header has no column \"price\""},
+      {"item,price\n", "The price list prices no boards"},
+      {"item,thickness,price\nboard,1,1\nlog,,1,doyle\n", "Line 3: the row has 4 cells"},
+      {"item,thickness,price,rule\nboard,1,1,\nlog,,1,doyle\n",
+       "The price list has no price for the cant"},
+      {"item,thickness,price,rule\nboard,1,1,\ncant,,1,\n", "The price list has no log cost"},
+      {"item,price,rule\nlog,1,scribner-c\n", "Line 2: the log row's rule \"scribner-c\" is none"},
+  };
+  for (const Case& c : lists) {
+    try {
+      PriceList::Parse(c.text);
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const PriceListError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(PriceList, ANulByteIsNoText) {
+  const std::string text("item,price\nboard,1\0\n", 20);
+  try {
+    PriceList::Parse(text);
+    ADD_FAILURE() << "no error";
+  } catch (const PriceListError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Line 2: the row holds a NUL byte", 0), 0u) << e.what();
+  }
+}
+
+TEST(PriceListFile, AMissingFileIsNoPricesAndABadOneNamesItself) {
+  test::TempFolder folder;
+  const std::string path = folder.PathOf(kPriceFileName);
+  EXPECT_FALSE(LoadPriceList(path).has_value());
+  SavePriceList(path, PriceList::Parse(kPrices));
+  const std::optional<PriceList> loaded = LoadPriceList(path);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->Text(), PriceList::Parse(kPrices).Text());
+
+  test::WriteBytes(path, "item,price\nboard,1\n");
+  try {
+    LoadPriceList(path);
+    ADD_FAILURE() << "no error";
+  } catch (const PriceListError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The price list " + path + ": Line 2: the row has no thickness");
+  }
+  EXPECT_THROW(LoadPriceList(folder.Dir()), ReadError);
+}
+
+TEST(MoneyText, TwoDecimalsWithTheSeparator) {
+  EXPECT_EQ(MoneyText(X(1234.5L), '.'), "1234.50");
+  EXPECT_EQ(MoneyText(X(0.125L), ','), "0,12");  // to the nearest cent, a tie to even
+  EXPECT_EQ(MoneyText(X(-0.001L), '.'), "0.00");
+  EXPECT_EQ(MoneyText(X(-12.345678L), '.'), "-12.35");
+}
+
+}  // namespace
+}  // namespace brevlin

@@ -1,0 +1,67 @@
+#pragma once
+// One job per item on every core, the results in the items' order.
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace brevlin::plan {
+
+// The threads a run uses: one per core the system reports (at least one).
+inline unsigned WorkerCount() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// fn(items[i]) for every i on `workers` threads (the calling thread among them), each result at
+// its item's place. fn must not touch shared state unguarded. The first exception a job throws
+// is rethrown here once every thread has stopped; the jobs not yet begun are not run.
+template <typename In, typename Fn>
+auto MapInOrder(const std::vector<In>& items, Fn fn, unsigned workers)
+    -> std::vector<decltype(fn(items.front()))> {
+  using Out = decltype(fn(items.front()));
+  std::vector<std::optional<Out>> results(items.size());
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::exception_ptr error;
+  std::mutex errorLock;
+  const auto work = [&] {
+    for (std::size_t i; !failed && (i = next++) < items.size();) {
+      try {
+        results[i].emplace(fn(items[i]));
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(errorLock);
+        if (!error)
+          error = std::current_exception();
+        failed = true;
+      }
+    }
+  };
+  const unsigned threads =
+      static_cast<unsigned>(std::min<std::size_t>(std::max(1u, workers), items.size()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: those started do the work
+    }
+  }
+  work();
+  for (std::thread& thread : pool)
+    thread.join();
+  if (error)
+    std::rethrow_exception(error);
+  std::vector<Out> out;
+  out.reserve(results.size());
+  for (std::optional<Out>& r : results)
+    out.push_back(std::move(*r));
+  return out;
+}
+
+}  // namespace brevlin::plan
