@@ -45,6 +45,7 @@ class Program {
   }
 
   glp_prob* Lp() const { return lp_.get(); }
+  const std::vector<int>& ShortColumns() const { return shortColumns_; }
 
   // The columns' values of an answer, GLPK's way (index 0 unused).
   std::vector<double> ColumnsOf(const OrderAnswer& answer, const OrderTotals& totals) const {
@@ -209,9 +210,27 @@ class Program {
 // What the search's callback keeps: the start it offers once, and the last gap.
 struct Search {
   const std::vector<double>* start = nullptr;
+  bool fewestLogs = false;
+  std::vector<int> shortColumns;  // the lines' shortages, for FewestLogs
   bool offered = false;
+  bool provedWhole = false;  // stopped: no whole number lies between the bound and the plan
   std::optional<double> gap;
 };
+
+// For FewestLogs a plan that fills the whole order costs a whole number of logs, so once the
+// best plan fills it, a bound above one log less proves that no plan fills it with fewer: GLPK
+// does not know that.
+bool ProvedWhole(glp_tree* tree, const Search& search) {
+  const int node = glp_ios_best_node(tree);
+  if (node == 0)
+    return false;
+  glp_prob* lp = glp_ios_get_prob(tree);
+  for (const int column : search.shortColumns)
+    if (glp_mip_col_val(lp, column) > 1e-9)
+      return false;
+  const double found = glp_mip_obj_val(lp);
+  return glp_ios_node_bound(tree, node) > found - 1 + 1e-6;
+}
 
 void OnSearchEvent(glp_tree* tree, void* info) {
   Search& search = *static_cast<Search*>(info);
@@ -220,8 +239,13 @@ void OnSearchEvent(glp_tree* tree, void* info) {
     glp_ios_heur_sol(tree, search.start->data());
   }
   const double gap = glp_ios_mip_gap(tree);
-  if (gap != std::numeric_limits<double>::max())
-    search.gap = gap;
+  if (gap == std::numeric_limits<double>::max())
+    return;
+  search.gap = gap;
+  if (search.fewestLogs && glp_ios_reason(tree) == GLP_ISELECT && ProvedWhole(tree, search)) {
+    search.provedWhole = true;
+    glp_ios_terminate(tree);
+  }
 }
 
 int Milliseconds(double seconds) {
@@ -272,6 +296,8 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   const std::vector<double> start = program.ColumnsOf(solution.greedy, solution.greedyTotals);
   Search search;
   search.start = &start;
+  search.fewestLogs = problem.goal == OrderGoal::FewestLogs;
+  search.shortColumns = program.ShortColumns();
   glp_iocp mipParams;
   glp_init_iocp(&mipParams);
   mipParams.msg_lev = GLP_MSG_OFF;
@@ -284,13 +310,15 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   mipParams.tol_int = 1e-9;  // a board counted whole must be whole: quantities are summed again
   mipParams.tm_lim = Milliseconds(left());
   const int mipResult = glp_intopt(program.Lp(), &mipParams);
-  if (mipResult != 0 && mipResult != GLP_ETMLIM && mipResult != GLP_EMIPGAP)
+  if (mipResult != 0 && mipResult != GLP_ETMLIM && mipResult != GLP_EMIPGAP &&
+      mipResult != GLP_ESTOP)
     throw std::logic_error("The order's program failed (GLPK " + std::to_string(mipResult) + ")");
   const int status = glp_mip_status(program.Lp());
   // Within kOptimalGap of the bound GLPK stops with GLP_EMIPGAP and calls the plan feasible.
-  const bool proved = (mipResult == 0 && status == GLP_OPT) || mipResult == GLP_EMIPGAP;
+  const bool whole = (mipResult == 0 && status == GLP_OPT) || search.provedWhole;
+  const bool proved = whole || mipResult == GLP_EMIPGAP;
   solution.status = proved ? SolveStatus::Optimal : SolveStatus::TimeLimit;
-  solution.gap = mipResult == 0 && status == GLP_OPT ? std::optional<double>(0) : search.gap;
+  solution.gap = whole ? std::optional<double>(0) : search.gap;
   if (status == GLP_OPT || status == GLP_FEAS) {
     OrderAnswer found = program.AnswerOf();
     TrimAnswer(problem, found);
