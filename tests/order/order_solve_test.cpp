@@ -239,8 +239,9 @@ TEST(OrderSolve, ATinyTimeLimitStillAnswers) {
   EXPECT_TRUE(s.status == SolveStatus::TimeLimit || s.status == SolveStatus::Optimal);
   EXPECT_NO_THROW(EvaluateAnswer(problem, s.answer));
   EXPECT_FALSE(BetterAnswer(problem, s.greedyTotals, s.totals));
-  if (s.status == SolveStatus::Optimal)
-    EXPECT_EQ(s.gap.value_or(-1) <= 1e-4, true);
+  if (s.status == SolveStatus::Optimal) {
+    EXPECT_LE(s.gap.value_or(1), 1e-4);
+  }
 }
 
 TEST(OrderModel, TheCantGridRunsFromFlatSawingToTheSquareCant) {
