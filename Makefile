@@ -76,13 +76,15 @@ test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),
 # of the main window's size), the results memo's benchmark, the case picker's
 # ("picker-1m-cases-ms: X"), then the maths and model benchmarks, whose last lines are
 # "primes-ratio: X.XX" and "yield-curve-ms: X.X" (a 48-inch log), and the log list's
-# ("loglist-100k-s: X", "loglist-per-log-us: Y", "loglist-peak-mib-10k: A loglist-peak-mib-100k: B").
+# ("loglist-100k-s: X", "loglist-per-log-us: Y", "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"),
+# and the order's ("order-200x8-s: X", "order-200x8-plan-s: Y", "order-fill-vs-greedy: R").
 bench: build
 	$(BUILD)/bench/startup/brevlin_startup_bench
 	$(BUILD)/bench/window/results_memo_bench
 	$(BUILD)/bench/window/picker_bench
 	$(BUILD)/bench/maths/brevlin_maths_bench
 	$(BUILD)/bench/loglist/log_list_bench
+	$(BUILD)/bench/order/order_bench
 
 # The Debian package, build/brevlin_VERSION_ARCH.deb (see docs/installing.md).
 package: build

@@ -17,9 +17,6 @@ namespace brevlin {
 
 namespace {
 
-// A plan within this share of the bound is taken as optimal: closer than the figures are given.
-constexpr double kOptimalGap = 1e-4;
-
 struct ProblemDeleter {
   void operator()(glp_prob* p) const { glp_delete_prob(p); }
 };
@@ -306,7 +303,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   // Measured on a pile of 200 logs: branching on the most fractional variable finds the plan
   // soonest, and cuts only slow each node of a program this large.
   mipParams.br_tech = GLP_BR_MFV;
-  mipParams.mip_gap = kOptimalGap;
+  mipParams.mip_gap = settings.optimalGap;
   mipParams.tol_int = 1e-9;  // a board counted whole must be whole: quantities are summed again
   mipParams.tm_lim = Milliseconds(left());
   const int mipResult = glp_intopt(program.Lp(), &mipParams);
@@ -314,7 +311,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
       mipResult != GLP_ESTOP)
     throw std::logic_error("The order's program failed (GLPK " + std::to_string(mipResult) + ")");
   const int status = glp_mip_status(program.Lp());
-  // Within kOptimalGap of the bound GLPK stops with GLP_EMIPGAP and calls the plan feasible.
+  // Within the optimal gap of the bound GLPK stops with GLP_EMIPGAP and calls the plan feasible.
   const bool whole = (mipResult == 0 && status == GLP_OPT) || search.provedWhole;
   const bool proved = whole || mipResult == GLP_EMIPGAP;
   solution.status = proved ? SolveStatus::Optimal : SolveStatus::TimeLimit;

@@ -15,8 +15,12 @@ enum class SolveStatus {
   TimeLimit,  // the limit came first: the best plan found, and its gap to the bound
 };
 
+// A plan within this share of the bound is taken as optimal: closer than the figures are given.
+inline constexpr double kOptimalGap = 1e-4;
+
 struct SolveSettings {
-  double timeLimitSeconds = 60;  // for the whole solve, above 0
+  double timeLimitSeconds = 60;     // for the whole solve, above 0
+  double optimalGap = kOptimalGap;  // the relative gap at which a plan counts as optimal
 };
 
 struct OrderSolution {
