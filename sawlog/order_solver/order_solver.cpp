@@ -320,7 +320,11 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
     OrderAnswer found = program.AnswerOf();
     TrimAnswer(problem, found);
     const OrderTotals totals = EvaluateAnswer(problem, found);
-    if (!BetterAnswer(problem, solution.greedyTotals, totals)) {
+    // For the margin not even a rounding's worth worse: the greedy margin is given beside it.
+    const bool noWorse = problem.goal == OrderGoal::Margin
+                             ? !(totals.Margin() < solution.greedyTotals.Margin())
+                             : !BetterAnswer(problem, solution.greedyTotals, totals);
+    if (noWorse) {
       solution.answer = std::move(found);
       solution.totals = totals;
       solution.greedyKept = !BetterAnswer(problem, totals, solution.greedyTotals);

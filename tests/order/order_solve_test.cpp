@@ -221,7 +221,7 @@ TEST(OrderSolve, NeverWorseThanTheGreedyPlan) {
       const OrderSolution s = Solve(problem, 5);
       EXPECT_FALSE(BetterAnswer(problem, s.greedyTotals, s.totals));
       if (goal == OrderGoal::Margin) {
-        EXPECT_GE(s.totals.Margin().value() + 1e-6L, s.greedyTotals.Margin().value());
+        EXPECT_GE(s.totals.Margin(), s.greedyTotals.Margin());
         for (std::size_t j = 0; j < g.order.lines.size(); ++j)
           EXPECT_LE(s.totals.filled[j].value(), g.order.lines[j].quantity.value() * (1 + 1e-9L));
       } else {
