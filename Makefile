@@ -79,7 +79,8 @@ test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),
 # 48-inch log, five thicknesses, one core), and the log list's ("loglist-100k-s: X",
 # "loglist-per-log-us: Y", "best-list-10k-s: Z" (every core),
 # "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"), then the Log list window's memory for a
-# million logs ("loglist-window-1m-open-mib: A ...").
+# million logs ("loglist-window-1m-open-mib: A ..."),
+# and the order's ("order-200x8-s: X", "order-200x8-plan-s: Y", "order-fill-vs-greedy: R").
 bench: build
 	$(BUILD)/bench/startup/brevlin_startup_bench
 	$(BUILD)/bench/window/results_memo_bench
@@ -87,6 +88,7 @@ bench: build
 	$(BUILD)/bench/maths/brevlin_maths_bench
 	$(BUILD)/bench/loglist/log_list_bench
 	$(BUILD)/bench/loglist/log_list_window_memory
+	$(BUILD)/bench/order/order_bench
 
 # The Debian package, build/brevlin_VERSION_ARCH.deb (see docs/installing.md).
 package: build

@@ -20,13 +20,18 @@ layers=(
   "sawlog/best_pattern:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan sawlog/prices"
   "mainform/cutsheet:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
   "mainform/loglist:utils mainform/model mainform/canvas mainform/cases mainform/log_rules mainform/yield sawlog/log_plan"
+  "sawlog/order:utils mainform/log_rules mainform/loglist"
+  "sawlog/order_model:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield mainform/loglist sawlog/log_plan sawlog/prices sawlog/order"
+  "sawlog/order_solver:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield mainform/loglist sawlog/log_plan sawlog/prices sawlog/order sawlog/order_model"
   "utils/qt:utils"
   "mainform/painting:utils utils/qt mainform/model mainform/canvas mainform/log_rules mainform/cutsheet mainform/yield mainform/loglist sawlog/log_plan"
   "mainform/widgets:utils utils/qt mainform/model mainform/canvas mainform/painting"
   "loaddlg:utils utils/qt"
   "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan sawlog/prices sawlog/best_pattern"
 )
-qt_free=(utils fendrik varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern mainform/model mainform/cases mainform/canvas mainform/log_rules
+qt_free=(utils fendrik varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order
+         sawlog/order_model sawlog/order_solver mainform/model mainform/cases mainform/canvas
+         mainform/log_rules
          mainform/yield mainform/cutsheet mainform/loglist)
 
 breaches=0

@@ -8,7 +8,7 @@ packages=(
   # libqt6opengl6-dev: Qt Charts' CMake files need it, and qt6-charts-dev does not pull it in.
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev fonts-liberation2
   xvfb xauth xdotool imagemagick poppler-utils
-  valgrind jq nlohmann-json3-dev libcsv-dev
+  valgrind jq nlohmann-json3-dev libcsv-dev libglpk-dev
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 for extra in "$@"; do

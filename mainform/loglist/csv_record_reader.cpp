@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ios>
+#include <utility>
 
 #include "mainform/loglist/log_list_error.h"
 
@@ -28,8 +29,6 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char kStrayQuote[] =
     "A quote (\") inside a cell: put the whole cell in quotes and double each quote in it, as in "
     "\"12\"\" butt\"";
-constexpr char kNulByte[] =
-    "The row holds a NUL byte: a log list is a text file (saved as CSV in UTF-8)";
 const std::string kTooManyCells =
     "The row has more than " + std::to_string(kMaxRecordCells) + " cells";
 
@@ -46,10 +45,10 @@ int IsSpace(unsigned char c) {
   return c == ' ';
 }
 
-std::string ReadFailure(const std::exception& e) {
+std::string ReadFailure(const std::string& fileKind, const std::exception& e) {
   const auto* failure = dynamic_cast<const std::ios_base::failure*>(&e);
   const std::string why = failure && failure->code() ? failure->code().message() : e.what();
-  return "The log list could not be read: " + why;
+  return "The " + fileKind + " could not be read: " + why;
 }
 
 csv_parser* NewParser(char separator) {
@@ -69,8 +68,11 @@ void CsvRecordReader::ParserDeleter::operator()(csv_parser* parser) const {
   delete parser;
 }
 
-CsvRecordReader::CsvRecordReader(std::istream& in)
-    : in_(in.rdbuf()), parser_(NewParser(',')), buffer_(kBufferBytes) {}
+CsvRecordReader::CsvRecordReader(std::istream& in, std::string fileKind)
+    : in_(in.rdbuf()),
+      fileKind_(std::move(fileKind)),
+      parser_(NewParser(',')),
+      buffer_(kBufferBytes) {}
 
 CsvRecordReader::~CsvRecordReader() = default;
 
@@ -105,7 +107,8 @@ void CsvRecordReader::AddCell(const char* bytes, std::size_t size) {
   if (!record_.problem.empty())
     return;
   if (std::memchr(bytes, '\0', size) != nullptr)
-    record_.problem = kNulByte;
+    record_.problem =
+        "The row holds a NUL byte: a " + fileKind_ + " is a text file (saved as CSV in UTF-8)";
   else if (record_.cells.size() == kMaxRecordCells)
     record_.problem = kTooManyCells;
   else
@@ -133,7 +136,7 @@ std::size_t CsvRecordReader::ReadSome(char* into, std::size_t room) {
     return static_cast<std::size_t>(
         in_->sgetn(into, std::min(ready, static_cast<std::streamsize>(room))));
   } catch (const std::exception& e) {
-    Fail(ReadFailure(e));
+    Fail(ReadFailure(fileKind_, e));
   }
 }
 
@@ -169,8 +172,9 @@ void CsvRecordReader::TakeSegment() {
   if (inRecord_) {
     recordBytes_ += size;
     if (recordBytes_ > kMaxRecordBytes)
-      Fail("The row at line " + std::to_string(record_.line) + " of the log list is longer than " +
-           std::to_string(kMaxRecordBytes / 1'000'000) + " MB; is a quote left open?");
+      Fail("The row at line " + std::to_string(record_.line) + " of the " + fileKind_ +
+           " is longer than " + std::to_string(kMaxRecordBytes / 1'000'000) +
+           " MB; is a quote left open?");
     record_.source.append(begin, size);
   }
   Feed(begin, size, endsLine);
@@ -214,8 +218,8 @@ std::optional<CsvRecord> CsvRecordReader::Finish() {
     return TakeRecord();
   }
   if (csv_fini(parser_.get(), OnCell, OnRecordEnd, this) != 0)
-    Fail("The quote opened in the row at line " + std::to_string(record_.line) +
-         " of the log list is never closed");
+    Fail("The quote opened in the row at line " + std::to_string(record_.line) + " of the " +
+         fileKind_ + " is never closed");
   if (recordDone_)
     return TakeRecord();
   return std::nullopt;

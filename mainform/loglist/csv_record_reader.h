@@ -37,9 +37,10 @@ struct CsvRecord {
 // or text after a closing quote (the rest of that line is skipped), more than kMaxRecordCells
 // fields, or a NUL byte. Throws LogListError, after which the reader gives nothing more, for a
 // record longer than kMaxRecordBytes, a quote that is never closed, or a stream that fails to read.
+// `fileKind` names the file in those texts ("The log list could not be read: ...").
 class CsvRecordReader {
  public:
-  explicit CsvRecordReader(std::istream& in);
+  explicit CsvRecordReader(std::istream& in, std::string fileKind = "log list");
   ~CsvRecordReader();
   CsvRecordReader(const CsvRecordReader&) = delete;
   CsvRecordReader& operator=(const CsvRecordReader&) = delete;
@@ -71,6 +72,7 @@ class CsvRecordReader {
   [[noreturn]] void Fail(const std::string& text);
 
   std::streambuf* in_;
+  std::string fileKind_;
   std::unique_ptr<csv_parser, ParserDeleter> parser_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;

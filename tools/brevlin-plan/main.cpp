@@ -16,6 +16,7 @@
 #include "sawlog/prices/value_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/log_list_run.h"
+#include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/outputs_apart.h"
 #include "tools/brevlin-plan/plan_json.h"
 #include "tools/brevlin-plan/plan_options.h"
@@ -203,6 +204,8 @@ int Run(int argc, char** argv) {
     if ((options.yield || options.json || options.best || !options.logs.empty()) &&
         options.pdf.empty())
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
+    if (!options.order.empty())
+      return brevlin::plan::RunOrder(options, inputs, prices, separator);
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, prices, separator);
     if (!options.pdf.empty())

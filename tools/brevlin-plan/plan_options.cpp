@@ -31,11 +31,52 @@ const std::map<std::string, TextField>& InputOptions() {
   return options;
 }
 
+bool IsOrderOption(const std::string& name) {
+  return name == "--order" || name == "--time-limit" || name == "--cant-step";
+}
+
+// A number above 0 and at most `most`, written with a point.
+double PositiveNumber(const std::string& name, const std::string& value, double most) {
+  double number = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+  if (ec != std::errc() || ptr != end || !(number > 0) || number > most)
+    throw UsageError(name + " takes a number above 0 and at most " +
+                     std::to_string(static_cast<long long>(most)) + ", not '" + value + "'");
+  return number;
+}
+
+void ReadOrderOption(PlanOptions& options, const std::string& name, const std::string& value) {
+  if (name == "--time-limit") {
+    options.timeLimitSeconds = PositiveNumber(name, value, 1e6);
+  } else if (name == "--cant-step") {
+    PositiveNumber(name, value, 100);
+    options.cantStep = value;
+  } else {
+    if (value.empty())
+      throw UsageError(name + " needs a file name");
+    options.order = value;
+  }
+}
+
+// --order fills an order from the --logs pile; its own options go with nothing else.
+void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
+  if (options.order.empty()) {
+    if (orderOptionGiven || options.fewestLogs)
+      throw UsageError("--fewest-logs, --time-limit and --cant-step go with --order");
+    return;
+  }
+  if (options.logs.empty())
+    throw UsageError("--order needs --logs FILE, the pile to fill it from");
+  if (!options.summary.empty() || !options.pdf.empty() || options.best)
+    throw UsageError("--order does not go with --summary, --pdf or --best");
+}
+
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
          name == "--case-file" || name == "--save-case" || name == "--logs" ||
-         name == "--summary" || name == "--prices";
+         name == "--summary" || name == "--prices" || IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -120,7 +161,7 @@ void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
-  bool faceGiven = false, lengthGiven = false, summaryGiven = false;
+  bool faceGiven = false, lengthGiven = false, summaryGiven = false, orderOptionGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -129,6 +170,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--list-cases") {
       options.listCases = true;
+      continue;
+    }
+    if (arg == "--fewest-logs") {
+      options.fewestLogs = true;
       continue;
     }
     if (arg == "--yield" || arg == "--json" || arg == "--best") {
@@ -154,7 +199,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     } else {
       throw UsageError(name + " needs a value");
     }
-    if (name == "--format") {
+    if (IsOrderOption(name)) {
+      ReadOrderOption(options, name, value);
+      orderOptionGiven = true;
+    } else if (name == "--format") {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
@@ -195,6 +243,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     }
   }
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
+  CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
@@ -266,6 +315,9 @@ const char* UsageText() {
          "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
          "                    [--prices FILE]\n"
          "                    [--case NAME] [input and format options] [--image W H]\n"
+         "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
+         "                    [--time-limit S] [--cant-step T] [--json]\n"
+         "                    [--case NAME] [input and format options]\n"
          "       brevlin-plan --list-cases [--case-file PATH]\n"
          "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
          "Prints the results text of the window for each face it would plan.\n"
@@ -292,6 +344,13 @@ const char* UsageText() {
          "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
          "(FILE must not be a pipe). The input options and --case give the values of\n"
          "empty cells and missing columns; a cell that is no number is an error of its row.\n"
+         "--order fills the CSV order FILE from the logs of --logs: each log sawn by the\n"
+         "pattern (board thickness, cant width every --cant-step T inches, default 1) that\n"
+         "with the others gives the most value of the order and the leftovers, at the\n"
+         "--prices list's prices, less the logs' cost; --fewest-logs fills the whole order\n"
+         "from the fewest logs instead. GLPK solves it within --time-limit S seconds\n"
+         "(default 60); the answer is never worse than the greedy plan. It prints CSV\n"
+         "tables, or with --json one document.\n"
          "Each T is the text of the window's input box (--name=T also works);\n"
          "text that is no number takes the box's default, with a warning.\n"
          "--case plans a stored case as loading it into the window would; the options\n"

@@ -42,6 +42,10 @@ struct PlanOptions {
       prices;         // --prices: the price file; unset: the one beside the case file
   bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
                       // added to them)
+  std::string order;  // --order: the order to fill from the --logs pile; or none
+  bool fewestLogs = false;       // --fewest-logs: the whole order from the fewest logs
+  double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
+  std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
 };
 
 // A command line the tool cannot follow; the text says why.

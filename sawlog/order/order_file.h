@@ -1,0 +1,28 @@
+#pragma once
+// The order file: one order line per row of a CSV text with a header row.
+
+#include <istream>
+#include <string>
+
+#include "sawlog/order/order_line.h"
+
+namespace brevlin {
+
+// The columns, named in the header row in any order and letter case:
+//   thickness       inches, above 0
+//   least_width     inches, 0 or more: the narrowest board that fills the line
+//   length          whole feet, 1 to 40
+//   pieces          a whole number from 1            } one of the two on each row; the header
+//   board_feet      above 0                          } may name both
+//   price_per_piece, price_per_board_foot            optional, 0 or more; at most one a row
+// Numbers are read as the input boxes read them, with `decimalSeparator`. Rows of empty cells
+// are skipped; unknown columns are ignored with a warning. Every bad row is named in one
+// OrderError, "Line 3: the thickness must be a number above 0, not \"x\"", one a line.
+// Throws OrderError for an empty text, a header without thickness, least_width, length and
+// pieces or board_feet, a column named twice, bad rows, no row, or a text that breaks off.
+Order ReadOrder(std::istream& in, char decimalSeparator);
+
+// The order file at path ("-": standard input is the caller's); the error names the file.
+Order ReadOrderFile(const std::string& path, char decimalSeparator);
+
+}  // namespace brevlin

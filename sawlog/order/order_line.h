@@ -1,0 +1,40 @@
+#pragma once
+// One line of an order: so many pieces, or so many board feet, of boards of one thickness, at
+// least so wide and so long, with the price the buyer pays, if the order says.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// How a line's quantity is counted.
+enum class OrderUnit { Pieces, BoardFeet };
+
+// How the line's own price is given.
+enum class OrderPriceUnit { PerPiece, PerBoardFoot };
+
+struct OrderPrice {
+  OrderPriceUnit unit = OrderPriceUnit::PerPiece;
+  Extended amount;  // 0 or more
+};
+
+struct OrderLine {
+  std::int64_t line = 0;  // the line of the order file it stands on; the file's first is 1
+  Extended thickness;     // inches, above 0
+  Extended leastWidth;    // inches, 0 or more
+  int lengthFeet = 0;     // whole feet, kShortestLogFeet to kLongestLogFeet
+  OrderUnit unit = OrderUnit::Pieces;
+  Extended quantity;  // pieces (a whole number from 1) or board feet (above 0)
+  std::optional<OrderPrice> price;
+};
+
+struct Order {
+  std::vector<OrderLine> lines;       // in file order, at least one
+  std::vector<std::string> warnings;  // about the header (the unknown columns ignored)
+};
+
+}  // namespace brevlin

@@ -1,0 +1,64 @@
+#pragma once
+// A plan for an order: the pattern each log is sawn by and what its boards give each line, and
+// what the plan comes to, worked out again from the planned boards.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sawlog/order_model/order_problem.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// So many boards of a group given to a line, with so many pieces in all.
+struct GroupAssignment {
+  std::size_t group = 0;
+  std::size_t line = 0;  // index into the order's lines
+  std::int64_t boards = 0;
+  std::int64_t pieces = 0;
+};
+
+struct LogChoice {
+  std::optional<std::size_t> candidate;  // none: left unsawn
+  std::vector<GroupAssignment> assigned;
+};
+
+struct OrderAnswer {
+  std::vector<LogChoice> logs;  // one for each log of the problem
+};
+
+// What a plan comes to, each figure recomputed from the candidates' boards.
+struct OrderTotals {
+  Extended orderValue;     // what the lines pay for the pieces given
+  Extended leftoverValue;  // the boards not given and the cants of the logs sawn
+  Extended cost;           // of the logs sawn
+  std::int64_t logsSawn = 0;
+  std::vector<Extended> filled;  // each line's pieces or board feet given
+  Extended shortage;  // the lines' unfilled parts, each as a share of its quantity, added
+
+  Extended Value() const { return orderValue + leftoverValue; }
+  Extended Margin() const { return Value() - cost; }
+};
+
+// Checks the answer against the problem (a candidate of its log, every group's boards given at
+// most once, no piece more than a board holds, no line of the Margin goal over its quantity) and
+// works out its totals. Throws std::logic_error for an answer that breaks a rule: a solver fault.
+OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answer);
+
+// a is better than b for the problem's goal: more margin; or for FewestLogs less shortage, then
+// fewer logs, then more margin. A difference within a millionth of the figures' size is none.
+bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const OrderTotals& b);
+
+// The greedy plan: each log in the list's order is given the candidate worth most for what is
+// still open (FewestLogs: that fills most of it, none once all is filled), its boards given to
+// the lines greedily, best first; a log whose best is worth nothing stays unsawn.
+OrderAnswer GreedyAnswer(const OrderProblem& problem);
+
+// Drops what adds nothing: a log sawn for FewestLogs that gives no piece, and, for either goal,
+// pieces beyond a line of pieces' quantity. Never makes an answer worse.
+void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer);
+
+}  // namespace brevlin

@@ -1,0 +1,24 @@
+#include "sawlog/order_model/order_price_list.h"
+
+#include "utils/errors.h"
+
+namespace brevlin {
+
+OrderPrices OrderPricesOf(const PriceList& prices) {
+  OrderPrices p;
+  p.board = [&prices](Extended thickness, Extended width, int lengthFeet) {
+    return prices.BoardValue(thickness, width, Extended::FromInt(lengthFeet));
+  };
+  p.cant = [&prices](const CantYield& cant) { return prices.CantValue(cant); };
+  p.logCost = [&prices](const LogYield& log) {
+    const std::optional<Extended> cost = prices.LogCost(log.Scale);
+    if (!cost)
+      throw InputRefused("The price list's log rule (" + LogRuleName(prices.Log().Rule) +
+                         ") gives this log no scale, so its cost is not known");
+    return *cost;
+  };
+  p.thicknesses = prices.Thicknesses();
+  return p;
+}
+
+}  // namespace brevlin

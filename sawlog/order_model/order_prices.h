@@ -1,0 +1,25 @@
+#pragma once
+// What the order's model asks of a price list: the value of a board and of a cant, the cost of a
+// log, and the thicknesses it prices.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "mainform/yield/log_yield.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+struct OrderPrices {
+  // A board's value by its thickness, planned width and length; nothing when none is priced.
+  std::function<std::optional<Extended>(Extended thickness, Extended width, int lengthFeet)> board;
+  // The cant's value; 0 when the list does not price cants.
+  std::function<Extended(const CantYield& cant)> cant;
+  // What the log costs, from its scale.
+  std::function<Extended(const LogYield& log)> logCost;
+  // The board thicknesses the list prices: each is a candidate thickness of every log.
+  std::vector<Extended> thicknesses;
+};
+
+}  // namespace brevlin

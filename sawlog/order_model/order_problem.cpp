@@ -1,0 +1,290 @@
+#include "sawlog/order_model/order_problem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <variant>
+
+#include "mainform/log_rules/board_feet.h"
+#include "mainform/loglist/log_list_text.h"
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/order/order_error.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+
+namespace {
+
+// More cant widths than this on one log is a step too fine for its diameter.
+constexpr std::int64_t kMostCantWidths = 2000;
+
+// A piece of a line of pieces is edged to the least width; a least width of 0 keeps the board's.
+// A line of board feet takes the board as it is.
+Extended PieceWidth(const OrderLine& line, Extended boardWidth) {
+  if (line.unit == OrderUnit::Pieces && line.leastWidth > Extended(0))
+    return line.leastWidth;
+  return boardWidth;
+}
+
+struct Valuer {
+  const Order& order;
+  const std::optional<OrderPrices>& prices;
+  bool priced;
+
+  // What the line pays for one piece cut from a board `boardWidth` wide.
+  Extended PieceValue(const OrderLine& line, Extended boardWidth) const {
+    const Extended width = PieceWidth(line, boardWidth);
+    const Extended length = Extended::FromInt(line.lengthFeet);
+    const Extended feet = BoardFeet(line.thickness, width, length);
+    if (!priced)
+      return feet;
+    if (line.price)
+      return line.price->unit == OrderPriceUnit::PerPiece ? line.price->amount
+                                                          : line.price->amount * feet;
+    return prices->board(line.thickness, width, line.lengthFeet).value_or(Extended(0));
+  }
+
+  Extended Leftover(Extended thick, Extended width, int lengthFeet) const {
+    if (!priced || !prices)
+      return Extended(0);
+    return prices->board(thick, width, lengthFeet).value_or(Extended(0));
+  }
+};
+
+bool SameUses(const std::vector<BoardUse>& a, const std::vector<BoardUse>& b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].line != b[i].line || a[i].mostPieces != b[i].mostPieces ||
+        !(a[i].unitsPerPiece == b[i].unitsPerPiece) || !(a[i].valuePerPiece == b[i].valuePerPiece))
+      return false;
+  return true;
+}
+
+// The same to the model: equal values and groups of equal size and key.
+bool Alike(const Candidate& a, const Candidate& b) {
+  if (!(a.BaseMargin() == b.BaseMargin()) || a.groups.size() != b.groups.size())
+    return false;
+  for (std::size_t i = 0; i < a.groups.size(); ++i) {
+    const BoardGroup& x = a.groups[i];
+    const BoardGroup& y = b.groups[i];
+    if (x.boards.size() != y.boards.size() || !(x.leftoverValue == y.leftoverValue) ||
+        !SameUses(x.uses, y.uses))
+      return false;
+  }
+  return true;
+}
+
+void AddBoard(std::vector<BoardGroup>& groups, BoardRef ref, Extended width, Extended leftover,
+              std::vector<BoardUse> uses) {
+  for (BoardGroup& g : groups)
+    if (g.leftoverValue == leftover && SameUses(g.uses, uses)) {
+      g.boards.push_back(ref);
+      return;
+    }
+  groups.push_back({{ref}, width, leftover, std::move(uses)});
+}
+
+Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer& valuer) {
+  Candidate c;
+  c.boardThick = plan.Parameters().BoardThick;
+  c.cantWidth = plan.Parameters().CantWidth;
+  c.yield = yield;
+  const int length = yield.LengthFeet;
+  if (valuer.priced && valuer.prices) {
+    if (yield.Cant)
+      c.cantValue = valuer.prices->cant(*yield.Cant);
+    c.cost = valuer.prices->logCost(yield);
+  }
+  const std::vector<OrderLine>& lines = valuer.order.lines;
+  for (const FaceYield& face : c.yield.Faces)
+    for (std::size_t i = 0; i < face.Boards.size(); ++i) {
+      const Extended width = face.Boards[i].Width;
+      const Extended leftover = valuer.Leftover(c.boardThick, width, length);
+      c.boardsValue = c.boardsValue + leftover;
+      std::vector<BoardUse> uses;
+      for (std::size_t j = 0; j < lines.size(); ++j) {
+        const OrderLine& line = lines[j];
+        if (!(line.thickness == c.boardThick) || line.lengthFeet > length ||
+            width < line.leastWidth)
+          continue;
+        const Extended units =
+            line.unit == OrderUnit::Pieces
+                ? Extended(1)
+                : BoardFeet(line.thickness, width, Extended::FromInt(line.lengthFeet));
+        uses.push_back({j, length / line.lengthFeet, units, valuer.PieceValue(line, width)});
+      }
+      if (!uses.empty())
+        AddBoard(c.groups, {face.Face, i}, width, leftover, std::move(uses));
+    }
+  return c;
+}
+
+// Keeps the candidates that can change the answer (see MakeOrderProblem).
+std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
+  std::vector<Candidate> kept;
+  std::optional<Candidate> bestIdle;
+  for (Candidate& c : all) {
+    if (c.groups.empty()) {
+      if (!bestIdle || c.BaseMargin() > bestIdle->BaseMargin())
+        bestIdle = std::move(c);
+      continue;
+    }
+    if (std::none_of(kept.begin(), kept.end(), [&c](const Candidate& k) { return Alike(k, c); }))
+      kept.push_back(std::move(c));
+  }
+  if (bestIdle && goal == OrderGoal::Margin && bestIdle->BaseMargin() > Extended(0))
+    kept.push_back(std::move(*bestIdle));
+  return kept;
+}
+
+OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
+                      const Valuer& valuer, const OrderSettings& settings) {
+  OrderLog log;
+  log.log = UnplannedLogResult(entry);
+  if (!log.log.Planned()) {
+    log.error = log.log.Error;
+    return log;
+  }
+  const LogPlanSettings& s = settings.plan;
+  const LogPlanRequest request{
+      PlanInputs{log.log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
+      s.Format.ItemIndex};
+  const InputValues base = ParseInputs(log.log.Inputs, s.Format.DecimalSeparator);
+  std::vector<Extended> widths;
+  try {
+    widths = CantWidthGrid(base.Diameter, settings.cantStep);
+  } catch (const Error& e) {
+    log.error = e.what();
+    return log;
+  }
+  std::vector<Candidate> all;
+  std::string firstError;
+  for (const Extended thick : thicknesses)
+    for (const Extended width : widths) {
+      InputValues values = base;
+      values.BoardThick = thick;
+      values.CantWidth = width;
+      const LogPlan plan = LogPlan::Make(request, values);
+      const LogYield yield = LogYieldOf(plan, log.log.LengthFeet);
+      if (const std::optional<LogPlanFailure> failure = yield.FirstFailure()) {
+        if (firstError.empty())
+          firstError = failure->Text();
+        continue;
+      }
+      try {
+        all.push_back(MakeCandidate(plan, yield, valuer));
+      } catch (const Error& e) {
+        if (firstError.empty())
+          firstError = e.what();
+      }
+    }
+  if (all.empty())
+    log.error = "No pattern of this log could be planned: " + firstError;
+  log.candidates = Pruned(std::move(all), settings.goal);
+  return log;
+}
+
+std::vector<Extended> CandidateThicknesses(const Order& order,
+                                           const std::optional<OrderPrices>& prices) {
+  std::vector<Extended> thicknesses;
+  const auto add = [&thicknesses](Extended t) {
+    if (std::none_of(thicknesses.begin(), thicknesses.end(), [t](Extended k) { return k == t; }))
+      thicknesses.push_back(t);
+  };
+  for (const OrderLine& line : order.lines)
+    add(line.thickness);
+  if (prices)
+    for (const Extended t : prices->thicknesses)
+      add(t);
+  return thicknesses;
+}
+
+// Refuses an order whose lines cannot all be valued.
+void CheckPrices(const Order& order, const std::optional<OrderPrices>& prices, bool priced) {
+  if (!priced)
+    return;
+  std::vector<std::string> unpriced;
+  for (const OrderLine& line : order.lines) {
+    if (line.price)
+      continue;
+    if (!prices)
+      unpriced.push_back("Line " + std::to_string(line.line) +
+                         ": no price, while other lines have one; give each line a price, or "
+                         "give a price list");
+    else if (!prices->board(line.thickness, PieceWidth(line, line.leastWidth), line.lengthFeet))
+      unpriced.push_back("Line " + std::to_string(line.line) +
+                         ": no price, and the price list prices no such board");
+  }
+  if (!unpriced.empty())
+    throw OrderError(JoinTexts(unpriced, "\n"));
+}
+
+unsigned ThreadCount(const OrderSettings& settings, std::size_t logs) {
+  unsigned n = settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
+  n = std::max(1u, n);
+  return static_cast<unsigned>(std::min<std::size_t>(n, std::max<std::size_t>(logs, 1)));
+}
+
+}  // namespace
+
+std::vector<Extended> CantWidthGrid(Extended diameter, Extended step) {
+  if (!(step > Extended(0)))
+    throw InputRefused("The cant width step must be above 0");
+  std::vector<Extended> widths{Extended(0)};
+  if (!(diameter > Extended(0)))
+    return widths;
+  const Extended largest = Sqrt(Extended(2)) / Extended(2) * diameter;
+  for (std::int64_t k = 1;; ++k) {
+    const Extended width = Extended::FromInt(k) * step;
+    if (!(width < largest))
+      break;
+    if (k >= kMostCantWidths)
+      throw InputRefused("More than " + std::to_string(kMostCantWidths) +
+                         " cant widths to try on this log: take a larger cant width step");
+    widths.push_back(width);
+  }
+  widths.push_back(diameter);
+  return widths;
+}
+
+OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry>& pile,
+                              const std::optional<OrderPrices>& prices,
+                              const OrderSettings& settings) {
+  OrderProblem problem;
+  problem.order = order;
+  problem.goal = settings.goal;
+  problem.priced =
+      prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
+                                        [](const OrderLine& l) { return l.price.has_value(); });
+  CheckPrices(order, prices, problem.priced);
+  const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
+  const Valuer valuer{problem.order, prices, problem.priced};
+
+  problem.logs.resize(pile.size());
+  std::vector<std::exception_ptr> errors(pile.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&]() {
+    for (std::size_t i = next++; i < pile.size(); i = next++) {
+      try {
+        problem.logs[i] = PlanOrderLog(pile[i], thicknesses, valuer, settings);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  const unsigned count = ThreadCount(settings, pile.size());
+  for (unsigned t = 1; t < count; ++t)
+    threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads)
+    t.join();
+  for (const std::exception_ptr& e : errors)
+    if (e)
+      std::rethrow_exception(e);
+  return problem;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,142 @@
+// brevlin-plan --order, run as a user would run it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+using brevlin::test::ProgramRun;
+using brevlin::test::RunCommand;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const char* kPile =
+    "name,diameter,length,blade_thick\n"
+    "A,20,8,0.125\n"
+    "B,20,6,0.125\n"
+    "C,10,16,0.125\n";
+const char* kOrder =
+    "thickness,least_width,length,pieces,price_per_piece\n"
+    "2,6,8,4,10\n"
+    "1,4,16,2,5\n";
+
+class BrevlinPlanOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("brevlin-order-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("pile.csv", kPile);
+    Write("order.csv", kOrder);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Run from the temporary folder, with a case file there, so that no price file of the user's
+  // is read.
+  ProgramRun Plan(const std::string& args) const {
+    return RunCommand("cd " + dir_.string() + " && LC_ALL=C " + BREVLIN_PLAN_PATH +
+                      " --case-file " + Path("cases.ini") + " " + args + " 2>" + Path("err.txt"));
+  }
+  std::string Err() const {
+    std::ifstream in(Path("err.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BrevlinPlanOrder, GivesTheDocumentOfTheIssue) {
+  const ProgramRun run = Plan("--logs pile.csv --order order.csv --json --cant-step 2");
+  ASSERT_EQ(run.status, 0) << Err();
+  const Json doc = Json::parse(run.out);
+  EXPECT_EQ(doc["status"], "optimal");
+  EXPECT_EQ(doc["gap"], 0.0);
+  EXPECT_EQ(doc["value"], 50.0);
+  EXPECT_EQ(doc["cost"], 0.0);
+  EXPECT_EQ(doc["margin"], 50.0);
+  EXPECT_GE(50.0, doc["greedy_value"].get<double>());
+  ASSERT_EQ(doc["order"].size(), 2u);
+  EXPECT_EQ(doc["order"][0]["line"], 2);
+  EXPECT_EQ(doc["order"][0]["asked"], 4.0);
+  EXPECT_EQ(doc["order"][0]["filled"], 4.0);
+  EXPECT_EQ(doc["order"][0]["short"], 0.0);
+  ASSERT_EQ(doc["logs"].size(), 3u);
+  EXPECT_EQ(doc["logs"][0]["name"], "A");
+  EXPECT_EQ(doc["logs"][0]["line"], 2);
+  EXPECT_EQ(doc["logs"][0]["sawn"], true);
+  EXPECT_EQ(doc["logs"][0]["board_thick"], 2.0);
+  EXPECT_TRUE(doc["logs"][0]["cant_width"].is_number());
+  EXPECT_EQ(doc["logs"][0]["pieces"], Json::parse(R"([{"order_line": 2, "count": 4}])"));
+  EXPECT_EQ(doc["logs"][1]["sawn"], false);
+  EXPECT_TRUE(doc["logs"][1]["board_thick"].is_null());
+  EXPECT_EQ(doc["logs"][2]["pieces"], Json::parse(R"([{"order_line": 3, "count": 2}])"));
+}
+
+TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {
+  const ProgramRun run = Plan("--logs pile.csv --order order.csv --cant-step 2");
+  ASSERT_EQ(run.status, 0) << Err();
+  std::istringstream lines(run.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line,
+            "status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value");
+  std::getline(lines, line);
+  EXPECT_EQ(line.substr(0, 30), "optimal,0,50.000,0.000,50.000,");
+  EXPECT_NE(run.out.find("\nline,thickness,least_width,length,unit,asked,filled,short\n"
+                         "2,2,6,8,pieces,4,4,0\n3,1,4,16,pieces,2,2,0\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n3,B,no,,,,,,,\n"), std::string::npos);
+}
+
+TEST_F(BrevlinPlanOrder, FewestLogsNamesTheLinesLeftShort) {
+  Write("order.csv", "thickness,least_width,length,pieces\n2,6,8,4\n2,30,8,1\n");
+  const ProgramRun run = Plan("--logs pile.csv --order order.csv --fewest-logs --json");
+  EXPECT_EQ(run.status, 1);
+  const Json doc = Json::parse(run.out);
+  EXPECT_EQ(doc["cannot_fill"], Json::parse("[3]"));
+  EXPECT_EQ(doc["order"][1]["short"], 1.0);
+  EXPECT_NE(Err().find("The pile cannot fill the whole order: line 3 stay short"),
+            std::string::npos);
+}
+
+TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string error;
+  };
+  Write("bad.csv", "thickness,least_width,length,pieces\n2,6,8,4\nx,6,8,4\n");
+  const Case cases[] = {
+      {"--logs pile.csv --order bad.csv", 1, "Line 3: the thickness must be a number"},
+      {"--logs pile.csv --order missing.csv", 1, "Cannot open the order"},
+      {"--order order.csv", 2, "--order needs --logs FILE"},
+      {"--logs pile.csv --fewest-logs", 2, "go with --order"},
+      {"--logs pile.csv --order order.csv --time-limit 0", 2, "--time-limit takes a number"},
+      {"--logs pile.csv --order order.csv --summary s.csv", 2, "--order does not go with"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Plan(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(Err().find(c.error), std::string::npos) << c.args << ": " << Err();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The order file: its lines, and every bad line named with its number.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "sawlog/order/order_error.h"
+#include "sawlog/order/order_file.h"
+
+namespace brevlin {
+namespace {
+
+Order Read(const std::string& text, char separator = '.') {
+  std::istringstream in(text);
+  return ReadOrder(in, separator);
+}
+
+std::string ErrorOf(const std::string& text, char separator = '.') {
+  try {
+    Read(text, separator);
+  } catch (const OrderError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+TEST(OrderFile, ReadsEachLineWithItsNumberQuantityAndPrice) {
+  const Order order = Read(
+      "Length,THICKNESS,least_width,pieces,board_feet,price_per_piece,price_per_board_foot,note\n"
+      "12,2,6,40,,9.5,,for the barn\n"
+      "\n"
+      "8, 1 ,6,,300,,1.10,\n"
+      "16,2,0,5,,,,\n");
+  ASSERT_EQ(order.lines.size(), 3u);
+  EXPECT_EQ(order.lines[0].line, 2);
+  EXPECT_EQ(order.lines[0].thickness, Extended(2));
+  EXPECT_EQ(order.lines[0].leastWidth, Extended(6));
+  EXPECT_EQ(order.lines[0].lengthFeet, 12);
+  EXPECT_EQ(order.lines[0].unit, OrderUnit::Pieces);
+  EXPECT_EQ(order.lines[0].quantity, Extended(40));
+  ASSERT_TRUE(order.lines[0].price);
+  EXPECT_EQ(order.lines[0].price->unit, OrderPriceUnit::PerPiece);
+  EXPECT_EQ(order.lines[0].price->amount, Extended(9.5L));
+
+  EXPECT_EQ(order.lines[1].line, 4);
+  EXPECT_EQ(order.lines[1].unit, OrderUnit::BoardFeet);
+  EXPECT_EQ(order.lines[1].quantity, Extended(300));
+  EXPECT_EQ(order.lines[1].price->unit, OrderPriceUnit::PerBoardFoot);
+  EXPECT_EQ(order.lines[1].price->amount, Extended(1.10L));
+
+  EXPECT_EQ(order.lines[2].line, 5);
+  EXPECT_FALSE(order.lines[2].price);
+  ASSERT_EQ(order.warnings.size(), 1u);
+  EXPECT_NE(order.warnings[0].find("\"note\" (column 8)"), std::string::npos);
+}
+
+TEST(OrderFile, ReadsNumbersWithTheGivenSeparator) {
+  const Order order = Read("thickness,least_width,length,board_feet\n\"1,5\",6,8,\"12,5\"\n", ',');
+  EXPECT_EQ(order.lines[0].thickness, Extended(1.5L));
+  EXPECT_EQ(order.lines[0].quantity, Extended(12.5L));
+  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n1.5,6,8,12\n", ',').find("1.5"),
+            std::string::npos)
+      << "the point is no separator here";
+}
+
+TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
+  const std::string error = ErrorOf(
+      "thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot\n"
+      "2,6,12,40,,,\n"
+      "x,6,12,40,,,\n"
+      "2,-1,12.5,40,,,\n"
+      "2,6,12,,,,\n"
+      "2,6,12,4,100,,\n"
+      "2,6,12,2.5,,,\n"
+      "2,6,41,0,,1,2\n"
+      "2,6,12,4,,,,extra\n"
+      "2,6,12,4,,-3,\n");
+  EXPECT_EQ(error,
+            "Line 3: the thickness must be a number above 0 and at most 1000, not \"x\"\n"
+            "Line 4: the least_width must be a number from 0 to 1000, not \"-1\"; the length must "
+            "be a whole number of feet, not \"12.5\"\n"
+            "Line 5: give either pieces or board_feet\n"
+            "Line 6: give either pieces or board_feet\n"
+            "Line 7: the pieces must be a whole number\n"
+            "Line 8: the length must be a number from 1 to 40, not \"41\"; the pieces must be a "
+            "number from 1 to 1000000, not \"0\"; give at most one of price_per_piece and "
+            "price_per_board_foot\n"
+            "Line 9: the row has 8 cells but the header names 7 columns\n"
+            "Line 10: the price_per_piece must be a number from 0 to 1000000000, not \"-3\"");
+}
+
+TEST(OrderFile, RefusesAnUnusableWhole) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "The order is empty"},
+      {"thickness,least_width,length\n2,6,8\n", "must name the columns thickness"},
+      {"thickness,least_width,length,pieces,Pieces\n", "names the column \"pieces\" twice"},
+      {"thickness,least_width,length,pieces\n\n", "The order has no lines"},
+      {"thickness,least_width,length,pieces\n2,6,8,\"4\n", "of the order is never closed"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(ErrorOf(c.text).find(c.error), std::string::npos) << c.text << ErrorOf(c.text);
+}
+
+TEST(OrderFile, NamesAFileThatCannotBeOpened) {
+  try {
+    ReadOrderFile("/nonexistent/order.csv", '.');
+    FAIL();
+  } catch (const OrderError& e) {
+    EXPECT_NE(std::string(e.what()).find("Cannot open the order \"/nonexistent/order.csv\""),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace brevlin

@@ -1,0 +1,28 @@
+#pragma once
+// What the solved order is written as: CSV tables, or one JSON document.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sawlog/order_model/order_problem.h"
+#include "sawlog/order_solver/order_solver.h"
+
+namespace brevlin::plan {
+
+// Three CSV tables, a blank line between them, each with its header row:
+//   status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value
+//   line,thickness,least_width,length,unit,asked,filled,short
+//   line,name,sawn,board_thick,cant_width,pieces,leftover_boards,leftover_board_feet,
+//     cant_board_feet,error
+// `pieces` is each order line given to and its count, "3:10 5:2". Numbers are written with a
+// point, money and board feet with three decimals.
+std::string OrderCsv(const OrderProblem& problem, const OrderSolution& solution);
+
+// {status, gap, value, cost, margin, greedy_value, order: [{line, asked, filled, short}],
+//  logs: [{name, line, sawn, board_thick, cant_width, pieces: [{order_line, count}]}]} and beside
+// them: goal, kept, logs_sawn, greedy_logs_sawn, order_value, leftover_value and cannot_fill
+// (the order lines left short under --fewest-logs).
+nlohmann::ordered_json OrderDocument(const OrderProblem& problem, const OrderSolution& solution);
+
+}  // namespace brevlin::plan
