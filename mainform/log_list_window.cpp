@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <set>
 
+#include "mainform/cases/case_file_place.h"
 #include "mainform/log_list_load.h"
 #include "mainform/log_list_model.h"
 #include "mainform/log_list_plan_run.h"
@@ -32,10 +33,13 @@
 #include "mainform/log_list_task.h"
 #include "mainform/loglist/log_list_error.h"
 #include "mainform/main_window_link.h"
+#include "mainform/order_fill.h"
+#include "mainform/order_result_view.h"
 #include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/log_list_pdf.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/yield_table.h"
+#include "sawlog/prices/price_file_place.h"
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
 
@@ -148,6 +152,7 @@ QWidget* LogListWindow::BuildButtons() {
   planAll_ = Button(tr("&Plan all"), "LogListPlanAllBtn");
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
+  fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
@@ -160,6 +165,8 @@ QWidget* LogListWindow::BuildButtons() {
   for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
+  row->addWidget(fillOrder_);
+  row->addStretch(1);
   row->addWidget(printAll_);
   row->addWidget(saveAllPdf_);
   connect(open_, &QPushButton::clicked, this, &LogListWindow::Open);
@@ -169,6 +176,7 @@ QWidget* LogListWindow::BuildButtons() {
   connect(planAll_, &QPushButton::clicked, this, &LogListWindow::PlanAll);
   connect(printAll_, &QPushButton::clicked, this, &LogListWindow::PrintAll);
   connect(saveAllPdf_, &QPushButton::clicked, this, &LogListWindow::SaveAllPdf);
+  connect(fillOrder_, &QPushButton::clicked, this, &LogListWindow::FillOrder);
   return buttons;
 }
 
@@ -464,7 +472,7 @@ void LogListWindow::SetBusy(bool busy) {
     table_->setFocus();  // the cell being edited keeps its text before the rows are locked
   model_->SetLocked(busy);
   for (QPushButton* control :
-       {open_, save_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_})
+       {open_, save_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_, fillOrder_})
     control->setEnabled(!busy);
   insertAct_->setEnabled(!busy);
   deleteAct_->setEnabled(!busy);
@@ -611,6 +619,62 @@ void LogListWindow::SaveAllPdf() {
                                                               const LogListTotals& totals) {
     WriteLogListPdf(file, next, totals, settings, paper);
   });
+}
+
+void LogListWindow::FillOrder() {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  QFileDialog dialog(this, tr("Fill an order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  const QString path = dialog.selectedFiles().constFirst();
+  folder_ = QFileInfo(path).absolutePath();
+  StartFilling(path);
+}
+
+OrderResultView* LogListWindow::OrderView() const {
+  return orderView_;
+}
+
+void LogListWindow::StartFilling(const QString& orderPath) {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  OrderFillRequest request;
+  request.orderFile = Bytes(orderPath);
+  request.priceFile =
+      PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
+  request.decimalSeparator = form_.DecimalSeparator();
+  request.plan = Settings();
+  const LogListModel* model = model_;
+  auto tables = std::make_shared<OrderTables>();
+  task_ = new LogListTask(
+      [model, request, tables, rows = model_->rowCount(),
+       current = form_.Inputs()](LogListTask::Control& control) {
+        // The rows cannot change while the job runs: they are read here as they stand.
+        std::vector<LogListEntry> pile;
+        for (int row = 0; row < rows; ++row)
+          pile.push_back(model->Entry(row, current));
+        *tables = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this,
+          [this, tables, orderPath](bool cancelled, const QString& error) {
+            task_->deleteLater();
+            task_ = nullptr;
+            SetBusy(false);
+            const bool filled = !cancelled && error.isEmpty();
+            if (filled) {
+              delete orderView_;
+              orderView_ = new OrderResultView(*tables, QFileInfo(orderPath).fileName(), this);
+              orderView_->show();
+            } else if (!error.isEmpty()) {
+              ShowError(this, error);
+            }
+            emit OrderFinished(filled);
+          });
+  SetBusy(true);
+  task_->Start();
 }
 
 void LogListWindow::UseRow(int row) {

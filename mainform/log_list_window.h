@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class LogListTask;
 struct LoadedLogList;
 class MainWindowLink;
 struct LogResultBatch;
+class OrderResultView;
 
 // The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
 // planned all at once on a worker thread ("Plan all", with a progress bar and Cancel) or row by
@@ -69,6 +71,16 @@ class LogListWindow : public QWidget {
   // Cancel; rows not planned yet are planned first. Cancelled, a PDF file is not written.
   void PrintAll();
   void SaveAllPdf();
+  // Asks for an order file and fills it from the rows (StartFilling).
+  void FillOrder();
+  // Fills the order in the file from the rows at the prices beside the case file (in board feet
+  // without them) on the worker, under the progress bar with Cancel, and shows the plan in an
+  // OrderResultView; an order, price list or plan that fails shows its error box instead. Cancel
+  // discards the plan: the solve itself ends within its time limit. The end comes as
+  // OrderFinished.
+  void StartFilling(const QString& orderPath);
+  // The last filled order's view while it is open.
+  OrderResultView* OrderView() const;
   // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and its
   // length into the log length, and plans.
   void UseRow(int row);
@@ -82,6 +94,7 @@ class LogListWindow : public QWidget {
   QProgressBar* Progress() const { return progress_; }
   QPushButton* PlanAllButton() const { return planAll_; }
   QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* FillOrderButton() const { return fillOrder_; }
 
  signals:
   // A Plan all has ended, done or cancelled; its results are in the table.
@@ -89,6 +102,8 @@ class LogListWindow : public QWidget {
   void OpeningFinished(bool opened);
   // Every sheet was written, or the writing was cancelled or failed (after its error box).
   void SheetsFinished(bool written);
+  // A filled order is shown, or the filling was cancelled or failed (after its error box).
+  void OrderFinished(bool filled);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -136,6 +151,7 @@ class LogListWindow : public QWidget {
   QPushButton* planAll_ = nullptr;
   QPushButton* printAll_ = nullptr;
   QPushButton* saveAllPdf_ = nullptr;
+  QPushButton* fillOrder_ = nullptr;
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
   LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
@@ -145,6 +161,7 @@ class LogListWindow : public QWidget {
   QTimer* poll_;                       // shows a job's progress while it runs
   QString path_;                       // the file last opened or saved
   QString folder_;
+  QPointer<OrderResultView> orderView_;
 };
 
 }  // namespace brevlin

@@ -27,7 +27,7 @@ layers=(
   "mainform/painting:utils utils/qt mainform/model mainform/canvas mainform/log_rules mainform/cutsheet mainform/yield mainform/loglist sawlog/log_plan"
   "mainform/widgets:utils utils/qt mainform/model mainform/canvas mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan sawlog/prices sawlog/best_pattern"
+  "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order sawlog/order_model sawlog/order_solver"
 )
 qt_free=(utils fendrik varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order
          sawlog/order_model sawlog/order_solver mainform/model mainform/cases mainform/canvas

@@ -1,0 +1,29 @@
+#pragma once
+// The order filled from the log list's rows, as the window's worker runs it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainform/loglist/log_list_entry.h"
+#include "mainform/loglist/log_plan.h"
+#include "sawlog/order_solver/order_tables.h"
+
+namespace brevlin {
+
+struct OrderFillRequest {
+  std::string orderFile;  // the order file's path in the file system's bytes
+  std::string priceFile;  // the price list read when it is there; the order is in board feet else
+  char decimalSeparator = '.';
+  LogPlanSettings plan;
+  double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
+};
+
+// Reads the order and the price list, plans the pile's candidates and solves, calling
+// stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
+// cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
+// an order the price list cannot price.
+OrderTables FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
+                      const std::function<void()>& stopIfCancelled);
+
+}  // namespace brevlin

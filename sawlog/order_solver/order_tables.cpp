@@ -1,0 +1,118 @@
+#include "sawlog/order_solver/order_tables.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "mainform/log_rules/board_feet.h"
+
+namespace brevlin {
+
+namespace {
+
+// The shortest text that reads back as the same double, whatever the locale.
+std::string Text(Extended value) {
+  std::array<char, 64> text{};
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()));
+  return ec == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
+std::string Fixed3(Extended value) {
+  std::array<char, 64> text{};
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()),
+                    std::chars_format::fixed, 3);
+  return ec == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
+// The boards a sawn log keeps after the order took its share: how many, and their board feet.
+std::pair<std::int64_t, Extended> Leftovers(const Candidate& c, const LogChoice& choice) {
+  std::int64_t boards = 0;
+  for (const FaceYield& face : c.yield.Faces)
+    boards += static_cast<std::int64_t>(face.Boards.size());
+  Extended feet = c.yield.BoardFeet;
+  for (const GroupAssignment& a : choice.assigned) {
+    const BoardGroup& g = c.groups[a.group];
+    boards -= a.boards;
+    const Extended one = BoardFeet(c.boardThick, g.width, Extended::FromInt(c.yield.LengthFeet));
+    feet = feet - Extended::FromInt(a.boards) * one;
+  }
+  return {boards, feet};
+}
+
+std::string GapText(const OrderSolution& s) {
+  return s.gap ? Text(Extended(static_cast<long double>(*s.gap))) : std::string();
+}
+
+OrderTable Summary(const OrderSolution& s) {
+  return {{"status", "gap", "value", "cost", "margin", "greedy_value", "kept", "logs_sawn",
+           "order_value", "leftover_value"},
+          {{SolveStatusName(s.status), GapText(s), Fixed3(s.totals.Value()), Fixed3(s.totals.cost),
+            Fixed3(s.totals.Margin()), Fixed3(s.greedyTotals.Margin()),
+            s.greedyKept ? "greedy" : "solver", std::to_string(s.totals.logsSawn),
+            Fixed3(s.totals.orderValue), Fixed3(s.totals.leftoverValue)}}};
+}
+
+OrderTable Lines(const OrderProblem& problem, const OrderSolution& s) {
+  OrderTable table{
+      {"line", "thickness", "least_width", "length", "unit", "asked", "filled", "short"}, {}};
+  for (std::size_t j = 0; j < problem.order.lines.size(); ++j) {
+    const OrderLine& line = problem.order.lines[j];
+    const Extended filled = s.totals.filled[j];
+    const bool pieces = line.unit == OrderUnit::Pieces;
+    table.rows.push_back({std::to_string(line.line), Text(line.thickness), Text(line.leastWidth),
+                          std::to_string(line.lengthFeet), pieces ? "pieces" : "board_feet",
+                          Text(line.quantity), pieces ? Text(filled) : Fixed3(filled),
+                          pieces ? Text(ShortOf(line, filled)) : Fixed3(ShortOf(line, filled))});
+  }
+  return table;
+}
+
+OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
+  OrderTable table{{"line", "name", "sawn", "board_thick", "cant_width", "pieces",
+                    "leftover_boards", "leftover_board_feet", "cant_board_feet", "error"},
+                   {}};
+  for (std::size_t l = 0; l < problem.logs.size(); ++l) {
+    const OrderLog& log = problem.logs[l];
+    const LogChoice& choice = s.answer.logs[l];
+    const std::string line = std::to_string(log.log.Line);
+    if (!choice.candidate) {
+      table.rows.push_back({line, log.log.Name, "no", "", "", "", "", "", "", log.error});
+      continue;
+    }
+    const Candidate& c = log.candidates[*choice.candidate];
+    std::string pieces;
+    for (const auto& [j, count] : PiecesByLine(choice))
+      pieces += (pieces.empty() ? "" : " ") + std::to_string(problem.order.lines[j].line) + ":" +
+                std::to_string(count);
+    const auto [boards, feet] = Leftovers(c, choice);
+    table.rows.push_back({line, log.log.Name, "yes", Text(c.boardThick), Text(c.cantWidth), pieces,
+                          std::to_string(boards), Fixed3(feet),
+                          c.yield.Cant ? Fixed3(c.yield.Cant->BoardFeet) : "0.000", ""});
+  }
+  return table;
+}
+
+}  // namespace
+
+const char* SolveStatusName(SolveStatus status) {
+  return status == SolveStatus::Optimal ? "optimal" : "time_limit";
+}
+
+Extended ShortOf(const OrderLine& line, Extended filled) {
+  return filled < line.quantity ? line.quantity - filled : Extended(0);
+}
+
+std::map<std::size_t, std::int64_t> PiecesByLine(const LogChoice& choice) {
+  std::map<std::size_t, std::int64_t> pieces;
+  for (const GroupAssignment& a : choice.assigned)
+    pieces[a.line] += a.pieces;
+  return pieces;
+}
+
+OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution) {
+  return {Summary(solution), Lines(problem, solution), Logs(problem, solution)};
+}
+
+}  // namespace brevlin

@@ -1,0 +1,170 @@
+// The log list window's "Fill order...": a small pile and order give the filled counts the tool
+// gives for the same files, with the plan's totals and each log's pieces; an order file with a
+// bad line shows its line's message and no plan.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sstream>
+#include <string>
+
+#include "mainform/log_list_model.h"
+#include "mainform/log_list_window.h"
+#include "mainform/order_result_view.h"
+#include "mainform/tform1.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/run_program.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+using brevlin::LogListWindow;
+using brevlin::OrderResultView;
+
+namespace {
+
+constexpr const char* kPile =
+    "name,diameter,length\n"
+    "Oak,20,16\n"
+    "Ash,16,8\n"
+    "Elm,24,12\n";
+
+// Two lines the pile can fill and one it cannot (no log is 20 feet long).
+constexpr const char* kOrder =
+    "thickness,least_width,length,pieces\n"
+    "1,6,8,4\n"
+    "2,8,12,2\n"
+    "1,4,20,3\n";
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+    qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+// Types the path into the file dialog and accepts it.
+brevlin::test::ModalDriver::Answer ChooseFile(const QString& path) {
+  return [path](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    auto* nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (nameEdit == nullptr)
+      return false;
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    nameEdit->setText(QFileInfo(path).fileName());
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+  };
+}
+
+// The filled column of the tool's second table, "line=filled" a line.
+QStringList ToolFilled(const QString& pile, const QString& order) {
+  const auto run =
+      brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +
+                                "' --order '" + order.toStdString() + "' 2>/dev/null");
+  std::istringstream in(run.out);
+  std::string row;
+  while (std::getline(in, row) && row.rfind("line,thickness", 0) != 0) {
+  }
+  QStringList filled;
+  while (std::getline(in, row) && !row.empty()) {
+    const QStringList cells = QString::fromStdString(row).split(',');
+    filled << cells[0] + "=" + cells[6];
+  }
+  return filled;
+}
+
+QStringList ViewFilled(const QTableWidget* lines) {
+  QStringList filled;
+  for (int row = 0; row < lines->rowCount(); ++row)
+    filled << lines->item(row, 0)->text() + "=" + lines->item(row, 6)->text();
+  return filled;
+}
+
+}  // namespace
+
+class OrderFillTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+
+  void FillsAsTheToolDoes() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    QVERIFY(window != nullptr);
+    const QString pile = WriteFile(dir_, "pile.csv", kPile);
+    const QString order = WriteFile(dir_, "order.csv", kOrder);
+    window->OpenFile(pile);
+
+    brevlin::test::ModalDriver answers;
+    answers.Then(ChooseFile(order));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(window->CancelButton()->isVisible());
+    QVERIFY(!window->FillOrderButton()->isEnabled());
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
+
+    OrderResultView* view = window->OrderView();
+    QVERIFY(view != nullptr);
+    QVERIFY(view->isVisible());
+    const QStringList expected = ToolFilled(pile, order);
+    QCOMPARE(expected.size(), 3);
+    QCOMPARE(ViewFilled(view->LinesTable()), expected);
+    QVERIFY(expected[2].endsWith("=0"));
+    QCOMPARE(view->LinesTable()->item(2, 7)->text(), QString("3"));  // short
+    QCOMPARE(view->SummaryTable()->rowCount(), 1);
+    QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
+    QCOMPARE(view->LogsTable()->rowCount(), 3);
+    QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
+    QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  void ShowsABadLine() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    const QString order = WriteFile(dir_, "bad.csv",
+                                    "thickness,least_width,length,pieces\n"
+                                    "1,6,8,4\n"
+                                    "x,6,8,4\n");
+    brevlin::test::ModalDriver answers;
+    answers.Then(ChooseFile(order));
+    QString shown;
+    answers.Then([&shown](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr)
+        return false;
+      shown = box->text();
+      box->accept();
+      return true;
+    });
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("Line 3: "), qPrintable(shown));
+    QVERIFY(window->OrderView() == nullptr);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+BREVLIN_QTEST_MAIN(OrderFillTest)
+#include "order_fill_test.moc"
