@@ -39,6 +39,8 @@ class LogListTask : public QObject {
 
   void Start();
   void Cancel() { control_.cancel_ = true; }
+  // Cancel was called, whether or not the job saw it before it ended.
+  bool CancelCalled() const { return control_.cancel_; }
   std::int64_t Done() const { return control_.done_; }
   std::int64_t Total() const { return control_.total_; }
 

@@ -647,31 +647,33 @@ void LogListWindow::StartFilling(const QString& orderPath) {
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
   const LogListModel* model = model_;
-  auto tables = std::make_shared<OrderTables>();
+  auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
-      [model, request, tables, rows = model_->rowCount(),
+      [model, request, filled, rows = model_->rowCount(),
        current = form_.Inputs()](LogListTask::Control& control) {
         // The rows cannot change while the job runs: they are read here as they stand.
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)
           pile.push_back(model->Entry(row, current));
-        *tables = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
       },
       this);
   connect(task_, &LogListTask::Finished, this,
-          [this, tables, orderPath](bool cancelled, const QString& error) {
+          [this, filled, orderPath](bool cancelled, const QString& error) {
+            // A Cancel that came as the job ended discards its plan all the same.
+            cancelled = cancelled || task_->CancelCalled();
             task_->deleteLater();
             task_ = nullptr;
             SetBusy(false);
-            const bool filled = !cancelled && error.isEmpty();
-            if (filled) {
+            const bool shown = !cancelled && error.isEmpty();
+            if (shown) {
               delete orderView_;
-              orderView_ = new OrderResultView(*tables, QFileInfo(orderPath).fileName(), this);
+              orderView_ = new OrderResultView(*filled, QFileInfo(orderPath).fileName(), this);
               orderView_->show();
-            } else if (!error.isEmpty()) {
+            } else if (!cancelled) {
               ShowError(this, error);
             }
-            emit OrderFinished(filled);
+            emit OrderFinished(shown);
           });
   SetBusy(true);
   task_->Start();

@@ -10,7 +10,7 @@
 
 namespace brevlin {
 
-OrderTables FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
+FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
                       const std::function<void()>& stopIfCancelled) {
   const Order order = ReadOrderFile(request.orderFile, request.decimalSeparator);
   // Kept while the problem is made: the order's prices point into it.
@@ -27,7 +27,7 @@ OrderTables FillOrder(const OrderFillRequest& request, const std::vector<LogList
   solve.timeLimitSeconds = request.timeLimitSeconds;
   const OrderSolution solution = SolveOrder(problem, solve);
   stopIfCancelled();
-  return MakeOrderTables(problem, solution);
+  return {MakeOrderTables(problem, solution), order.warnings};
 }
 
 }  // namespace brevlin

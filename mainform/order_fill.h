@@ -19,11 +19,16 @@ struct OrderFillRequest {
   double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
 };
 
+struct FilledOrder {
+  OrderTables tables;
+  std::vector<std::string> warnings;  // the order file's, such as a column it ignores
+};
+
 // Reads the order and the price list, plans the pile's candidates and solves, calling
 // stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
 // cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
 // an order the price list cannot price.
-OrderTables FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
+FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
                       const std::function<void()>& stopIfCancelled);
 
 }  // namespace brevlin

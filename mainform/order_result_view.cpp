@@ -39,12 +39,12 @@ QTableWidget* MakeTable(const OrderTable& table, const char* name) {
 
 }  // namespace
 
-OrderResultView::OrderResultView(const OrderTables& tables, const QString& orderName,
+OrderResultView::OrderResultView(const FilledOrder& order, const QString& orderName,
                                  QWidget* parent)
     : QDialog(parent),
-      summary_(MakeTable(tables.summary, "OrderSummaryTable")),
-      lines_(MakeTable(tables.lines, "OrderLinesTable")),
-      logs_(MakeTable(tables.logs, "OrderLogsTable")) {
+      summary_(MakeTable(order.tables.summary, "OrderSummaryTable")),
+      lines_(MakeTable(order.tables.lines, "OrderLinesTable")),
+      logs_(MakeTable(order.tables.logs, "OrderLogsTable")) {
   setObjectName("OrderResultView");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Order %1").arg(orderName));
@@ -54,6 +54,15 @@ OrderResultView::OrderResultView(const OrderTables& tables, const QString& order
                            summary_->rowHeight(0) + 2 * summary_->frameWidth() +
                            summary_->horizontalScrollBar()->sizeHint().height());
   auto* column = new QVBoxLayout(this);
+  if (!order.warnings.empty()) {
+    QStringList warnings;
+    for (const std::string& warning : order.warnings)
+      warnings << Q(warning);
+    auto* notice = new QLabel(warnings.join('\n'));
+    notice->setObjectName("OrderWarnings");
+    notice->setWordWrap(true);
+    column->addWidget(notice);
+  }
   column->addWidget(new QLabel(tr("The plan")));
   column->addWidget(summary_);
   column->addWidget(new QLabel(tr("The order's lines")));

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "sawlog/order_solver/order_tables.h"
+#include "mainform/order_fill.h"
 
 class QTableWidget;
 
@@ -15,7 +15,8 @@ class OrderResultView : public QDialog {
   Q_OBJECT
 
  public:
-  OrderResultView(const OrderTables& tables, const QString& orderName, QWidget* parent);
+  // The order file's warnings show above the tables.
+  OrderResultView(const FilledOrder& order, const QString& orderName, QWidget* parent);
 
   QTableWidget* SummaryTable() const { return summary_; }
   QTableWidget* LinesTable() const { return lines_; }

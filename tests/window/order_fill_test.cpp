@@ -1,12 +1,13 @@
 // The log list window's "Fill order...": a small pile and order give the filled counts the tool
-// gives for the same files, with the plan's totals and each log's pieces; an order file with a
-// bad line shows its line's message and no plan.
+// gives for the same files, with the plan's totals, each log's pieces and the file's warnings;
+// an order file with a bad line shows its line's message and no plan; Cancel discards the plan.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,12 +38,13 @@ constexpr const char* kPile =
     "Ash,16,8\n"
     "Elm,24,12\n";
 
-// Two lines the pile can fill and one it cannot (no log is 20 feet long).
+// Two lines the pile can fill and one it cannot (no log is 20 feet long), and a column the
+// reader does not know.
 constexpr const char* kOrder =
-    "thickness,least_width,length,pieces\n"
-    "1,6,8,4\n"
-    "2,8,12,2\n"
-    "1,4,20,3\n";
+    "thickness,least_width,length,pieces,note\n"
+    "1,6,8,4,a\n"
+    "2,8,12,2,b\n"
+    "1,4,20,3,c\n";
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
   const QString path = dir.filePath(name);
@@ -130,6 +132,9 @@ class OrderFillTest : public QObject {
     QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
     QCOMPARE(view->LogsTable()->rowCount(), 3);
     QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
+    const auto* warnings = view->findChild<QLabel*>("OrderWarnings");
+    QVERIFY(warnings != nullptr);
+    QVERIFY2(warnings->text().contains("note"), qPrintable(warnings->text()));
     QVERIFY(window->FillOrderButton()->isEnabled());
   }
 
@@ -160,6 +165,23 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QVERIFY2(shown.contains("Line 3: "), qPrintable(shown));
     QVERIFY(window->OrderView() == nullptr);
+  }
+
+  // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.
+  void CancelDiscards() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    brevlin::test::ModalDriver answers;
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->StartFilling(WriteFile(dir_, "order.csv", kOrder));
+    window->CancelButton()->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(answers.Unexpected().isEmpty());
+    QVERIFY(window->OrderView() == nullptr);
+    QVERIFY(window->FillOrderButton()->isEnabled());
   }
 
  private:
