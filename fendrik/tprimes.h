@@ -13,7 +13,7 @@ inline constexpr std::int64_t SquareBound = 1000000000000;  // the table ends pa
 // (1,000,003: 78,499 primes), and three questions answered from it.
 class TPrimes {
  public:
-  // Builds the whole table by a sieve of Eratosthenes.
+  // The whole table, from the elements a sieve of Eratosthenes found when the program was built.
   TPrimes();
 
   // The smallest prime greater than N: from the table while N is below its last prime (2 for
@@ -35,7 +35,6 @@ class TPrimes {
   std::vector<std::int64_t> WorkList;
 
  private:
-  void SieveTable();
   bool WheelTrialDivision(std::int64_t N, std::int64_t Limit) const;
   std::int64_t LastPrime() const { return PrimeList[PrimeCount]; }
 };

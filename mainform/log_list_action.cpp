@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "mainform/companion_windows.h"
 #include "mainform/log_list_window.h"
 #include "mainform/tform1.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -38,7 +40,9 @@ LogListAction::LogListAction(TForm1& form)
 
 void LogListAction::Open() {
   if (window_ == nullptr) {
-    window_ = new LogListWindow(form_);
+    RunHandler(&form_, [this] { window_ = Companions().NewLogListWindow(form_); });
+    if (window_ == nullptr)
+      return;
     PlaceOver(*window_, form_);
   }
   window_->show();

@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "mainform/companion_windows.h"
 #include "mainform/log_yield_view.h"
 #include "mainform/tform1.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -52,7 +54,9 @@ bool LogYieldAction::eventFilter(QObject* watched, QEvent* event) {
 
 void LogYieldAction::Open() {
   if (view_ == nullptr) {
-    view_ = new LogYieldView(form_);
+    RunHandler(&form_, [this] { view_ = Companions().NewLogYieldView(form_); });
+    if (view_ == nullptr)
+      return;
     PlaceBeside(*view_, form_);
   }
   view_->show();
