@@ -18,7 +18,7 @@ const CompanionWindows& Companions() {
                   " is kept.");
     library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
-      throw Error("Unable to load " + path + ": " + dlerror());
+      throw Error(std::string("Unable to load ") + dlerror());  // "PATH: why"
   }
   void* entry = dlsym(library, kCompanionsEntry);
   if (entry == nullptr)

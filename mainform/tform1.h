@@ -115,8 +115,11 @@ class TForm1 : public QWidget {
   // "Saw it!" or a face tab has planned, or tried to: the inputs may have changed.
   void Planned();
 
+ public:
+  // The first show runs FormActivate.
+  void setVisible(bool visible) override;
+
  protected:
-  bool event(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
