@@ -24,17 +24,19 @@ endfunction()
 
 # brevlin_loaded_library(NAME SOURCES file... LINKS target...): NAME.so, a shared library that the
 # program opens only when it first needs it (see utils/program_module.h): beside the program in
-# the build tree, among the modules once installed. Whatever the program holds already is taken
-# from the program, which exports its symbols (ENABLE_EXPORTS); a program that links the library,
-# such as a test, exports its own (-rdynamic), and keeps it even where it calls nothing of it
-# directly (--no-as-needed), so that the library is found in the process. So no class is twice
-# in a process.
+# the build tree, among the modules once installed. It exports what its sources and its OBJECT
+# libraries define; what it takes from static libraries stays its own, unseen outside. What it
+# leaves undefined (the main window's classes) comes from the program, which exports its symbols
+# (ENABLE_EXPORTS); a program that links the library, such as a test, exports its own (-rdynamic)
+# and keeps the library even where it calls nothing of it directly (--no-as-needed), so that the
+# program finds it loaded. So no class is in a process twice where the two could meet.
 function(brevlin_loaded_library name)
   cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
                         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${arg_LINKS})
+  target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL")
   target_link_options(${name} INTERFACE -rdynamic "LINKER:--no-as-needed")
   install(TARGETS ${name} LIBRARY DESTINATION ${BREVLIN_MODULE_INSTALL_DIR})
 endfunction()
