@@ -21,10 +21,8 @@ std::int64_t IntegerSquareRoot(std::int64_t N) {
 
 }  // namespace
 
-TPrimes::TPrimes() {
-  const std::span<const std::int64_t> elements = PrimeListData();
-  PrimeList.assign(elements.begin(), elements.end());
-  PrimeCount = static_cast<std::int32_t>(elements.size() - 1);
+TPrimes::TPrimes() : PrimeList(PrimeListData()) {
+  PrimeCount = static_cast<std::int32_t>(PrimeList.size() - 1);
   WorkList.assign(WorkListSize + 1, 0);
 }
 
