@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 FUZZ_SECONDS    ?= 60
 CI_FUZZ_SECONDS ?= 20
 
-.PHONY: all deps deps-fuzz build run test test-plain test-qt-free test-asan test-valgrind test-fuzz \
+.PHONY: all deps deps-fuzz build run check test test-plain test-qt-free test-asan test-valgrind test-fuzz \
         fuzz fuzz-build bench package clean
 
 all: build
@@ -32,6 +32,14 @@ run: build
 
 test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The edit-build-test loop: the plain build and its tests that take under a second each. The
+# CTest labels of the others (docs/testing.md); `make test` runs them all, and the builds
+# beside (Qt-free, sanitizers, valgrind, fuzzing).
+CHECK_LEFT_OUT ?= ^(package|lintian|fuzz-corpus|slow)$$
+check: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+	  -LE '$(CHECK_LEFT_OUT)'
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DBREVLIN_SANITIZE=ON -DBREVLIN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
@@ -73,7 +81,8 @@ test-fuzz: fuzz-build
 test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),test-fuzz)
 
 # The start-up time ("startup-ms: X tables-ms: Y", then "bare-window-ms: Z" for a plain Qt window
-# of the main window's size), the results memo's benchmark, the case picker's
+# of the main window's size that shows a text box and a button, and "startup-ratio: X/Z"; see
+# docs/testing.md), the results memo's benchmark, the case picker's
 # ("picker-1m-cases-ms: X"), then the maths and model benchmarks, whose last lines are
 # "primes-ratio: X.XX", "yield-curve-ms: X.X" (a 48-inch log) and "best-pattern-ms: X.X" (a
 # 48-inch log, five thicknesses, one core), and the log list's ("loglist-100k-s: X",

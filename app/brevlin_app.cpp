@@ -59,6 +59,11 @@ int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
   QApplication::setApplicationName(QStringLiteral("Brevlin"));
 
   // The units, in their fixed order. The utilities and U_LoadDlg have nothing to start.
+  // The maths units set up their tables here, before any window, as they always have: the
+  // big-integer digit base with its pool of scratch integers, and the global prime table, there
+  // for whatever comes to use them. Nothing in the program reads them yet (their own tests do),
+  // so they must cost the start nothing a user could see: the prime table's elements were sieved
+  // when the program was built, and the pool is twenty zeros.
   SetWarningHook(&ShowUnitWarning);
   if (hooks.beforeTables)
     hooks.beforeTables();

@@ -21,3 +21,22 @@ function(brevlin_core_library)
   add_library(Brevlin::core ALIAS brevlin_core)
   target_link_libraries(brevlin_core INTERFACE ${libraries})
 endfunction()
+
+# brevlin_loaded_library(NAME SOURCES file... LINKS target...): NAME.so, a shared library that the
+# program opens only when it first needs it (see utils/program_module.h): beside the program in
+# the build tree, among the modules once installed. It exports what its sources and its OBJECT
+# libraries define; what it takes from static libraries stays its own, unseen outside. What it
+# leaves undefined (the main window's classes) comes from the program, which exports its symbols
+# (ENABLE_EXPORTS); a program that links the library, such as a test, exports its own (-rdynamic)
+# and keeps the library even where it calls nothing of it directly (--no-as-needed), so that the
+# program finds it loaded. So no class is in a process twice where the two could meet.
+function(brevlin_loaded_library name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LINKS})
+  target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL")
+  target_link_options(${name} INTERFACE -rdynamic "LINKER:--no-as-needed")
+  install(TARGETS ${name} LIBRARY DESTINATION ${BREVLIN_MODULE_INSTALL_DIR})
+endfunction()

@@ -14,7 +14,8 @@ endif()
 
 # brevlin_add_test(NAME name (SOURCES source... | PROGRAM program) [LINKS target...]
 #                  [GTEST | QTEST] [QT] [OWN_MAIN] [ENV var=value...] [TOOL brevlin-plan]
-#                  [DEFINES name=value...] [DEPENDS target...] [TIMEOUT seconds])
+#                  [DEFINES name=value...] [DEPENDS target...] [TIMEOUT seconds]
+#                  [SLOW test...])
 # One test program, built and registered with CTest, linked to the test support and its framework:
 # - GTEST (the default): GoogleTest, its main unless OWN_MAIN; each test registered by name.
 # - QTEST: a Qt Test program, registered as NAME; run offscreen.
@@ -22,9 +23,11 @@ endif()
 # - PROGRAM: no new program, another run of PROGRAM (a Qt Test one) under NAME with its ENV.
 # - TOOL brevlin-plan: the tool is built first and its path is BREVLIN_PLAN_PATH.
 # A time limit on every test (120 s unless TIMEOUT): a dialog left open would wait for ever.
+# SLOW names the tests (by their CTest names) that take a second or more: they get the label
+# "slow", which `make check` leaves out (see docs/testing.md).
 function(brevlin_add_test)
   cmake_parse_arguments(ARG "GTEST;QTEST;QT;OWN_MAIN" "NAME;PROGRAM;TOOL;TIMEOUT"
-                        "SOURCES;LINKS;ENV;DEFINES;DEPENDS" ${ARGN})
+                        "SOURCES;LINKS;ENV;DEFINES;DEPENDS;SLOW" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_NAME)
     message(FATAL_ERROR "brevlin_add_test: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -39,6 +42,7 @@ function(brevlin_add_test)
   if(ARG_PROGRAM)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_PROGRAM})
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    brevlin_label_slow(${ARG_SLOW})
     return()
   endif()
 
@@ -58,6 +62,7 @@ function(brevlin_add_test)
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    brevlin_label_slow(${ARG_SLOW})
     return()
   endif()
 
@@ -73,5 +78,18 @@ function(brevlin_add_test)
     file(WRITE ${env_file} "if(${ARG_NAME}_TESTS)\n  set_tests_properties(\${${ARG_NAME}_TESTS} "
                            "PROPERTIES ENVIRONMENT [==[${env}]==])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+  endif()
+  if(ARG_SLOW)
+    # Labelled once the tests are found, as the environment is.
+    set(slow_file ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_slow.cmake)
+    file(WRITE ${slow_file} "set_tests_properties(${ARG_SLOW} PROPERTIES LABELS slow)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${slow_file})
+  endif()
+endfunction()
+
+# brevlin_label_slow(test...): the label "slow" on tests already registered.
+function(brevlin_label_slow)
+  if(ARGN)
+    set_tests_properties(${ARGN} PROPERTIES LABELS slow)
   endif()
 endfunction()

@@ -5,7 +5,8 @@
 namespace brevlin {
 
 // Start-up and shutdown of the maths unit that owns the prime table, called in order by the
-// program's entry: initialisation builds PrimeTable, finalisation destroys it.
+// program's entry: initialisation builds PrimeTable (from the elements sieved when the program
+// was built), finalisation destroys it.
 void FendrikInitialization();
 void FendrikFinalization();
 

@@ -1,9 +1,10 @@
 #include "fendrik/tprimes.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "fendrik/prime_list_data.h"
 #include "utils/errors.h"
 #include "utils/extended.h"
 
@@ -18,55 +19,11 @@ std::int64_t IntegerSquareRoot(std::int64_t N) {
   return Trunc64(Sqrt(Extended::FromInt(N)));
 }
 
-// The table's last prime is the first above the integer square root of SquareBound.
-constexpr std::int64_t kRootOfSquareBound = 1000000;
-static_assert(kRootOfSquareBound * kRootOfSquareBound <= SquareBound &&
-              (kRootOfSquareBound + 1) * (kRootOfSquareBound + 1) > SquareBound);
-
-// Only for the end of the table, which is thus fixed when the program is compiled.
-constexpr bool IsPrimeByTrialDivision(std::int64_t n) {
-  if (n < 2)
-    return false;
-  for (std::int64_t d = 2; d <= n / d; ++d) {
-    if (n % d == 0)
-      return false;
-  }
-  return true;
-}
-
-constexpr std::int64_t FirstPrimeAbove(std::int64_t n) {
-  do
-    ++n;
-  while (!IsPrimeByTrialDivision(n));
-  return n;
-}
-
-constexpr std::int64_t kLastTablePrime = FirstPrimeAbove(kRootOfSquareBound);
-
 }  // namespace
 
-TPrimes::TPrimes() {
+TPrimes::TPrimes() : PrimeList(PrimeListData()) {
+  PrimeCount = static_cast<std::int32_t>(PrimeList.size() - 1);
   WorkList.assign(WorkListSize + 1, 0);
-  SieveTable();
-}
-
-// A sieve of Eratosthenes over one byte per number, up to the table's last prime.
-void TPrimes::SieveTable() {
-  std::vector<std::uint8_t> composite(kLastTablePrime + 1, 0);
-  for (std::int64_t p = 2; p * p <= kLastTablePrime; ++p) {
-    if (composite[p])
-      continue;
-    for (std::int64_t multiple = p * p; multiple <= kLastTablePrime; multiple += p)
-      composite[multiple] = 1;
-  }
-  const auto primes = std::count(composite.begin() + 2, composite.end(), 0);
-  PrimeList.reserve(static_cast<std::size_t>(primes) + 1);
-  PrimeList.push_back(-1);
-  for (std::int64_t n = 2; n <= kLastTablePrime; ++n) {
-    if (!composite[n])
-      PrimeList.push_back(n);
-  }
-  PrimeCount = static_cast<std::int32_t>(primes);
 }
 
 std::int64_t TPrimes::NextPrime(std::int64_t N) const {

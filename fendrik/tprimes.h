@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace brevlin {
@@ -13,7 +14,7 @@ inline constexpr std::int64_t SquareBound = 1000000000000;  // the table ends pa
 // (1,000,003: 78,499 primes), and three questions answered from it.
 class TPrimes {
  public:
-  // Builds the whole table by a sieve of Eratosthenes.
+  // The whole table: the elements a sieve of Eratosthenes found when the program was built.
   TPrimes();
 
   // The smallest prime greater than N: from the table while N is below its last prime (2 for
@@ -28,14 +29,14 @@ class TPrimes {
   // false with Index where N would be inserted (PrimeCount + 1 above every prime).
   bool FindPrime(std::int64_t N, std::int32_t& Index) const;
 
-  // Element 0 holds -1, elements 1 to PrimeCount the primes in ascending order; no spare room.
-  std::vector<std::int64_t> PrimeList;
+  // Element 0 holds -1, elements 1 to PrimeCount the primes in ascending order: the elements
+  // written when the program was built (prime_list_data.h), which the table does not copy.
+  std::span<const std::int64_t> PrimeList;
   std::int32_t PrimeCount = 0;
   // WorkListSize + 1 zeros; nothing uses it further.
   std::vector<std::int64_t> WorkList;
 
  private:
-  void SieveTable();
   bool WheelTrialDivision(std::int64_t N, std::int64_t Limit) const;
   std::int64_t LastPrime() const { return PrimeList[PrimeCount]; }
 };

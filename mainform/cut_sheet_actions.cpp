@@ -5,14 +5,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMarginsF>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
+#include "mainform/companion_windows.h"
 #include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/log_length_dialog.h"
 #include "mainform/main_window_link.h"
@@ -22,8 +19,6 @@
 namespace brevlin {
 
 namespace {
-
-constexpr qreal kPrinterMarginMm = 12;
 
 // The documents folder, or the home folder where there is none.
 QString FirstFolder() {
@@ -120,16 +115,7 @@ void CutSheetActions::Print() {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Cut sheet"));  // the paper stays the printer's own
-    printer.setPageMargins(
-        QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
-        QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(tr("Print cut sheet"));
-    if (dialog.exec() != QDialog::Accepted)
-      return;
-    PaintCutSheet(sheet, printer);
+    Companions().PrintCutSheet(window_, sheet);
   });
 }
 

@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "mainform/companion_windows.h"
 #include "mainform/log_list_window.h"
 #include "mainform/main_window_link.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -39,7 +41,9 @@ LogListAction::LogListAction(MainWindowLink& link)
 
 void LogListAction::Open() {
   if (window_ == nullptr) {
-    window_ = new LogListWindow(link_);
+    RunHandler(link_.Window(), [this] { window_ = Companions().NewLogListWindow(link_); });
+    if (window_ == nullptr)
+      return;
     PlaceOver(*window_, *link_.Window());
   }
   window_->show();

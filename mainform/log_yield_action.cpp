@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "mainform/companion_windows.h"
 #include "mainform/log_yield_view.h"
 #include "mainform/main_window_link.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -55,7 +57,9 @@ bool LogYieldAction::eventFilter(QObject* watched, QEvent* event) {
 
 void LogYieldAction::Open() {
   if (view_ == nullptr) {
-    view_ = new LogYieldView(link_);
+    RunHandler(link_.Window(), [this] { view_ = Companions().NewLogYieldView(link_); });
+    if (view_ == nullptr)
+      return;
     PlaceBeside(*view_, *link_.Window());
   }
   view_->show();

@@ -362,16 +362,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  // The first activation: the window system may activate the window after showing it, or (X
-  // without a window manager) never, so the first show stands for it.
-  if (!activated_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
-    // The frame is known once the window is; it must fit on the screen too.
+  // The frame is known once the window shows; it must fit on the screen too.
+  if (!placed_ && event->type() == QEvent::Show) {
+    placed_ = true;
     if (!screen()->availableGeometry().contains(frameGeometry()))
       PlaceOnScreen();
+  }
+  return handled;
+}
+
+// The first activation. The window system may activate the window after showing it, or (X
+// without a window manager) never, so the first show stands for it. It is taken as the show
+// begins, before the controls show: the notes are then laid out once, as reflowed, and of each
+// page control only the page selected shows.
+void TForm1::setVisible(bool visible) {
+  if (visible && !activated_) {
     activated_ = true;
     FormActivate();
   }
-  return handled;
+  QWidget::setVisible(visible);
 }
 
 bool TForm1::focusNextPrevChild(bool next) {

@@ -157,6 +157,10 @@ class TForm1 : public QWidget {
   // A stored case is in the boxes.
   void Loaded();
 
+ public:
+  // The first show runs FormActivate.
+  void setVisible(bool visible) override;
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,6 +226,7 @@ class TForm1 : public QWidget {
   QString linkAddress_;
   char decimalSeparator_ = '.';
   bool activated_ = false;
+  bool placed_ = false;  // put on the screen at its first show
 };
 
 }  // namespace brevlin

@@ -28,6 +28,7 @@
 #include "mainform/widgets/radio_group.h"
 #include "mainform/widgets/static_text.h"
 #include "utils/qt/layout_scale.h"
+#include "utils/qt/memo_text.h"
 
 namespace brevlin {
 
@@ -52,7 +53,8 @@ void FitWidthToText(QLabel* label) {
 }
 
 QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent) {
-  auto* memo = new QPlainTextEdit(lines.join(QLatin1Char('\n')), parent);
+  auto* memo = new QPlainTextEdit(parent);
+  SetMemoText(memo, lines.join(QLatin1Char('\n')));  // laid out when it is first painted
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setTabChangesFocus(true);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@ cd "${1:-$(dirname "$0")/..}"
 # folder: the folders it may include from (its own always).
 layers=(
   "utils:"
+  "fendrik/prime_list_generator:fendrik"
   "fendrik:utils"
   "varnoth:utils"
   "mainform/model:utils fendrik"
@@ -29,7 +30,7 @@ layers=(
   "loaddlg:utils utils/qt"
   "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order sawlog/order_model sawlog/order_solver"
 )
-qt_free=(utils fendrik varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order
+qt_free=(utils fendrik fendrik/prime_list_generator varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order
          sawlog/order_model sawlog/order_solver mainform/model mainform/cases mainform/canvas
          mainform/log_rules
          mainform/yield mainform/cutsheet mainform/loglist)

@@ -1,10 +1,12 @@
-// The real start-up of Brevlin, timed: from the start of a process to its main window shown
-// (offscreen unless QT_QPA_PLATFORM names another platform), and of that the time the maths
-// units take to build their tables; beside it the same measure for a plain Qt window of the main
-// window's size, which is what any Qt program of that size pays. Runs each start-up in a few
-// child processes, taking turns, and prints the medians as two lines:
+// The real start-up of Brevlin, timed: from the start of a process to its main window first
+// painted (offscreen unless QT_QPA_PLATFORM names another platform), and of that the time the
+// maths units take to set up their tables; beside it the same measure for a plain Qt window of
+// the main window's size that shows a text box and a button, which is what any Qt program of that
+// size pays. Runs each start-up in many child processes, taking turns after a first pair that
+// warms the caches, and prints the medians and the ratio of the two medians as three lines:
 //   startup-ms: X tables-ms: Y
 //   bare-window-ms: Z
+//   startup-ratio: X/Z
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -28,7 +30,7 @@ namespace {
 
 using brevlin::bench::Now;
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 31;
 constexpr char kBrevlinFlag[] = "--child";
 constexpr char kBareWindowFlag[] = "--bare-window";
 
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
   std::vector<double> startup;
   std::vector<double> tables;
   std::vector<double> bare;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = -1; run < kRuns; ++run) {
     const std::optional<BrevlinRun> brevlin = TimeBrevlin();
     if (!brevlin) {
       std::fprintf(stderr, "the start-up did not show its window\n");
@@ -133,11 +135,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the bare window was not shown\n");
       return 1;
     }
+    if (run < 0)
+      continue;  // the warm-up pair
     startup.push_back(brevlin->startupMs);
     tables.push_back(brevlin->tablesMs);
     bare.push_back(*bareMs);
   }
   std::printf("startup-ms: %.1f tables-ms: %.1f\n", Median(startup), Median(tables));
   std::printf("bare-window-ms: %.1f\n", Median(bare));
+  std::printf("startup-ratio: %.2f\n", Median(startup) / Median(bare));
   return 0;
 }

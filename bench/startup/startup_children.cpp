@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -72,6 +74,11 @@ int RunBareWindowChild(char* program, int width, int height) {
   QApplication app(argc, arguments);
   QWidget window;
   window.resize(width, height);
+  // Text, as in every real window: the first text pays for the font set-up.
+  auto* box = new QLineEdit(QStringLiteral("A text box"), &window);
+  box->setGeometry(16, 16, 160, 24);
+  auto* button = new QPushButton(QStringLiteral("A button"), &window);
+  button->setGeometry(16, 56, 160, 32);
   FirstPaintEnds firstPaint;
   window.installEventFilter(&firstPaint);
   window.show();

@@ -15,7 +15,8 @@ std::int64_t Now();
 // size in pixels.
 int RunBrevlinChild(char* program);
 
-// A plain Qt window of the given size, with nothing in it and no tables built. Prints "SHOWN".
+// A plain Qt window of the given size that shows a text box and a button, each with its text;
+// no tables built. Prints "SHOWN".
 int RunBareWindowChild(char* program, int width, int height);
 
 }  // namespace brevlin::bench

@@ -82,7 +82,8 @@ class CommaLocale : public ::testing::Test {
     setenv("LOCPATH", BREVLIN_TEST_LOCPATH, 1);
     saved_ = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-      GTEST_SKIP() << "no comma locale could be made";
+      GTEST_FAIL() << "no comma locale could be made in " << BREVLIN_TEST_LOCPATH
+                   << ": localedef needs the locales package, which tools/install-deps.sh installs";
   }
   void TearDown() override {
     std::setlocale(LC_NUMERIC, saved_.c_str());

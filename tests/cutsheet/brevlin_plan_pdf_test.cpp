@@ -35,7 +35,7 @@ class BrevlinPlanPdf : public ::testing::Test {
 
   std::string File(const char* name) const { return (dir_ / name).string(); }
 
-  // The lines of the file's first page, or nothing (and a skip) without pdftotext.
+  // The lines of the file's first page.
   std::vector<std::string> Lines(const std::string& path) { return test::FirstPageLines(path, 12); }
 
   fs::path dir_;
@@ -47,8 +47,7 @@ TEST_F(BrevlinPlanPdf, WritesTheSheetWithoutADisplayInBothOptionStyles) {
   EXPECT_EQ(Plan("--pdf=" + joined + " --length=8 --format=decimal").status, 0);
   ASSERT_TRUE(fs::exists(spaced));
   ASSERT_TRUE(fs::exists(joined));
-  if (!test::HaveCommand("pdftotext"))
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ASSERT_TRUE(test::HavePdftotext()) << test::kNoPdftotext;
   const auto fractional = Lines(spaced), decimal = Lines(joined);
   EXPECT_TRUE(Has(fractional, "3 17 14 5/16 9.5"));
   EXPECT_TRUE(Has(fractional, "Log total: 58.3 board feet at 8 ft"));
@@ -65,8 +64,7 @@ TEST_F(BrevlinPlanPdf, FacesInErrorAreOnTheSheetAndReported) {
             std::string::npos)
       << r.out;
   ASSERT_TRUE(fs::exists(path));
-  if (!test::HaveCommand("pdftotext"))
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ASSERT_TRUE(test::HavePdftotext()) << test::kNoPdftotext;
   const auto lines = Lines(path);
   EXPECT_TRUE(Has(lines, "This face could not be planned: Too many boards to list: 10707"));
   EXPECT_TRUE(Has(lines, "No boards on this face"));

@@ -136,8 +136,7 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QCOMPARE(offered, QString("Oak 20.pdf"));  // the case names the file
     QVERIFY(QFile::exists(path));
-    if (!brevlin::test::HaveCommand("pdftotext"))
-      QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     const auto lines = PdfLines(path);
     QVERIFY(Has(lines, "Cut sheet \u2013 Case: Oak 20"));
     QVERIFY(Has(lines, "3 17 14 5/16 9.5"));
@@ -154,8 +153,7 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(answers.AllAnswered());
     const QString path = dir_->filePath("plain.pdf");
     QVERIFY(QFile::exists(path));
-    if (!brevlin::test::HaveCommand("pdftotext"))
-      QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     const auto lines = PdfLines(path);
     QVERIFY(Has(lines, "Board Height Width Cut"));
     for (const std::string& line : lines)
@@ -209,8 +207,7 @@ class CutSheetActionsTest : public QObject {
     actions_->PrintAction()->trigger();
     QVERIFY(answers.AllAnswered());
     QVERIFY(QFile::exists(path));
-    if (!brevlin::test::HaveCommand("pdftotext"))
-      QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     const auto lines = PdfLines(path);
     QVERIFY(Has(lines, "3 17 14 5/16 9.5"));
     QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));

@@ -47,8 +47,7 @@ SawInputs Log(const char* depth, const char* thick, const char* blade, const cha
 class CutSheetPdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::HaveCommand("pdftotext"))
-      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_TRUE(test::HavePdftotext()) << test::kNoPdftotext;
     ASSERT_TRUE(dir_.isValid());
   }
 

@@ -83,8 +83,7 @@ class CutSheetWindowTest : public QObject {
     QVERIFY(answers.AllAnswered());
     const QString path = dir.filePath("oak.pdf");
     QVERIFY(QFile::exists(path));
-    if (!brevlin::test::HaveCommand("pdftotext"))
-      QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     const auto lines = PdfLines(path);
     QVERIFY(Has(lines, "Cut sheet \u2013 Case: Oak 4"));
     QVERIFY(Has(lines, "No boards on this face"));

@@ -10,8 +10,8 @@
 
 namespace brevlin::test {
 
-bool HaveCommand(const std::string& name) {
-  return RunCommand("command -v " + name + " >/dev/null 2>&1").status == 0;
+bool HavePdftotext() {
+  return RunCommand("command -v pdftotext >/dev/null 2>&1").status == 0;
 }
 
 namespace {

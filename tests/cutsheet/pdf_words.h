@@ -1,6 +1,6 @@
 #pragma once
 // Reading back a PDF as a sawyer's eye would: the words on its page with their boxes, through
-// poppler-utils' pdftotext. Tests skip when the tool is missing.
+// poppler-utils' pdftotext, which tools/install-deps.sh installs: a test fails without it.
 
 #include <string>
 #include <vector>
@@ -18,7 +18,9 @@ struct PdfPage {
   std::vector<PdfWord> words;
 };
 
-bool HaveCommand(const std::string& name);
+bool HavePdftotext();
+inline constexpr char kNoPdftotext[] =
+    "pdftotext (Debian poppler-utils) is missing: tools/install-deps.sh installs it";
 
 // Every page of the file, in order.
 std::vector<PdfPage> ReadPdfPages(const std::string& path);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "fendrik/prime_list_data.h"
 #include "tests/maths/simple_primes.h"
 #include "utils/errors.h"
 
@@ -24,7 +25,7 @@ TEST(PrimeTable, HoldsEveryPrimeUpToTheFirstAboveAMillion) {
   const TPrimes& t = Table();
   EXPECT_EQ(t.PrimeCount, 78499);
   EXPECT_EQ(t.PrimeList.size(), 78500u);
-  EXPECT_EQ(t.PrimeList.capacity(), 78500u);
+  EXPECT_EQ(t.PrimeList.data(), PrimeListData().data());  // no copy of the elements
   EXPECT_EQ(t.WorkList, std::vector<std::int64_t>(201, 0));
   const struct {
     std::int32_t index;

@@ -3,7 +3,8 @@
 #   check_package.sh deb DEB_DIR CPACK CONFIG    builds it afresh with cpack from CONFIG
 #   check_package.sh contents DEB_DIR EXPECTED   the listing is EXPECTED, path for path
 #   check_package.sh unpacked DEB_DIR PLAN       its brevlin-plan, unpacked, prints what PLAN
-#                                                (the build tree's) prints, and finds its modules
+#                                                (the build tree's) prints, and finds its modules;
+#                                                its brevlin starts without Qt Charts and Print Support
 #   check_package.sh man DEB_DIR                 man shows both pages, without warnings
 #   check_package.sh lintian DEB_DIR             lintian finds no error and no warning
 set -euo pipefail
@@ -44,6 +45,10 @@ case "$check" in
     head -c 5 "$root/sheet.pdf" | grep -q '%PDF-' || fail "no PDF from the unpacked module"
     if ldd "$root/usr/bin/brevlin" "$root"/usr/lib/brevlin/modules/*.so | grep 'not found'; then
       fail "libraries the package needs are missing"
+    fi
+    # Only the windows beside the main window need them, from their module.
+    if ldd "$root/usr/bin/brevlin" | grep -E 'libQt6(Charts|PrintSupport)'; then
+      fail "brevlin loads Qt Charts or Qt Print Support at its start"
     fi
     ;;
   man)

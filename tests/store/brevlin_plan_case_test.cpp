@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/faults/other_user.h"
 #include "tests/store/temp_folder.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
+using brevlin::test::OtherUser;
 using brevlin::test::TempFolder;
 using brevlin::test::WriteBytes;
 using PlanRun = brevlin::test::ProgramRun;
@@ -172,25 +174,32 @@ TEST_F(PlanCase, OddCaseFilesAreErrorsAndNeverWait) {
   const std::string unreadable = folder_.PathOf("unreadable.ini");
   WriteBytes(unreadable, kCases);
   ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
-  // As root the mode would not bind: the tool then runs as nobody.
-  const std::string asUser =
-      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // As root the mode would not bind: the tool then runs as another user, from a copy that user
+  // can reach, on a file in a folder it may enter.
+  ASSERT_EQ(chmod(folder_.PathOf("").c_str(), 0755), 0);
+  TempFolder reachable;
+  const std::string copy = OtherUser::CopyProgram(BREVLIN_PLAN_PATH, reachable.Dir());
+  const std::string asUser = OtherUser::CommandPrefix();
+  for (const std::string& reached : {copy, folder_.PathOf("")})
+    ASSERT_EQ(RunProgram(asUser + "test -x", "'" + reached + "'").status, 0)
+        << "the other user cannot reach " << reached << " (a TMPDIR it may not enter?)";
   struct Odd {
     std::string caseFile;
-    std::string before;  // what the shell puts before the tool
+    std::string before;   // what the shell puts before the tool
+    std::string program;  // the tool
     std::string reason;
   };
   const Odd cases[] = {
-      {fifo, "", "it is not a regular file"},
-      {"/dev/zero", "", "it is not a regular file"},
-      {"/dev/stdin", "cat '" + file_ + "' | ", "it is not a regular file"},
-      {folder_.PathOf("."), "", "it is a folder"},
-      {big, "", "it is larger than 64 MB"},
-      {unreadable, asUser, "Permission denied"},
+      {fifo, "", BREVLIN_PLAN_PATH, "it is not a regular file"},
+      {"/dev/zero", "", BREVLIN_PLAN_PATH, "it is not a regular file"},
+      {"/dev/stdin", "cat '" + file_ + "' | ", BREVLIN_PLAN_PATH, "it is not a regular file"},
+      {folder_.PathOf("."), "", BREVLIN_PLAN_PATH, "it is a folder"},
+      {big, "", BREVLIN_PLAN_PATH, "it is larger than 64 MB"},
+      {unreadable, asUser, "'" + copy + "'", "Permission denied"},
   };
   for (const Odd& c : cases) {
     for (const std::string action : {"--list-cases", "--case 'Oak 20'"}) {
-      const PlanRun r = RunProgram(c.before + "timeout 60 " + BREVLIN_PLAN_PATH,
+      const PlanRun r = RunProgram(c.before + "timeout 60 " + c.program,
                                    action + " --case-file '" + c.caseFile + "'");
       EXPECT_EQ(r.status, 1) << c.caseFile << " " << action;
       EXPECT_EQ(r.out, "Unable to read " + c.caseFile + ": " + c.reason + "\n")

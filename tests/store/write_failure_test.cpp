@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mainform/cases/case_file.h"
+#include "tests/faults/other_user.h"
 #include "tests/store/temp_folder.h"
 #include "utils/errors.h"
 #include "utils/ini_file.h"
@@ -15,8 +16,10 @@
 namespace brevlin {
 namespace {
 
+using test::OtherUser;
 using test::ReadBytes;
 using test::TempFolder;
+using test::WithCaseLock;
 using test::WriteBytes;
 
 constexpr char kOld[] = "; kept\r\n[Oak]\r\nDiameter=20\r\nCantWidth=12\r\n[Ash]\nD=1\n";
@@ -70,38 +73,41 @@ TEST(IniFileWriteFailure, NoRegularFileIsRefusedWithoutWaiting) {
   EXPECT_EQ(folder.Listing(), "Brevlin.ini");
 }
 
-TEST(IniFileWriteFailure, ReadOnlyFolder) {
-  TempFolder folder;
-  const std::string path = folder.PathOf("Brevlin.ini");
-  WriteBytes(path, kOld);
-  ASSERT_EQ(chmod(folder.PathOf("").c_str(), 0555), 0);
-  if (access(folder.PathOf("").c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user writes into read-only folders (root)";
-  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
-  EXPECT_EQ(ReadBytes(path), kOld);
-}
+// A folder and a file that belong to the user that saves, as the user's own files do, with modes
+// that refuse the save. As root the modes would not bind: the save runs as another user, who
+// owns them.
+struct RefusedSave {
+  const char* name;
+  mode_t folderMode;
+  mode_t fileMode;
+};
 
-TEST(IniFileWriteFailure, ReadOnlyFileIsNotReplaced) {
-  TempFolder folder;
-  const std::string path = folder.PathOf("Brevlin.ini");
-  WriteBytes(path, kOld);
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  if (access(path.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user writes read-only files (root)";
-  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
-  EXPECT_EQ(ReadBytes(path), kOld);
-}
-
-TEST(IniFileWriteFailure, UnreadableFileIsNotReplaced) {
-  TempFolder folder;
-  const std::string path = folder.PathOf("Brevlin.ini");
-  WriteBytes(path, kOld);
-  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
-  if (access(path.c_str(), R_OK) == 0)
-    GTEST_SKIP() << "this user reads unreadable files (root)";
-  EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
-  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-  EXPECT_EQ(ReadBytes(path), kOld);
+TEST(IniFileWriteFailure, ModesThatRefuseTheSaveLeaveTheFileAsItWas) {
+  const RefusedSave cases[] = {
+      {"read-only folder", 0555, 0644},
+      {"read-only file", 0755, 0444},
+      {"unreadable file", 0755, 0200},
+  };
+  for (const RefusedSave& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.PathOf("Brevlin.ini");
+    WriteBytes(path, kOld);
+    for (const std::string& owned : {folder.PathOf(""), path})
+      OtherUser::HandOver(owned);
+    ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(folder.PathOf("").c_str(), c.folderMode), 0);
+    {
+      OtherUser other;
+      ASSERT_EQ(access(folder.PathOf("").c_str(), X_OK), 0)
+          << "the other user cannot reach " << folder.Dir() << " (a TMPDIR it may not enter?)";
+      EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    // No temporary left behind; the lock stays where the folder could take it.
+    EXPECT_EQ(folder.Listing(), c.folderMode == 0555 ? "Brevlin.ini" : WithCaseLock("Brevlin.ini"));
+  }
 }
 
 TEST(IniFileReplace, KeepsModeAndFollowsLinks) {

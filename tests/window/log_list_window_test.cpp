@@ -372,8 +372,7 @@ class LogListWindowTest : public QObject {
   // Saved as PDF and printed to a file: a first page with the totals, then one page per row (a
   // cut sheet, or the row's error), all rows planned first.
   void PrintedAndSavedAsPdfOneSheetPerLog() {
-    if (!brevlin::test::HaveCommand("pdftotext"))
-      QSKIP("pdftotext (poppler-utils) is missing");
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     auto form = brevlin::test::ShownForm();
     LogListWindow* window = OpenWindow(*form);
     window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));

@@ -2,29 +2,15 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "utils/errors.h"
+#include "utils/program_module.h"
 
 namespace brevlin::plan {
 
-namespace {
-
-std::filesystem::path ModulePath(const char* file) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path folder = error ? std::filesystem::path() : self.parent_path();
-  const std::filesystem::path beside = folder / file;
-  if (std::filesystem::exists(beside, error))
-    return beside;
-  return (folder / BREVLIN_MODULE_DIR / file).lexically_normal();
-}
-
-}  // namespace
-
 void* PlanModuleEntry(const char* file, const char* entry, const std::string& option) {
-  const std::string path = ModulePath(file).string();
+  const std::string path = ProgramModulePath(file);
+  if (path.empty())
+    throw Error(option + " needs " + file + ", and the system does not tell where the program is");
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr)
     throw Error(option + " needs " + path + ", built with Qt: " + std::string(dlerror()));

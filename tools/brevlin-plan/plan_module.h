@@ -4,9 +4,7 @@
 
 namespace brevlin::plan {
 
-// The entry point of one of brevlin-plan's Qt modules: the file beside the executable (the build
-// tree), else in the modules folder installed with it (BREVLIN_MODULE_DIR, relative to the
-// executable's folder). The
+// The entry point of one of brevlin-plan's Qt modules, found where ProgramModulePath says. The
 // library stays loaded until the process ends: Qt's own teardown at exit runs its code. Throws an
 // Error naming the option that needs the module when it cannot be loaded, as in a build without
 // Qt.

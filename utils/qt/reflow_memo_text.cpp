@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "utils/qt/memo_text.h"
 #include "utils/reflow_text.h"
 
 namespace brevlin {
@@ -17,7 +18,7 @@ void ReflowMemoText(QPlainTextEdit* memo) {
   QString reflowed = QString::fromStdString(ReflowText(text.toStdString()));
   reflowed.replace(kCrLf, QStringLiteral("\n"));
   reflowed.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  memo->setPlainText(reflowed);
+  SetMemoText(memo, reflowed);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 

@@ -1,0 +1,60 @@
+// The windows beside the main window come from their own library, loaded at their first use:
+// the program starts without Qt Charts and Qt Print Support, finds the library where it is
+// installed, and tells in an error box when it is not there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/store/temp_folder.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brevlin::test::TempFolder;
+
+// The probe in FOLDER/bin, as an installed program lies, and the modules folder beside it.
+class CompanionWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(folder_.PathOf("bin"));
+    fs::copy_file(BREVLIN_COMPANIONS_PROBE, Probe());
+  }
+  std::string Probe() const { return folder_.PathOf("bin/companions_probe"); }
+  std::string ModulesFolder() const {
+    return (fs::path(folder_.PathOf("bin")) / BREVLIN_MODULE_DIR).lexically_normal().string();
+  }
+  brevlin::test::ProgramRun Run() const {
+    return brevlin::test::RunCommand("QT_QPA_PLATFORM=offscreen '" + Probe() + "' 2>/dev/null");
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(CompanionWindows, LoadedAtTheirFirstUseNotAtStart) {
+  fs::create_directories(ModulesFolder());
+  fs::copy_file(BREVLIN_COMPANIONS_LIBRARY, ModulesFolder() + "/brevlin-companions.so");
+  const brevlin::test::ProgramRun run = Run();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "at start: charts no, print no\n"
+            "yield view: shown\n"
+            "then: charts yes, print yes\n");
+}
+
+TEST_F(CompanionWindows, AMissingLibraryIsAnErrorBoxAndTheWindowGoesOn) {
+  const brevlin::test::ProgramRun run = Run();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "at start: charts no, print no\n"
+            "error: Unable to load " +
+                ModulesFolder() +
+                "/brevlin-companions.so: cannot open shared object file: No such file "
+                "or directory.\n"
+                "yield view: none\n"
+                "then: charts no, print no\n");
+}
+
+}  // namespace
