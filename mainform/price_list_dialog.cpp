@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -75,9 +76,9 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   error_->hide();
 
   auto* note = new QLabel(
-      tr("Boards sell by the board foot, by thickness, from a least width (empty: every width);\n"
-         "the cant by the board foot; logs cost a price a thousand board feet by a rule\n"
-         "(doyle, scribner, international-1/4 or international-1/8). Kept in %1")
+      tr("Boards sell by the board foot, by thickness, from a least width (empty: every width); "
+         "the cant by the board foot; logs cost a price a thousand board feet by a rule "
+         "(doyle, scribner, international-1/4 or international-1/8).\nKept in %1")
           .arg(Q(place_.Write.empty() ? place_.Read : place_.Write)));
   note->setWordWrap(true);
   note->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -161,6 +162,15 @@ std::string PriceListDialog::TableText() const {
   return text;
 }
 
+// The row a "Line N: ..." message is about, selected, so that the user sees which it is.
+void PriceListDialog::SelectRowOf(const QString& message) {
+  static const QRegularExpression line("^Line (\\d+):");
+  const QRegularExpressionMatch match = line.match(message);
+  const int row = match.hasMatch() ? match.captured(1).toInt() - 2 : -1;
+  if (row >= 0 && row < table_->rowCount())
+    table_->selectRow(row);
+}
+
 void PriceListDialog::Save() {
   try {
     const PriceList list = PriceList::Parse(TableText());
@@ -178,6 +188,7 @@ void PriceListDialog::Save() {
   } catch (const Error& e) {
     error_->setText(Q(e.what()));
     error_->show();
+    SelectRowOf(error_->text());
     return;
   }
   accept();

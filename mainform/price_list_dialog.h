@@ -38,6 +38,7 @@ class PriceListDialog : public QDialog {
 
  private:
   void NumberRows();
+  void SelectRowOf(const QString& message);
   std::string TableText() const;
 
   PriceFilePlace place_;

@@ -124,6 +124,7 @@ class PriceListDialogTest : public QObject {
     QVERIFY2(dialog.ErrorLabel()->text().startsWith("Line 4: the price \"abc\" is not a number"),
              qPrintable(dialog.ErrorLabel()->text()));
     QCOMPARE(dialog.Table()->verticalHeaderItem(2)->text(), QString("4"));  // the line's row
+    QCOMPARE(dialog.Table()->currentRow(), 2);
     QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
     // A thickness without a price for every width is the list's fault, not a row's.
     SetPrice(dialog.Table(), {"board", "2", ""}, "0.9");
