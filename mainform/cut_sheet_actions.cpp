@@ -14,6 +14,7 @@
 #include "mainform/log_length_dialog.h"
 #include "mainform/main_window_link.h"
 #include "mainform/painting/cut_sheet_pdf.h"
+#include "sawlog/prices/price_file_place.h"
 #include "utils/qt/run_handler.h"
 
 namespace brevlin {
@@ -95,6 +96,14 @@ QString CutSheetActions::Hint() const {
   return lines.join(QLatin1Char('\n'));
 }
 
+std::optional<PriceList> CutSheetActions::SheetPrices() const {
+  if (link_.ProgramFolder().empty())
+    return std::nullopt;
+  // A broken price file stops the sheet with its line's message rather than print it unvalued.
+  return LoadPriceList(
+      PriceFileBeside(ChooseCaseFile(link_.ProgramFolder(), link_.ConfigFolder())).Read);
+}
+
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   const LogPlanRequest plan = link_.PlanRequest();
   const char separator = plan.inputs.DecimalSeparator;
@@ -103,9 +112,11 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   if (!length)
     return false;
   ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
-  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-                         CutSheetRequest{link_.CaseName(), *length});
-  if (!QString::fromStdString(*length).trimmed().isEmpty())
+  const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
+  sheet = CutSheet::Make(
+      LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
+      CutSheetRequest{link_.CaseName(), *length, false, tallied ? SheetPrices() : std::nullopt});
+  if (tallied)
     link_.SetLogLength(*length);
   return true;
 }

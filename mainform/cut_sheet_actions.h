@@ -3,6 +3,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
+
+#include "sawlog/prices/price_list.h"
 
 class QAction;
 class QMenu;
@@ -18,7 +21,8 @@ class MainWindowLink;
 // the print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask
 // for the log length, offering the program's one length; a length given there becomes that
 // length, while an empty one makes a sheet without a tally and leaves it. Cancelling any dialog
-// makes nothing. An error is shown in the window's error box.
+// makes nothing. A sheet with a tally tells the plan's value at the prices kept beside the case
+// file, when there are any. An error (a price file's too) is shown in the window's error box.
 class CutSheetActions : public QObject {
   Q_OBJECT
 
@@ -48,6 +52,8 @@ class CutSheetActions : public QObject {
  private:
   // The sheet with the length the user gives; false when the user cancels.
   bool MakeSheet(CutSheet& sheet);
+  // The price list beside the case file; none without a file or a program folder.
+  std::optional<PriceList> SheetPrices() const;
   QString SuggestedFile(const CutSheet& sheet) const;
 
   MainWindowLink& link_;

@@ -17,6 +17,7 @@
 #include "mainform/main_window_link.h"
 #include "mainform/model/error_cause.h"
 #include "mainform/pattern_value_panel.h"
+#include "mainform/price_list_dialog.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/yield/cant_width_curve.h"
 #include "mainform/yield/log_yield.h"
@@ -117,6 +118,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
+  connect(value_, &PatternValuePanel::EditPricesClicked, this, [this] { EditPrices(link_, this); });
+  connect(&link_, &MainWindowLink::PricesChanged, this, &LogYieldView::RefreshShown);
 }
 
 void LogYieldView::RefreshShown() {

@@ -54,6 +54,8 @@ class MainWindowLink : public QObject {
   // A stored case was loaded into the boxes.
   void Loaded();
   void LogLengthChanged();
+  // The price list beside the case file was saved.
+  void PricesChanged();
 };
 
 }  // namespace brevlin

@@ -1,7 +1,9 @@
 #include "mainform/pattern_value_panel.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,12 +53,15 @@ void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
 PatternValuePanel::PatternValuePanel(QWidget* parent)
     : QWidget(parent),
       note_(new QLabel),
+      edit_(new QPushButton(tr("Edit prices..."))),
       value_(NewTable({tr("Value"), tr(""), tr(""), tr("")}, "YieldValue")),
       best_(NewTable(
           {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
           "BestPatterns")),
       gain_(new QLabel) {
   note_->setObjectName("PriceNote");
+  edit_->setObjectName("EditPricesBtn");
+  connect(edit_, &QPushButton::clicked, this, &PatternValuePanel::EditPricesClicked);
   note_->setWordWrap(true);
   gain_->setObjectName("BestGain");
   value_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -65,7 +70,10 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
   best_->setToolTip(tr("Click a pattern to put it into the boxes and saw it"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(note_);
+  auto* prices = new QHBoxLayout;
+  prices->addWidget(note_, 1);
+  prices->addWidget(edit_, 0, Qt::AlignTop);
+  column->addLayout(prices);
   column->addWidget(value_);
   column->addWidget(best_);
   column->addWidget(gain_);

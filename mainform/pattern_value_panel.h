@@ -11,6 +11,7 @@
 #include "sawlog/prices/price_list.h"
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace brevlin {
@@ -39,15 +40,19 @@ class PatternValuePanel : public QWidget {
   QTableWidget* BestTable() const { return best_; }
   QLabel* GainLabel() const { return gain_; }
   QLabel* PriceLabel() const { return note_; }
+  QPushButton* EditPricesButton() const { return edit_; }
 
  signals:
   // The box texts of the pattern clicked.
   void PatternChosen(const QString& boardThick, const QString& cantWidth);
+  // "Edit prices..." was clicked.
+  void EditPricesClicked();
 
  private:
   void RowClicked(int row);
 
   QLabel* note_;
+  QPushButton* edit_;
   QTableWidget* value_;
   QTableWidget* best_;
   QLabel* gain_;

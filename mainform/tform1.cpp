@@ -34,6 +34,7 @@
 #include "mainform/model/input_check.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
+#include "mainform/price_list_dialog.h"
 #include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -149,6 +150,10 @@ void TForm1::OpenUserGuide() {
       throw Error("The user guide at " + url.toDisplayString().toStdString() +
                   " could not be opened: no program to show it was found");
   });
+}
+
+void TForm1::EditPriceList() {
+  EditPrices(*link_, this);
 }
 
 void TForm1::ShowAbout() {

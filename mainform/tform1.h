@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
   // The user guide (F1, the link line); a message box says so when it cannot be found or opened.
   void OpenUserGuide();
   void ShowAbout();
+  // File > Prices...: the price list beside the case file, in its dialog.
+  void EditPriceList();
   // What the link line and F1 open: a URL, or a path (a relative one from the program's folder).
   // The build sets it; a test may point it elsewhere.
   void SetLinkAddress(const QString& address) { linkAddress_ = address; }

@@ -133,6 +133,7 @@ void TForm1::BuildMenus() {
   file->addSeparator();
   QAction* openList = file->addAction(tr("&Open log list..."), logList_, &LogListAction::OpenFile);
   openList->setObjectName("OpenLogListAct");
+  add(file, tr("P&rices..."), "PricesAct", {}, &TForm1::EditPriceList);
   file->addSeparator();
   file->addAction(cutSheet_->PrintAction());
   file->addAction(cutSheet_->SaveAction());

@@ -125,6 +125,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
     sheet.boardFeet = total;
   if (lengthFeet)
     AddYield(plan, sheet.logLength, sheet);
+  if (sheet.yield && request.prices)
+    sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices);
   return sheet;
 }
 

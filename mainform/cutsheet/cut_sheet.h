@@ -12,6 +12,8 @@
 #include "mainform/model/saw_model.h"
 #include "mainform/yield/log_yield.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_list.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -29,6 +31,7 @@ struct CutSheetRequest {
   std::string caseName;     // empty: no case
   std::string logLength;    // feet, as typed; empty or blank: no board-foot tally
   bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
+  std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
@@ -65,7 +68,8 @@ struct CutSheetInput {
 // With a tally from inputs that could be read, the sheet also gives the log's yield by the log
 // rules (the cant, the total with the cant, each rule's scale and the overrun), which need a
 // length of whole feet from 1 to 40: for any other length, or when working it out fails, `yield`
-// is empty and `noScale` says why.
+// is empty and `noScale` says why. With prices and a yield, `value` is the plan's value at them
+// (PlanValueOf): no yield, no value, as the value needs the yield's length and scale.
 struct CutSheet {
   // The sheet of a log planned with its text and drawings (LogPlanKeeps::TextAndDrawings): each
   // face it planned, in sawing order. A face in error is kept as that face's message; an error
@@ -81,6 +85,7 @@ struct CutSheet {
   std::vector<CutSheetFace> faces;  // in sawing order; the turn comes between two of them
   std::optional<Extended> boardFeet;
   std::optional<LogYield> yield;
+  std::optional<PlanValue> value;  // with prices and a yield only
   std::string noScale;  // completes "No log scale: "; empty with a yield or without a tally
   MeasureFormat format;
 

@@ -7,6 +7,7 @@
 
 #include "mainform/loglist/log_plan.h"
 #include "mainform/model/format_measure.h"
+#include "sawlog/prices/price_list.h"
 
 namespace brevlin {
 
@@ -16,6 +17,8 @@ struct LogListSheetSettings {
   int imageWidth = kFaceImageSide;  // the face images' size, which sets the drawings' scale
   int imageHeight = kFaceImageSide;
   std::string title;  // the list's name on the first page (such as its file name); may be empty
+  std::optional<PriceList> prices =
+      std::nullopt;  // each sheet tells its log's value at them; none: no value
 };
 
 // Gives the list's logs one at a time, in list order, and nothing after the last. A result need

@@ -9,6 +9,7 @@
 #include "mainform/canvas/draw_op.h"
 #include "mainform/painting/painter_canvas.h"
 #include "mainform/yield/yield_table.h"
+#include "sawlog/prices/value_table.h"
 
 namespace brevlin {
 
@@ -72,6 +73,28 @@ QString InputsText(const CutSheet& sheet) {
   return items.join(QStringLiteral("     "));
 }
 
+// The value at the sawyer's prices, when the sheet has them: the faces' boards on one line, the
+// log's sums on the next (each short enough for a page's width), then why a value is missing.
+QStringList ValueLines(const CutSheet& sheet) {
+  if (!sheet.value)
+    return {};
+  const std::vector<YieldRow> rows = ValueRows(*sheet.value, sheet.format.DecimalSeparator);
+  const std::size_t faces = sheet.value->Faces.size();
+  auto joined = [&rows](std::size_t first, std::size_t last) {
+    QStringList items;
+    for (std::size_t i = first; i < last; ++i)
+      items << QString(Q(rows[i].Label) + " " + Q(rows[i].Value)).replace(' ', QChar::Nbsp);
+    return items.join(QStringLiteral("     "));
+  };
+  QStringList lines;
+  if (faces > 0)
+    lines << "Value of the boards: " + joined(0, faces);
+  lines << "Value: " + joined(faces, rows.size());
+  if (!sheet.value->Missing.empty())
+    lines << Q(sheet.value->Missing);
+  return lines;
+}
+
 // The lines under the log total, before the rules' table: the cant and the total with it, or why
 // the sheet gives no scale.
 QStringList YieldLines(const CutSheet& sheet) {
@@ -86,7 +109,7 @@ QStringList YieldLines(const CutSheet& sheet) {
   if (yield.Whole())
     lines << "Total with the cant: " + Q(sheet.BoardFeetText(yield.WithCantBoardFeet)) +
                  " board feet";
-  return lines;
+  return lines + ValueLines(sheet);
 }
 
 const QString kRuleHead = "Log rule", kScaleHead = "Scale (bd ft)", kOverrunHead = "Overrun";

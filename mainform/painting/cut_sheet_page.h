@@ -16,7 +16,8 @@ namespace brevlin {
 // The layout of a cut sheet on the pages of a printer or a PDF file: the case and the inputs at
 // the top, then each face in sawing order, its drawing on the left and its list of cuts on the
 // right (with an empty box to tick per cut), the turn of the log between faces, and the board-foot
-// totals, with the cant, the total with the cant and the log rules' scale and overrun under them.
+// totals, with the cant, the total with the cant, the plan's value when the sheet has prices, and
+// the log rules' scale and overrun under them.
 // The sheet's own texts are at least 11 points high; the face drawings scale as a whole.
 //
 // The drawings take the largest size at which the sheet fits on one page, lists longer than the

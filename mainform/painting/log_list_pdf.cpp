@@ -82,7 +82,8 @@ CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
     sheet.format = settings.format;
     return sheet;
   }
-  return CutSheet::Make(*log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet), true});
+  return CutSheet::Make(
+      *log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet), true, settings.prices});
 }
 
 }  // namespace

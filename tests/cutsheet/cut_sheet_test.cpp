@@ -273,6 +273,31 @@ TEST(CutSheet, InputsThatCannotBeReadHaveNoScale) {
   EXPECT_FALSE(sheet.yield.has_value());
 }
 
+// The value is that of the sheet's own yield, and only a sheet with a yield has one.
+TEST(CutSheet, PricesValueTheSheetsYield) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\nlog,,,350,doyle\n");
+  const struct {
+    const char* length;
+    bool valued;
+  } cases[] = {{"12", true}, {"", false}, {"12.5", false}, {"41", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const LogPlanRequest request{PlanInputs{SawInputs{}, kFaceImageSide, kFaceImageSide, '.'},
+                                 kFractional.ItemIndex};
+    const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
+    const CutSheet sheet = CutSheet::Make(plan, CutSheetRequest{"", c.length, false, prices});
+    ASSERT_EQ(sheet.value.has_value(), c.valued);
+    if (!sheet.value)
+      continue;
+    const PlanValue expected = PlanValueOf(plan, *sheet.yield, prices);
+    EXPECT_EQ(sheet.value->Total->value(), expected.Total->value());
+    EXPECT_EQ(sheet.value->Margin->value(), expected.Margin->value());
+    EXPECT_EQ(sheet.value->Faces.size(), sheet.faces.size());
+  }
+  EXPECT_FALSE(Sheet(SawInputs{}, "12").value.has_value());  // no prices, no value
+}
+
 TEST(CutSheet, FaceWithNoBoardsSaysSoAndIsStillDrawn) {
   const CutSheet sheet = Sheet(Log("20", "1.0", "0.00", "3.0", "1.0", "4"), "8", kDecimal);
   ASSERT_EQ(sheet.faces.size(), 4u);

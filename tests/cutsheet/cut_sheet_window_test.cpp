@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -100,6 +101,52 @@ class CutSheetWindowTest : public QObject {
       QVERIFY2(found, qPrintable(row));
     }
     QVERIFY(Has(lines, "Log total: 141.0 board feet at 8 ft"));
+  }
+
+  // With a price list beside the case file the sheet tells the value; a broken one stops it.
+  void ThePricesBesideTheCaseFileValueTheSheet() {
+    QTemporaryDir dir;
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = dir.path().toStdString() + "/";
+    QFile prices(dir.filePath("Brevlin-prices.csv"));
+    QVERIFY(prices.open(QIODevice::WriteOnly));
+    prices.write(
+        "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\n"
+        "log,,,350,doyle\n");
+    prices.close();
+    ModalDriver answers;
+    answers.Then(AnswerLength("16"));
+    answers.Then(AnswerFile(dir.path(), "valued"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(QFile::exists(dir.filePath("valued.pdf")));
+    QString text;
+    for (const brevlin::test::PdfPage& page :
+         brevlin::test::ReadPdfPages(dir.filePath("valued.pdf").toStdString()))
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        text += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+    // The worked example at 16 feet: its 12 x 16 cant, 256 board feet at 0.60.
+    QVERIFY2(text.contains("Cant 153.60"), qPrintable(text));
+    QVERIFY2(text.contains("Log cost (Doyle)"), qPrintable(text));
+
+    QVERIFY(prices.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    prices.write("item,price\nboard,1\n");
+    prices.close();
+    QString error;
+    answers.Then(AnswerLength("16"));
+    answers.Then([&error](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr)
+        return false;
+      error = box->text();
+      box->accept();
+      return true;
+    });
+    form->findChild<QAction*>("SaveCutSheetAct")->trigger();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(error.contains("Brevlin-prices.csv: Line 2: the row has no thickness"),
+             qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}), QStringList{"valued.pdf"});
   }
 
   void CtrlPAsksTheLengthThenThePrinter() {

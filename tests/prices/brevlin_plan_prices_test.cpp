@@ -123,6 +123,62 @@ TEST_F(BrevlinPlanPrices, TheYieldShowsTheValue) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
+#ifdef BREVLIN_PLAN_PDF
+// The text of a PDF's pages (from..to) with every run of blanks, no-break spaces too, as one
+// blank; empty without pdftotext.
+std::string PdfText(const std::string& path, int from, int to) {
+  std::string text = RunCommand("pdftotext -f " + std::to_string(from) + " -l " +
+                                std::to_string(to) + " " + path + " - 2>/dev/null")
+                         .out;
+  for (std::size_t at; (at = text.find("\xc2\xa0")) != std::string::npos;)
+    text.replace(at, 2, " ");
+  std::string out;
+  for (char c : text)
+    if (!(c == ' ' && !out.empty() && out.back() == ' '))
+      out += c;
+  return out;
+}
+
+// The money of a "Label:   12.34" line of the value table under the yield's.
+std::string ValueOf(const std::string& yield, const std::string& label) {
+  for (const std::string& line : Lines(yield.substr(yield.find("\nValue\n"))))
+    if (line.rfind(label + ":", 0) == 0)
+      return line.substr(line.find_last_of(' ') + 1);
+  return "(no " + label + ")";
+}
+
+TEST_F(BrevlinPlanPrices, TheCutSheetShowsTheValueOnlyWithPrices) {
+  const ProgramRun yield = Plan("--yield --length 12 --prices " + prices_);
+  ASSERT_EQ(yield.status, 0);
+  const std::string valued = (dir_ / "valued.pdf").string(), bare = (dir_ / "bare.pdf").string();
+  ASSERT_EQ(Plan("--pdf " + valued + " --length 12 --prices " + prices_).status, 0);
+  ASSERT_EQ(Plan("--pdf " + bare + " --length 12").status, 0);
+  if (RunCommand("command -v pdftotext >/dev/null").status != 0)
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  // The sheet's figures are the yield's: each face, the sums, the log's cost and the margin.
+  const std::string sheet = PdfText(valued, 1, 99);
+  std::string faces = "Value of the boards: ";
+  for (int face = 1; face <= 4; ++face) {
+    const std::string label = "Face " + std::to_string(face);
+    faces += (face > 1 ? " " : "") + label + " " + ValueOf(yield.out, label);
+  }
+  EXPECT_NE(sheet.find(faces), std::string::npos) << faces << "\n" << sheet;
+  const std::string sums = "Value: Boards " + ValueOf(yield.out, "Boards") + " Cant 115.20 Total " +
+                           ValueOf(yield.out, "Total") + " Log cost (Doyle) 67.20 Margin " +
+                           ValueOf(yield.out, "Margin");
+  EXPECT_NE(sheet.find(sums), std::string::npos) << sums << "\n" << sheet;
+  const std::string plain = PdfText(bare, 1, 99);
+  EXPECT_NE(plain.find("Log total:"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("Value"), std::string::npos) << plain;
+
+  // A log list's sheets are valued at each log's own length.
+  const std::string list = Write("logs.csv", "name,diameter,length\nOak,20,12\n");
+  const std::string listPdf = (dir_ / "list.pdf").string();
+  ASSERT_EQ(Plan("--logs " + list + " --pdf " + listPdf + " --prices " + prices_).status, 0);
+  EXPECT_NE(PdfText(listPdf, 2, 2).find(sums), std::string::npos) << PdfText(listPdf, 2, 2);
+}
+#endif
+
 TEST_F(BrevlinPlanPrices, TheLogListGainsTheColumnsInItsOrder) {
   std::string list = "name,diameter,length,cant_width\n";
   for (int i = 0; i < 40; ++i)
@@ -186,8 +242,11 @@ TEST_F(BrevlinPlanPrices, APriceFileBesideTheCaseFileAndBadOnes) {
 
   const ProgramRun usage = Plan("--prices " + prices_, true);
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.out.find("--prices goes with --best, --yield, --json or --logs (not --pdf)"),
+  EXPECT_NE(usage.out.find("--prices goes with --best, --yield, --json, --pdf or --logs"),
             std::string::npos);
+  const ProgramRun sheet = Plan("--pdf x.pdf --prices " + prices_, true);
+  EXPECT_EQ(sheet.status, 2);
+  EXPECT_NE(sheet.out.find("--prices with --pdf needs --length"), std::string::npos) << sheet.out;
   EXPECT_EQ(Plan("--best --yield --length 8").status, 2);
 }
 

@@ -399,10 +399,11 @@ class TForm1StartTest : public QObject {
       menus << Shown(menu->text()) + ": " + items.join(", ");
     }
     QCOMPARE(menus,
-             (QStringList{"File: Load a saved case, Save this case, Open log list..., Print cut "
-                          "sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
-                          "View: Log yield... Ctrl+Y, Log list... Ctrl+L",
-                          "Help: User guide F1, About Brevlin"}));
+             (QStringList{
+                 "File: Load a saved case, Save this case, Open log list..., Prices..., Print cut "
+                 "sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
+                 "View: Log yield... Ctrl+Y, Log list... Ctrl+L",
+                 "Help: User guide F1, About Brevlin"}));
   }
 };
 

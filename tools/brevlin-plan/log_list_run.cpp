@@ -193,7 +193,8 @@ bool IsRegularFile(const std::string& path) {
 
 // --pdf: the totals come first on paper, so the list is read and planned twice: once for the
 // totals, once for the pages, and no more than one log is held at a time.
-int WritePdf(const PlanOptions& options, const CaseInputs& current, char separator) {
+int WritePdf(const PlanOptions& options, const CaseInputs& current,
+             const std::optional<PriceList>& prices, char separator) {
   if (!IsRegularFile(options.logs)) {
     ListInput probe(options.logs);  // a list that cannot be opened says so first
     std::cerr << "brevlin-plan: --pdf reads the log list twice, so it must be a file, not "
@@ -229,6 +230,7 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current, char separat
   settings.imageWidth = options.imageWidth;
   settings.imageHeight = options.imageHeight;
   settings.title = options.logs;
+  settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())
       ->WriteLogList(options.pdf, next, totals, settings);
@@ -241,7 +243,7 @@ int RunLogList(const PlanOptions& options, const CaseInputs& current,
                const std::optional<PriceList>& prices, char decimalSeparator) {
   try {
     if (!options.pdf.empty())
-      return WritePdf(options, current, decimalSeparator);
+      return WritePdf(options, current, prices, decimalSeparator);
     return WriteRows(options, current, prices, decimalSeparator);
   } catch (const LogListError& e) {
     std::cerr << TerminalLines(WithPath(options.logs, e.what())) << '\n';

@@ -201,15 +201,15 @@ int Run(int argc, char** argv) {
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
-    if ((options.yield || options.json || options.best || !options.logs.empty()) &&
-        options.pdf.empty())
+    if (options.yield || options.json || options.best || !options.logs.empty() ||
+        (!options.pdf.empty() && !options.length.empty()))
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
       return brevlin::plan::RunOrder(options, inputs, prices, separator);
     if (!options.logs.empty())
       return brevlin::plan::RunLogList(options, inputs, prices, separator);
     if (!options.pdf.empty())
-      return brevlin::plan::WriteCutSheetFile(options, inputs);
+      return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
       if (!options.length.empty())
         brevlin::ParseYieldLength(options.length, separator);  // a refused length plans nothing

@@ -152,9 +152,13 @@ void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
         "patterns of the whole log");
   if (options.best && (options.listCases || options.saveCase))
     throw UsageError("--best plans the inputs: it does not go with --list-cases or --save-case");
-  const bool valued = options.best || options.yield || options.json || !options.logs.empty();
-  if (options.prices && (!valued || !options.pdf.empty()))
-    throw UsageError("--prices goes with --best, --yield, --json or --logs (not --pdf)");
+  const bool valued = options.best || options.yield || options.json || !options.logs.empty() ||
+                      !options.pdf.empty();
+  if (options.prices && !valued)
+    throw UsageError("--prices goes with --best, --yield, --json, --pdf or --logs");
+  // A single log's sheet is valued at its length; a log list's logs each have theirs.
+  if (options.prices && !options.pdf.empty() && options.logs.empty() && options.length.empty())
+    throw UsageError("--prices with --pdf needs --length: the value is that of the log's boards");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 
 namespace brevlin::plan {
 
-int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs) {
+int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
+                      const std::optional<PriceList>& prices) {
   const char separator = LocaleDecimalSeparator();
   ParseLogLength(options.length, separator);  // a refused length plans nothing and loads no Qt
   const LogPlan plan =
@@ -19,7 +20,8 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs) {
                      inputs.TextFormat},
                     LogPlanKeeps::TextAndDrawings);
   const CutSheet sheet = CutSheet::Make(
-      plan, CutSheetRequest{options.caseName.value_or(std::string()), options.length});
+      plan,
+      CutSheetRequest{options.caseName.value_or(std::string()), options.length, false, prices});
 
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
+
+#include "sawlog/prices/price_list.h"
 #include "tools/brevlin-plan/plan_options.h"
 
 namespace brevlin::plan {
 
 // Writes the cut sheet of the inputs, titled with options.caseName when one was given, to
-// options.pdf through the PDF module, without a display. Faces that could not be planned are on
+// options.pdf through the PDF module, without a display; with prices and a log length, the sheet
+// tells the plan's value at them. Faces that could not be planned are on
 // the sheet and on standard error; the result is the exit status: 0, or 1 when anything could not
 // be planned. Throws brevlin::Error when no file could be written.
-int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs);
+int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
+                      const std::optional<PriceList>& prices);
 
 }  // namespace brevlin::plan

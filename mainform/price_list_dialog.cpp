@@ -1,0 +1,213 @@
+#include "mainform/price_list_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "mainform/cases/case_file_place.h"
+#include "mainform/main_window_link.h"
+#include "sawlog/prices/price_rows.h"
+#include "utils/posix_file_system.h"
+
+namespace brevlin {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"};
+
+// The table's rows of a list, in the order of its file.
+std::vector<QStringList> RowsOf(const PriceList& list) {
+  std::vector<QStringList> rows;
+  for (const BoardPrice& board : list.Boards())
+    rows.push_back({"board", Q(PriceNumberText(board.Thickness)),
+                    board.MinWidth == Extended(0) ? QString() : Q(PriceNumberText(board.MinWidth)),
+                    Q(PriceNumberText(board.PerBoardFoot)), QString()});
+  rows.push_back({"cant", {}, {}, Q(PriceNumberText(list.CantPerBoardFoot())), {}});
+  rows.push_back(
+      {"log", {}, {}, Q(PriceNumberText(list.Log().PerThousand)), Q(LogRuleKey(list.Log().Rule))});
+  return rows;
+}
+
+// A cell as a CSV field: quoted, its quotes doubled, where a comma or a quote would end it.
+std::string CsvCell(const QString& cell) {
+  const std::string text = cell.trimmed().toStdString();
+  if (text.find_first_of(",\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    quoted += c;
+    if (c == '"')
+      quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
+    : QDialog(parent),
+      place_(place),
+      table_(new QTableWidget(0, static_cast<int>(kColumns.size()))),
+      error_(new QLabel) {
+  setWindowTitle(tr("Prices"));
+  setObjectName("PriceListDialog");
+  table_->setObjectName("PriceTable");
+  table_->setHorizontalHeaderLabels(kColumns);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->setToolTip(tr("The line of the price file"));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  error_->setObjectName("PriceErrorLabel");
+  error_->setWordWrap(true);
+  error_->setStyleSheet("color: #b00000; font-weight: bold");
+  error_->hide();
+
+  auto* note = new QLabel(
+      tr("Boards sell by the board foot, by thickness, from a least width (empty: every width); "
+         "the cant by the board foot; logs cost a price a thousand board feet by a rule "
+         "(doyle, scribner, international-1/4 or international-1/8).\nKept in %1")
+          .arg(Q(place_.Write.empty() ? place_.Read : place_.Write)));
+  note->setWordWrap(true);
+  note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* add = new QPushButton(tr("&Add row"));
+  auto* remove = new QPushButton(tr("&Remove row"));
+  add->setObjectName("AddPriceBtn");
+  remove->setObjectName("RemovePriceBtn");
+  auto* rowButtons = new QHBoxLayout;
+  rowButtons->addWidget(add);
+  rowButtons->addWidget(remove);
+  rowButtons->addStretch(1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(note);
+  column->addWidget(table_, 1);
+  column->addLayout(rowButtons);
+  column->addWidget(error_);
+  column->addWidget(buttons);
+
+  connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
+  connect(remove, &QPushButton::clicked, this, &PriceListDialog::RemoveSelectedRows);
+  connect(buttons, &QDialogButtonBox::accepted, this, &PriceListDialog::Save);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  if (const std::optional<PriceList> list = LoadPriceList(place_.Read)) {
+    for (const QStringList& row : RowsOf(*list))
+      AddRow(row);
+  } else {
+    AddRow({"board", "1", "", "", ""});
+    AddRow({"cant", "", "", "", ""});
+    AddRow({"log", "", "", "", "doyle"});
+  }
+  resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+}
+
+void PriceListDialog::AddRow(const QStringList& cells) {
+  const int row = table_->rowCount();
+  table_->insertRow(row);
+  for (int c = 0; c < table_->columnCount(); ++c)
+    table_->setItem(row, c, new QTableWidgetItem(cells.value(c)));
+  NumberRows();
+  if (cells.isEmpty())
+    table_->setCurrentCell(row, 0);
+}
+
+void PriceListDialog::RemoveSelectedRows() {
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  if (rows.empty() && table_->currentRow() >= 0)
+    rows.insert(table_->currentRow());
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    table_->removeRow(*row);
+  NumberRows();
+}
+
+// Each row headed with its line in the text Save reads, so that "Line N" points at it.
+void PriceListDialog::NumberRows() {
+  QStringList lines;
+  for (int r = 0; r < table_->rowCount(); ++r)
+    lines << QString::number(r + 2);  // the header is line 1
+  table_->setVerticalHeaderLabels(lines);
+}
+
+std::string PriceListDialog::TableText() const {
+  std::string text = std::string(kPriceHeader) + "\n";
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    std::string row;
+    bool blank = true;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      const QTableWidgetItem* item = table_->item(r, c);
+      const QString cell = item ? item->text() : QString();
+      blank = blank && cell.trimmed().isEmpty();
+      row += (c ? "," : "") + CsvCell(cell);
+    }
+    // A row left empty is a blank line, skipped as the file's are, and the lines stay the rows.
+    text += (blank ? std::string() : row) + "\n";
+  }
+  return text;
+}
+
+// The row a "Line N: ..." message is about, selected, so that the user sees which it is.
+void PriceListDialog::SelectRowOf(const QString& message) {
+  static const QRegularExpression line("^Line (\\d+):");
+  const QRegularExpressionMatch match = line.match(message);
+  const int row = match.hasMatch() ? match.captured(1).toInt() - 2 : -1;
+  if (row >= 0 && row < table_->rowCount())
+    table_->selectRow(row);
+}
+
+void PriceListDialog::Save() {
+  try {
+    const PriceList list = PriceList::Parse(TableText());
+    if (place_.Write.empty())
+      throw WriteError(kPriceFileName, "there is no folder to keep the price list in");
+    if (place_.MakeFolder) {
+      const std::string folder = place_.Write.substr(0, place_.Write.rfind('/'));
+      try {
+        PosixFiles().MakeFolders(folder);
+      } catch (const std::system_error& e) {
+        throw WriteError(place_.Write, e.code().message());
+      }
+    }
+    SavePriceList(place_.Write, list);
+  } catch (const Error& e) {
+    error_->setText(Q(e.what()));
+    error_->show();
+    SelectRowOf(error_->text());
+    return;
+  }
+  accept();
+}
+
+bool EditPrices(MainWindowLink& link, QWidget* parent) {
+  const PriceFilePlace place =
+      PriceFileBeside(ChooseCaseFile(link.ProgramFolder(), link.ConfigFolder()));
+  std::optional<PriceListDialog> dialog;
+  try {
+    dialog.emplace(place, parent);
+  } catch (const Error& e) {
+    QMessageBox::warning(parent, QObject::tr("Prices"), Q(e.what()));
+    return false;
+  }
+  if (dialog->exec() != QDialog::Accepted)
+    return false;
+  emit link.PricesChanged();
+  return true;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "sawlog/prices/price_file_place.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace brevlin {
+
+class MainWindowLink;
+
+// The sawyer's price list as a table to edit: one row per price (item, thickness, min_width,
+// price, rule, as in the price file), rows added and removed, Save or Cancel. Save reads the
+// table as the price file would be read and writes the list whole to place.Write; a row the
+// reader refuses shows its message ("Line 3: ..."; the table's row headers are those lines) and
+// the dialog stays open with nothing written. Cancel writes nothing.
+class PriceListDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The rows of the list in place.Read, or a board, a cant and a log row to fill in when there
+  // is no file. Throws ReadError and PriceListError for a file that cannot be used.
+  PriceListDialog(const PriceFilePlace& place, QWidget* parent = nullptr);
+
+  QTableWidget* Table() const { return table_; }
+  QLabel* ErrorLabel() const { return error_; }
+
+  void AddRow(const QStringList& cells = {});
+  void RemoveSelectedRows();
+  // Writes the table's list and accepts; on a refused row or a failed write, shows why and
+  // stays open.
+  void Save();
+
+ private:
+  void NumberRows();
+  void SelectRowOf(const QString& message);
+  std::string TableText() const;
+
+  PriceFilePlace place_;
+  QTableWidget* table_;
+  QLabel* error_;
+};
+
+// Opens the dialog on the price list beside the link's case file; after a save the link tells
+// the companions (PricesChanged). A price file that cannot be used is shown in a message box
+// and nothing opens. True when a list was saved.
+bool EditPrices(MainWindowLink& link, QWidget* parent);
+
+}  // namespace brevlin

@@ -1,0 +1,199 @@
+// The price list's dialog: opened from the File menu and from the log yield view's value panel,
+// a price edited and saved into the file, a bad row refused with the reader's line, Cancel.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "mainform/log_yield_view.h"
+#include "mainform/pattern_value_panel.h"
+#include "mainform/price_list_dialog.h"
+#include "mainform/tform1.h"
+#include "tests/store/temp_folder.h"
+#include "tests/support/modal_driver.h"
+#include "tests/window/offscreen_main.h"
+#include "tests/window/window_test_support.h"
+
+using brevlin::PriceListDialog;
+using brevlin::TForm1;
+using brevlin::test::ModalDriver;
+
+namespace {
+
+constexpr char kPrices[] =
+    "item,thickness,min_width,price,rule\n"
+    "board,1,,0.95,\nboard,1,8,1.20,\nboard,2,,0.85,\ncant,,,0.60,\nlog,,,350,doyle\n";
+
+QString Cell(const QTableWidget* table, int row, int column) {
+  const QTableWidgetItem* item = table->item(row, column);
+  return item ? item->text() : QString();
+}
+
+// The first row whose cells start with `cells`.
+int RowOf(const QTableWidget* table, const QStringList& cells) {
+  for (int r = 0; r < table->rowCount(); ++r) {
+    bool same = true;
+    for (int c = 0; c < cells.size(); ++c)
+      same = same && Cell(table, r, c) == cells[c];
+    if (same)
+      return r;
+  }
+  return -1;
+}
+
+QPushButton* Button(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  return dialog->findChild<QDialogButtonBox*>()->button(which);
+}
+
+// An answer that edits the dialog's table, then presses `button`; the error label's text, if any
+// shows, is kept in `error`.
+ModalDriver::Answer Edit(std::function<void(QTableWidget*)> edit,
+                         QDialogButtonBox::StandardButton button, QString* error = nullptr) {
+  return [edit, button, error](QWidget* widget) {
+    auto* dialog = qobject_cast<PriceListDialog*>(widget);
+    if (dialog == nullptr)
+      return false;
+    edit(dialog->Table());
+    Button(dialog, button)->click();
+    if (error)
+      *error = dialog->ErrorLabel()->isVisible() ? dialog->ErrorLabel()->text() : QString();
+    if (dialog->isVisible())
+      Button(dialog, QDialogButtonBox::Cancel)->click();
+    return true;
+  };
+}
+
+void SetPrice(QTableWidget* table, const QStringList& row, const QString& price) {
+  const int r = RowOf(table, row);
+  QVERIFY(r >= 0);
+  table->item(r, 3)->setText(price);
+}
+
+}  // namespace
+
+class PriceListDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void FileMenuPricesEditsAPriceAndSavesTheFile() {
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    brevlin::test::WriteBytes(file, kPrices);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    QAction* action = form->findChild<QAction*>("PricesAct");
+    QVERIFY(action);
+    QCOMPARE(action->text(), QString("P&rices..."));
+    QStringList shown;
+    ModalDriver answers;
+    answers.Then(Edit(
+        [&shown](QTableWidget* table) {
+          for (int r = 0; r < table->rowCount(); ++r)
+            shown << QStringList{Cell(table, r, 0), Cell(table, r, 1), Cell(table, r, 2),
+                                 Cell(table, r, 3), Cell(table, r, 4)}
+                         .join(',');
+          SetPrice(table, {"board", "1", ""}, "1.10");
+        },
+        QDialogButtonBox::Save));
+    action->trigger();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
+    QCOMPARE(shown, QStringList({"board,1,,0.95,", "board,1,8,1.2,", "board,2,,0.85,",
+                                 "cant,,,0.6,", "log,,,350,doyle"}));
+    const std::string saved = brevlin::test::ReadBytes(file);
+    QVERIFY2(saved.find("board,1,,1.1,") != std::string::npos, saved.c_str());
+    QVERIFY2(saved.find("board,1,8,1.2,") != std::string::npos, saved.c_str());
+  }
+
+  // A row the reader refuses: its line's message in the dialog, which stays open, and the file
+  // as it was; Cancel after it writes nothing either.
+  void ABadPriceIsRefusedAndCancelWritesNothing() {
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    brevlin::test::WriteBytes(file, kPrices);
+    brevlin::PriceFilePlace place{file, file, false};
+    PriceListDialog dialog(place);
+    dialog.show();
+    SetPrice(dialog.Table(), {"board", "2", ""}, "abc");
+    Button(&dialog, QDialogButtonBox::Save)->click();
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(dialog.ErrorLabel()->text().startsWith("Line 4: the price \"abc\" is not a number"),
+             qPrintable(dialog.ErrorLabel()->text()));
+    QCOMPARE(dialog.Table()->verticalHeaderItem(2)->text(), QString("4"));  // the line's row
+    QCOMPARE(dialog.Table()->currentRow(), 2);
+    QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
+    // A thickness without a price for every width is the list's fault, not a row's.
+    SetPrice(dialog.Table(), {"board", "2", ""}, "0.9");
+    dialog.Table()->item(RowOf(dialog.Table(), {"board", "2"}), 2)->setText("6");
+    Button(&dialog, QDialogButtonBox::Save)->click();
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(dialog.ErrorLabel()->text().contains("2-inch boards"),
+             qPrintable(dialog.ErrorLabel()->text()));
+    Button(&dialog, QDialogButtonBox::Cancel)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
+  }
+
+  // Without a file: rows to fill in; Cancel makes no file, a save with a row added makes it.
+  void WithoutAFileRowsAreAddedAndSaved() {
+    brevlin::test::TempFolder folder;
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    ModalDriver answers;
+    answers.Then(Edit([](QTableWidget*) {}, QDialogButtonBox::Cancel));
+    QVERIFY(!brevlin::EditPrices(form->Link(), form.get()));
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(folder.Listing(), std::string());
+
+    QString error;
+    answers.Then(Edit(
+        [](QTableWidget* table) {
+          auto* dialog = qobject_cast<PriceListDialog*>(table->window());
+          SetPrice(table, {"board", "1"}, "0.95");
+          SetPrice(table, {"cant"}, "0.6");
+          SetPrice(table, {"log"}, "350");
+          dialog->AddRow({"board", "2", "", "0.85", ""});
+          dialog->AddRow();  // an empty row is skipped, as a blank line is
+          table->setCurrentCell(RowOf(table, {"board", "1"}), 0);
+          dialog->AddRow({"board", "3", "", "oops", ""});
+          table->setCurrentCell(table->rowCount() - 1, 3);
+          dialog->RemoveSelectedRows();
+        },
+        QDialogButtonBox::Save, &error));
+    QVERIFY(brevlin::EditPrices(form->Link(), form.get()));
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(error, QString());
+    const std::string saved = brevlin::test::ReadBytes(folder.PathOf("Brevlin-prices.csv"));
+    QCOMPARE(saved, std::string("item,thickness,min_width,price,rule\nboard,1,,0.95,\n"
+                                "board,2,,0.85,\ncant,,,0.6,\nlog,,,350,doyle\n"));
+  }
+
+  // The value panel's button opens the same dialog, and the view shows the new prices.
+  void TheValuePanelEditsThePricesAndTheViewFollows() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), kPrices);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->findChild<QAction*>("LogYieldAct")->trigger();
+    auto* view = form->findChild<brevlin::LogYieldView*>();
+    QVERIFY(view);
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    QTableWidget* value = panel->ValueTable();
+    const int cantRow = 1;  // the log's figures: Boards, Cant, Total...
+    QCOMPARE(value->item(cantRow, 2)->text(), QString("Cant"));
+    QCOMPARE(value->item(cantRow, 3)->text(), QString("153.60"));  // 256 board feet at 0.60
+    ModalDriver answers;
+    answers.Then(Edit([](QTableWidget* table) { SetPrice(table, {"cant"}, "0.5"); },
+                      QDialogButtonBox::Save));
+    panel->EditPricesButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(value->item(cantRow, 3)->text(), QString("128.00"));
+  }
+};
+
+BREVLIN_QTEST_MAIN(PriceListDialogTest)
+#include "price_list_dialog_test.moc"
