@@ -1,10 +1,15 @@
-# brevlin_library(NAME [QT_FREE] SOURCES file... [LINKS target...]): the library of one folder,
-# brevlin_NAME with the alias Brevlin::NAME, its headers included from the project's root.
+# brevlin_library(NAME [QT_FREE] [OBJECT] SOURCES file... [LINKS target...]): the library of one
+# folder, brevlin_NAME with the alias Brevlin::NAME, its headers included from the project's root.
 # QT_FREE libraries form Brevlin::core; Qt's code generators are off for them, and a build with
-# BREVLIN_GUI=OFF (no Qt at all) builds every one of them.
+# BREVLIN_GUI=OFF (no Qt at all) builds every one of them. OBJECT makes object files instead of a
+# static library: what a library loaded at run time shows outside (brevlin_loaded_library).
 function(brevlin_library name)
-  cmake_parse_arguments(arg "QT_FREE" "" "SOURCES;LINKS" ${ARGN})
-  add_library(brevlin_${name} STATIC ${arg_SOURCES})
+  cmake_parse_arguments(arg "QT_FREE;OBJECT" "" "SOURCES;LINKS" ${ARGN})
+  if(arg_OBJECT)
+    add_library(brevlin_${name} OBJECT ${arg_SOURCES})
+  else()
+    add_library(brevlin_${name} STATIC ${arg_SOURCES})
+  endif()
   add_library(Brevlin::${name} ALIAS brevlin_${name})
   target_include_directories(brevlin_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(brevlin_${name} PUBLIC ${arg_LINKS})
