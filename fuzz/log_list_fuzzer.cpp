@@ -15,8 +15,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_reader.h"
 
 namespace brevlin::fuzz {
 namespace {

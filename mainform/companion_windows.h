@@ -8,8 +8,6 @@ class QWidget;
 
 namespace brevlin {
 
-class LogListWindow;
-class LogYieldView;
 class MainWindowLink;
 struct CutSheet;
 
@@ -17,8 +15,9 @@ struct CutSheet;
 class CompanionWindows {
  public:
   // New windows of their own, owned by the main window of `link`, not shown yet.
-  virtual LogYieldView* NewLogYieldView(MainWindowLink& link) const = 0;
-  virtual LogListWindow* NewLogListWindow(MainWindowLink& link) const = 0;
+  // A LogYieldView and a LogListWindow (companions/); the window knows them as widgets only.
+  virtual QWidget* NewLogYieldView(MainWindowLink& link) const = 0;
+  virtual QWidget* NewLogListWindow(MainWindowLink& link) const = 0;
   // Asks for a printer in the print dialog over `window` and prints the sheet on it; nothing
   // when the user cancels. Throws what painting the sheet throws.
   virtual void PrintCutSheet(QWidget* window, const CutSheet& sheet) const = 0;

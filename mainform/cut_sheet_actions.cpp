@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 
 #include "mainform/companion_windows.h"
-#include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/log_length_dialog.h"
 #include "mainform/main_window_link.h"
-#include "mainform/painting/cut_sheet_pdf.h"
+#include "printing/cut_sheet_pdf.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/prices/price_file_place.h"
 #include "utils/qt/run_handler.h"
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "mainform/cutsheet/cut_sheet.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 
 namespace brevlin {
 

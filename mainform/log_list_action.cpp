@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 #include "mainform/companion_windows.h"
-#include "mainform/log_list_window.h"
 #include "mainform/main_window_link.h"
 #include "utils/qt/run_handler.h"
 

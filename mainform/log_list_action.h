@@ -3,10 +3,10 @@
 #include <QObject>
 
 class QAction;
+class QWidget;
 
 namespace brevlin {
 
-class LogListWindow;
 class MainWindowLink;
 
 // "Log list..." (Ctrl+L anywhere in the main window): opens the window's one log list, or raises it
@@ -19,7 +19,7 @@ class LogListAction : public QObject {
   explicit LogListAction(MainWindowLink& link);
 
   QAction* Action() const { return action_; }
-  LogListWindow* Window() const { return window_; }  // nullptr until first opened
+  QWidget* Window() const { return window_; }  // the LogListWindow; nullptr until first opened
 
   void Open();
   // "Open log list...": the list, then its own dialog for the file to open.
@@ -28,7 +28,7 @@ class LogListAction : public QObject {
  private:
   MainWindowLink& link_;
   QAction* action_;
-  LogListWindow* window_ = nullptr;  // owned by the main window
+  QWidget* window_ = nullptr;  // owned by the main window
 };
 
 }  // namespace brevlin

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 #include "mainform/companion_windows.h"
-#include "mainform/log_yield_view.h"
 #include "mainform/main_window_link.h"
 #include "utils/qt/run_handler.h"
 

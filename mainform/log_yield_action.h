@@ -3,10 +3,10 @@
 #include <QObject>
 
 class QAction;
+class QWidget;
 
 namespace brevlin {
 
-class LogYieldView;
 class MainWindowLink;
 
 // "Log yield..." (Ctrl+Y anywhere in the window, also in its text boxes, whose own Ctrl+Y redo
@@ -21,7 +21,7 @@ class LogYieldAction : public QObject {
   explicit LogYieldAction(MainWindowLink& link);
 
   QAction* Action() const { return action_; }
-  LogYieldView* View() const { return view_; }  // nullptr until first opened
+  QWidget* View() const { return view_; }  // the LogYieldView; nullptr until first opened
 
   void Open();
 
@@ -31,7 +31,7 @@ class LogYieldAction : public QObject {
  private:
   MainWindowLink& link_;
   QAction* action_;
-  LogYieldView* view_ = nullptr;  // owned by the main window
+  QWidget* view_ = nullptr;  // owned by the main window
 };
 
 }  // namespace brevlin

@@ -8,32 +8,37 @@ cd "${1:-$(dirname "$0")/..}"
 # folder: the folders it may include from (its own always).
 layers=(
   "utils:"
-  "fendrik/prime_list_generator:fendrik"
   "fendrik:utils"
+  "fendrik/prime_list_generator:fendrik"
   "varnoth:utils"
   "mainform/model:utils fendrik"
   "mainform/cases:utils mainform/model"
   "mainform/canvas:utils mainform/model"
   "sawlog/log_plan:utils mainform/model mainform/canvas"
-  "mainform/log_rules:utils"
-  "mainform/yield:utils mainform/model mainform/canvas mainform/log_rules sawlog/log_plan"
-  "sawlog/prices:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan"
-  "sawlog/best_pattern:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan sawlog/prices"
-  "mainform/cutsheet:utils mainform/model mainform/canvas mainform/log_rules mainform/yield sawlog/log_plan sawlog/prices"
-  "mainform/loglist:utils mainform/model mainform/canvas mainform/cases mainform/log_rules mainform/yield sawlog/log_plan sawlog/prices"
-  "sawlog/order:utils mainform/log_rules mainform/loglist"
-  "sawlog/order_model:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield mainform/loglist sawlog/log_plan sawlog/prices sawlog/order"
-  "sawlog/order_solver:utils mainform/cases mainform/model mainform/canvas mainform/log_rules mainform/yield mainform/loglist sawlog/log_plan sawlog/prices sawlog/order sawlog/order_model"
+  "sawlog/log_rules:utils"
+  "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
+  "sawlog/prices:utils mainform/cases sawlog/log_plan sawlog/log_rules sawlog/yield"
+  "sawlog/best_pattern:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/log_list:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/order:utils sawlog/log_rules sawlog/log_list"
+  "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
+  "sawlog/order_solver:sawlog/log_rules sawlog/order_model"
   "utils/qt:utils"
-  "mainform/painting:utils utils/qt mainform/model mainform/canvas mainform/log_rules mainform/cutsheet mainform/yield mainform/loglist sawlog/log_plan sawlog/prices"
-  "mainform/widgets:utils utils/qt mainform/model mainform/canvas mainform/painting"
+  "mainform/painting:utils mainform/canvas"
+  "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list"
+  "mainform/widgets:utils utils/qt mainform/model mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt fendrik mainform/model mainform/cases mainform/canvas mainform/log_rules mainform/yield mainform/cutsheet mainform/loglist mainform/painting mainform/widgets loaddlg sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order sawlog/order_model sawlog/order_solver"
+  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/cut_sheet"
+  "companions/cut_sheet:printing"
+  "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/yield sawlog/prices sawlog/best_pattern"
+  "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver"
+  "companions:mainform companions/cut_sheet companions/log_yield companions/log_list"
 )
-qt_free=(utils fendrik fendrik/prime_list_generator varnoth sawlog/log_plan sawlog/prices sawlog/best_pattern sawlog/order
-         sawlog/order_model sawlog/order_solver mainform/model mainform/cases mainform/canvas
-         mainform/log_rules
-         mainform/yield mainform/cutsheet mainform/loglist)
+qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
+         mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices
+         sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
+         sawlog/order_solver)
 
 breaches=0
 for layer in "${layers[@]}"; do

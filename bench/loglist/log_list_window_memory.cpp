@@ -14,8 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "companions/log_list/log_list_window.h"
 #include "mainform/log_list_action.h"
-#include "mainform/log_list_window.h"
 #include "mainform/tform1.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "mainform/yield/cant_width_curve.h"
-#include "mainform/yield/log_yield.h"
+#include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/log_yield.h"
 
 namespace brevlin {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "mainform/log_rules/log_measure.h"
-#include "mainform/yield/cant_width_curve.h"
-#include "mainform/yield/log_yield.h"
+#include "sawlog/log_rules/log_measure.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/log_yield.h"
 
 namespace brevlin {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string_view>
 
-#include "mainform/log_rules/log_measure.h"
-#include "mainform/loglist/csv_record_reader.h"
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_text.h"
+#include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_text.h"
+#include "sawlog/log_rules/log_measure.h"
 #include "sawlog/order/order_error.h"
 #include "utils/parse_float.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "mainform/yield/log_yield.h"
+#include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
 
 namespace brevlin {

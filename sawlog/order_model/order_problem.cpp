@@ -6,9 +6,9 @@
 #include <thread>
 #include <variant>
 
-#include "mainform/log_rules/board_feet.h"
-#include "mainform/loglist/log_list_text.h"
+#include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/log_rules/board_feet.h"
 #include "sawlog/order/order_error.h"
 #include "utils/errors.h"
 

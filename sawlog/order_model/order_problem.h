@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_entry.h"
-#include "mainform/loglist/log_plan.h"
-#include "mainform/yield/log_yield.h"
+#include "sawlog/log_list/log_list_entry.h"
+#include "sawlog/log_list/log_result.h"
 #include "sawlog/order/order_line.h"
 #include "sawlog/order_model/order_prices.h"
+#include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
 
 namespace brevlin {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "mainform/log_rules/board_feet.h"
+#include "sawlog/log_rules/board_feet.h"
 
 namespace brevlin {
 

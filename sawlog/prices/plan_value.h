@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "mainform/yield/log_yield.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
 
 namespace brevlin {

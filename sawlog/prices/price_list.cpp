@@ -4,7 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "mainform/log_rules/board_feet.h"
+#include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/output_file.h"
 #include "utils/parse_float.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mainform/yield/log_yield.h"
+#include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
 #include "utils/extended.h"
 

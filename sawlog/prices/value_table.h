@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "mainform/yield/yield_table.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/yield_table.h"
 
 namespace brevlin {
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "mainform/canvas/recording_canvas.h"
-#include "mainform/cutsheet/cut_sheet.h"
 #include "mainform/model/results_sink.h"
-#include "mainform/painting/cut_sheet_page.h"
-#include "mainform/painting/cut_sheet_pdf.h"
 #include "mainform/painting/image_canvas.h"
 #include "mainform/painting/painter_canvas.h"
 #include "pdf_words.h"
+#include "printing/cut_sheet_page.h"
+#include "printing/cut_sheet_pdf.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "tests/drawing/drawn_face.h"
 
 namespace brevlin {

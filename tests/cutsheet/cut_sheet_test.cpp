@@ -1,4 +1,4 @@
-#include "mainform/cutsheet/cut_sheet.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "tests/drawing/drawn_face.h"
 
 #include <gtest/gtest.h>

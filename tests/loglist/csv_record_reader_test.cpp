@@ -1,4 +1,4 @@
-#include "mainform/loglist/csv_record_reader.h"
+#include "sawlog/log_list/csv_record_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_error.h"
+#include "sawlog/log_list/log_list_error.h"
 #include "tests/loglist/test_streams.h"
 
 namespace brevlin {

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_reader.h"
 
 namespace brevlin::test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_reader.h"
 #include "tests/loglist/entry_text.h"
 
 namespace brevlin {

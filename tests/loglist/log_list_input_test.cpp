@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_file.h"
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_file.h"
+#include "sawlog/log_list/log_list_reader.h"
 #include "tests/loglist/entry_text.h"
 #include "tests/loglist/test_streams.h"
 

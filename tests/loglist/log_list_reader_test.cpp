@@ -1,4 +1,4 @@
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_error.h"
+#include "sawlog/log_list/log_list_error.h"
 #include "tests/loglist/entry_text.h"
 
 namespace brevlin {

@@ -1,4 +1,4 @@
-#include "mainform/loglist/log_list_writer.h"
+#include "sawlog/log_list/log_list_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_reader.h"
-#include "mainform/loglist/log_list_text.h"
+#include "sawlog/log_list/log_list_reader.h"
+#include "sawlog/log_list/log_list_text.h"
 
 namespace brevlin {
 namespace {

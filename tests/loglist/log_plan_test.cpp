@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_plan.h"
+#include "sawlog/log_list/log_result.h"
 
 namespace brevlin {
 namespace {

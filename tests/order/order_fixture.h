@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/loglist/log_list_entry.h"
+#include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/order/order_line.h"
 #include "sawlog/order_model/order_problem.h"
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <random>
 
-#include "mainform/log_rules/board_feet.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/log_rules/board_feet.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order_model/order_answer.h"
 #include "sawlog/order_model/order_price_list.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainform/yield/log_yield.h"
+#include "sawlog/yield/log_yield.h"
 
 namespace brevlin {
 namespace {

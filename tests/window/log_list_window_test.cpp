@@ -20,14 +20,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mainform/log_list_model.h"
-#include "mainform/log_list_task.h"
-#include "mainform/log_list_window.h"
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_plan.h"
+#include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_task.h"
+#include "companions/log_list/log_list_window.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_result.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/cutsheet/pdf_words.h"
 #include "tests/window/offscreen_main.h"

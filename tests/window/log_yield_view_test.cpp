@@ -14,10 +14,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "mainform/cant_curve_chart.h"
-#include "mainform/log_yield_view.h"
+#include "companions/log_yield/cant_curve_chart.h"
+#include "companions/log_yield/log_yield_view.h"
+#include "companions/log_yield/pattern_value_panel.h"
 #include "mainform/main_window_link.h"
-#include "mainform/pattern_value_panel.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"

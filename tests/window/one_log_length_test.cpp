@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_window.h"
+#include "companions/log_yield/log_yield_view.h"
 #include "mainform/log_length_dialog.h"
-#include "mainform/log_list_model.h"
-#include "mainform/log_list_window.h"
-#include "mainform/log_yield_view.h"
 #include "mainform/tform1.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/support/modal_driver.h"

@@ -18,9 +18,9 @@
 #include <sstream>
 #include <string>
 
-#include "mainform/log_list_model.h"
-#include "mainform/log_list_window.h"
-#include "mainform/order_result_view.h"
+#include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_window.h"
+#include "companions/log_list/order_result_view.h"
 #include "mainform/tform1.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/run_program.h"

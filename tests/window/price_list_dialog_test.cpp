@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "mainform/log_yield_view.h"
-#include "mainform/pattern_value_panel.h"
+#include "companions/log_yield/log_yield_view.h"
+#include "companions/log_yield/pattern_value_panel.h"
 #include "mainform/price_list_dialog.h"
 #include "mainform/tform1.h"
 #include "tests/store/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "mainform/log_rules/log_measure.h"
+#include "sawlog/log_rules/log_measure.h"
 
 #include <gtest/gtest.h>
 

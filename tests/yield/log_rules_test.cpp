@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "mainform/log_rules/doyle.h"
-#include "mainform/log_rules/international_rule.h"
-#include "mainform/log_rules/overrun.h"
-#include "mainform/log_rules/scribner_decimal_c.h"
+#include "sawlog/log_rules/doyle.h"
+#include "sawlog/log_rules/international_rule.h"
+#include "sawlog/log_rules/overrun.h"
+#include "sawlog/log_rules/scribner_decimal_c.h"
 
 namespace brevlin {
 namespace {

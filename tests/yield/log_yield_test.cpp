@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "mainform/yield/cant_width_curve.h"
-#include "mainform/yield/log_yield.h"
-#include "mainform/yield/yield_table.h"
+#include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/yield_table.h"
 #include "utils/errors.h"
 
 namespace brevlin {

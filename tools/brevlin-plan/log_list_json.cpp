@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "mainform/log_rules/overrun.h"
+#include "sawlog/log_rules/overrun.h"
 #include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {

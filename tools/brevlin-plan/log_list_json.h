@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "mainform/loglist/log_plan.h"
+#include "sawlog/log_list/log_result.h"
 #include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <sstream>
 
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_file.h"
-#include "mainform/loglist/log_list_reader.h"
-#include "mainform/loglist/log_list_source.h"
-#include "mainform/loglist/log_plan.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_file.h"
+#include "sawlog/log_list/log_list_reader.h"
+#include "sawlog/log_list/log_list_source.h"
+#include "sawlog/log_list/log_result.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
 #include "tools/brevlin-plan/parallel_map.h"

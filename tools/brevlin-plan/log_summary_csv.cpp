@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "mainform/log_rules/overrun.h"
 #include "mainform/model/format_measure.h"
 #include "mainform/model/saw_model.h"
+#include "sawlog/log_rules/overrun.h"
 #include "utils/csv_field.h"
 
 namespace brevlin::plan {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "mainform/loglist/log_list_error.h"
-#include "mainform/loglist/log_list_file.h"
-#include "mainform/loglist/log_list_reader.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/log_list/log_list_file.h"
+#include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
 #include "sawlog/order_model/order_price_list.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mainform/loglist/log_list_source.h"
+#include "sawlog/log_list/log_list_source.h"
 
 namespace brevlin {
 struct CutSheet;

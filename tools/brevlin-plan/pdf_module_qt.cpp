@@ -1,5 +1,5 @@
-#include "mainform/painting/cut_sheet_pdf.h"
-#include "mainform/painting/log_list_pdf.h"
+#include "printing/cut_sheet_pdf.h"
+#include "printing/log_list_pdf.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/qt_module_app.h"
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "mainform/model/format_measure.h"
-#include "mainform/yield/log_yield.h"
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/log_yield.h"
 
 namespace brevlin::plan {
 

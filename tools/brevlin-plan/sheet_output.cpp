@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "mainform/cutsheet/cut_sheet.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/terminal_text.h"

@@ -1,0 +1,699 @@
+#include "companions/log_list/log_list_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMarginsF>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "companions/log_list/log_list_load.h"
+#include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_plan_run.h"
+#include "companions/log_list/log_list_save_text.h"
+#include "companions/log_list/log_list_task.h"
+#include "companions/log_list/order_fill.h"
+#include "companions/log_list/order_result_view.h"
+#include "mainform/cases/case_file_place.h"
+#include "mainform/main_window_link.h"
+#include "mainform/widgets/labeled_edit.h"
+#include "printing/cut_sheet_pdf.h"
+#include "printing/log_list_pdf.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/prices/price_file_place.h"
+#include "sawlog/yield/yield_table.h"
+#include "utils/output_file.h"
+#include "utils/qt/run_handler.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr qreal kPrinterMarginMm = 12;
+constexpr int kPollMs = 100;
+
+constexpr int kWidth = 1240;  // cut to the screen where it is smaller
+constexpr int kHeight = 600;
+constexpr int kRowPadding = 8;
+
+constexpr QAbstractItemView::EditTriggers kEditTriggers = QAbstractItemView::EditKeyPressed |
+                                                          QAbstractItemView::AnyKeyPressed |
+                                                          QAbstractItemView::SelectedClicked;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string Bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QPushButton* Button(const QString& text, const char* name) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// An error of a job on the worker, in the box RunHandler shows.
+void ShowError(QWidget* owner, const QString& error) {
+  RunHandler(owner, [&error] { throw Error(error.toStdString()); });
+}
+
+}  // namespace
+
+LogListWindow::LogListWindow(MainWindowLink& form)
+    : QWidget(form.Window(), Qt::Window),
+      form_(form),
+      model_(new LogListModel(form.DecimalSeparator(), this)),
+      table_(new QTableView),
+      notice_(new QLabel),
+      totals_(new QLabel),
+      progress_(new QProgressBar),
+      cancel_(Button(tr("Cancel"), "LogListCancelBtn")),
+      poll_(new QTimer(this)) {
+  table_->setObjectName("LogListTable");
+  table_->setModel(model_);
+  table_->setEditTriggers(kEditTriggers);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->resizeColumnsToContents();
+  notice_->setObjectName("LogListNotice");
+  notice_->setWordWrap(true);
+  notice_->hide();
+  totals_->setObjectName("LogListTotals");
+  totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Cut to the room it has: a long line never widens the window.
+  totals_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  totals_->installEventFilter(this);
+  progress_->setObjectName("LogListProgress");
+  progress_->hide();
+  cancel_->hide();
+  poll_->setInterval(kPollMs);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(totals_, 1);
+  bottom->addWidget(progress_);
+  bottom->addWidget(cancel_);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(BuildButtons());
+  column->addWidget(table_, 1);
+  column->addWidget(notice_);
+  column->addLayout(bottom);
+  BuildRowActions();
+  BuildWindowActions();
+  resize(kWidth, kHeight);
+  folder_ = QDir::homePath();
+  ShowTitle();
+
+  connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
+  connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { SetModified(true); });
+  connect(table_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { UseRow(index.row()); });
+  connect(cancel_, &QPushButton::clicked, this, &LogListWindow::Cancel);
+  connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
+  form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
+  ShowTotals();
+}
+
+LogListWindow::~LogListWindow() {
+  // The workers stop before the table and the printer go.
+  delete run_;
+  delete task_;
+}
+
+QWidget* LogListWindow::BuildButtons() {
+  open_ = Button(tr("&Open..."), "LogListOpenBtn");
+  save_ = Button(tr("&Save as..."), "LogListSaveBtn");
+  addRow_ = Button(tr("&Add row"), "LogListAddBtn");
+  removeRows_ = Button(tr("&Remove rows"), "LogListRemoveBtn");
+  planAll_ = Button(tr("&Plan all"), "LogListPlanAllBtn");
+  printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
+  saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
+  fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  open_->setToolTip(tr("Ctrl+O"));
+  save_->setToolTip(tr("Ctrl+S"));
+  addRow_->setToolTip(tr("Insert"));
+  removeRows_->setToolTip(tr("Delete"));
+  printAll_->setToolTip(tr("Ctrl+P"));
+
+  auto* buttons = new QWidget;
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
+    row->addWidget(button);
+  row->addStretch(1);
+  row->addWidget(fillOrder_);
+  row->addStretch(1);
+  row->addWidget(printAll_);
+  row->addWidget(saveAllPdf_);
+  connect(open_, &QPushButton::clicked, this, &LogListWindow::Open);
+  connect(save_, &QPushButton::clicked, this, [this] { SaveAs(); });
+  connect(addRow_, &QPushButton::clicked, this, &LogListWindow::AddRow);
+  connect(removeRows_, &QPushButton::clicked, this, &LogListWindow::RemoveRows);
+  connect(planAll_, &QPushButton::clicked, this, &LogListWindow::PlanAll);
+  connect(printAll_, &QPushButton::clicked, this, &LogListWindow::PrintAll);
+  connect(saveAllPdf_, &QPushButton::clicked, this, &LogListWindow::SaveAllPdf);
+  connect(fillOrder_, &QPushButton::clicked, this, &LogListWindow::FillOrder);
+  return buttons;
+}
+
+// Insert and Delete on the table, unless a cell is being edited; also its context menu.
+void LogListWindow::BuildRowActions() {
+  insertAct_ = new QAction(tr("Add row"), table_);
+  deleteAct_ = new QAction(tr("Remove rows"), table_);
+  insertAct_->setShortcut(QKeySequence(Qt::Key_Insert));
+  deleteAct_->setShortcut(QKeySequence(Qt::Key_Delete));
+  for (QAction* action : {insertAct_, deleteAct_}) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    table_->addAction(action);
+  }
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(insertAct_, &QAction::triggered, this, &LogListWindow::AddRow);
+  connect(deleteAct_, &QAction::triggered, this, &LogListWindow::RemoveRows);
+}
+
+// The keys of a document window: Esc and Ctrl+W close it (Esc in a cell's editor drops the
+// edit instead), Ctrl+O opens, Ctrl+S saves, Ctrl+P prints. The buttons they click stand for
+// whether they may.
+void LogListWindow::BuildWindowActions() {
+  const struct {
+    const char* name;
+    QList<QKeySequence> keys;
+    QPushButton* button;
+  } actions[] = {
+      {"LogListCloseAct",
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
+       nullptr},
+      {"LogListOpenAct", {QKeySequence(Qt::CTRL | Qt::Key_O)}, open_},
+      {"LogListSaveAct", {QKeySequence(Qt::CTRL | Qt::Key_S)}, save_},
+      {"LogListPrintAct", {QKeySequence(Qt::CTRL | Qt::Key_P)}, printAll_},
+  };
+  for (const auto& [name, keys, button] : actions) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    if (button == nullptr) {
+      connect(action, &QAction::triggered, this, &QWidget::close);
+    } else {
+      QPushButton* target = button;
+      connect(action, &QAction::triggered, this, [target] {
+        if (target->isEnabled())
+          target->click();
+      });
+    }
+  }
+}
+
+void LogListWindow::Open() {
+  if (Busy() || !MayDropRows())
+    return;
+  QFileDialog dialog(this, tr("Open log list"), folder_, tr("Log lists (*.csv);;All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  StartOpening(dialog.selectedFiles().constFirst());
+}
+
+void LogListWindow::OpenFile(const QString& path) {
+  TakeList(LoadLogList(Bytes(path), form_.DecimalSeparator(), {}), path);
+}
+
+void LogListWindow::StartOpening(const QString& path) {
+  if (Busy())
+    return;
+  auto list = std::make_shared<LoadedLogList>();
+  const std::string bytes = Bytes(path);
+  const char separator = form_.DecimalSeparator();
+  task_ = new LogListTask(
+      [list, bytes, separator](LogListTask::Control& control) {
+        *list = LoadLogList(bytes, separator, [&control](std::uintmax_t read, std::uintmax_t size) {
+          control.SetProgress(static_cast<std::int64_t>(read), static_cast<std::int64_t>(size));
+          control.StopIfCancelled();
+        });
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this,
+          [this, list, path](bool cancelled, const QString& error) {
+            task_->deleteLater();
+            task_ = nullptr;
+            SetBusy(false);
+            const bool opened = !cancelled && error.isEmpty();
+            if (opened)
+              TakeList(std::move(*list), path);
+            else if (!error.isEmpty())
+              ShowError(this, error);
+            emit OpeningFinished(opened);
+          });
+  SetBusy(true);
+  task_->Start();
+}
+
+void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
+  model_->SetItems(std::move(list.items));
+  // A row error is known without planning.
+  const SawInputs current = form_.Inputs();
+  const LogPlanSettings settings = Settings();
+  for (const int row : list.errorRows)
+    model_->SetResults(row, {PlanLog(model_->Entry(row, current), settings)}, current);
+  path_ = path;
+  folder_ = QFileInfo(path).absolutePath();
+  SetModified(false);
+  QStringList warnings;
+  for (const std::string& warning : list.warnings)
+    warnings << Q(warning);
+  notice_->setText(warnings.join(QLatin1Char('\n')));
+  notice_->setVisible(!warnings.isEmpty());
+  table_->resizeColumnsToContents();
+  ShowTotals();
+}
+
+bool LogListWindow::SaveAs() {
+  bool saved = false;
+  RunHandler(this, [this, &saved] {
+    QFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("csv");
+    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("logs.csv")) : path_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return;
+    SaveFile(dialog.selectedFiles().constFirst());
+    saved = true;
+  });
+  return saved;
+}
+
+void LogListWindow::SaveFile(const QString& path) {
+  WriteOutputFile(Bytes(path), LogListSaveText(*model_));
+  path_ = path;
+  folder_ = QFileInfo(path).absolutePath();
+  SetModified(false);
+}
+
+bool LogListWindow::MayDropRows() {
+  if (!Modified())
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Log list"),
+                  tr("The log list has changes that are not saved."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setInformativeText(tr("Save them before they are lost?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAs();
+    case QMessageBox::Discard:
+      SetModified(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The window only hides, and its rows stay for the next opening; but the program may end
+// before that, so unsaved rows are asked about here too.
+void LogListWindow::closeEvent(QCloseEvent* event) {
+  if (MayDropRows())
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool LogListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == totals_ && event->type() == QEvent::Resize)
+    ShowTotalsCut();
+  if (watched == form_.Window() && event->type() == QEvent::Close && !MayDropRows()) {
+    event->ignore();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LogListWindow::SetModified(bool modified) {
+  setWindowModified(modified);
+  ShowTitle();
+}
+
+void LogListWindow::ShowTitle() {
+  setWindowTitle(path_.isEmpty() ? tr("Log list[*]")
+                                 : tr("Log list - %1[*]").arg(QFileInfo(path_).fileName()));
+}
+
+void LogListWindow::AddRow() {
+  if (Busy())
+    return;
+  const QModelIndex current = table_->currentIndex();
+  const int row = current.isValid() ? current.row() + 1 : model_->rowCount();
+  model_->insertRows(row, 1);
+  table_->setCurrentIndex(model_->index(row, LogListModel::kName));
+  table_->setFocus();
+  ShowTotals();
+}
+
+void LogListWindow::RemoveRows() {
+  if (Busy())
+    return;
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  if (rows.empty() && table_->currentIndex().isValid())
+    rows.insert(table_->currentIndex().row());
+  // From the bottom up, a run of neighbours at a time, so the rows above keep their numbers.
+  for (auto it = rows.rbegin(); it != rows.rend();) {
+    int first = *it, count = 1;
+    for (++it; it != rows.rend() && *it == first - 1; ++it, ++count)
+      first = *it;
+    model_->removeRows(first, count);
+  }
+  ShowTotals();
+}
+
+LogPlanSettings LogListWindow::Settings() const {
+  const LogPlanRequest request = form_.PlanRequest();
+  return LogPlanSettings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format()};
+}
+
+void LogListWindow::PlanRow(int row) {
+  if (Busy())
+    return;  // the table cannot be edited then; a row read with an error waits for the run
+  const SawInputs current = form_.Inputs();
+  model_->SetResults(row, {PlanLog(model_->Entry(row, current), Settings())}, current);
+  ShowTotals();
+}
+
+bool LogListWindow::Busy() const {
+  return run_ != nullptr || task_ != nullptr;
+}
+
+void LogListWindow::PlanAll() {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  const SawInputs current = form_.Inputs();
+  model_->ClearResults();
+  // The worker reads the rows as it goes; they stay as they are until the run ends.
+  const LogListModel* model = model_;
+  run_ = new LogListPlanRun(
+      model_->rowCount(),
+      [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
+      Settings(), this);
+  connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
+    model_->SetResults(static_cast<int>(batch.first), batch.results, current);
+    progress_->setValue(
+        static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
+    ShowTotals();
+  });
+  connect(run_, &LogListPlanRun::Finished, this, &LogListWindow::FinishRun);
+  SetBusy(true);
+  progress_->setRange(0, static_cast<int>(run_->Size()));
+  progress_->setValue(0);
+  ShowTotals();
+  run_->Start();
+}
+
+void LogListWindow::CancelPlanning() {
+  if (run_ == nullptr)
+    return;
+  run_->Cancel();
+  cancel_->setEnabled(false);  // the run ends after the log being planned
+}
+
+void LogListWindow::Cancel() {
+  CancelPlanning();
+  if (task_ != nullptr) {
+    task_->Cancel();
+    cancel_->setEnabled(false);
+  }
+}
+
+void LogListWindow::FinishRun(bool cancelled) {
+  run_->deleteLater();
+  run_ = nullptr;
+  SetBusy(false);
+  table_->resizeColumnsToContents();
+  ShowTotals();
+  emit PlanningFinished(cancelled);
+  std::function<void()> next = std::move(afterRun_);
+  afterRun_ = nullptr;
+  if (next && cancelled) {
+    printer_.reset();
+    emit SheetsFinished(false);
+  } else if (next) {
+    next();
+  }
+}
+
+void LogListWindow::SetBusy(bool busy) {
+  if (busy && table_->isAncestorOf(QApplication::focusWidget()))
+    table_->setFocus();  // the cell being edited keeps its text before the rows are locked
+  model_->SetLocked(busy);
+  for (QPushButton* control :
+       {open_, save_, addRow_, removeRows_, planAll_, printAll_, saveAllPdf_, fillOrder_})
+    control->setEnabled(!busy);
+  insertAct_->setEnabled(!busy);
+  deleteAct_->setEnabled(!busy);
+  table_->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers : kEditTriggers);
+  progress_->setVisible(busy);
+  cancel_->setVisible(busy);
+  cancel_->setEnabled(busy);
+  if (busy && task_ != nullptr) {
+    progress_->setRange(0, 0);  // until the job tells its size
+    poll_->start();
+  } else {
+    poll_->stop();
+  }
+}
+
+void LogListWindow::ShowTaskProgress() {
+  if (task_ == nullptr || task_->Total() <= 0)
+    return;
+  // A bar of per mille, whatever the job counts (bytes, rows).
+  progress_->setRange(0, 1000);
+  progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
+}
+
+void LogListWindow::ShowTotals() {
+  const LogListTotals& totals = model_->Totals();
+  const char separator = form_.DecimalSeparator();
+  QString text = tr("%1 planned, %2 failed").arg(totals.Planned).arg(totals.Failed);
+  const std::int64_t waiting = model_->rowCount() - totals.Logs;
+  if (waiting > 0)
+    text += tr(", %1 not planned").arg(waiting);
+  if (totals.Planned > 0)
+    text += tr(" | %1 boards, tally %2 bd ft, with the cant %3 bd ft | Doyle %4, Scribner %5, "
+               "Int 1/4 %6, Int 1/8 %7")
+                .arg(totals.Boards)
+                .arg(Q(BoardFeetText(totals.TallyBoardFeet, separator)),
+                     Q(BoardFeetText(totals.WithCantBoardFeet, separator)))
+                .arg(totals.Doyle)
+                .arg(totals.ScribnerDecimalC)
+                .arg(totals.InternationalQuarterInch)
+                .arg(totals.InternationalEighthInch);
+  totalsText_ = text;
+  totals_->setToolTip(text);
+  ShowTotalsCut();
+}
+
+void LogListWindow::ShowTotalsCut() {
+  totals_->setText(totals_->fontMetrics().elidedText(totalsText_, Qt::ElideRight,
+                                                     std::max(0, totals_->contentsRect().width())));
+}
+
+LogListSheetSettings LogListWindow::SheetSettings() const {
+  const LogPlanSettings plan = Settings();
+  LogListSheetSettings settings;
+  settings.format = plan.Format;
+  settings.imageWidth = plan.ImageWidth;
+  settings.imageHeight = plan.ImageHeight;
+  settings.title = QFileInfo(path_).fileName().toStdString();
+  return settings;
+}
+
+void LogListWindow::WriteSheets(
+    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                             const LogListTotals&)>& write) {
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (!model_->HasResult(row)) {
+      afterRun_ = [this, write] { StartSheets(write); };
+      PlanAll();
+      return;
+    }
+  }
+  StartSheets(write);
+}
+
+void LogListWindow::StartSheets(
+    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                             const LogListTotals&)>& write) {
+  if (Busy())
+    return;
+  const LogListModel* model = model_;
+  const int rows = model_->rowCount();
+  task_ = new LogListTask(
+      [model, rows, write, settings = SheetSettings(), plan = Settings(), current = form_.Inputs(),
+       totals = model_->Totals()](LogListTask::Control& control) {
+        // The rows cannot change while the job runs: they are read here as they stand.
+        int next = 0;
+        const NextLogResult results = [&]() -> std::optional<LogResult> {
+          control.SetProgress(next, rows);
+          control.StopIfCancelled();
+          if (next >= rows)
+            return std::nullopt;
+          // The totals page came from the rows' plans, which keep no drawings: each sheet plans
+          // its log again, with its texts and drawings.
+          return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
+        };
+        write(results, settings, totals);
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {
+    task_->deleteLater();
+    task_ = nullptr;
+    printer_.reset();
+    SetBusy(false);
+    if (!error.isEmpty())
+      ShowError(this, error);
+    emit SheetsFinished(!cancelled && error.isEmpty());
+  });
+  SetBusy(true);
+  task_->Start();
+}
+
+void LogListWindow::PrintAll() {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(tr("Log list"));
+  printer->setPageMargins(
+      QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
+      QPageLayout::Millimeter);
+  QPrintDialog dialog(printer.get(), this);
+  dialog.setWindowTitle(tr("Print all cut sheets"));
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  printer_ = std::move(printer);
+  // QPainter paints on a QPrinter in any thread.
+  WriteSheets([device = printer_.get()](
+                  const NextLogResult& next, const LogListSheetSettings& settings,
+                  const LogListTotals& totals) { PaintLogList(next, totals, settings, *device); });
+}
+
+void LogListWindow::SaveAllPdf() {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("pdf");
+  const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
+  dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  const QString path = dialog.selectedFiles().constFirst();
+  folder_ = QFileInfo(path).absolutePath();
+  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
+                                                              const LogListSheetSettings& settings,
+                                                              const LogListTotals& totals) {
+    WriteLogListPdf(file, next, totals, settings, paper);
+  });
+}
+
+void LogListWindow::FillOrder() {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  QFileDialog dialog(this, tr("Fill an order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  const QString path = dialog.selectedFiles().constFirst();
+  folder_ = QFileInfo(path).absolutePath();
+  StartFilling(path);
+}
+
+OrderResultView* LogListWindow::OrderView() const {
+  return orderView_;
+}
+
+void LogListWindow::StartFilling(const QString& orderPath) {
+  if (Busy() || model_->rowCount() == 0)
+    return;
+  OrderFillRequest request;
+  request.orderFile = Bytes(orderPath);
+  request.priceFile =
+      PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
+  request.decimalSeparator = form_.DecimalSeparator();
+  request.plan = Settings();
+  const LogListModel* model = model_;
+  auto filled = std::make_shared<FilledOrder>();
+  task_ = new LogListTask(
+      [model, request, filled, rows = model_->rowCount(),
+       current = form_.Inputs()](LogListTask::Control& control) {
+        // The rows cannot change while the job runs: they are read here as they stand.
+        std::vector<LogListEntry> pile;
+        for (int row = 0; row < rows; ++row)
+          pile.push_back(model->Entry(row, current));
+        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this,
+          [this, filled, orderPath](bool cancelled, const QString& error) {
+            // A Cancel that came as the job ended discards its plan all the same.
+            cancelled = cancelled || task_->CancelCalled();
+            task_->deleteLater();
+            task_ = nullptr;
+            SetBusy(false);
+            const bool shown = !cancelled && error.isEmpty();
+            if (shown) {
+              delete orderView_;
+              orderView_ = new OrderResultView(*filled, QFileInfo(orderPath).fileName(), this);
+              orderView_->show();
+            } else if (!cancelled) {
+              ShowError(this, error);
+            }
+            emit OrderFinished(shown);
+          });
+  SetBusy(true);
+  task_->Start();
+}
+
+void LogListWindow::UseRow(int row) {
+  if (row < 0 || row >= model_->rowCount())
+    return;
+  const LogCells cells = model_->Item(row).Cells();
+  SawInputs texts = form_.Inputs();
+  for (const InputField& field : kInputFields) {
+    const auto member = field.text;
+    const QString trimmed = Q(cells.inputs.*member).trimmed();
+    if (!trimmed.isEmpty())
+      texts.*member = trimmed.toStdString();
+  }
+  form_.SetInputs(texts);
+  if (const QString length = Q(cells.length).trimmed(); !length.isEmpty())
+    form_.SetLogLength(length.toStdString());
+  form_.Plan();
+}
+
+}  // namespace brevlin

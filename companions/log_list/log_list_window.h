@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "sawlog/log_list/log_list_source.h"
+#include "sawlog/log_list/log_result.h"
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace brevlin {
+
+class LogListModel;
+class LogListPlanRun;
+class LogListTask;
+struct LoadedLogList;
+class MainWindowLink;
+struct LogResultBatch;
+class OrderResultView;
+
+// The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
+// planned all at once on a worker thread ("Plan all", with a progress bar and Cancel) or row by
+// row as a row is edited, with each log's results and the list's totals. Empty cells take the
+// main window's boxes at planning. A double-click on a row puts its values into the main
+// window's boxes and plans them as "Saw it!" does. Errors of a whole file or a write show in an
+// error box; a row's error shows in its row.
+//
+// Opening a file, planning and writing every sheet run on a worker, under the progress bar at the
+// bottom with Cancel, and the window stays responsive; meanwhile the rows cannot be changed.
+// While rows are changed and not saved the title is marked; closing the window, closing the main
+// window, quitting and opening another list first ask whether to save them.
+class LogListWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own, owned by the main window of `form`; not shown yet.
+  explicit LogListWindow(MainWindowLink& form);
+  ~LogListWindow() override;
+
+  // Reads the file into the table, replacing its rows, in the caller's thread; throws
+  // LogListError for a file that cannot be read as a whole, and then the table stays as it was.
+  void OpenFile(const QString& path);
+  // The same on the worker, under the progress bar; the end comes as OpeningFinished, after an
+  // error box for a file that cannot be read.
+  void StartOpening(const QString& path);
+  // Writes the table as a log list file (LogListSaveText); throws WriteError, and an old file
+  // stays as it was.
+  void SaveFile(const QString& path);
+  bool Modified() const { return isWindowModified(); }
+  // When rows are not saved, asks whether to save them (through the file dialog), discard them
+  // or cancel; true when they may be dropped (saved, discarded, or none to save).
+  bool MayDropRows();
+
+  // Plans every row on the worker thread, or does nothing while a job goes on or without rows.
+  void PlanAll();
+  void CancelPlanning();
+  bool Planning() const { return run_ != nullptr; }
+  bool Busy() const;
+  // Every row's cut sheet after a first page with the totals, printed or written as a PDF
+  // file (each asking for its printer or file first), on the worker under the progress bar with
+  // Cancel; rows not planned yet are planned first. Cancelled, a PDF file is not written.
+  void PrintAll();
+  void SaveAllPdf();
+  // Asks for an order file and fills it from the rows (StartFilling).
+  void FillOrder();
+  // Fills the order in the file from the rows at the prices beside the case file (in board feet
+  // without them) on the worker, under the progress bar with Cancel, and shows the plan in an
+  // OrderResultView; an order, price list or plan that fails shows its error box instead. Cancel
+  // discards the plan: the solve itself ends within its time limit. The end comes as
+  // OrderFinished.
+  void StartFilling(const QString& orderPath);
+  // The last filled order's view while it is open.
+  OrderResultView* OrderView() const;
+  // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and its
+  // length into the log length, and plans.
+  void UseRow(int row);
+
+  LogListModel* Model() const { return model_; }
+  QTableView* Table() const { return table_; }
+  QLabel* TotalsLabel() const { return totals_; }
+  // The totals line in full; the label shows it cut to its width.
+  QString TotalsText() const { return totalsText_; }
+  QLabel* NoticeLabel() const { return notice_; }
+  QProgressBar* Progress() const { return progress_; }
+  QPushButton* PlanAllButton() const { return planAll_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* FillOrderButton() const { return fillOrder_; }
+
+ signals:
+  // A Plan all has ended, done or cancelled; its results are in the table.
+  void PlanningFinished(bool cancelled);
+  void OpeningFinished(bool opened);
+  // Every sheet was written, or the writing was cancelled or failed (after its error box).
+  void SheetsFinished(bool written);
+  // A filled order is shown, or the filling was cancelled or failed (after its error box).
+  void OrderFinished(bool filled);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildButtons();
+  void BuildRowActions();
+  void BuildWindowActions();
+  void Open();
+  bool SaveAs();
+  void AddRow();
+  void RemoveRows();
+  void PlanRow(int row);
+  void FinishRun(bool cancelled);
+  void TakeList(LoadedLogList list, const QString& path);
+  void SetModified(bool modified);
+  void ShowTitle();
+  // While a job goes on the rows stay as they are, so each result finds its row.
+  void SetBusy(bool busy);
+  void Cancel();
+  void ShowTotals();
+  void ShowTotalsCut();
+  void ShowTaskProgress();
+  LogPlanSettings Settings() const;
+  LogListSheetSettings SheetSettings() const;
+  // Runs write on the worker once every row has a result (Plan all first where some have none).
+  void WriteSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
+  void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                            const LogListTotals&)>& write);
+
+  MainWindowLink& form_;
+  LogListModel* model_;
+  QTableView* table_;
+  QLabel* notice_;
+  QLabel* totals_;
+  QString totalsText_;
+  QProgressBar* progress_;
+  QPushButton* cancel_;
+  QPushButton* open_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* addRow_ = nullptr;
+  QPushButton* removeRows_ = nullptr;
+  QPushButton* planAll_ = nullptr;
+  QPushButton* printAll_ = nullptr;
+  QPushButton* saveAllPdf_ = nullptr;
+  QPushButton* fillOrder_ = nullptr;
+  QAction* insertAct_ = nullptr;
+  QAction* deleteAct_ = nullptr;
+  LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
+  LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
+  std::function<void()> afterRun_;     // what waits for the Plan all to end whole
+  std::unique_ptr<QPrinter> printer_;  // while the sheets are printed
+  QTimer* poll_;                       // shows a job's progress while it runs
+  QString path_;                       // the file last opened or saved
+  QString folder_;
+  QPointer<OrderResultView> orderView_;
+};
+
+}  // namespace brevlin

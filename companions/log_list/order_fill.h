@@ -1,0 +1,34 @@
+#pragma once
+// The order filled from the log list's rows, as the window's worker runs it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sawlog/log_list/log_list_entry.h"
+#include "sawlog/log_list/log_result.h"
+#include "sawlog/order_solver/order_tables.h"
+
+namespace brevlin {
+
+struct OrderFillRequest {
+  std::string orderFile;  // the order file's path in the file system's bytes
+  std::string priceFile;  // the price list read when it is there; the order is in board feet else
+  char decimalSeparator = '.';
+  LogPlanSettings plan;
+  double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
+};
+
+struct FilledOrder {
+  OrderTables tables;
+  std::vector<std::string> warnings;  // the order file's, such as a column it ignores
+};
+
+// Reads the order and the price list, plans the pile's candidates and solves, calling
+// stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
+// cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
+// an order the price list cannot price.
+FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
+                      const std::function<void()>& stopIfCancelled);
+
+}  // namespace brevlin

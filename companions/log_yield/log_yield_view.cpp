@@ -1,0 +1,223 @@
+#include "companions/log_yield/log_yield_view.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <memory>
+
+#include "companions/log_yield/cant_curve_chart.h"
+#include "companions/log_yield/pattern_value_panel.h"
+#include "companions/log_yield/yield_scale_chart.h"
+#include "mainform/main_window_link.h"
+#include "mainform/model/error_cause.h"
+#include "mainform/price_list_dialog.h"
+#include "mainform/widgets/labeled_edit.h"
+#include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/yield_table.h"
+#include "utils/errors.h"
+#include "utils/qt/run_handler.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr int kChartWidth = 560;
+constexpr int kChartHeight = 300;
+constexpr int kTablesWidth = 420;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QTableWidget* NewTable(const QStringList& heads, const QString& name) {
+  auto* table = new QTableWidget(0, static_cast<int>(heads.size()));
+  table->setObjectName(name);
+  table->setHorizontalHeaderLabels(heads);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return table;
+}
+
+// The rows, and a height that shows them all without a scroll bar.
+void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
+  table->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < table->rowCount(); ++r)
+    for (int c = 0; c < table->columnCount(); ++c)
+      table->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
+  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+  for (int r = 0; r < table->rowCount(); ++r)
+    height += table->rowHeight(r);
+  table->setFixedHeight(height);
+}
+
+}  // namespace
+
+LogYieldView::LogYieldView(MainWindowLink& link)
+    : QWidget(link.Window(), Qt::Window),
+      link_(link),
+      length_(new QLineEdit(Q(link.LogLength()))),
+      error_(new QLabel),
+      tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
+      scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
+      bars_(new YieldScaleChart),
+      curve_(new CantCurveChart),
+      value_(new PatternValuePanel) {
+  setWindowTitle(tr("Log yield"));
+  length_->setObjectName("YieldLengthEdt");
+  error_->setObjectName("YieldErrorLabel");
+  error_->setWordWrap(true);
+  error_->setStyleSheet("color: #b00000; font-weight: bold");
+  error_->hide();
+  for (QWidget* chart : {static_cast<QWidget*>(bars_), static_cast<QWidget*>(curve_)})
+    chart->setMinimumSize(kChartWidth, kChartHeight);
+
+  auto* charts = new QVBoxLayout;
+  charts->addWidget(bars_);
+  charts->addWidget(curve_);
+  // In a scroller, so that the view fits on a small screen.
+  auto* content = new QWidget;
+  auto* columns = new QHBoxLayout(content);
+  columns->addWidget(BuildTables());
+  columns->addLayout(charts, 1);
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroller);
+  resize(content->sizeHint());
+
+  // One length: this box edits it, and shows it when it changes elsewhere.
+  connect(length_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { link_.SetLogLength(text.toStdString()); });
+  connect(&link_, &MainWindowLink::LogLengthChanged, this, [this] {
+    const QString length = Q(link_.LogLength());
+    if (length_->text() != length)
+      length_->setText(length);
+    RefreshShown();
+  });
+  connect(&link_, &MainWindowLink::Planned, this, &LogYieldView::RefreshShown);
+  connect(&link_, &MainWindowLink::Loaded, this, &LogYieldView::RefreshShown);
+  connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+  connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
+  connect(value_, &PatternValuePanel::EditPricesClicked, this, [this] { EditPrices(link_, this); });
+  connect(&link_, &MainWindowLink::PricesChanged, this, &LogYieldView::RefreshShown);
+}
+
+void LogYieldView::RefreshShown() {
+  if (isVisible())
+    Refresh();
+}
+
+QWidget* LogYieldView::BuildTables() {
+  auto* tables = new QWidget;
+  tables->setMinimumWidth(kTablesWidth);
+  auto* column = new QVBoxLayout(tables);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* length = new QFormLayout;
+  length_->setMaximumWidth(length_->fontMetrics().horizontalAdvance("0000000"));
+  length->addRow(tr("Log length (whole feet, 1 to 40):"), length_);
+  column->addLayout(length);
+  column->addWidget(error_);
+  column->addWidget(tally_);
+  column->addWidget(scale_);
+  column->addWidget(value_);
+  column->addStretch(1);
+  return tables;
+}
+
+void LogYieldView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Refresh();  // the inputs may have changed while it was hidden
+}
+
+void LogYieldView::Refresh() {
+  try {
+    const LogPlanRequest request = link_.PlanRequest();
+    const int feet =
+        ParseYieldLength(length_->text().toStdString(), request.inputs.DecimalSeparator);
+    const LogPlan plan = LogPlan::Make(request);
+    const LogYield yield = LogYieldOf(plan, feet);
+    ShowYield(yield, feet);
+    std::optional<CantCurvePoint> current;
+    if (!yield.Failure)
+      current =
+          CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
+                         yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
+    curve_->SetCurve(CantWidthCurve(plan, feet), current);
+    value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
+  } catch (const std::exception& e) {
+    // A refused length, or a fault of the model: the view shows it and waits for new inputs.
+    ClearYield();
+    ShowError(e.what());
+  }
+}
+
+void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
+  const char separator = link_.DecimalSeparator();
+  const std::optional<LogPlanFailure> failure = yield.FirstFailure();
+  ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
+  if (yield.Failure) {
+    ClearYield();
+    return;
+  }
+  std::vector<QStringList> tally;
+  for (const YieldRow& row : TallyRows(yield, separator))
+    tally.push_back({Q(row.Label), Q(row.Value)});
+  SetRows(tally_, tally);
+  std::vector<QStringList> scale;
+  for (const ScaleRow& row : ScaleRows(yield, separator))
+    scale.push_back({Q(row.Rule), Q(row.Scale), Q(row.Overrun)});
+  SetRows(scale_, scale);
+  tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(lengthFeet), tr("Yield")});
+  bars_->SetYield(yield);
+}
+
+void LogYieldView::ShowError(const std::string& text, const std::string& explanation) {
+  error_->setText(Q(ErrorBoxText(text, explanation)));
+  error_->setVisible(!text.empty());
+}
+
+void LogYieldView::ClearYield() {
+  SetRows(tally_, {});
+  SetRows(scale_, {});
+  tally_->setHorizontalHeaderLabels({tr("Log"), tr("Yield")});
+  bars_->Clear();
+  curve_->Clear();
+  value_->Clear();
+}
+
+void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {
+  SawInputs texts = link_.Inputs();
+  texts.boardThick = boardThick.toStdString();
+  texts.cantWidth = cantWidth.toStdString();
+  link_.SetInputs(texts);
+  link_.Plan();  // the window plans it, and the view follows its plan
+}
+
+void LogYieldView::PickCantWidth(Extended cantWidth) {
+  SawInputs texts = link_.Inputs();
+  texts.cantWidth = CantWidthText(cantWidth, link_.DecimalSeparator());
+  link_.SetInputs(texts);
+  link_.Plan();  // the view follows the plan
+}
+
+}  // namespace brevlin

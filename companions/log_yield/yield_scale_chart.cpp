@@ -1,0 +1,97 @@
+#include "companions/log_yield/yield_scale_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "sawlog/yield/log_yield.h"
+
+namespace brevlin {
+
+namespace {
+
+struct Bar {
+  QString label;
+  qreal sawn = 0;
+  qreal scale = 0;
+};
+
+qreal Value(Extended x) {
+  return static_cast<qreal>(x.value());
+}
+
+std::vector<Bar> BarsOf(const LogYield& yield) {
+  std::vector<Bar> bars;
+  if (yield.Whole()) {
+    bars.push_back({QObject::tr("Boards"), Value(yield.BoardFeet), 0});
+    bars.push_back({QObject::tr("Total"), Value(yield.WithCantBoardFeet), 0});
+  }
+  const auto rule = [&bars](const QString& label, const std::optional<int>& scale) {
+    if (scale)
+      bars.push_back({label, 0, static_cast<qreal>(*scale)});
+  };
+  rule(QObject::tr("Doyle"), yield.Scale.Doyle);
+  rule(QObject::tr("Scribner"), yield.Scale.ScribnerDecimalC);
+  rule(QObject::tr("Int. 1/4"), yield.Scale.InternationalQuarterInch);
+  rule(QObject::tr("Int. 1/8"), yield.Scale.InternationalEighthInch);
+  return bars;
+}
+
+}  // namespace
+
+// Made with its chart: setChart() would let go of the view's default chart without deleting it.
+YieldScaleChart::YieldScaleChart(QWidget* parent) : QChartView(new QChart, parent) {
+  chart()->setTitle(tr("Sawn and scaled"));
+  chart()->legend()->setAlignment(Qt::AlignBottom);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void YieldScaleChart::Clear() {
+  chart()->removeAllSeries();
+  for (QAbstractAxis* axis : chart()->axes()) {
+    chart()->removeAxis(axis);
+    delete axis;
+  }
+}
+
+void YieldScaleChart::SetYield(const LogYield& yield) {
+  Clear();
+  const std::vector<Bar> bars = BarsOf(yield);
+  if (bars.empty())
+    return;
+  // Stacked, so that each bar has one colour and full width: sawn or scaled.
+  auto* sawn = new QBarSet(tr("Sawn"));
+  auto* scale = new QBarSet(tr("Log scale"));
+  QStringList labels;
+  qreal top = 0;
+  for (const Bar& bar : bars) {
+    labels << bar.label;
+    *sawn << bar.sawn;
+    *scale << bar.scale;
+    top = std::max({top, bar.sawn, bar.scale});
+  }
+  auto* series = new QStackedBarSeries;
+  series->setObjectName("YieldBars");
+  series->append(sawn);
+  series->append(scale);
+  chart()->addSeries(series);
+  auto* x = new QBarCategoryAxis;
+  x->append(labels);
+  auto* y = new QValueAxis;
+  y->setTitleText(tr("Board feet"));
+  y->setLabelFormat("%g");
+  y->setRange(0, top > 0 ? top * 1.1 : 1);
+  y->applyNiceNumbers();
+  chart()->addAxis(x, Qt::AlignBottom);
+  chart()->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+}  // namespace brevlin

@@ -1,0 +1,133 @@
+#include "printing/log_list_pdf.h"
+
+#include "sawlog/log_rules/overrun.h"
+
+#include <QFont>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <vector>
+
+#include "mainform/painting/output_file_device.h"
+#include "printing/cut_sheet_page.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr qreal kMarginMm = 12;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString Feet(Extended boardFeet, char separator) {
+  return Q(DecimalText(boardFeet, separator)) + " bd ft";
+}
+
+// The lines of the totals page, under its title.
+std::vector<QString> TotalsLines(const LogListTotals& t, char separator) {
+  std::vector<QString> lines = {
+      QString("Logs: %1 (%2 planned, %3 failed)").arg(t.Logs).arg(t.Planned).arg(t.Failed),
+      QString("Boards: %1").arg(t.Boards),
+      "Board feet: " + Feet(t.TallyBoardFeet, separator),
+      "With the cant: " + Feet(t.WithCantBoardFeet, separator),
+      QString("Doyle: %1 bd ft").arg(t.Doyle),
+      QString("Scribner Decimal C: %1 bd ft").arg(t.ScribnerDecimalC),
+      QString("International 1/4 inch: %1 bd ft").arg(t.InternationalQuarterInch),
+      QString("International 1/8 inch: %1 bd ft").arg(t.InternationalEighthInch),
+  };
+  if (const std::optional<Extended> percent =
+          OverrunPercent(t.WithCantBoardFeet, t.InternationalQuarterInch))
+    lines.push_back("Overrun of the total with the cant, International 1/4 inch: " +
+                    Q(DecimalText(*percent, separator)) + " %");
+  if (t.Failed > 0)
+    lines.push_back("The totals are of the logs planned; each failed log's page says why.");
+  return lines;
+}
+
+void PaintTotalsPage(QPainter& painter, const QPagedPaintDevice& device,
+                     const LogListTotals& totals, const LogListSheetSettings& settings) {
+  const qreal dpi = device.logicalDpiY();
+  QFont title("Arial");
+  title.setPointSizeF(16);
+  title.setBold(true);
+  QFont text("Arial");
+  text.setPointSizeF(12);
+  qreal y = 0;
+  painter.setFont(title);
+  y += painter.fontMetrics().ascent();
+  const QString heading =
+      settings.title.empty() ? QStringLiteral("Log list") : "Log list: " + Q(settings.title);
+  painter.drawText(QPointF(0, y), heading);
+  y += painter.fontMetrics().descent() + dpi / 4;
+  painter.setFont(text);
+  for (const QString& line : TotalsLines(totals, settings.format.DecimalSeparator)) {
+    y += painter.fontMetrics().lineSpacing();
+    painter.drawText(QPointF(0, y), line);
+  }
+}
+
+// The sheet of one log: planned from its row, or the row's error alone.
+CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
+  const std::string heading = (log.Name.empty() ? std::string("(no name)") : log.Name) + ", line " +
+                              std::to_string(log.Line);
+  if (log.LengthFeet == 0) {
+    CutSheet sheet;
+    sheet.caseName = heading;
+    sheet.error = log.Error;
+    sheet.format = settings.format;
+    return sheet;
+  }
+  return CutSheet::Make(
+      *log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet), true, settings.prices});
+}
+
+}  // namespace
+
+void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
+                  const LogListSheetSettings& settings, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device))
+    throw WriteError("the printer");
+  PaintTotalsPage(painter, device, totals, settings);
+  while (const std::optional<LogResult> log = next()) {
+    const CutSheet sheet = LogSheet(*log, settings);
+    const CutSheetPage page(sheet, device);
+    for (int i = 0; i < page.PageCount(); ++i) {
+      if (!device.newPage())
+        throw WriteError("the printer");
+      page.Paint(painter, i);
+    }
+  }
+  if (!painter.end())
+    throw WriteError("the printer");
+}
+
+void WriteLogListPdf(const std::string& path, const NextLogResult& next,
+                     const LogListTotals& totals, const LogListSheetSettings& settings,
+                     const QPageSize& paper) {
+  OutputFileDevice file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw WriteError(path);
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(settings.title.empty() ? QStringLiteral("Log list")
+                                           : "Log list: " + Q(settings.title));
+    writer.setCreator(QStringLiteral("Brevlin"));
+    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+    try {
+      PaintLogList(next, totals, settings, writer);
+    } catch (const WriteError&) {
+      throw WriteError(path);
+    }
+  }
+  file.Commit();
+}
+
+}  // namespace brevlin

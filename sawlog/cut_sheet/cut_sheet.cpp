@@ -1,0 +1,137 @@
+#include "sawlog/cut_sheet/cut_sheet.h"
+
+#include "sawlog/log_rules/board_feet.h"
+#include "utils/errors.h"
+#include "utils/parse_float.h"
+#include "utils/trimmed.h"
+
+namespace brevlin {
+
+namespace {
+
+// The planner's values (the cant width as it limited it), then the cant's height.
+std::vector<CutSheetInput> PlannerInputs(const LogPlan& plan, const MeasureFormat& format) {
+  InputValues planned = plan.Values();
+  planned.CantWidth = plan.Parameters().CantWidth;
+  std::vector<CutSheetInput> inputs;
+  for (const InputField& field : kInputFields)
+    inputs.push_back({field.name, FormatMeasure(planned.*field.value, format)});
+  inputs.push_back({"Cant height", FormatMeasure(plan.Parameters().CantHeight, format)});
+  return inputs;
+}
+
+std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
+  std::vector<CutSheetInput> inputs;
+  for (const InputField& field : kInputFields)
+    inputs.push_back({field.name, in.*field.text});
+  return inputs;
+}
+
+// The rows of a planned face, with board feet when a log length is given.
+void FillRows(const PlannedFace& plan, Extended boardThick, const std::optional<Extended>& feet,
+              const MeasureFormat& format, CutSheetFace& face) {
+  Extended total(0);
+  for (const PlannedBoard& planned : plan.Boards) {
+    CutSheetBoard board{planned.Number, FormatMeasure(planned.Height, format),
+                        FormatMeasure(planned.Width, format), std::nullopt};
+    if (feet) {
+      board.boardFeet = BoardFeet(boardThick, planned.Width, *feet);
+      total = total + *board.boardFeet;
+    }
+    face.boards.push_back(std::move(board));
+  }
+  if (feet)
+    face.boardFeet = total;
+}
+
+CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
+                       const std::optional<Extended>& lengthFeet, bool withCauses) {
+  CutSheetFace face;
+  face.face = planned.plan.Face;
+  face.drawing = planned.drawing;
+  try {
+    planned.plan.ThrowIfFailed();
+    FillRows(planned.plan, log.Parameters().BoardThick, lengthFeet, log.Format(), face);
+  } catch (const Error& e) {
+    // Half a list would pass for the whole face: the message stands in its place.
+    face.error = e.what();
+    if (withCauses)
+      face.cause = log.FailureOf(planned.plan.Face, std::current_exception()).cause.text;
+    face.boards.clear();
+    face.boardFeet.reset();
+    face.drawing =
+        RecordingCanvas(log.Request().inputs.ImageWidth, log.Request().inputs.ImageHeight);
+  }
+  return face;
+}
+
+// The yield by the log rules for a length of whole feet; the reason there is none otherwise.
+void AddYield(const LogPlan& plan, const std::string& length, CutSheet& sheet) {
+  int feet = 0;
+  try {
+    feet = ParseYieldLength(length, plan.Request().inputs.DecimalSeparator);
+  } catch (const InputRefused&) {
+    sheet.noScale = kNoScaleForLength;
+    return;
+  }
+  LogYield yield = LogYieldOf(plan, feet);
+  if (yield.Failure)
+    sheet.noScale = yield.Failure->ErrorText();
+  else
+    sheet.yield = std::move(yield);
+}
+
+}  // namespace
+
+std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator) {
+  const std::string trimmed = std::string(TrimmedInputText(text));
+  if (trimmed.empty())
+    return std::nullopt;
+  const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
+  if (!(feet > Extended(0)) || feet > Extended(kMaxLogLengthFeet))
+    throw InputRefused("The log length must be a positive number of feet up to " +
+                       std::to_string(kMaxLogLengthFeet) + ", not '" + trimmed + "'");
+  return feet;
+}
+
+CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
+  CutSheet sheet;
+  sheet.format = plan.Format();
+  sheet.caseName = request.caseName;
+  const std::optional<Extended> lengthFeet =
+      ParseLogLength(request.logLength, sheet.format.DecimalSeparator);
+  if (lengthFeet)
+    sheet.logLength = std::string(TrimmedInputText(request.logLength));
+
+  if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
+    sheet.error = failure->ErrorText();
+    if (request.withCauses)
+      sheet.cause = failure->cause.text;
+    sheet.inputs = TypedInputs(plan.Request().inputs.Texts);
+    return sheet;
+  }
+  sheet.inputs = PlannerInputs(plan, sheet.format);
+
+  bool allPlanned = true;
+  Extended total(0);
+  for (const LogFace& planned : plan.Faces()) {
+    sheet.faces.push_back(SheetFace(planned, plan, lengthFeet, request.withCauses));
+    const CutSheetFace& face = sheet.faces.back();
+    allPlanned = allPlanned && !face.Failed();
+    if (face.boardFeet)
+      total = total + *face.boardFeet;
+  }
+  if (lengthFeet && allPlanned)
+    sheet.boardFeet = total;
+  if (lengthFeet)
+    AddYield(plan, sheet.logLength, sheet);
+  if (sheet.yield && request.prices)
+    sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices);
+  return sheet;
+}
+
+std::string CutSheet::BoardFeetText(Extended boardFeet) const {
+  return DecimalText(boardFeet, format.DecimalSeparator);
+}
+
+}  // namespace brevlin

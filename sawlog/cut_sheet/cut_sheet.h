@@ -1,0 +1,101 @@
+#pragma once
+// The sawyer's cut sheet of one log: every face the window would plan, in sawing order, with its
+// drawing and its list of cuts, ready to be laid out on a page.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainform/canvas/recording_canvas.h"
+#include "mainform/model/format_measure.h"
+#include "mainform/model/saw_model.h"
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_list.h"
+#include "sawlog/yield/log_yield.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+inline constexpr const char* kTurnText = "Turn the log 90 degrees counter-clockwise";
+inline constexpr const char* kNoScaleForLength =
+    "the log rules need a whole number of feet from 1 to 40";
+
+// The longest log a cut sheet takes, in feet: far beyond the bed of any sawmill, so that a longer
+// length is taken for the typing mistake it is.
+inline constexpr int kMaxLogLengthFeet = 1000;
+
+// What a cut sheet adds to a log's plan: the case's name and the sawyer's optional log length.
+struct CutSheetRequest {
+  std::string caseName;     // empty: no case
+  std::string logLength;    // feet, as typed; empty or blank: no board-foot tally
+  bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
+  std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
+};
+
+// One line of a face's list of cuts; the texts are those of the results text.
+struct CutSheetBoard {
+  std::int32_t number = 0;
+  std::string height;  // blade height above the bed
+  std::string width;
+  std::optional<Extended> boardFeet;  // with a log length only
+};
+
+struct CutSheetFace {
+  std::int32_t face = 0;
+  std::vector<CutSheetBoard> boards;  // empty and no error: the face gives no boards
+  std::string error;                  // planning the face failed with this message
+  std::string cause;                  // the error's likely cause, when the sheet shows causes
+  RecordingCanvas drawing{0, 0};      // the face image's drawing; empty after an error
+  std::optional<Extended> boardFeet;  // the face's total, with a log length only
+
+  bool Failed() const { return !error.empty(); }
+};
+
+struct CutSheetInput {
+  std::string label;
+  std::string value;
+};
+
+// Board feet: thickness (in) x width (in) x log length (ft) / 12, as ((T x W) x L) / 12 in checked
+// extended arithmetic, T the board thickness and W the board's listed width before it is rounded
+// to text. Face and log totals add the unrounded values; each value is shown with one decimal,
+// halves away from zero (BoardFeetText), so shown boards can differ from the shown total in the
+// last digit. The log total exists only when every face was planned: a total without a failed face
+// would pass for the whole log.
+//
+// With a tally from inputs that could be read, the sheet also gives the log's yield by the log
+// rules (the cant, the total with the cant, each rule's scale and the overrun), which need a
+// length of whole feet from 1 to 40: for any other length, or when working it out fails, `yield`
+// is empty and `noScale` says why. With prices and a yield, `value` is the plan's value at them
+// (PlanValueOf): no yield, no value, as the value needs the yield's length and scale.
+struct CutSheet {
+  // The sheet of a log planned with its text and drawings (LogPlanKeeps::TextAndDrawings): each
+  // face it planned, in sawing order. A face in error is kept as that face's message; an error
+  // in reading the inputs is kept in `error` and there is no face. Throws InputRefused for a log
+  // length that is not a positive number up to kMaxLogLengthFeet.
+  static CutSheet Make(const LogPlan& plan, const CutSheetRequest& request);
+
+  std::string caseName;
+  std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed
+  std::string logLength;              // as typed, trimmed; empty without a tally
+  std::string error;
+  std::string cause;                // the error's likely cause, when the sheet shows causes
+  std::vector<CutSheetFace> faces;  // in sawing order; the turn comes between two of them
+  std::optional<Extended> boardFeet;
+  std::optional<LogYield> yield;
+  std::optional<PlanValue> value;  // with prices and a yield only
+  std::string noScale;  // completes "No log scale: "; empty with a yield or without a tally
+  MeasureFormat format;
+
+  bool HasTally() const { return !logLength.empty(); }
+  std::string BoardFeetText(Extended boardFeet) const;
+};
+
+// The log length in feet of a typed text: nullopt for an empty or blank text. Throws
+// InputRefused for anything but a positive number up to kMaxLogLengthFeet.
+//   ParseLogLength("8", '.') == 8     ParseLogLength("1e4000", '.') throws
+std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator);
+
+}  // namespace brevlin

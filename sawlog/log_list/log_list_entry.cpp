@@ -1,0 +1,67 @@
+#include "sawlog/log_list/log_list_entry.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "sawlog/log_list/log_list_columns.h"
+#include "sawlog/log_list/log_list_text.h"
+#include "sawlog/yield/log_yield.h"
+#include "utils/errors.h"
+#include "utils/parse_float.h"
+
+namespace brevlin {
+
+namespace {
+
+// What is wrong with a cell of an input column, or nothing. A list's cell is checked where a
+// box's text is not: a typing slip must not plan a different log than the one in the list.
+std::optional<std::string> CellProblem(const LogListColumnName& column, std::string_view text,
+                                       char decimalSeparator) {
+  const std::optional<Extended> value = ParseFloat(text, decimalSeparator);
+  const std::string cell = std::string("The ") + column.name + " cell ";
+  if (!value) {
+    const char other = decimalSeparator == '.' ? ',' : '.';
+    const char* hint = !ParseFloat(text, other)  ? ""
+                       : decimalSeparator == '.' ? " (decimals take a point here)"
+                                                 : " (decimals take a comma here)";
+    return cell + "is not a number: " + QuotedForMessage(text) + hint;
+  }
+  if (column.box == &SawInputs::diameter && *value <= Extended(0))
+    return cell + "must be above 0, not " + QuotedForMessage(text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
+                          char decimalSeparator) {
+  LogRow row{line, std::string(TrimmedCell(cells.name)), currentInputs, 0};
+  std::vector<std::string> problems;
+  if (row.name.empty())
+    problems.push_back("The name is missing");
+  for (const LogListColumnName& column : kInputColumns) {
+    const std::string_view text = TrimmedCell(cells.inputs.*column.box);
+    if (!text.empty()) {
+      row.inputs.*column.box = std::string(text);
+      if (std::optional<std::string> problem = CellProblem(column, text, decimalSeparator))
+        problems.push_back(std::move(*problem));
+    } else if (column.box == &SawInputs::diameter)
+      problems.push_back("The diameter is missing");
+  }
+  const std::string_view length = TrimmedCell(cells.length);
+  if (length.empty()) {
+    problems.push_back("The length is missing");
+  } else {
+    try {
+      row.lengthFeet = ParseYieldLength(std::string(length), decimalSeparator);
+    } catch (const InputRefused& e) {
+      problems.push_back(std::string(e.what()) + ", not " + QuotedForMessage(length));
+    }
+  }
+  if (!problems.empty())
+    return LogRowError{line, JoinTexts(problems, "; "), cells};
+  return row;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,107 @@
+#include "sawlog/yield/log_yield.h"
+
+#include "sawlog/log_rules/board_feet.h"
+#include "sawlog/log_rules/doyle.h"
+#include "sawlog/log_rules/international_rule.h"
+#include "sawlog/log_rules/log_measure.h"
+#include "sawlog/log_rules/overrun.h"
+#include "sawlog/log_rules/scribner_decimal_c.h"
+#include "utils/errors.h"
+#include "utils/parse_float.h"
+
+namespace brevlin {
+
+namespace {
+
+FaceYield YieldOf(const LogFace& planned, const LogPlan& log, Extended lengthFeet) {
+  const PlannedFace& plan = planned.plan;
+  FaceYield face;
+  face.Face = plan.Face;
+  face.BoardFeet = Extended(0);
+  if (plan.Failed()) {
+    face.Failure = log.FailureOf(plan.Face, plan.Error);
+    return face;
+  }
+  try {
+    for (const PlannedBoard& board : plan.Boards)
+      face.BoardFeet =
+          face.BoardFeet + BoardFeet(log.Parameters().BoardThick, board.Width, lengthFeet);
+    face.Boards = plan.Boards;
+  } catch (const Error&) {
+    face.Failure = log.FailureOf(plan.Face, std::current_exception());
+    face.BoardFeet = Extended(0);
+  }
+  return face;
+}
+
+LogScale ScaleOf(Extended diameter, int lengthFeet) {
+  const std::optional<int> diameterClass = DiameterClass(diameter);
+  if (!diameterClass)
+    return {};
+  return {DoyleBoardFeet(*diameterClass, lengthFeet),
+          ScribnerDecimalCBoardFeet(*diameterClass, lengthFeet),
+          InternationalQuarterInchBoardFeet(*diameterClass, lengthFeet),
+          InternationalEighthInchBoardFeet(*diameterClass, lengthFeet)};
+}
+
+LogOverrun OverrunOf(Extended total, const LogScale& s) {
+  return {OverrunPercent(total, s.Doyle), OverrunPercent(total, s.ScribnerDecimalC),
+          OverrunPercent(total, s.InternationalQuarterInch),
+          OverrunPercent(total, s.InternationalEighthInch)};
+}
+
+}  // namespace
+
+std::optional<LogPlanFailure> LogYield::FirstFailure() const {
+  if (Failure)
+    return Failure;
+  for (const FaceYield& face : Faces)
+    if (face.Failed())
+      return face.Failure;
+  return std::nullopt;
+}
+
+std::string LogYield::FirstError() const {
+  const std::optional<LogPlanFailure> failure = FirstFailure();
+  return failure ? failure->Text() : std::string();
+}
+
+LogYield LogYieldOf(const LogPlan& plan, int lengthFeet) {
+  CheckLogLength(lengthFeet);
+  LogYield log;
+  log.LengthFeet = lengthFeet;
+  log.BoardFeet = log.WithCantBoardFeet = Extended(0);
+  if (!plan.InputsRead()) {
+    log.Failure = plan.FirstFailure();
+    return log;
+  }
+  const Extended feet = Extended::FromInt(lengthFeet);
+  for (const LogFace& planned : plan.Faces()) {
+    log.Faces.push_back(YieldOf(planned, plan, feet));
+    const FaceYield& face = log.Faces.back();
+    log.Boards += static_cast<std::int64_t>(face.Boards.size());
+    log.BoardFeet = log.BoardFeet + face.BoardFeet;
+  }
+  const SawModel& model = plan.Parameters();
+  try {
+    log.WithCantBoardFeet = log.BoardFeet;
+    if (model.CantWidth > Extended(0)) {
+      const CantYield cant{model.CantWidth, model.CantHeight,
+                           BoardFeet(model.CantWidth, model.CantHeight, feet)};
+      log.Cant = cant;
+      log.WithCantBoardFeet = log.BoardFeet + cant.BoardFeet;
+    }
+    log.Scale = ScaleOf(model.Diameter, lengthFeet);
+    log.Overrun = OverrunOf(log.WithCantBoardFeet, log.Scale);
+  } catch (const Error&) {
+    log.Failure = plan.FailureOf(0, std::current_exception());
+  }
+  return log;
+}
+
+int ParseYieldLength(const std::string& text, char decimalSeparator) {
+  const Extended feet = ParseFloatDefault(text, Extended(0), decimalSeparator);
+  return WholeLogLength(feet);
+}
+
+}  // namespace brevlin
