@@ -307,64 +307,82 @@ CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFileP
   return inputs;
 }
 
-const char* UsageText() {
-  return "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n"
-         "                    [--diameter T] [--board-thick T] [--blade-thick T]\n"
-         "                    [--min-board-width T] [--min-blade-height T] [--cant-width T]\n"
-         "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
-         "                    [--image W H] [--svg DIR] [--png DIR]\n"
-         "                    [--pdf FILE [--length FEET]]\n"
-         "                    [--length FEET --yield | --json [--length FEET]]\n"
-         "                    [--best [--length FEET]] [--prices FILE]\n"
-         "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
-         "                    [--prices FILE]\n"
-         "                    [--case NAME] [input and format options] [--image W H]\n"
-         "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
-         "                    [--time-limit S] [--cant-step T] [--json]\n"
-         "                    [--case NAME] [input and format options]\n"
-         "       brevlin-plan --list-cases [--case-file PATH]\n"
-         "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
-         "Prints the results text of the window for each face it would plan.\n"
-         "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
-         "DIR/face1.png to face4.png, of W x H pixels (default 392 392), even when an error\n"
-         "ends the face part-way; the folder is made if missing.\n"
-         "--pdf writes the cut sheet of those faces to FILE instead of the text (A4, or\n"
-         "Letter under a US locale), with a board-foot tally when the log length is given.\n"
-         "--yield adds the log's yield after the text: the board feet of each face, the\n"
-         "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
-         "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
-         "--json prints the whole plan as one JSON document instead of the text.\n"
-         "--best prints instead the five best ways to saw the log: each thickness of the\n"
-         "price list (or the one given) with each cant width from 0 to the largest square\n"
-         "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
-         "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
-         "adds them to the document, with --logs to each log's row.\n"
-         "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
-         "log in the yield, the document and the summary; by default\n"
-         "Brevlin-prices.csv beside the case file, if there is one.\n"
-         "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
-         "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
-         "--summary FILE (- for standard output); --json gives each log's whole plan and\n"
-         "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
-         "(FILE must not be a pipe). The input options and --case give the values of\n"
-         "empty cells and missing columns; a cell that is no number is an error of its row.\n"
-         "--order fills the CSV order FILE from the logs of --logs: each log sawn by the\n"
-         "pattern (board thickness, cant width every --cant-step T inches, default 1) that\n"
-         "with the others gives the most value of the order and the leftovers, at the\n"
-         "--prices list's prices, less the logs' cost; --fewest-logs fills the whole order\n"
-         "from the fewest logs instead. GLPK solves it within --time-limit S seconds\n"
-         "(default 60); the answer is never worse than the greedy plan. It prints CSV\n"
-         "tables, or with --json one document.\n"
-         "Each T is the text of the window's input box (--name=T also works);\n"
-         "text that is no number takes the box's default, with a warning.\n"
-         "--case plans a stored case as loading it into the window would; the options\n"
-         "beside it change its values. --list-cases prints the stored case names, one a\n"
-         "line, control bytes and bytes that are no UTF-8 as \\xhh and a backslash as \\\\.\n"
-         "--save-case stores the inputs given, and the window's start values for the\n"
-         "others, as case NAME, replacing a case of that name; it prints nothing.\n"
-         "The case file is the window's: Brevlin.ini beside this program where its folder is\n"
-         "writable, else $XDG_CONFIG_HOME/Brevlin/Brevlin.ini (~/.config/Brevlin/ by default),\n"
-         "or the one beside this program until that exists; --case-file names another.\n";
+namespace {
+
+// "[--diameter T] [--board-thick T] ..." from the input table, three to a line.
+std::string InputOptionsUsage() {
+  std::string lines;
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    lines += (i % 3 == 0 ? "                    " : " ");
+    lines += std::string("[") + kInputFields[i].option + " T]";
+    if (i % 3 == 2 || i + 1 == kInputFields.size())
+      lines += '\n';
+  }
+  return lines;
+}
+
+}  // namespace
+
+const std::string& UsageText() {
+  static const std::string text =
+      "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n" + InputOptionsUsage() +
+      "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+      "                    [--image W H] [--svg DIR] [--png DIR]\n"
+      "                    [--pdf FILE [--length FEET]]\n"
+      "                    [--length FEET --yield | --json [--length FEET]]\n"
+      "                    [--best [--length FEET]] [--prices FILE]\n"
+      "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
+      "                    [--prices FILE]\n"
+      "                    [--case NAME] [input and format options] [--image W H]\n"
+      "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
+      "                    [--time-limit S] [--cant-step T] [--json]\n"
+      "                    [--case NAME] [input and format options]\n"
+      "       brevlin-plan --list-cases [--case-file PATH]\n"
+      "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
+      "Prints the results text of the window for each face it would plan.\n"
+      "--svg and --png also write each face's drawing as DIR/face1.svg to face4.svg or\n"
+      "DIR/face1.png to face4.png, of W x H pixels (default " +
+      std::to_string(kFaceImageSide) + " " + std::to_string(kFaceImageSide) +
+      "), even when an error\n"
+      "ends the face part-way; the folder is made if missing.\n"
+      "--pdf writes the cut sheet of those faces to FILE instead of the text (A4, or\n"
+      "Letter under a US locale), with a board-foot tally when the log length is given.\n"
+      "--yield adds the log's yield after the text: the board feet of each face, the\n"
+      "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
+      "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
+      "--json prints the whole plan as one JSON document instead of the text.\n"
+      "--best prints instead the five best ways to saw the log: each thickness of the\n"
+      "price list (or the one given) with each cant width from 0 to the largest square\n"
+      "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
+      "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
+      "adds them to the document, with --logs to each log's row.\n"
+      "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
+      "log in the yield, the document and the summary; by default\n"
+      "Brevlin-prices.csv beside the case file, if there is one.\n"
+      "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
+      "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
+      "--summary FILE (- for standard output); --json gives each log's whole plan and\n"
+      "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
+      "(FILE must not be a pipe). The input options and --case give the values of\n"
+      "empty cells and missing columns; a cell that is no number is an error of its row.\n"
+      "--order fills the CSV order FILE from the logs of --logs: each log sawn by the\n"
+      "pattern (board thickness, cant width every --cant-step T inches, default 1) that\n"
+      "with the others gives the most value of the order and the leftovers, at the\n"
+      "--prices list's prices, less the logs' cost; --fewest-logs fills the whole order\n"
+      "from the fewest logs instead. GLPK solves it within --time-limit S seconds\n"
+      "(default 60); the answer is never worse than the greedy plan. It prints CSV\n"
+      "tables, or with --json one document.\n"
+      "Each T is the text of the window's input box (--name=T also works);\n"
+      "text that is no number takes the box's default, with a warning.\n"
+      "--case plans a stored case as loading it into the window would; the options\n"
+      "beside it change its values. --list-cases prints the stored case names, one a\n"
+      "line, control bytes and bytes that are no UTF-8 as \\xhh and a backslash as \\\\.\n"
+      "--save-case stores the inputs given, and the window's start values for the\n"
+      "others, as case NAME, replacing a case of that name; it prints nothing.\n"
+      "The case file is the window's: Brevlin.ini beside this program where its folder is\n"
+      "writable, else $XDG_CONFIG_HOME/Brevlin/Brevlin.ini (~/.config/Brevlin/ by default),\n"
+      "or the one beside this program until that exists; --case-file names another.\n";
+  return text;
 }
 
 }  // namespace brevlin::plan

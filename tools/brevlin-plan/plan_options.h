@@ -73,6 +73,6 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
 // The log length --best takes when --length is not given, as the window's yield view starts.
 inline constexpr char kBestLengthFeet[] = "16";
 
-const char* UsageText();
+const std::string& UsageText();
 
 }  // namespace brevlin::plan
