@@ -1,4 +1,5 @@
 #include "companions/log_yield/log_yield_view.h"
+#include "companions/log_yield/read_only_table.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,29 +40,9 @@ QString Q(const std::string& text) {
 }
 
 QTableWidget* NewTable(const QStringList& heads, const QString& name) {
-  auto* table = new QTableWidget(0, static_cast<int>(heads.size()));
-  table->setObjectName(name);
-  table->setHorizontalHeaderLabels(heads);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = NewReadOnlyTable(heads, name);
   table->setSelectionMode(QAbstractItemView::NoSelection);
-  table->setFocusPolicy(Qt::NoFocus);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return table;
-}
-
-// The rows, and a height that shows them all without a scroll bar.
-void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
-  table->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < table->rowCount(); ++r)
-    for (int c = 0; c < table->columnCount(); ++c)
-      table->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
-  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-  for (int r = 0; r < table->rowCount(); ++r)
-    height += table->rowHeight(r);
-  table->setFixedHeight(height);
 }
 
 }  // namespace
@@ -182,11 +163,11 @@ void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
   std::vector<QStringList> tally;
   for (const YieldRow& row : TallyRows(yield, separator))
     tally.push_back({Q(row.Label), Q(row.Value)});
-  SetRows(tally_, tally);
+  SetTableRows(tally_, tally);
   std::vector<QStringList> scale;
   for (const ScaleRow& row : ScaleRows(yield, separator))
     scale.push_back({Q(row.Rule), Q(row.Scale), Q(row.Overrun)});
-  SetRows(scale_, scale);
+  SetTableRows(scale_, scale);
   tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(lengthFeet), tr("Yield")});
   bars_->SetYield(yield);
 }
@@ -197,8 +178,8 @@ void LogYieldView::ShowError(const std::string& text, const std::string& explana
 }
 
 void LogYieldView::ClearYield() {
-  SetRows(tally_, {});
-  SetRows(scale_, {});
+  SetTableRows(tally_, {});
+  SetTableRows(scale_, {});
   tally_->setHorizontalHeaderLabels({tr("Log"), tr("Yield")});
   bars_->Clear();
   curve_->Clear();

@@ -1,4 +1,5 @@
 #include "companions/log_yield/pattern_value_panel.h"
+#include "companions/log_yield/read_only_table.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,29 +24,9 @@ QString Q(const std::string& text) {
 }
 
 QTableWidget* NewTable(const QStringList& heads, const QString& name) {
-  auto* table = new QTableWidget(0, static_cast<int>(heads.size()));
-  table->setObjectName(name);
-  table->setHorizontalHeaderLabels(heads);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setFocusPolicy(Qt::NoFocus);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QTableWidget* table = NewReadOnlyTable(heads, name);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
-}
-
-// The rows, and a height that shows them all without a scroll bar.
-void SetRows(QTableWidget* table, const std::vector<QStringList>& rows) {
-  table->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < table->rowCount(); ++r)
-    for (int c = 0; c < table->columnCount(); ++c)
-      table->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
-  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-  for (int r = 0; r < table->rowCount(); ++r)
-    height += table->rowHeight(r);
-  table->setFixedHeight(height);
 }
 
 }  // namespace
@@ -98,7 +79,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
         row << QString();
       row << Q(all[i].Label) << Q(all[i].Value);
     }
-    SetRows(value_, rows);
+    SetTableRows(value_, rows);
     value_->setToolTip(Q(value.Missing));
   }
   const BestPatterns best = FindBestPatterns(plan, yield.LengthFeet, prices ? &*prices : nullptr);
@@ -111,7 +92,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     if (i < best.Best.size())
       shown_.push_back(best.Best[i].Point);
   }
-  SetRows(best_, rows);
+  SetTableRows(best_, rows);
   best_->setColumnHidden(4, !best.ByValue);
   gain_->setText(tr("Best of %1 planned, by %2; gain over the current pattern: %3")
                      .arg(best.Searched)
@@ -141,8 +122,8 @@ void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
 
 void PatternValuePanel::Clear() {
   shown_.clear();
-  SetRows(value_, {});
-  SetRows(best_, {});
+  SetTableRows(value_, {});
+  SetTableRows(best_, {});
   value_->hide();
   gain_->clear();
 }
