@@ -17,6 +17,15 @@ namespace brevlin {
 
 namespace {
 
+// GLPK keeps an environment for each thread that calls it, which a worker thread would leave
+// behind when it ends: a solve frees it once its program is gone (one program at a time).
+struct GlpkEnvironment {
+  GlpkEnvironment() = default;
+  GlpkEnvironment(const GlpkEnvironment&) = delete;
+  GlpkEnvironment& operator=(const GlpkEnvironment&) = delete;
+  ~GlpkEnvironment() { glp_free_env(); }
+};
+
 struct ProblemDeleter {
   void operator()(glp_prob* p) const { glp_delete_prob(p); }
 };
@@ -272,6 +281,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   solution.totals = solution.greedyTotals;
   solution.greedyKept = true;
 
+  const GlpkEnvironment environment;  // freed after the program
   Program program(problem);
   glp_smcp lpParams;
   glp_init_smcp(&lpParams);
