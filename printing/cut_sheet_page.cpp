@@ -185,6 +185,8 @@ qreal CutSheetPage::HeaderHeight() const {
   const qreal width = page_.width();
   qreal h = LineHeight(title_) + Pt(4) + WrappedHeight(text_, InputsText(sheet_), width) +
             WrappedHeight(text_, kUnitsNote, width) + Pt(kGap);
+  if (!sheet_.note.empty())
+    h += WrappedHeight(heading_, Q(sheet_.note), width) + Pt(4);
   if (!sheet_.error.empty())
     h += Pt(kGap) + WrappedHeight(heading_, InputErrorText(sheet_), width);
   return h;
@@ -362,6 +364,13 @@ void CutSheetPage::PaintHeader(QPainter& p, qreal top) const {
   title = QFontMetricsF(title_).elidedText(title, Qt::ElideRight, width);
   p.drawText(QRectF(0, y, width, LineHeight(title_)), Qt::AlignLeft | Qt::AlignVCenter, title);
   y += LineHeight(title_) + Pt(4);
+  if (!sheet_.note.empty()) {
+    const QString note = Q(sheet_.note);
+    const qreal h = WrappedHeight(heading_, note, width);
+    p.setFont(heading_);
+    p.drawText(QRectF(0, y, width, h), Qt::TextWordWrap | Qt::AlignLeft, note);
+    y += h + Pt(4);
+  }
   p.setFont(text_);
   for (const QString& text : {InputsText(sheet_), kUnitsNote}) {
     const qreal h = WrappedHeight(text_, text, width);

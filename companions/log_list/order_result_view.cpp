@@ -11,7 +11,7 @@ namespace brevlin {
 namespace {
 
 constexpr int kWidth = 820;
-constexpr int kHeight = 560;
+constexpr int kHeight = 680;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -42,6 +42,7 @@ QTableWidget* MakeTable(const OrderTable& table, const char* name) {
 OrderResultView::OrderResultView(const FilledOrder& order, const QString& orderName,
                                  QWidget* parent)
     : QDialog(parent),
+      order_(MakeTable(order.tables.order, "OrderFileTable")),
       summary_(MakeTable(order.tables.summary, "OrderSummaryTable")),
       lines_(MakeTable(order.tables.lines, "OrderLinesTable")),
       logs_(MakeTable(order.tables.logs, "OrderLogsTable")) {
@@ -63,6 +64,8 @@ OrderResultView::OrderResultView(const FilledOrder& order, const QString& orderN
     notice->setWordWrap(true);
     column->addWidget(notice);
   }
+  column->addWidget(new QLabel(tr("The order asked")));
+  column->addWidget(order_, 1);
   column->addWidget(new QLabel(tr("The plan")));
   column->addWidget(summary_);
   column->addWidget(new QLabel(tr("The order's lines")));

@@ -8,7 +8,8 @@ class QTableWidget;
 
 namespace brevlin {
 
-// A filled order as the tool's --order tables show it: the plan's totals (status, gap, value,
+// A filled order: first the order file's own lines (what was asked), then as the tool's --order
+// tables show it: the plan's totals (status, gap, value,
 // cost, margin, the greedy plan's value), each order line asked, filled and short, and each log
 // with its pattern and the pieces it gives. A window of its own, not modal; deleted on close.
 class OrderResultView : public QDialog {
@@ -18,11 +19,13 @@ class OrderResultView : public QDialog {
   // The order file's warnings show above the tables.
   OrderResultView(const FilledOrder& order, const QString& orderName, QWidget* parent);
 
+  QTableWidget* AskedTable() const { return order_; }
   QTableWidget* SummaryTable() const { return summary_; }
   QTableWidget* LinesTable() const { return lines_; }
   QTableWidget* LogsTable() const { return logs_; }
 
  private:
+  QTableWidget* order_;
   QTableWidget* summary_;
   QTableWidget* lines_;
   QTableWidget* logs_;

@@ -121,6 +121,11 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   return c;
 }
 
+LogPlanRequest RequestOf(const LogResult& log, const LogPlanSettings& s) {
+  return {PlanInputs{log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
+          s.Format.ItemIndex};
+}
+
 // Keeps the candidates that can change the answer (see MakeOrderProblem).
 std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
   std::vector<Candidate> kept;
@@ -147,11 +152,8 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
     log.error = log.log.Error;
     return log;
   }
-  const LogPlanSettings& s = settings.plan;
-  const LogPlanRequest request{
-      PlanInputs{log.log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
-      s.Format.ItemIndex};
-  const InputValues base = ParseInputs(log.log.Inputs, s.Format.DecimalSeparator);
+  const LogPlanRequest request = RequestOf(log.log, settings.plan);
+  const InputValues base = ParseInputs(log.log.Inputs, settings.plan.Format.DecimalSeparator);
   std::vector<Extended> widths;
   try {
     widths = CantWidthGrid(base.Diameter, settings.cantStep);
@@ -175,6 +177,7 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
       }
       try {
         all.push_back(MakeCandidate(plan, yield, valuer));
+        all.back().gridCantWidth = width;
       } catch (const Error& e) {
         if (firstError.empty())
           firstError = e.what();
@@ -228,6 +231,14 @@ unsigned ThreadCount(const OrderSettings& settings, std::size_t logs) {
 }
 
 }  // namespace
+
+LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
+                      const LogPlanSettings& settings, LogPlanKeeps keeps) {
+  InputValues values = ParseInputs(log.log.Inputs, settings.Format.DecimalSeparator);
+  values.BoardThick = candidate.boardThick;
+  values.CantWidth = candidate.gridCantWidth;
+  return LogPlan::Make(RequestOf(log.log, settings), values, keeps);
+}
 
 std::vector<Extended> CantWidthGrid(Extended diameter, Extended step) {
   if (!(step > Extended(0)))

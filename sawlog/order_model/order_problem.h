@@ -56,7 +56,8 @@ struct BoardGroup {
 // One way of sawing a log: a board thickness and a cant width, planned whole.
 struct Candidate {
   Extended boardThick;
-  Extended cantWidth;  // the cant width planned (the square cant where the grid reached it)
+  Extended cantWidth;      // the cant width planned (the square cant where the grid reached it)
+  Extended gridCantWidth;  // the value given to the planner, which plans the pattern again
   LogYield yield;
   Extended cantValue;
   Extended boardsValue;            // every board's leftover value
@@ -91,6 +92,11 @@ struct OrderProblem {
 OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry>& pile,
                               const std::optional<OrderPrices>& prices,
                               const OrderSettings& settings);
+
+// The candidate's pattern planned again as MakeOrderProblem planned it, keeping `keeps`: the
+// plan of a sheet for the sawyer.
+LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
+                      const LogPlanSettings& settings, LogPlanKeeps keeps);
 
 // The cant widths tried on a log of `diameter` inches: 0, step, 2 step, ... below the largest
 // square cant, and the diameter itself, which the planner turns into the largest square cant.

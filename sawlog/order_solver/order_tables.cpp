@@ -69,6 +69,22 @@ OrderTable Lines(const OrderProblem& problem, const OrderSolution& s) {
   return table;
 }
 
+OrderTable Asked(const Order& order) {
+  OrderTable table{{"line", "thickness", "least_width", "length", "pieces", "board_feet",
+                    "price_per_piece", "price_per_board_foot"},
+                   {}};
+  for (const OrderLine& line : order.lines) {
+    const bool pieces = line.unit == OrderUnit::Pieces;
+    const bool perPiece = line.price && line.price->unit == OrderPriceUnit::PerPiece;
+    const std::string price = line.price ? Text(line.price->amount) : std::string();
+    table.rows.push_back({std::to_string(line.line), Text(line.thickness), Text(line.leastWidth),
+                          std::to_string(line.lengthFeet), pieces ? Text(line.quantity) : "",
+                          pieces ? "" : Text(line.quantity), perPiece ? price : "",
+                          perPiece ? "" : price});
+  }
+  return table;
+}
+
 OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
   OrderTable table{{"line", "name", "sawn", "board_thick", "cant_width", "pieces",
                     "leftover_boards", "leftover_board_feet", "cant_board_feet", "error"},
@@ -111,8 +127,18 @@ std::map<std::size_t, std::int64_t> PiecesByLine(const LogChoice& choice) {
   return pieces;
 }
 
+std::string OrderPiecesNote(const OrderProblem& problem, const LogChoice& choice) {
+  std::string note;
+  for (const auto& [j, count] : PiecesByLine(choice))
+    note += (note.empty() ? "" : "; ") + std::string("line ") +
+            std::to_string(problem.order.lines[j].line) + ": " + std::to_string(count) +
+            (count == 1 ? " piece" : " pieces");
+  return "For the order: " + (note.empty() ? std::string("nothing") : note);
+}
+
 OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution) {
-  return {Summary(solution), Lines(problem, solution), Logs(problem, solution)};
+  return {Summary(solution), Lines(problem, solution), Logs(problem, solution),
+          Asked(problem.order)};
 }
 
 }  // namespace brevlin

@@ -1,5 +1,5 @@
 #pragma once
-// The solved order as three tables of text, the same for the tool's CSV and the window's view.
+// The solved order as tables of text, the same for the tool's CSV and the window's view.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +25,10 @@ struct OrderTables {
   // Each log: line,name,sawn,board_thick,cant_width,pieces,leftover_boards,leftover_board_feet,
   // cant_board_feet,error; `pieces` is each order line given to and its count, "3:10 5:2".
   OrderTable logs;
+  // The order file's own lines, in its columns:
+  // line,thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot
+  // with the quantity under its unit and the price, if any, under its own; the others empty.
+  OrderTable order;
 };
 
 // Numbers are written with a point whatever the locale, money and board feet with three
@@ -37,5 +41,8 @@ const char* SolveStatusName(SolveStatus status);
 Extended ShortOf(const OrderLine& line, Extended filled);
 // Each order line's pieces from one log, by the line's index, in the order's order.
 std::map<std::size_t, std::int64_t> PiecesByLine(const LogChoice& choice);
+// What one log gives the order, by the order file's line numbers, for its cut sheet:
+//   "For the order: line 2: 3 pieces; line 4: 1 piece"   "For the order: nothing"
+std::string OrderPiecesNote(const OrderProblem& problem, const LogChoice& choice);
 
 }  // namespace brevlin

@@ -11,6 +11,8 @@
 #include "sawlog/order_model/order_answer.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_solver/order_solver.h"
+#include "sawlog/order_solver/order_tables.h"
+#include "sawlog/yield/log_yield.h"
 #include "tests/order/order_fixture.h"
 
 namespace brevlin {
@@ -77,6 +79,54 @@ TEST(OrderSolve, FillsASmallOrderAsWorkedByHand) {
   ASSERT_TRUE(s.answer.logs[2].candidate);
   EXPECT_EQ(problem.logs[2].candidates[*s.answer.logs[2].candidate].boardThick, Extended(1));
   EXPECT_GE(s.totals.Margin(), s.greedyTotals.Margin());
+}
+
+// A cut sheet's plan is its pattern planned again: the same boards the model valued, for every
+// candidate of every log; and the sheet's line names each order line the log gives pieces to.
+TEST(OrderSolve, EachSawnLogsSheetIsItsChosenPatternWithItsPieces) {
+  const Order order{{PiecesLine(2, 2, 6, 8, 4, 10), PiecesLine(3, 1, 4, 16, 2, 5)}, {}};
+  const std::vector<LogListEntry> pile = {PileLog(2, "A", "20", 8), PileLog(3, "B", "20", 6),
+                                          PileLog(4, "C", "10", 16)};
+  const OrderSettings settings = SmallSettings();
+  const OrderProblem problem = MakeOrderProblem(order, pile, std::nullopt, settings);
+  for (const OrderLog& log : problem.logs)
+    for (const Candidate& c : log.candidates) {
+      const LogPlan plan = PlanCandidate(log, c, settings.plan, LogPlanKeeps::TextAndDrawings);
+      const LogYield yield = LogYieldOf(plan, log.log.LengthFeet);
+      EXPECT_EQ(plan.Parameters().BoardThick, c.boardThick);
+      EXPECT_EQ(plan.Parameters().CantWidth, c.cantWidth);
+      ASSERT_EQ(yield.Faces.size(), c.yield.Faces.size());
+      for (std::size_t f = 0; f < yield.Faces.size(); ++f) {
+        ASSERT_EQ(yield.Faces[f].Boards.size(), c.yield.Faces[f].Boards.size());
+        for (std::size_t b = 0; b < yield.Faces[f].Boards.size(); ++b)
+          EXPECT_EQ(yield.Faces[f].Boards[b].Width, c.yield.Faces[f].Boards[b].Width);
+      }
+    }
+  const OrderSolution s = Solve(problem);
+  EXPECT_EQ(OrderPiecesNote(problem, s.answer.logs[0]), "For the order: line 2: 4 pieces");
+  EXPECT_EQ(OrderPiecesNote(problem, s.answer.logs[1]), "For the order: nothing");
+  LogChoice both;
+  both.assigned = {{0, 1, 1, 1}, {0, 0, 1, 3}};
+  EXPECT_EQ(OrderPiecesNote(problem, both), "For the order: line 2: 3 pieces; line 3: 1 piece");
+}
+
+// The order asked, as its file gave it: each quantity under its unit, each price under its own.
+TEST(OrderTables, TheOrderTableHoldsTheFilesLines) {
+  const Order order{{PiecesLine(2, 2, 6, 8, 4, 10), BoardFeetLine(3, 1, 4, 16, 300, 1.5),
+                     PiecesLine(4, 1, 0, 8, 2, kNoPrice)},
+                    {}};
+  OrderProblem problem;
+  problem.order = order;
+  OrderSolution solution;
+  solution.totals.filled.assign(order.lines.size(), Extended(0));
+  const OrderTable table = MakeOrderTables(problem, solution).order;
+  EXPECT_EQ(table.header,
+            (std::vector<std::string>{"line", "thickness", "least_width", "length", "pieces",
+                                      "board_feet", "price_per_piece", "price_per_board_foot"}));
+  EXPECT_EQ(table.rows,
+            (std::vector<std::vector<std::string>>{{"2", "2", "6", "8", "4", "", "10", ""},
+                                                   {"3", "1", "4", "16", "", "300", "", "1.5"},
+                                                   {"4", "1", "0", "8", "2", "", "", ""}}));
 }
 
 // One log, one premium piece, and every other board, the cant and the log's cost at the price

@@ -85,6 +85,18 @@ QStringList ToolFilled(const QString& pile, const QString& order) {
   return filled;
 }
 
+// Each row of a table, its cells joined by commas.
+QStringList Rows(const QTableWidget* table) {
+  QStringList rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+      cells << table->item(row, column)->text();
+    rows << cells.join(',');
+  }
+  return rows;
+}
+
 QStringList ViewFilled(const QTableWidget* lines) {
   QStringList filled;
   for (int row = 0; row < lines->rowCount(); ++row)
@@ -123,6 +135,10 @@ class OrderFillTest : public QObject {
     OrderResultView* view = window->OrderView();
     QVERIFY(view != nullptr);
     QVERIFY(view->isVisible());
+    // First what was asked: the order file's lines as they stand in it.
+    QCOMPARE(Rows(view->AskedTable()),
+             QStringList({"2,1,6,8,4,,,", "3,2,8,12,2,,,", "4,1,4,20,3,,,"}));
+    QCOMPARE(view->AskedTable()->horizontalHeaderItem(5)->text(), QString("board_feet"));
     const QStringList expected = ToolFilled(pile, order);
     QCOMPARE(expected.size(), 3);
     QCOMPARE(ViewFilled(view->LinesTable()), expected);

@@ -50,6 +50,10 @@ std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions&
   std::vector<brevlin::plan::RunInput> inputs;
   if (!options.logs.empty())
     inputs.push_back({"the log list", options.logs});
+  if (!options.order.empty())
+    inputs.push_back({"the order", options.order});
+  if (options.prices)
+    inputs.push_back({"the price list", *options.prices});
   try {
     const brevlin::CaseFilePlace place = CasePlace(options);
     inputs.push_back({"the case file", place.Read});

@@ -15,6 +15,8 @@
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 #include "tools/brevlin-plan/order_output.h"
+#include "tools/brevlin-plan/pdf_module.h"
+#include "tools/brevlin-plan/plan_module.h"
 #include "utils/parse_float.h"
 
 namespace brevlin::plan {
@@ -34,6 +36,21 @@ std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs&
   while (std::optional<LogListEntry> entry = reader.Next())
     pile.push_back(std::move(*entry));
   return pile;
+}
+
+// --pdf: the order page and the sheets, through the PDF module.
+void WritePdf(const PlanOptions& options, const OrderProblem& problem,
+              const OrderSolution& solution, const OrderSettings& orderSettings,
+              const std::optional<PriceList>& prices) {
+  LogListSheetSettings settings;
+  settings.format = orderSettings.plan.Format;
+  settings.imageWidth = orderSettings.plan.ImageWidth;
+  settings.imageHeight = orderSettings.plan.ImageHeight;
+  settings.title = options.order;
+  settings.prices = prices;
+  void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
+  std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())
+      ->WriteOrder(options.pdf, problem, solution, settings);
 }
 
 std::string PileName(const std::string& path) {
@@ -77,7 +94,9 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   solve.timeLimitSeconds = options.timeLimitSeconds;
   const OrderSolution solution = SolveOrder(problem, solve);
 
-  if (options.json)
+  if (!options.pdf.empty())
+    WritePdf(options, problem, solution, settings, priceList);
+  else if (options.json)
     std::cout << OrderDocument(problem, solution).dump(2) << '\n';
   else
     std::cout << OrderCsv(problem, solution);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "sawlog/log_list/log_list_source.h"
+#include "sawlog/order_model/order_problem.h"
+#include "sawlog/order_solver/order_solver.h"
 
 namespace brevlin {
 struct CutSheet;
@@ -24,6 +26,11 @@ class PdfModule {
   // Throws as WriteLogListPdf does.
   virtual void WriteLogList(const std::string& path, const NextLogResult& next,
                             const LogListTotals& totals, const LogListSheetSettings& settings) = 0;
+
+  // Writes a filled order's page and each sawn log's sheet, on the paper of the user's locale.
+  // Throws as WriteOrderPdf does.
+  virtual void WriteOrder(const std::string& path, const OrderProblem& problem,
+                          const OrderSolution& solution, const LogListSheetSettings& settings) = 0;
 };
 
 // The module's one entry point: a new module that has started Qt's GUI layer (offscreen unless

@@ -1,5 +1,6 @@
 #include "printing/cut_sheet_pdf.h"
 #include "printing/log_list_pdf.h"
+#include "printing/order_pdf.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/qt_module_app.h"
 
@@ -15,6 +16,10 @@ class QtPdfModule : public PdfModule {
   void WriteLogList(const std::string& path, const NextLogResult& next, const LogListTotals& totals,
                     const LogListSheetSettings& settings) override {
     WriteLogListPdf(path, next, totals, settings, LocalePaperSize());
+  }
+  void WriteOrder(const std::string& path, const OrderProblem& problem,
+                  const OrderSolution& solution, const LogListSheetSettings& settings) override {
+    WriteOrderPdf(path, problem, solution, settings, LocalePaperSize());
   }
 
  private:

@@ -68,8 +68,10 @@ void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
   }
   if (options.logs.empty())
     throw UsageError("--order needs --logs FILE, the pile to fill it from");
-  if (!options.summary.empty() || !options.pdf.empty() || options.best)
-    throw UsageError("--order does not go with --summary, --pdf or --best");
+  if (!options.summary.empty() || options.best)
+    throw UsageError("--order does not go with --summary or --best");
+  if (!options.pdf.empty() && options.json)
+    throw UsageError("--pdf and --json do not go together with --order: each replaces the CSV");
 }
 
 bool TakesValue(const std::string& name) {
@@ -335,7 +337,7 @@ const std::string& UsageText() {
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
       "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
-      "                    [--time-limit S] [--cant-step T] [--json]\n"
+      "                    [--time-limit S] [--cant-step T] [--json | --pdf FILE]\n"
       "                    [--case NAME] [input and format options]\n"
       "       brevlin-plan --list-cases [--case-file PATH]\n"
       "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
@@ -371,7 +373,8 @@ const std::string& UsageText() {
       "--prices list's prices, less the logs' cost; --fewest-logs fills the whole order\n"
       "from the fewest logs instead. GLPK solves it within --time-limit S seconds\n"
       "(default 60); the answer is never worse than the greedy plan. It prints CSV\n"
-      "tables, or with --json one document.\n"
+      "tables, or with --json one document, or with --pdf FILE an order page and the\n"
+      "cut sheet of each log sawn, with the pieces it gives each order line.\n"
       "Each T is the text of the window's input box (--name=T also works);\n"
       "text that is no number takes the box's default, with a warning.\n"
       "--case plans a stored case as loading it into the window would; the options\n"

@@ -1,0 +1,32 @@
+#pragma once
+// A filled order on paper: an order page with what was asked and filled, then the cut sheet of
+// each log the plan saws, with what it gives each order line.
+
+#include <QPageSize>
+#include <string>
+
+#include "sawlog/log_list/log_list_source.h"
+#include "sawlog/order_model/order_problem.h"
+#include "sawlog/order_solver/order_solver.h"
+
+class QPagedPaintDevice;
+
+namespace brevlin {
+
+// Paints the order page (the status, the value, the cost and the margin, and each order line's
+// quantity asked, filled and short, the figures as the order's CSV tables give them), then for
+// each sawn log in the pile's order its cut sheet: the chosen pattern planned again
+// (PlanCandidate), headed with the log's name and line and, under the heading, the pieces it
+// gives each line (OrderPiecesNote). settings.title names the order on its page. Throws Error
+// for a sheet that cannot be laid out and WriteError when painting cannot start.
+void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
+                const LogListSheetSettings& settings, QPagedPaintDevice& device);
+
+// Writes the pages PaintOrder paints as a PDF file on the given paper through the one output-file
+// writer, as WriteLogListPdf does: on any failure an old file stays as it was. Throws as
+// PaintOrder does, and WriteError(path) when the file cannot be written to the end.
+void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
+                   const OrderSolution& solution, const LogListSheetSettings& settings,
+                   const QPageSize& paper);
+
+}  // namespace brevlin

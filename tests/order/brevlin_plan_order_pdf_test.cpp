@@ -1,0 +1,119 @@
+// brevlin-plan --order --pdf, read back with pdftotext.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cutsheet/pdf_words.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+using brevlin::test::Has;
+using brevlin::test::PdfLines;
+using brevlin::test::PdfPage;
+using brevlin::test::ProgramRun;
+using brevlin::test::RunCommand;
+namespace fs = std::filesystem;
+
+class BrevlinPlanOrderPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!brevlin::test::HavePdftotext())
+      FAIL() << brevlin::test::kNoPdftotext;
+    dir_ = fs::temp_directory_path() /
+           ("brevlin-order-pdf-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("pile.csv",
+          "name,diameter,length,blade_thick\nA,20,8,0.125\nB,20,6,0.125\nC,10,16,0.125\n");
+    Write("order.csv",
+          "thickness,least_width,length,pieces,price_per_piece\n2,6,8,4,10\n1,4,16,2,5\n");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  ProgramRun Plan(const std::string& args) const {
+    return RunCommand("cd " + dir_.string() + " && LC_ALL=C QT_QPA_PLATFORM=offscreen " +
+                      BREVLIN_PLAN_PATH + " --case-file " + Path("cases.ini") +
+                      " --logs pile.csv --order order.csv --cant-step 2 " + args + " 2>" +
+                      Path("err.txt"));
+  }
+  std::string Err() const {
+    std::ifstream in(Path("err.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+std::vector<std::string> CsvRow(const std::string& text, std::size_t index) {
+  std::istringstream lines(text);
+  std::string line;
+  for (std::size_t i = 0; i <= index; ++i)
+    std::getline(lines, line);
+  std::vector<std::string> cells;
+  std::istringstream row(line);
+  std::string cell;
+  while (std::getline(row, cell, ','))
+    cells.push_back(cell);
+  return cells;
+}
+
+TEST_F(BrevlinPlanOrderPdf, TheOrderPageAgreesWithTheCsvAndEachSawnLogHasItsSheet) {
+  const ProgramRun csv = Plan("");
+  ASSERT_EQ(csv.status, 0) << Err();
+  const ProgramRun pdf = Plan("--pdf order.pdf");
+  ASSERT_EQ(pdf.status, 0) << Err();
+  EXPECT_EQ(pdf.out, "");
+
+  const std::vector<PdfPage> pages = brevlin::test::ReadPdfPages(Path("order.pdf"));
+  ASSERT_FALSE(pages.empty());
+  const std::vector<std::string> first = PdfLines(pages[0], 0);
+  const std::vector<std::string> summary = CsvRow(csv.out, 1);  // status,gap,value,cost,margin
+  ASSERT_GE(summary.size(), 5u);
+  EXPECT_TRUE(Has(first, "Order: order.csv"));
+  EXPECT_TRUE(Has(first, "Status: " + summary[0])) << summary[0];
+  EXPECT_TRUE(Has(first, "Value: " + summary[2]));
+  EXPECT_TRUE(Has(first, "Cost: " + summary[3]));
+  EXPECT_TRUE(Has(first, "Margin: " + summary[4]));
+  EXPECT_TRUE(Has(first, "line thickness least_width length unit asked filled short"));
+  // The CSV's order lines, one a row, as the page shows them.
+  EXPECT_TRUE(Has(first, "2 2 6 8 pieces 4 4 0"));
+  EXPECT_TRUE(Has(first, "3 1 4 16 pieces 2 2 0"));
+
+  // A and C are sawn, B is not: a sheet for each sawn log, with its pieces under the heading.
+  std::vector<std::string> notes;
+  for (std::size_t p = 1; p < pages.size(); ++p)
+    for (const std::string& line : PdfLines(pages[p], 0))
+      if (line.rfind("For the order:", 0) == 0 || line.rfind("Cut sheet", 0) == 0)
+        notes.push_back(line);
+  const std::vector<std::string> expected = {
+      "Cut sheet \u2013 Case: A, line 2", "For the order: line 2: 4 pieces",
+      "Cut sheet \u2013 Case: C, line 4", "For the order: line 3: 2 pieces"};
+  EXPECT_EQ(notes, expected);
+}
+
+TEST_F(BrevlinPlanOrderPdf, RefusesToWriteOverAnInput) {
+  for (const std::string name : {"order.csv", "pile.csv"}) {
+    const std::string before = RunCommand("cat " + Path(name)).out;
+    const ProgramRun run = Plan("--pdf " + name);
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_NE(Err().find("nothing was written"), std::string::npos) << Err();
+    EXPECT_TRUE(RunCommand("cat " + Path(name)).out == before) << name << " was changed";
+  }
+  EXPECT_EQ(Plan("--pdf o.pdf --json").status, 2);
+}
+
+}  // namespace
