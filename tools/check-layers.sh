@@ -23,7 +23,7 @@ layers=(
   "sawlog/log_list:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
   "sawlog/order:utils sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
-  "sawlog/order_solver:sawlog/log_rules sawlog/order_model"
+  "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"
   "utils/qt:utils"
   "mainform/painting:utils mainform/canvas"
   "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver"

@@ -4,23 +4,13 @@
 #include <charconv>
 #include <string_view>
 
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
 
 namespace brevlin {
 
-namespace {
-
-// The shortest text that reads back as the value, written with the separator ("0,045").
-std::string ShortestText(Extended value, char decimalSeparator) {
-  char buffer[64];
-  const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value.value());
-  std::string text(buffer, error == std::errc() ? end : buffer);
-  std::replace(text.begin(), text.end(), '.', decimalSeparator);
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const char* InputLabel(InputBox box) {
   const InputField* field = FieldOf(box);
@@ -49,7 +39,7 @@ InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparat
                                                  "\" is no number (the decimal separator is '" +
                                                  decimalSeparator + "')";
     return {InputCheck::NoNumber,
-            what + ": the default " + ShortestText(used, decimalSeparator) + " is used."};
+            what + ": the default " + ShortestNumberText(used, decimalSeparator) + " is used."};
   }
   const bool inRange = field->zeroAllowed ? !(used < Extended(0)) : used > Extended(0);
   if (inRange)

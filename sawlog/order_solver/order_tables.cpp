@@ -5,17 +5,14 @@
 #include <utility>
 
 #include "sawlog/log_rules/board_feet.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
 namespace {
 
-// The shortest text that reads back as the same double, whatever the locale.
 std::string Text(Extended value) {
-  std::array<char, 64> text{};
-  const auto [end, ec] =
-      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()));
-  return ec == std::errc() ? std::string(text.data(), end) : std::string();
+  return DoubleText(value);
 }
 
 std::string Fixed3(Extended value) {

@@ -6,6 +6,7 @@
 
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
+#include "utils/number_text.h"
 #include "utils/output_file.h"
 #include "utils/parse_float.h"
 #include "utils/posix_file_system.h"
@@ -43,11 +44,10 @@ void CheckNotNegative(Extended value, const std::string& what) {
 }  // namespace
 
 std::string PriceNumberText(Extended value) {
-  char text[64];
-  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value.value());
-  if (r.ec != std::errc())
+  const std::string text = ShortestNumberText(value);
+  if (text.empty())
     throw PriceListError("A price list number cannot be written");
-  return std::string(text, r.ptr);
+  return text;
 }
 
 std::string LogRuleKey(LogRule rule) {

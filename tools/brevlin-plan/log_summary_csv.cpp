@@ -9,6 +9,7 @@
 #include "mainform/model/saw_model.h"
 #include "sawlog/log_rules/overrun.h"
 #include "utils/csv_field.h"
+#include "utils/number_text.h"
 
 namespace brevlin::plan {
 
@@ -50,12 +51,8 @@ std::string Join(const Row& cells) {
   return line + '\n';
 }
 
-// The shortest text that reads back as the same double, whatever the locale.
 std::string Number(Extended value) {
-  std::array<char, 64> text{};
-  const auto [end, ec] =
-      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()));
-  return ec == std::errc() ? std::string(text.data(), end) : std::string();
+  return DoubleText(value);
 }
 
 std::string Feet(Extended value) {

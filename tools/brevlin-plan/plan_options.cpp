@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 
 namespace brevlin::plan {
@@ -129,16 +130,6 @@ void CheckLogListOptions(const PlanOptions& options, bool faceGiven, bool length
     throw UsageError("--logs does not go with --list-cases or --save-case");
   if (summaryGiven && (options.json || !options.pdf.empty()))
     throw UsageError("--summary does not go with --json or --pdf: they replace the summary");
-}
-
-// A number as its shortest text, with the user's decimal separator.
-std::string NumberText(Extended value, char decimalSeparator) {
-  std::array<char, 64> text{};
-  const auto [end, ec] =
-      std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()));
-  std::string number(text.data(), ec == std::errc() ? end : text.data());
-  std::replace(number.begin(), number.end(), '.', decimalSeparator);
-  return number;
 }
 
 std::string QuotedText(const std::string& text) {
@@ -287,7 +278,8 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
                                    [&option](const auto& o) { return o.second == option->box; });
     warnings.push_back("brevlin-plan: " + name->first + " " + QuotedText(option->text) +
                        " is not a number; the default " +
-                       NumberText(InputDefault(option->box), decimalSeparator) + " is used");
+                       ShortestNumberText(InputDefault(option->box), decimalSeparator) +
+                       " is used");
   }
   return warnings;
 }
