@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/serial_first_paint.h"
 #include "fendrik/fendrik_unit.h"
 #include "loaddlg/tloaddlg.h"
 #include "mainform/tform1.h"
@@ -78,6 +79,7 @@ int RunBrevlin(int argc, char** argv, const StartupHooks& hooks) {
     auto Form1 = std::make_unique<TForm1>();
     auto LoadDlg = std::make_unique<TLoadDlg>(Form1.get());
     Form1->SetLoadDlg(LoadDlg.get());
+    SerialFirstPaint serialFirstPaint(Form1.get());
     FirstPaint firstPaint(hooks);
     if (hooks.afterShown)
       Form1->installEventFilter(&firstPaint);
