@@ -51,10 +51,12 @@ fi
 # QT_ENABLE_REGEXP_JIT=0: Qt's regular expressions otherwise run as machine code that PCRE2
 # makes at run time, which compares partly uninitialised words on purpose; memcheck reports those
 # from frames without a name, which no suppression could single out.
+# --fair-sched=yes: valgrind runs one thread at a time, and without it a busy worker may keep its
+# turn until it ends, so the window's thread would see a Cancel only after the whole run.
 run_one() {
   local name=$1 command=$2 environment=$3 folder=$4
   cd "$folder"
-  eval "env QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 $environment valgrind --tool=memcheck --error-exitcode=99 \
+  eval "env QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 $environment valgrind --tool=memcheck --error-exitcode=99 --fair-sched=yes \
     --leak-check=full --show-leak-kinds=definite,indirect \
     --errors-for-leak-kinds=definite,indirect --track-origins=yes \
     --suppressions=$(printf '%q' "$root/tools/valgrind.supp") --gen-suppressions=all \

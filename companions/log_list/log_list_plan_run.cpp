@@ -11,8 +11,10 @@ namespace {
 constexpr qint64 kBatchMs = 100;
 constexpr std::size_t kMaxBatch = 500;
 
-// The result without its faces' boards, so a batch stays small however many boards a log has.
+// The result without its plan and its faces' boards, so a batch stays small however many boards
+// a log has: the table keeps the numbers it shows.
 void DropBoards(LogResult& result) {
+  result.Plan.reset();
   if (result.Yield)
     for (FaceYield& face : result.Yield->Faces)
       std::vector<PlannedBoard>().swap(face.Boards);
