@@ -46,10 +46,12 @@ struct Reading {
   std::optional<std::string> error;
 };
 
-SawInputs CurrentInputs() {
-  SawInputs inputs;
+// The window's texts, as numbers of the user's separator: a list written back with them in its
+// cells must read as the same logs.
+SawInputs CurrentInputs(char separator) {
+  SawInputs inputs = StartInputs(separator);
   inputs.diameter = "24";
-  inputs.boardThick = "1.25";
+  inputs.boardThick = std::string("1") + separator + "25";
   inputs.cantWidth = "";  // a current text may be empty too
   return inputs;
 }
@@ -58,7 +60,7 @@ Reading Read(std::streambuf& buffer, char separator) {
   std::istream in(&buffer);
   Reading reading;
   try {
-    LogListReader reader(in, CurrentInputs(), separator);
+    LogListReader reader(in, CurrentInputs(separator), separator);
     reading.warnings = reader.Warnings();
     while (std::optional<LogListEntry> entry = reader.Next())
       reading.entries.push_back(std::move(*entry));

@@ -33,9 +33,17 @@ std::optional<char> SeparatorLine(const CsvRecord& record) {
   return std::nullopt;
 }
 
+// The header row's text as its cells give it: the same however the stream was read.
+std::string HeaderText(const CsvRecord& header) {
+  std::string text;
+  for (std::size_t i = 0; i < header.cells.size(); ++i)
+    text += (i == 0 ? "" : ",") + header.cells[i];
+  return text;
+}
+
 // The header's cells split by separator instead of commas.
 CsvRecord SplitAgain(const CsvRecord& header, char separator) {
-  std::istringstream text(header.source);
+  std::istringstream text(HeaderText(header));
   CsvRecordReader records(text);
   records.SetSeparator(separator);
   std::optional<CsvRecord> split = records.Next();
@@ -57,7 +65,7 @@ LogListColumns ReadHeader(CsvRecordReader& records, std::string& source) {
     source.clear();  // not the header of a comma-separated list
   } else if (!NamesRequiredColumns(header.cells)) {
     for (const LogListSeparator& other : kOtherSeparators) {
-      if (header.source.find(other.separator) == std::string::npos)
+      if (HeaderText(header).find(other.separator) == std::string::npos)
         continue;
       CsvRecord split = SplitAgain(header, other.separator);
       if (split.problem.empty() && NamesRequiredColumns(split.cells)) {
