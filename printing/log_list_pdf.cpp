@@ -11,14 +11,13 @@
 
 #include "mainform/painting/output_file_device.h"
 #include "printing/cut_sheet_page.h"
+#include "printing/paged_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "utils/errors.h"
 
 namespace brevlin {
 
 namespace {
-
-constexpr qreal kMarginMm = 12;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -96,12 +95,7 @@ void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
   PaintTotalsPage(painter, device, totals, settings);
   while (const std::optional<LogResult> log = next()) {
     const CutSheet sheet = LogSheet(*log, settings);
-    const CutSheetPage page(sheet, device);
-    for (int i = 0; i < page.PageCount(); ++i) {
-      if (!device.newPage())
-        throw WriteError("the printer");
-      page.Paint(painter, i);
-    }
+    PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
     throw WriteError("the printer");
@@ -110,24 +104,9 @@ void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
 void WriteLogListPdf(const std::string& path, const NextLogResult& next,
                      const LogListTotals& totals, const LogListSheetSettings& settings,
                      const QPageSize& paper) {
-  OutputFileDevice file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw WriteError(path);
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(settings.title.empty() ? QStringLiteral("Log list")
-                                           : "Log list: " + Q(settings.title));
-    writer.setCreator(QStringLiteral("Brevlin"));
-    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
-    try {
-      PaintLogList(next, totals, settings, writer);
-    } catch (const WriteError&) {
-      throw WriteError(path);
-    }
-  }
-  file.Commit();
+  WritePagedPdf(
+      path, settings.title.empty() ? QStringLiteral("Log list") : "Log list: " + Q(settings.title),
+      paper, [&](QPagedPaintDevice& writer) { PaintLogList(next, totals, settings, writer); });
 }
 
 }  // namespace brevlin

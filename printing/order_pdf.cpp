@@ -11,6 +11,7 @@
 
 #include "mainform/painting/output_file_device.h"
 #include "printing/cut_sheet_page.h"
+#include "printing/paged_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/order_solver/order_tables.h"
 #include "utils/errors.h"
@@ -18,8 +19,6 @@
 namespace brevlin {
 
 namespace {
-
-constexpr qreal kMarginMm = 12;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -143,12 +142,7 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
     if (!solution.answer.logs.at(l).candidate)
       continue;
     const CutSheet sheet = LogSheet(problem, solution, l, settings);
-    const CutSheetPage page(sheet, device);
-    for (int i = 0; i < page.PageCount(); ++i) {
-      if (!device.newPage())
-        throw WriteError("the printer");
-      page.Paint(painter, i);
-    }
+    PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
     throw WriteError("the printer");
@@ -157,23 +151,9 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
 void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
                    const OrderSolution& solution, const LogListSheetSettings& settings,
                    const QPageSize& paper) {
-  OutputFileDevice file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw WriteError(path);
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(Title(settings));
-    writer.setCreator(QStringLiteral("Brevlin"));
-    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
-    try {
-      PaintOrder(problem, solution, settings, writer);
-    } catch (const WriteError&) {
-      throw WriteError(path);
-    }
-  }
-  file.Commit();
+  WritePagedPdf(path, Title(settings), paper, [&](QPagedPaintDevice& writer) {
+    PaintOrder(problem, solution, settings, writer);
+  });
 }
 
 }  // namespace brevlin
