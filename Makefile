@@ -81,7 +81,8 @@ test-fuzz: fuzz-build
 test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),test-fuzz)
 
 # The start-up time ("startup-ms: X tables-ms: Y", then "bare-window-ms: Z" for a plain Qt window
-# of the main window's size that shows a text box and a button, and "startup-ratio: X/Z"; see
+# of the main window's size that shows a text box and a button, "text-floor-ms: F floor-ratio: R"
+# for a plain Qt window that shows the main window's text, and "startup-ratio: X/Z"; see
 # docs/testing.md), the results memo's benchmark, the case picker's
 # ("picker-1m-cases-ms: X"), then the maths and model benchmarks, whose last lines are
 # "primes-ratio: X.XX", "yield-curve-ms: X.X" (a 48-inch log) and "best-pattern-ms: X.X" (a

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "app/brevlin_app.h"
+#include "bench/startup/shown_text.h"
 
 namespace brevlin::bench {
 
@@ -40,6 +42,14 @@ class FirstPaintEnds : public QObject {
     return false;
   }
 };
+
+// Shows the window and runs the event loop until it has first been painted.
+int ShowUntilPainted(QWidget& window) {
+  FirstPaintEnds firstPaint;
+  window.installEventFilter(&firstPaint);
+  window.show();
+  return QApplication::exec();
+}
 
 }  // namespace
 
@@ -79,10 +89,39 @@ int RunBareWindowChild(char* program, int width, int height) {
   box->setGeometry(16, 16, 160, 24);
   auto* button = new QPushButton(QStringLiteral("A button"), &window);
   button->setGeometry(16, 56, 160, 32);
-  FirstPaintEnds firstPaint;
-  window.installEventFilter(&firstPaint);
-  window.show();
-  return QApplication::exec();
+  return ShowUntilPainted(window);
+}
+
+int RunDescribeChild(char* program, const char* path) {
+  bool written = false;
+  StartupHooks hooks;
+  hooks.afterShown = [&] {
+    QFile file(QString::fromLocal8Bit(path));
+    const QWidget* window = ShownWindow();
+    written = window != nullptr && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              WriteShownTexts(ShownTexts(*window), file);
+    file.close();  // flushes; a failure shows in the error
+    written = written && file.error() == QFileDevice::NoError;
+    return true;
+  };
+  char* arguments[] = {program, nullptr};
+  const int status = RunBrevlin(1, arguments, hooks);
+  return status == 0 && written ? 0 : 1;
+}
+
+int RunTextFloorChild(char* program, const char* path, int width, int height) {
+  int argc = 1;
+  char* arguments[] = {program, nullptr};
+  QApplication app(argc, arguments);
+  QFile file(QString::fromLocal8Bit(path));
+  const std::vector<ShownText> texts =
+      file.open(QIODevice::ReadOnly) ? ReadShownTexts(file) : std::vector<ShownText>{};
+  if (texts.empty())
+    return 1;
+  QWidget window;
+  window.resize(width, height);
+  AddPlainWidgets(texts, window);
+  return ShowUntilPainted(window);
 }
 
 }  // namespace brevlin::bench
