@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "pdf_words.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/run_program.h"
 
 namespace brevlin {
@@ -21,24 +21,14 @@ PlanRun Plan(const std::string& args) {
       args + " 2>&1");
 }
 
-class BrevlinPlanPdf : public ::testing::Test {
+class BrevlinPlanPdf : public test::FolderTest {
  protected:
-  void SetUp() override {
-    // The process id too: two runs of the suite on one machine must not share a folder.
-    dir_ = fs::temp_directory_path() /
-           ("brevlin-plan-pdf-" + std::to_string(getpid()) + "-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  BrevlinPlanPdf() : FolderTest("brevlin-plan-pdf") {}
 
-  std::string File(const char* name) const { return (dir_ / name).string(); }
+  std::string File(const char* name) const { return Path(name); }
 
   // The lines of the file's first page.
   std::vector<std::string> Lines(const std::string& path) { return test::FirstPageLines(path, 12); }
-
-  fs::path dir_;
 };
 
 TEST_F(BrevlinPlanPdf, WritesTheSheetWithoutADisplayInBothOptionStyles) {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -25,6 +24,7 @@
 using brevlin::TForm1;
 using brevlin::test::AnswerFile;
 using brevlin::test::AnswerLength;
+using brevlin::test::AnswerMessage;
 using brevlin::test::AnswerPrintToFile;
 using brevlin::test::Has;
 using brevlin::test::ModalDriver;
@@ -134,14 +134,7 @@ class CutSheetWindowTest : public QObject {
     prices.close();
     QString error;
     answers.Then(AnswerLength("16"));
-    answers.Then([&error](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (box == nullptr)
-        return false;
-      error = box->text();
-      box->accept();
-      return true;
-    });
+    answers.Then(AnswerMessage(error));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
     QVERIFY(answers.AllAnswered());
     QVERIFY2(error.contains("Brevlin-prices.csv: Line 2: the row has no thickness"),

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -47,17 +46,6 @@ ModalDriver::Answer AnswerPrintToFile(const QString& path) {
     printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
     file->setText(path);
     dialog->accept();
-    return true;
-  };
-}
-
-ModalDriver::Answer AnswerMessage(QString& shown) {
-  return [&shown](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box == nullptr)
-      return false;
-    shown = box->text();
-    box->accept();
     return true;
   };
 }

@@ -13,9 +13,6 @@ ModalDriver::Answer AnswerLength(const QString& length);
 // Chooses the file name in the folder, as a user types it.
 ModalDriver::Answer AnswerFile(const QString& folder, const QString& name);
 
-// Takes a message box's text into `shown` and presses OK.
-ModalDriver::Answer AnswerMessage(QString& shown);
-
 // Prints to the file through the print dialog's own "Print to File (PDF)".
 ModalDriver::Answer AnswerPrintToFile(const QString& path);
 

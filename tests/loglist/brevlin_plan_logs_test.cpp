@@ -1,6 +1,5 @@
 // brevlin-plan --logs, run as a user would run it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -33,35 +33,16 @@ const char* kSmallList =
     "Ash,16,8,10,\n"
     "Tiny,3,8,,\n";
 
-class BrevlinPlanLogs : public ::testing::Test {
+class BrevlinPlanLogs : public brevlin::test::FolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("brevlin-logs-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  BrevlinPlanLogs() : FolderTest("brevlin-logs") {}
 
   // Standard output, standard error to err.txt.
   ProgramRun Plan(const std::string& args) const {
     return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " " + args + " 2>" +
                       Path("err.txt"));
   }
-  std::string Err() const {
-    std::ifstream in(Path("err.txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path dir_;
+  std::string Err() const { return Read("err.txt"); }
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,14 +1,12 @@
 // brevlin-plan --order --pdf, read back with pdftotext.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cutsheet/pdf_words.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -18,44 +16,26 @@ using brevlin::test::PdfLines;
 using brevlin::test::PdfPage;
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
-namespace fs = std::filesystem;
 
-class BrevlinPlanOrderPdf : public ::testing::Test {
+class BrevlinPlanOrderPdf : public brevlin::test::FolderTest {
  protected:
+  BrevlinPlanOrderPdf() : FolderTest("brevlin-order-pdf") {}
   void SetUp() override {
     if (!brevlin::test::HavePdftotext())
       FAIL() << brevlin::test::kNoPdftotext;
-    dir_ = fs::temp_directory_path() /
-           ("brevlin-order-pdf-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    FolderTest::SetUp();
     Write("pile.csv",
           "name,diameter,length,blade_thick\nA,20,8,0.125\nB,20,6,0.125\nC,10,16,0.125\n");
     Write("order.csv",
           "thickness,least_width,length,pieces,price_per_piece\n2,6,8,4,10\n1,4,16,2,5\n");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
   ProgramRun Plan(const std::string& args) const {
     return RunCommand("cd " + dir_.string() + " && LC_ALL=C QT_QPA_PLATFORM=offscreen " +
                       BREVLIN_PLAN_PATH + " --case-file " + Path("cases.ini") +
                       " --logs pile.csv --order order.csv --cant-step 2 " + args + " 2>" +
                       Path("err.txt"));
   }
-  std::string Err() const {
-    std::ifstream in(Path("err.txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
+  std::string Err() const { return Read("err.txt"); }
 };
 
 std::vector<std::string> CsvRow(const std::string& text, std::size_t index) {

@@ -1,13 +1,11 @@
 // brevlin-plan --order, run as a user would run it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -15,7 +13,6 @@ namespace {
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
-namespace fs = std::filesystem;
 
 const char* kPile =
     "name,diameter,length,blade_thick\n"
@@ -27,25 +24,14 @@ const char* kOrder =
     "2,6,8,4,10\n"
     "1,4,16,2,5\n";
 
-class BrevlinPlanOrder : public ::testing::Test {
+class BrevlinPlanOrder : public brevlin::test::FolderTest {
  protected:
+  BrevlinPlanOrder() : FolderTest("brevlin-order") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("brevlin-order-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    FolderTest::SetUp();
     Write("pile.csv", kPile);
     Write("order.csv", kOrder);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   // Run from the temporary folder, with a case file there, so that no price file of the user's
   // is read.
@@ -53,14 +39,7 @@ class BrevlinPlanOrder : public ::testing::Test {
     return RunCommand("cd " + dir_.string() + " && LC_ALL=C " + BREVLIN_PLAN_PATH +
                       " --case-file " + Path("cases.ini") + " " + args + " 2>" + Path("err.txt"));
   }
-  std::string Err() const {
-    std::ifstream in(Path("err.txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
+  std::string Err() const { return Read("err.txt"); }
 };
 
 TEST_F(BrevlinPlanOrder, GivesTheDocumentOfTheIssue) {

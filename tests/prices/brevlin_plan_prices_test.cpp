@@ -1,15 +1,13 @@
 // brevlin-plan with a price list: the value, the best patterns and the log list's columns, run
 // as a user would run it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -17,30 +15,20 @@ namespace {
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
-namespace fs = std::filesystem;
 
 constexpr char kPrices[] =
     "item,thickness,min_width,price,rule\n"
     "board,1,,0.95,\nboard,1,8,1.20,\nboard,1.25,,1.05,\nboard,2,,0.85,\nboard,2,10,1.00,\n"
     "cant,,,0.60,\nlog,,,350,doyle\n";
 
-class BrevlinPlanPrices : public ::testing::Test {
+class BrevlinPlanPrices : public brevlin::test::FolderTest {
  protected:
+  BrevlinPlanPrices() : FolderTest("brevlin-prices") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("brevlin-prices-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    FolderTest::SetUp();
     prices_ = Write("prices.csv", kPrices);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
   // Standard output, and standard error after it when `withErrors`.
   ProgramRun Plan(const std::string& args, bool withErrors = false) const {
     return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " " + args +
@@ -52,7 +40,6 @@ class BrevlinPlanPrices : public ::testing::Test {
     return Json::parse(run.out);
   }
 
-  fs::path dir_;
   std::string prices_;
 };
 

@@ -108,4 +108,15 @@ void ModalDriver::CloseUnexpected(QWidget* dialog) {
     dialog->close();
 }
 
+ModalDriver::Answer AnswerMessage(QString& shown) {
+  return [&shown](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr)
+      return false;
+    shown = box->text();
+    box->accept();
+    return true;
+  };
+}
+
 }  // namespace brevlin::test

@@ -53,4 +53,7 @@ class ModalDriver : public QObject {
   bool once_ = false;
 };
 
+// Takes a message box's text into `shown` and presses OK; any other dialog is not the one.
+ModalDriver::Answer AnswerMessage(QString& shown);
+
 }  // namespace brevlin::test

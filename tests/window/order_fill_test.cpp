@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -166,14 +165,7 @@ class OrderFillTest : public QObject {
     brevlin::test::ModalDriver answers;
     answers.Then(ChooseFile(order));
     QString shown;
-    answers.Then([&shown](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (box == nullptr)
-        return false;
-      shown = box->text();
-      box->accept();
-      return true;
-    });
+    answers.Then(brevlin::test::AnswerMessage(shown));
     QSignalSpy finished(window, &LogListWindow::OrderFinished);
     window->FillOrderButton()->click();
     QVERIFY(finished.wait(60000));
