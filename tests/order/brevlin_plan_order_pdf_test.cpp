@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "tests/cutsheet/pdf_words.h"
-#include "tests/support/folder_test.h"
-#include "tests/support/run_program.h"
+#include "tests/order/order_tool_test.h"
 
 namespace {
 
@@ -17,25 +16,17 @@ using brevlin::test::PdfPage;
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 
-class BrevlinPlanOrderPdf : public brevlin::test::FolderTest {
+class BrevlinPlanOrderPdf : public brevlin::test::OrderToolTest {
  protected:
-  BrevlinPlanOrderPdf() : FolderTest("brevlin-order-pdf") {}
+  BrevlinPlanOrderPdf() : OrderToolTest("brevlin-order-pdf") {}
   void SetUp() override {
     if (!brevlin::test::HavePdftotext())
       FAIL() << brevlin::test::kNoPdftotext;
-    FolderTest::SetUp();
-    Write("pile.csv",
-          "name,diameter,length,blade_thick\nA,20,8,0.125\nB,20,6,0.125\nC,10,16,0.125\n");
-    Write("order.csv",
-          "thickness,least_width,length,pieces,price_per_piece\n2,6,8,4,10\n1,4,16,2,5\n");
+    OrderToolTest::SetUp();
   }
   ProgramRun Plan(const std::string& args) const {
-    return RunCommand("cd " + dir_.string() + " && LC_ALL=C QT_QPA_PLATFORM=offscreen " +
-                      BREVLIN_PLAN_PATH + " --case-file " + Path("cases.ini") +
-                      " --logs pile.csv --order order.csv --cant-step 2 " + args + " 2>" +
-                      Path("err.txt"));
+    return OrderToolTest::Plan("--logs pile.csv --order order.csv --cant-step 2 " + args);
   }
-  std::string Err() const { return Read("err.txt"); }
 };
 
 std::vector<std::string> CsvRow(const std::string& text, std::size_t index) {

@@ -5,8 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/folder_test.h"
-#include "tests/support/run_program.h"
+#include "tests/order/order_tool_test.h"
 
 namespace {
 
@@ -14,32 +13,12 @@ using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
 
-const char* kPile =
-    "name,diameter,length,blade_thick\n"
-    "A,20,8,0.125\n"
-    "B,20,6,0.125\n"
-    "C,10,16,0.125\n";
-const char* kOrder =
-    "thickness,least_width,length,pieces,price_per_piece\n"
-    "2,6,8,4,10\n"
-    "1,4,16,2,5\n";
+using brevlin::test::kOrder;
+using brevlin::test::kPile;
 
-class BrevlinPlanOrder : public brevlin::test::FolderTest {
+class BrevlinPlanOrder : public brevlin::test::OrderToolTest {
  protected:
-  BrevlinPlanOrder() : FolderTest("brevlin-order") {}
-  void SetUp() override {
-    FolderTest::SetUp();
-    Write("pile.csv", kPile);
-    Write("order.csv", kOrder);
-  }
-
-  // Run from the temporary folder, with a case file there, so that no price file of the user's
-  // is read.
-  ProgramRun Plan(const std::string& args) const {
-    return RunCommand("cd " + dir_.string() + " && LC_ALL=C " + BREVLIN_PLAN_PATH +
-                      " --case-file " + Path("cases.ini") + " " + args + " 2>" + Path("err.txt"));
-  }
-  std::string Err() const { return Read("err.txt"); }
+  BrevlinPlanOrder() : OrderToolTest("brevlin-order") {}
 };
 
 TEST_F(BrevlinPlanOrder, GivesTheDocumentOfTheIssue) {
