@@ -14,6 +14,7 @@
 
 namespace {
 
+using brevlin::test::Lines;
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
@@ -44,14 +45,6 @@ class BrevlinPlanLogs : public brevlin::test::FolderTest {
   }
   std::string Err() const { return Read("err.txt"); }
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // The cells of a summary row before its error cell, which alone may be quoted.
 std::vector<std::string> Cells(const std::string& row) {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using brevlin::test::Lines;
 using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
@@ -42,14 +43,6 @@ class BrevlinPlanPrices : public brevlin::test::FolderTest {
 
   std::string prices_;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Cells(const std::string& row) {
   std::vector<std::string> cells;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 
 namespace brevlin::test {
 
@@ -43,6 +44,14 @@ ProgramRun RunOnTerminal(const std::string& command) {
   if (waitpid(child, &status, 0) != child)
     return {out, -1};
   return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
 }
 
 }  // namespace brevlin::test

@@ -2,6 +2,7 @@
 // Runs a program as a user's shell would, for tests of the command-line tools.
 
 #include <string>
+#include <vector>
 
 namespace brevlin::test {
 
@@ -16,5 +17,8 @@ ProgramRun RunCommand(const std::string& command);
 // The same with standard output on a terminal (a pseudo-terminal that does not change the
 // bytes written), as a user who runs it by hand sees them.
 ProgramRun RunOnTerminal(const std::string& command);
+
+// The lines of a program's output, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
 
 }  // namespace brevlin::test
