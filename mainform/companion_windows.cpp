@@ -6,6 +6,7 @@
 
 #include "utils/errors.h"
 #include "utils/program_module.h"
+#include "utils/trusted_module.h"
 
 namespace brevlin {
 
@@ -16,9 +17,11 @@ const CompanionWindows& Companions() {
     if (path.empty())
       throw Error(std::string("Unable to find the program's folder, where ") + kCompanionsFile +
                   " is kept.");
-    library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-      throw Error(std::string("Unable to load ") + dlerror());  // "PATH: why"
+    try {
+      library = LoadTrustedModule(path);
+    } catch (const Error& error) {
+      throw Error(std::string("Unable to load ") + error.what());  // "PATH: why"
+    }
   }
   void* entry = dlsym(library, kCompanionsEntry);
   if (entry == nullptr)

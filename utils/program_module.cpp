@@ -17,7 +17,10 @@ std::string ProgramModulePath(const std::string& file) {
     return std::string();
   const std::filesystem::path beside = std::filesystem::path(folder) / file;
   std::error_code error;
-  if (std::filesystem::exists(beside, error))
+  // A link beside the program counts as there: it is refused when loaded, never passed over.
+  if (std::filesystem::symlink_status(beside, error).type() !=
+          std::filesystem::file_type::not_found &&
+      !error)
     return beside.string();
   return (std::filesystem::path(folder) / BREVLIN_MODULE_DIR / file).lexically_normal().string();
 }

@@ -9,7 +9,7 @@ namespace brevlin {
 // modules folder installed with the program (BREVLIN_MODULE_DIR, relative to the program's
 // folder):
 //   /usr/bin/brevlin-plan, "brevlin-plan-pdf.so" -> "/usr/lib/brevlin/modules/brevlin-plan-pdf.so"
-// Empty when the system does not tell the program's folder.
+// Empty when the system does not tell the program's folder. LoadTrustedModule loads it.
 std::string ProgramModulePath(const std::string& file);
 
 }  // namespace brevlin

@@ -4,7 +4,8 @@
 #   check_package.sh contents DEB_DIR EXPECTED   the listing is EXPECTED, path for path
 #   check_package.sh unpacked DEB_DIR PLAN       its brevlin-plan, unpacked, prints what PLAN
 #                                                (the build tree's) prints, and finds its modules;
-#                                                its brevlin starts without Qt Charts and Print Support
+#                                                its brevlin starts without Qt Charts and Print Support;
+#                                                no program or module has a search path others fill
 #   check_package.sh man DEB_DIR                 man shows both pages, without warnings
 #   check_package.sh lintian DEB_DIR             lintian finds no error and no warning
 set -euo pipefail
@@ -46,6 +47,8 @@ case "$check" in
     if ldd "$root/usr/bin/brevlin" "$root"/usr/lib/brevlin/modules/*.so | grep 'not found'; then
       fail "libraries the package needs are missing"
     fi
+    "$(dirname "$0")/../loader/check_search_paths.sh" "$root"/usr/bin/* \
+      "$root"/usr/lib/brevlin/modules/*.so || fail "a library search path others may fill"
     # Only the windows beside the main window need them, from their module.
     if ldd "$root/usr/bin/brevlin" | grep -E 'libQt6(Charts|PrintSupport)'; then
       fail "brevlin loads Qt Charts or Qt Print Support at its start"

@@ -23,6 +23,7 @@ TEST(ForeignFolder, TheWindowKeepsItsCasesInAFolderNamedInLatin1) {
   std::filesystem::create_directory(elsewhere);
   const std::string program = programFolder + "/window_case_probe";
   std::filesystem::copy_file(BREVLIN_WINDOW_CASE_PROBE, program);
+  std::filesystem::copy_file(BREVLIN_COMPANIONS_LIBRARY, programFolder + "/brevlin-companions.so");
   const std::string caseFile = programFolder + "/Brevlin.ini";
   WriteBytes(caseFile, "[Beside]\r\nCantWidth=7\r\n");
 

@@ -1,8 +1,10 @@
 // The windows beside the main window come from their own library, loaded at their first use:
 // the program starts without Qt Charts and Qt Print Support, finds the library where it is
-// installed, and tells in an error box when it is not there.
+// installed, and tells in an error box when it is not there or when others could have written it.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -22,6 +24,11 @@ class CompanionWindows : public ::testing::Test {
     fs::create_directory(folder_.PathOf("bin"));
     fs::copy_file(BREVLIN_COMPANIONS_PROBE, Probe());
   }
+  std::string Library() const { return ModulesFolder() + "/brevlin-companions.so"; }
+  void Install() const {
+    fs::create_directories(ModulesFolder());
+    fs::copy_file(BREVLIN_COMPANIONS_LIBRARY, Library());
+  }
   std::string Probe() const { return folder_.PathOf("bin/companions_probe"); }
   std::string ModulesFolder() const {
     return (fs::path(folder_.PathOf("bin")) / BREVLIN_MODULE_DIR).lexically_normal().string();
@@ -34,8 +41,7 @@ class CompanionWindows : public ::testing::Test {
 };
 
 TEST_F(CompanionWindows, LoadedAtTheirFirstUseNotAtStart) {
-  fs::create_directories(ModulesFolder());
-  fs::copy_file(BREVLIN_COMPANIONS_LIBRARY, ModulesFolder() + "/brevlin-companions.so");
+  Install();
   const brevlin::test::ProgramRun run = Run();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
@@ -50,9 +56,23 @@ TEST_F(CompanionWindows, AMissingLibraryIsAnErrorBoxAndTheWindowGoesOn) {
   EXPECT_EQ(run.out,
             "at start: charts no, print no\n"
             "error: Unable to load " +
-                ModulesFolder() +
-                "/brevlin-companions.so: cannot open shared object file: No such file "
-                "or directory.\n"
+                Library() +
+                ": there is no such file.\n"
+                "yield view: none\n"
+                "then: charts no, print no\n");
+}
+
+TEST_F(CompanionWindows, ALibraryOthersCouldHaveWrittenIsAnErrorBoxThatSaysWhy) {
+  Install();
+  ASSERT_EQ(chmod(ModulesFolder().c_str(), 0775), 0);
+  const brevlin::test::ProgramRun run = Run();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "at start: charts no, print no\n"
+            "error: Unable to load " +
+                Library() + ": its folder " + ModulesFolder() +
+                " may be written by its group; a module is loaded only from a file and a "
+                "folder that belong to root or to you and that no one else may write.\n"
                 "yield view: none\n"
                 "then: charts no, print no\n");
 }

@@ -4,6 +4,7 @@
 
 #include "utils/errors.h"
 #include "utils/program_module.h"
+#include "utils/trusted_module.h"
 
 namespace brevlin::plan {
 
@@ -11,9 +12,12 @@ void* PlanModuleEntry(const char* file, const char* entry, const std::string& op
   const std::string path = ProgramModulePath(file);
   if (path.empty())
     throw Error(option + " needs " + file + ", and the system does not tell where the program is");
-  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr)
-    throw Error(option + " needs " + path + ", built with Qt: " + std::string(dlerror()));
+  void* library = nullptr;
+  try {
+    library = LoadTrustedModule(path);
+  } catch (const Error& error) {
+    throw Error(option + " needs its module, built with Qt: " + error.what());
+  }
   void* found = dlsym(library, entry);
   if (found == nullptr)
     throw Error(path + " is no " + option + " module of brevlin-plan");
