@@ -44,4 +44,14 @@ function(brevlin_loaded_library name)
   target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL")
   target_link_options(${name} INTERFACE -rdynamic "LINKER:--no-as-needed")
   install(TARGETS ${name} LIBRARY DESTINATION ${BREVLIN_MODULE_INSTALL_DIR})
+  brevlin_module_kept_from_others(${name})
+endfunction()
+
+# brevlin_module_kept_from_others(TARGET): the module and its folder in the build tree are
+# writable by their owner only, whatever the umask of the build: the program loads no module
+# that others may write (utils/trusted_module.h).
+function(brevlin_module_kept_from_others target)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND chmod go-w $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>
+                     VERBATIM)
 endfunction()
