@@ -105,7 +105,7 @@ std::optional<PriceList> CutSheetActions::SheetPrices() const {
 }
 
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
-  const LogPlanRequest plan = link_.PlanRequest();
+  LogPlanRequest plan = link_.PlanRequest();
   const char separator = plan.inputs.DecimalSeparator;
   const std::optional<std::string> length =
       LogLengthDialog::Ask(window_, separator, link_.LogLength());
@@ -113,9 +113,10 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
     return false;
   ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
+  plan.log.length = *length;
   sheet = CutSheet::Make(
       LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-      CutSheetRequest{link_.CaseName(), *length, false, tallied ? SheetPrices() : std::nullopt});
+      CutSheetRequest{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt});
   if (tallied)
     link_.SetLogLength(*length);
   return true;

@@ -81,8 +81,7 @@ CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
     sheet.format = settings.format;
     return sheet;
   }
-  return CutSheet::Make(
-      *log.Plan, CutSheetRequest{heading, std::to_string(log.LengthFeet), true, settings.prices});
+  return CutSheet::Make(*log.Plan, CutSheetRequest{heading, true, settings.prices});
 }
 
 }  // namespace

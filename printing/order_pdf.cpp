@@ -125,7 +125,7 @@ CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, st
                               ", line " + std::to_string(log.log.Line);
   CutSheet sheet = CutSheet::Make(
       PlanCandidate(log, log.candidates.at(*choice.candidate), plan, LogPlanKeeps::TextAndDrawings),
-      CutSheetRequest{heading, std::to_string(log.log.LengthFeet), true, settings.prices});
+      CutSheetRequest{heading, true, settings.prices});
   sheet.note = OrderPiecesNote(problem, choice);
   return sheet;
 }

@@ -21,11 +21,11 @@ constexpr char kFiveThicknesses[] =
 void BM_BestPattern48InchLog(benchmark::State& state) {
   PlanInputs inputs;
   inputs.Texts.diameter = "48";
-  const LogPlan plan = LogPlan::Make({inputs, 0});
+  const LogPlan plan = LogPlan::Make({inputs, 0, {"16", ""}});
   const PriceList prices = PriceList::Parse(kFiveThicknesses);
   for (auto _ : state)
-    benchmark::DoNotOptimize(FindBestPatterns(plan, 16, &prices));
-  state.counters["plans"] = static_cast<double>(FindBestPatterns(plan, 16, &prices).Searched);
+    benchmark::DoNotOptimize(FindBestPatterns(plan, &prices));
+  state.counters["plans"] = static_cast<double>(FindBestPatterns(plan, &prices).Searched);
 }
 BENCHMARK(BM_BestPattern48InchLog)->Unit(benchmark::kMillisecond);
 

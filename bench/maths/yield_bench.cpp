@@ -14,17 +14,17 @@ PlanInputs FortyEightInchLog() {
 }
 
 void BM_CantWidthCurve48InchLog(benchmark::State& state) {
-  const LogPlan plan = LogPlan::Make({FortyEightInchLog(), 0});
+  const LogPlan plan = LogPlan::Make({FortyEightInchLog(), 0, {"16", ""}});
   for (auto _ : state)
-    benchmark::DoNotOptimize(CantWidthCurve(plan, 16));
-  state.counters["points"] = static_cast<double>(CantWidthCurve(plan, 16).size());
+    benchmark::DoNotOptimize(CantWidthCurve(plan));
+  state.counters["points"] = static_cast<double>(CantWidthCurve(plan).size());
 }
 BENCHMARK(BM_CantWidthCurve48InchLog)->Unit(benchmark::kMillisecond);
 
 void BM_LogYield48InchLog(benchmark::State& state) {
   const PlanInputs inputs = FortyEightInchLog();
   for (auto _ : state)
-    benchmark::DoNotOptimize(LogYieldOf(LogPlan::Make({inputs, 0}), 16));
+    benchmark::DoNotOptimize(LogYieldOf(LogPlan::Make({inputs, 0, {"16", ""}})));
 }
 BENCHMARK(BM_LogYield48InchLog);
 

@@ -30,7 +30,7 @@ std::vector<LogListEntry> Pile(int logs, std::uint64_t seed) {
     inputs.diameter = std::to_string(12 + r % 19);
     inputs.bladeThick = "0.125";
     pile.push_back(LogRow{i + 2, "Log " + std::to_string(i + 1), inputs,
-                          8 + 2 * static_cast<int>((r >> 8) % 5)});
+                          8 + 2 * static_cast<int>((r >> 8) % 5), ""});
   }
   return pile;
 }

@@ -132,18 +132,17 @@ void LogYieldView::showEvent(QShowEvent* event) {
 
 void LogYieldView::Refresh() {
   try {
-    const LogPlanRequest request = link_.PlanRequest();
-    const int feet =
-        ParseYieldLength(length_->text().toStdString(), request.inputs.DecimalSeparator);
+    LogPlanRequest request = link_.PlanRequest();
+    request.log.length = length_->text().toStdString();
     const LogPlan plan = LogPlan::Make(request);
-    const LogYield yield = LogYieldOf(plan, feet);
-    ShowYield(yield, feet);
+    const LogYield yield = LogYieldOf(plan);
+    ShowYield(yield);
     std::optional<CantCurvePoint> current;
     if (!yield.Failure)
       current =
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
-    curve_->SetCurve(CantWidthCurve(plan, feet), current);
+    curve_->SetCurve(CantWidthCurve(plan), current);
     value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs.
@@ -152,7 +151,7 @@ void LogYieldView::Refresh() {
   }
 }
 
-void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
+void LogYieldView::ShowYield(const LogYield& yield) {
   const char separator = link_.DecimalSeparator();
   const std::optional<LogPlanFailure> failure = yield.FirstFailure();
   ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
@@ -168,7 +167,7 @@ void LogYieldView::ShowYield(const LogYield& yield, int lengthFeet) {
   for (const ScaleRow& row : ScaleRows(yield, separator))
     scale.push_back({Q(row.Rule), Q(row.Scale), Q(row.Overrun)});
   SetTableRows(scale_, scale);
-  tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(lengthFeet), tr("Yield")});
+  tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(yield.LengthFeet), tr("Yield")});
   bars_->SetYield(yield);
 }
 

@@ -51,7 +51,7 @@ class LogYieldView : public QWidget {
 
  private:
   QWidget* BuildTables();
-  void ShowYield(const LogYield& yield, int lengthFeet);
+  void ShowYield(const LogYield& yield);
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();

@@ -82,7 +82,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     SetTableRows(value_, rows);
     value_->setToolTip(Q(value.Missing));
   }
-  const BestPatterns best = FindBestPatterns(plan, yield.LengthFeet, prices ? &*prices : nullptr);
+  const BestPatterns best = FindBestPatterns(plan, prices ? &*prices : nullptr);
   shown_.clear();
   std::vector<QStringList> rows;
   const std::vector<PatternRow> patterns = PatternRows(best, separator);

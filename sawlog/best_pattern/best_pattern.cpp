@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "sawlog/log_rules/log_measure.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
@@ -50,11 +49,10 @@ void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thicknes
   grid.push_back(point);
 }
 
-Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, int lengthFeet,
-                  const PriceList* prices) {
+Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceList* prices) {
   Pattern pattern{point, plan.InputsRead() ? plan.Parameters().CantWidth : point.CantWidth,
                   std::nullopt, std::nullopt};
-  const LogYield yield = LogYieldOf(plan, lengthFeet);
+  const LogYield yield = LogYieldOf(plan);
   if (!yield.Whole())
     return pattern;
   pattern.WithCantBoardFeet = yield.WithCantBoardFeet;
@@ -90,20 +88,20 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
   return byValue ? pattern.Value : pattern.WithCantBoardFeet;
 }
 
-BestPatterns FindBestPatterns(const LogPlan& plan, int lengthFeet, const PriceList* prices) {
-  CheckLogLength(lengthFeet);
+BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices) {
   BestPatterns best;
+  best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
   const SawInputs& texts = plan.Request().inputs.Texts;
   best.Current = PatternOf(
       {texts.boardThick, texts.cantWidth, plan.Values().BoardThick, plan.Values().CantWidth}, plan,
-      lengthFeet, prices);
+      prices);
   std::vector<Pattern> ranked;
   InputValues values = plan.Values();
   for (const PatternPoint& point : PatternGrid(plan, prices)) {
     values.BoardThick = point.BoardThick;
     values.CantWidth = point.CantWidth;
-    Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), lengthFeet, prices);
+    Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), prices);
     ++best.Searched;
     if (RankOf(pattern, best.ByValue))
       ranked.push_back(std::move(pattern));

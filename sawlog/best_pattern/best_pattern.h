@@ -45,6 +45,7 @@ inline constexpr std::int64_t kMostCantWidths = 708;
 std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices);
 
 struct BestPatterns {
+  int LengthFeet = 0;         // the log's, in whole feet
   bool ByValue = false;       // ranked by value (there are prices), else by board feet
   std::vector<Pattern> Best;  // up to kBestPatternCount, best first; the grid's order breaks ties
   Pattern Current;            // the plan as given
@@ -55,9 +56,10 @@ struct BestPatterns {
 };
 
 // Plans every point of PatternGrid as the window would plan its texts (the other inputs, the
-// format and the images as in `plan`) for a log of lengthFeet feet and ranks the points planned
-// whole (and, by value, with a value). Throws InputRefused for a length outside 1 to 40 feet.
-BestPatterns FindBestPatterns(const LogPlan& plan, int lengthFeet, const PriceList* prices);
+// format, the images and the log's length as in `plan`) and ranks the points planned whole (and,
+// by value, with a value). Throws InputRefused where LogYieldOf would for the log's length or
+// large end.
+BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices);
 
 // The ranking measure of a pattern: its value, or its board feet with the cant.
 std::optional<Extended> RankOf(const Pattern& pattern, bool byValue);

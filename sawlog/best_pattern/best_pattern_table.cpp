@@ -44,9 +44,8 @@ std::string GainText(const BestPatterns& best, char separator) {
                       : sign + DecimalText(*best.Gain, separator) + " bd ft";
 }
 
-std::vector<std::string> BestPatternLines(const BestPatterns& best, int lengthFeet,
-                                          char separator) {
-  std::vector<std::string> lines{"Best patterns, " + std::to_string(lengthFeet) + " ft, by " +
+std::vector<std::string> BestPatternLines(const BestPatterns& best, char separator) {
+  std::vector<std::string> lines{"Best patterns, " + std::to_string(best.LengthFeet) + " ft, by " +
                                  (best.ByValue ? "value" : "board feet with the cant") + ", of " +
                                  std::to_string(best.Searched) + " planned"};
   std::vector<PatternRow> rows{{"", "Board thick", "Cant width", "Bd ft", "Value"}};

@@ -24,7 +24,6 @@ std::vector<PatternRow> PatternRows(const BestPatterns& best, char decimalSepara
 std::string GainText(const BestPatterns& best, char decimalSeparator);
 
 // The table aligned for a terminal, under a title line naming the length and the ranking.
-std::vector<std::string> BestPatternLines(const BestPatterns& best, int lengthFeet,
-                                          char decimalSeparator);
+std::vector<std::string> BestPatternLines(const BestPatterns& best, char decimalSeparator);
 
 }  // namespace brevlin

@@ -28,14 +28,14 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
 }
 
 // The rows of a planned face, with board feet when a log length is given.
-void FillRows(const PlannedFace& plan, Extended boardThick, const std::optional<Extended>& feet,
+void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>& feet,
               const MeasureFormat& format, CutSheetFace& face) {
   Extended total(0);
-  for (const PlannedBoard& planned : plan.Boards) {
-    CutSheetBoard board{planned.Number, FormatMeasure(planned.Height, format),
-                        FormatMeasure(planned.Width, format), std::nullopt};
+  for (const LogBoard& planned : boards) {
+    CutSheetBoard board{planned.planned.Number, FormatMeasure(planned.planned.Height, format),
+                        FormatMeasure(planned.width, format), std::nullopt};
     if (feet) {
-      board.boardFeet = BoardFeet(boardThick, planned.Width, *feet);
+      board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;
     }
     face.boards.push_back(std::move(board));
@@ -51,7 +51,7 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
   face.drawing = planned.drawing;
   try {
     planned.plan.ThrowIfFailed();
-    FillRows(planned.plan, log.Parameters().BoardThick, lengthFeet, log.Format(), face);
+    FillRows(log.Boards(planned), lengthFeet, log.Format(), face);
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
@@ -66,15 +66,14 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
 }
 
 // The yield by the log rules for a length of whole feet; the reason there is none otherwise.
-void AddYield(const LogPlan& plan, const std::string& length, CutSheet& sheet) {
-  int feet = 0;
+void AddYield(const LogPlan& plan, CutSheet& sheet) {
   try {
-    feet = ParseYieldLength(length, plan.Request().inputs.DecimalSeparator);
+    YieldLengthFeet(plan);
   } catch (const InputRefused&) {
     sheet.noScale = kNoScaleForLength;
     return;
   }
-  LogYield yield = LogYieldOf(plan, feet);
+  LogYield yield = LogYieldOf(plan);
   if (yield.Failure)
     sheet.noScale = yield.Failure->ErrorText();
   else
@@ -83,25 +82,13 @@ void AddYield(const LogPlan& plan, const std::string& length, CutSheet& sheet) {
 
 }  // namespace
 
-std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator) {
-  const std::string trimmed = std::string(TrimmedInputText(text));
-  if (trimmed.empty())
-    return std::nullopt;
-  const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
-  if (!(feet > Extended(0)) || feet > Extended(kMaxLogLengthFeet))
-    throw InputRefused("The log length must be a positive number of feet up to " +
-                       std::to_string(kMaxLogLengthFeet) + ", not '" + trimmed + "'");
-  return feet;
-}
-
 CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   CutSheet sheet;
   sheet.format = plan.Format();
   sheet.caseName = request.caseName;
-  const std::optional<Extended> lengthFeet =
-      ParseLogLength(request.logLength, sheet.format.DecimalSeparator);
+  const std::optional<Extended> lengthFeet = plan.Shape().LengthFeet();
   if (lengthFeet)
-    sheet.logLength = std::string(TrimmedInputText(request.logLength));
+    sheet.logLength = std::string(TrimmedInputText(plan.Request().log.length));
 
   if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
     sheet.error = failure->ErrorText();
@@ -124,7 +111,7 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   if (lengthFeet && allPlanned)
     sheet.boardFeet = total;
   if (lengthFeet)
-    AddYield(plan, sheet.logLength, sheet);
+    AddYield(plan, sheet);
   if (sheet.yield && request.prices)
     sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices);
   return sheet;

@@ -22,14 +22,10 @@ inline constexpr const char* kTurnText = "Turn the log 90 degrees counter-clockw
 inline constexpr const char* kNoScaleForLength =
     "the log rules need a whole number of feet from 1 to 40";
 
-// The longest log a cut sheet takes, in feet: far beyond the bed of any sawmill, so that a longer
-// length is taken for the typing mistake it is.
-inline constexpr int kMaxLogLengthFeet = 1000;
-
-// What a cut sheet adds to a log's plan: the case's name and the sawyer's optional log length.
+// What a cut sheet adds to a log's plan (whose log length, when given, makes the board-foot
+// tally): the case's name.
 struct CutSheetRequest {
   std::string caseName;     // empty: no case
-  std::string logLength;    // feet, as typed; empty or blank: no board-foot tally
   bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
   std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
 };
@@ -73,8 +69,8 @@ struct CutSheetInput {
 struct CutSheet {
   // The sheet of a log planned with its text and drawings (LogPlanKeeps::TextAndDrawings): each
   // face it planned, in sawing order. A face in error is kept as that face's message; an error
-  // in reading the inputs is kept in `error` and there is no face. Throws InputRefused for a log
-  // length that is not a positive number up to kMaxLogLengthFeet.
+  // in reading the inputs is kept in `error` and there is no face. Throws the InputRefused the
+  // plan's log length or large end was refused with (LogPlan::Shape).
   static CutSheet Make(const LogPlan& plan, const CutSheetRequest& request);
 
   std::string caseName;
@@ -93,10 +89,5 @@ struct CutSheet {
   bool HasTally() const { return !logLength.empty(); }
   std::string BoardFeetText(Extended boardFeet) const;
 };
-
-// The log length in feet of a typed text: nullopt for an empty or blank text. Throws
-// InputRefused for anything but a positive number up to kMaxLogLengthFeet.
-//   ParseLogLength("8", '.') == 8     ParseLogLength("1e4000", '.') throws
-std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator);
 
 }  // namespace brevlin

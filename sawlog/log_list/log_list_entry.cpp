@@ -36,7 +36,7 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator) {
-  LogRow row{line, std::string(TrimmedCell(cells.name)), currentInputs, 0};
+  LogRow row{line, std::string(TrimmedCell(cells.name)), currentInputs, 0, {}};
   std::vector<std::string> problems;
   if (row.name.empty())
     problems.push_back("The name is missing");

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
 
 namespace brevlin {
@@ -22,9 +23,10 @@ struct LogCells {
 struct LogRow {
   std::int64_t line = 0;  // the line of the file its row starts on; the file's first line is 1
   std::string name;
-  SawInputs inputs;    // the cells, trimmed, as box texts; an empty cell or a missing column: the
-                       // current inputs' text
-  int lengthFeet = 0;  // kShortestLogFeet to kLongestLogFeet
+  SawInputs inputs;      // the cells, trimmed, as box texts; an empty cell or a missing column: the
+                         // current inputs' text
+  int lengthFeet = 0;    // kShortestLogFeet to kLongestLogFeet
+  std::string largeEnd;  // inches, trimmed; "": a cylinder
 };
 
 // A row that is no log: the text says why (without the line).

@@ -21,7 +21,12 @@ LogResult UnplannedLogResult(const LogListEntry& entry) {
   result.Name = row.name;
   result.Inputs = row.inputs;
   result.LengthFeet = row.lengthFeet;
+  result.LargeEnd = row.largeEnd;
   return result;
+}
+
+LogInputs LogInputsOf(const LogResult& log) {
+  return {std::to_string(log.LengthFeet), log.LargeEnd};
 }
 
 LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, LogPlanKeeps keeps) {
@@ -31,10 +36,10 @@ LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, Lo
   const LogRow& row = std::get<LogRow>(entry);
   const LogPlanRequest request{PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
                                           settings.Format.DecimalSeparator},
-                               settings.Format.ItemIndex};
+                               settings.Format.ItemIndex, LogInputsOf(result)};
   try {
     result.Plan = LogPlan::Make(request, keeps);
-    result.Yield = LogYieldOf(*result.Plan, row.lengthFeet);
+    result.Yield = LogYieldOf(*result.Plan);
     result.Failure = result.Yield->FirstFailure();
   } catch (const Error& e) {
     // The reader took the length in range: what is left is what no plan can foresee.

@@ -19,6 +19,7 @@ struct LogResult {
   std::string Name;               // empty for a row error without a name
   SawInputs Inputs;               // the box texts planned
   int LengthFeet = 0;             // 0 for a row error
+  std::string LargeEnd;           // as the row gave it; "": none
   std::optional<LogPlan> Plan;    // the log's one plan; a caller that keeps only numbers drops it
   std::optional<LogYield> Yield;  // set when the row is a log, also when a face failed
   std::optional<LogPlanFailure> Failure;  // the plan's or the yield's first failure
@@ -40,6 +41,9 @@ struct LogPlanSettings {
 // A row's result before it is planned: its line, name, inputs and length, or a row error's
 // line and text.
 LogResult UnplannedLogResult(const LogListEntry& entry);
+
+// The log's length and large end as its plan reads them.
+LogInputs LogInputsOf(const LogResult& log);
 
 // Plans a log of the list once, as "Saw it!" and the face tabs would plan its inputs (LogPlan),
 // with its yield for its length (LogYieldOf); a row error is passed on as the log's error.

@@ -69,6 +69,11 @@ LogPlan LogPlan::Make(const LogPlanRequest& request, const InputValues& values,
   plan.values_ = values;
   const PlanInputs& in = request.inputs;
   try {
+    plan.shape_ = LogShape::Read(values.Diameter, request.log, in.DecimalSeparator);
+  } catch (const Error&) {
+    plan.shapeError_ = std::current_exception();
+  }
+  try {
     plan.parameters_.SetSawParameters(values, in.ImageWidth, in.ImageHeight, in.PixelsPerInch);
   } catch (const Error&) {
     plan.inputFailure_ = plan.FailureOf(0, std::current_exception());
@@ -118,6 +123,21 @@ std::vector<LogPlanFailure> LogPlan::Failures() const {
     if (face.plan.Failed())
       failures.push_back(FailureOf(face.plan.Face, face.plan.Error));
   return failures;
+}
+
+const LogShape& LogPlan::Shape() const {
+  if (shapeError_)
+    std::rethrow_exception(shapeError_);
+  return shape_;
+}
+
+std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
+  std::vector<LogBoard> boards;
+  if (face.plan.Failed())
+    return boards;
+  for (const PlannedBoard& board : face.plan.Boards)
+    boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
+  return boards;
 }
 
 std::int64_t LogPlan::BoardCount() const {

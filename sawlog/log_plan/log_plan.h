@@ -13,16 +13,19 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_plan.h"
 #include "mainform/model/format_measure.h"
+#include "mainform/model/log_shape.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
 
 namespace brevlin {
 
 // What a log's plan reads: the box texts with the face images' size and resolution and the
-// decimal separator (PlanInputs), and the results text's format, whose writing can end a face.
+// decimal separator (PlanInputs), the log's length and large end, and the results text's format,
+// whose writing can end a face.
 struct LogPlanRequest {
   PlanInputs inputs;
   int textFormat = 1;  // the output-format group's item index: 0 decimal, else fractional
+  LogInputs log;
 
   MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
 };
@@ -36,6 +39,15 @@ struct LogFace {
   PlannedFace plan;                // its boards, and the error that ended it
   std::vector<std::string> lines;  // the results text as far as it got (TextAndDrawings)
   RecordingCanvas drawing{0, 0};   // the face image as far as it got (TextAndDrawings)
+};
+
+// One board of a planned face as it leaves the mill: the face's board with its thickness, its
+// edged width and its length (nullopt without a log length).
+struct LogBoard {
+  PlannedBoard planned;
+  Extended thickness;
+  Extended width;
+  std::optional<Extended> lengthFeet;
 };
 
 // What ended a log's plan: the inputs (face 0) or a face, with the error's own text and the
@@ -87,6 +99,12 @@ class LogPlan {
 
   std::int64_t BoardCount() const;
 
+  // The log's shape: its small end as planned, its length and large end. Throws the error its
+  // length or large end was refused with (InputRefused), which ends no face.
+  const LogShape& Shape() const;
+  // The boards of a planned face of this log, in the face's order; none after the face's error.
+  std::vector<LogBoard> Boards(const LogFace& face) const;
+
   // An error met in face `face` (0: none) of this log, or in working out what it gives, with
   // the likely cause in these inputs.
   LogPlanFailure FailureOf(std::int32_t face, std::exception_ptr error) const;
@@ -96,6 +114,8 @@ class LogPlan {
   InputValues values_;
   SawModel parameters_;
   std::optional<LogPlanFailure> inputFailure_;
+  LogShape shape_;
+  std::exception_ptr shapeError_;
   std::vector<LogFace> faces_;
 };
 

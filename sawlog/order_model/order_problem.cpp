@@ -123,7 +123,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
 
 LogPlanRequest RequestOf(const LogResult& log, const LogPlanSettings& s) {
   return {PlanInputs{log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
-          s.Format.ItemIndex};
+          s.Format.ItemIndex, LogInputsOf(log)};
 }
 
 // Keeps the candidates that can change the answer (see MakeOrderProblem).
@@ -169,7 +169,7 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
       values.BoardThick = thick;
       values.CantWidth = width;
       const LogPlan plan = LogPlan::Make(request, values);
-      const LogYield yield = LogYieldOf(plan, log.log.LengthFeet);
+      const LogYield yield = LogYieldOf(plan);
       if (const std::optional<LogPlanFailure> failure = yield.FirstFailure()) {
         if (firstError.empty())
           firstError = failure->Text();

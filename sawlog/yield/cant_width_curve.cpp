@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "sawlog/log_rules/log_measure.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
 
@@ -22,8 +21,8 @@ std::string QuarterInchText(std::int64_t quarters, char separator) {
 
 }  // namespace
 
-std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan, int lengthFeet) {
-  CheckLogLength(lengthFeet);
+std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan) {
+  YieldLengthFeet(plan);
   if (!plan.InputsRead() || !(plan.Parameters().Diameter > Extended(0)))
     return {};
   const Extended quarters = plan.Parameters().Diameter * Extended(4);
@@ -35,7 +34,7 @@ std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan, int lengthFeet) 
   for (std::int64_t k = 0; k <= last; k += step) {
     // A quarter inch count is exact in binary: the very value its box text converts to.
     values.CantWidth = Extended::FromInt(k) / Extended(4);
-    const LogYield yield = LogYieldOf(LogPlan::Make(plan.Request(), values), lengthFeet);
+    const LogYield yield = LogYieldOf(LogPlan::Make(plan.Request(), values));
     CantCurvePoint point{values.CantWidth, std::nullopt};
     if (yield.Whole())
       point.WithCantBoardFeet = yield.WithCantBoardFeet;

@@ -22,9 +22,9 @@ struct CantCurvePoint {
 // the planner read, in quarter-inch steps, its other values as planned: each point is the log
 // planned with the value the cant width box would hold (CantWidthText). Empty when the inputs
 // could not be read or the diameter is not above 0; at most kMostCurvePoints points, the step
-// growing by quarter inches for larger logs. Throws InputRefused for a length outside 1 to 40
-// feet.
-std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan, int lengthFeet);
+// growing by quarter inches for larger logs. Throws InputRefused where LogYieldOf would for the
+// log's length or large end.
+std::vector<CantCurvePoint> CantWidthCurve(const LogPlan& plan);
 
 // A curve point's cant width as the cant width box would hold it: "12", "12.25", "12,5" (the
 // width taken to the nearest quarter inch, a negative one as 0).

@@ -13,7 +13,7 @@ namespace brevlin {
 
 namespace {
 
-FaceYield YieldOf(const LogFace& planned, const LogPlan& log, Extended lengthFeet) {
+FaceYield YieldOf(const LogFace& planned, const LogPlan& log) {
   const PlannedFace& plan = planned.plan;
   FaceYield face;
   face.Face = plan.Face;
@@ -23,9 +23,8 @@ FaceYield YieldOf(const LogFace& planned, const LogPlan& log, Extended lengthFee
     return face;
   }
   try {
-    for (const PlannedBoard& board : plan.Boards)
-      face.BoardFeet =
-          face.BoardFeet + BoardFeet(log.Parameters().BoardThick, board.Width, lengthFeet);
+    for (const LogBoard& board : log.Boards(planned))
+      face.BoardFeet = face.BoardFeet + BoardFeet(board.thickness, board.width, *board.lengthFeet);
     face.Boards = plan.Boards;
   } catch (const Error&) {
     face.Failure = log.FailureOf(plan.Face, std::current_exception());
@@ -66,8 +65,15 @@ std::string LogYield::FirstError() const {
   return failure ? failure->Text() : std::string();
 }
 
-LogYield LogYieldOf(const LogPlan& plan, int lengthFeet) {
-  CheckLogLength(lengthFeet);
+int YieldLengthFeet(const LogPlan& plan) {
+  const int lengthFeet =
+      ParseYieldLength(plan.Request().log.length, plan.Request().inputs.DecimalSeparator);
+  plan.Shape();  // a refused large end
+  return lengthFeet;
+}
+
+LogYield LogYieldOf(const LogPlan& plan) {
+  const int lengthFeet = YieldLengthFeet(plan);
   LogYield log;
   log.LengthFeet = lengthFeet;
   log.BoardFeet = log.WithCantBoardFeet = Extended(0);
@@ -77,7 +83,7 @@ LogYield LogYieldOf(const LogPlan& plan, int lengthFeet) {
   }
   const Extended feet = Extended::FromInt(lengthFeet);
   for (const LogFace& planned : plan.Faces()) {
-    log.Faces.push_back(YieldOf(planned, plan, feet));
+    log.Faces.push_back(YieldOf(planned, plan));
     const FaceYield& face = log.Faces.back();
     log.Boards += static_cast<std::int64_t>(face.Boards.size());
     log.BoardFeet = log.BoardFeet + face.BoardFeet;

@@ -68,11 +68,16 @@ struct LogYield {
   std::string FirstError() const;
 };
 
-// The yield of a planned log for a length of lengthFeet whole feet (1 to 40). A face in error
-// keeps its failure and adds nothing to the tally. Board feet are BoardFeet(board thickness,
-// planned width, length); the scale is taken for the diameter the planner read, to its
-// whole-inch diameter class. Throws InputRefused for a length outside 1 to 40 feet.
-LogYield LogYieldOf(const LogPlan& plan, int lengthFeet);
+// The yield of a planned log over its length, which the log rules need in whole feet (1 to 40).
+// A face in error keeps its failure and adds nothing to the tally. Board feet are
+// BoardFeet(board thickness, planned width, length); the scale is taken for the diameter the
+// planner read, to its whole-inch diameter class. Throws InputRefused for a log length that is not
+// a whole number of feet from 1 to 40 (or none), or for the large end the plan refused.
+LogYield LogYieldOf(const LogPlan& plan);
+
+// The plan's log length as the log rules take it, checked as LogYieldOf checks it: throws
+// InputRefused where LogYieldOf would for the length or the large end.
+int YieldLengthFeet(const LogPlan& plan);
 
 // The log's length in whole feet from typed text ("16", " 16 ", "16.0"): throws InputRefused for
 // anything but a whole number of feet from 1 to 40.

@@ -67,7 +67,7 @@ TEST(FaceTextCheck, APlanWithoutItsTextFailsAsOneWithIt) {
         texts.diameter = diameter;
         texts.cantWidth = cant;
         texts.minBoardWidth = "0";
-        const LogPlanRequest request{{texts, kFaceImageSide, kFaceImageSide, '.'}, item};
+        const LogPlanRequest request{{texts, kFaceImageSide, kFaceImageSide, '.'}, item, {}};
         const LogPlan numbers = LogPlan::Make(request, LogPlanKeeps::Numbers);
         const LogPlan full = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
         ASSERT_EQ(numbers.Faces().size(), full.Faces().size());

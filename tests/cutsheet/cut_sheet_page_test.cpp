@@ -34,9 +34,10 @@ constexpr double kReadable = 11 * 1.1;
 
 CutSheet Sheet(const SawInputs& inputs, const std::string& length, int itemIndex = 1,
                const std::string& caseName = "") {
-  const LogPlanRequest plan{PlanInputs{inputs, kFaceImageSide, kFaceImageSide, '.'}, itemIndex};
+  const LogPlanRequest plan{
+      PlanInputs{inputs, kFaceImageSide, kFaceImageSide, '.'}, itemIndex, {length, ""}};
   return CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-                        CutSheetRequest{caseName, length});
+                        CutSheetRequest{caseName});
 }
 
 SawInputs Log(const char* depth, const char* thick, const char* blade, const char* minWidth,

@@ -24,9 +24,10 @@ CutSheet Sheet(const SawInputs& inputs, const std::string& length = "",
                const MeasureFormat& format = kFractional, const std::string& caseName = "") {
   const LogPlanRequest plan{
       PlanInputs{inputs, kFaceImageSide, kFaceImageSide, format.DecimalSeparator},
-      format.ItemIndex};
+      format.ItemIndex,
+      {length, ""}};
   return CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-                        CutSheetRequest{caseName, length});
+                        CutSheetRequest{caseName});
 }
 
 // "number height width" per board.
@@ -284,9 +285,10 @@ TEST(CutSheet, PricesValueTheSheetsYield) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     const LogPlanRequest request{PlanInputs{SawInputs{}, kFaceImageSide, kFaceImageSide, '.'},
-                                 kFractional.ItemIndex};
+                                 kFractional.ItemIndex,
+                                 {c.length, ""}};
     const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
-    const CutSheet sheet = CutSheet::Make(plan, CutSheetRequest{"", c.length, false, prices});
+    const CutSheet sheet = CutSheet::Make(plan, CutSheetRequest{"", false, prices});
     ASSERT_EQ(sheet.value.has_value(), c.valued);
     if (!sheet.value)
       continue;

@@ -7,7 +7,7 @@ LogListEntry PileLog(std::int64_t line, const std::string& name, const std::stri
   SawInputs inputs = StartInputs('.');
   inputs.diameter = diameter;
   inputs.bladeThick = "0.125";
-  return LogRow{line, name, inputs, lengthFeet};
+  return LogRow{line, name, inputs, lengthFeet, ""};
 }
 
 OrderLine PiecesLine(std::int64_t line, long double thickness, long double leastWidth,

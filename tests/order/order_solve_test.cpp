@@ -92,7 +92,7 @@ TEST(OrderSolve, EachSawnLogsSheetIsItsChosenPatternWithItsPieces) {
   for (const OrderLog& log : problem.logs)
     for (const Candidate& c : log.candidates) {
       const LogPlan plan = PlanCandidate(log, c, settings.plan, LogPlanKeeps::TextAndDrawings);
-      const LogYield yield = LogYieldOf(plan, log.log.LengthFeet);
+      const LogYield yield = LogYieldOf(plan);
       EXPECT_EQ(plan.Parameters().BoardThick, c.boardThick);
       EXPECT_EQ(plan.Parameters().CantWidth, c.cantWidth);
       ASSERT_EQ(yield.Faces.size(), c.yield.Faces.size());
@@ -148,8 +148,8 @@ TEST(OrderSolve, MatchesASweepOfSinglePlansWithPrices) {
   for (const Extended width : CantWidthGrid(values.Diameter, Extended(2))) {
     values.BoardThick = Extended(1);
     values.CantWidth = width;
-    const LogPlan plan = LogPlan::Make({PlanInputs{row.inputs}, 1}, values);
-    const LogYield yield = LogYieldOf(plan, 8);
+    const LogPlan plan = LogPlan::Make({PlanInputs{row.inputs}, 1, {"8", ""}}, values);
+    const LogYield yield = LogYieldOf(plan);
     if (!yield.Whole())
       continue;
     Extended margin = prices.CantValue(*yield.Cant) - *prices.LogCost(yield.Scale);

@@ -48,8 +48,10 @@ SawInputs LogTexts(const char* thickness, const std::string& cant, char separato
   return texts;
 }
 
-LogPlan PlanOf(const SawInputs& texts, char separator) {
-  return LogPlan::Make({PlanInputs{texts, kFaceImageSide, kFaceImageSide, separator}, 1});
+LogPlan PlanOf(const SawInputs& texts, char separator, int lengthFeet) {
+  return LogPlan::Make({PlanInputs{texts, kFaceImageSide, kFaceImageSide, separator},
+                        1,
+                        {std::to_string(lengthFeet), ""}});
 }
 
 struct Swept {
@@ -74,8 +76,8 @@ std::vector<Swept> Sweep(const std::vector<const char*>& thicknesses, int feet, 
     }
     cants.push_back(separator == '.' ? "19.7" : "19,7");
     for (const std::string& cant : cants) {
-      const LogPlan plan = PlanOf(LogTexts(thickness, cant, separator), separator);
-      const LogYield yield = LogYieldOf(plan, feet);
+      const LogPlan plan = PlanOf(LogTexts(thickness, cant, separator), separator, feet);
+      const LogYield yield = LogYieldOf(plan);
       if (!yield.Whole())
         continue;
       const long double t = plan.Parameters().BoardThick.value();
@@ -107,8 +109,8 @@ long double ValueOfText(const std::string& text, char separator) {
 TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
   for (const char separator : {'.', ','}) {
     const PriceList prices = PriceList::Parse(kPrices);
-    const LogPlan plan = PlanOf(LogTexts("1", "6", separator), separator);
-    const BestPatterns best = FindBestPatterns(plan, 14, &prices);
+    const LogPlan plan = PlanOf(LogTexts("1", "6", separator), separator, 14);
+    const BestPatterns best = FindBestPatterns(plan, &prices);
     const std::vector<Swept> swept =
         Sweep({"1", separator == '.' ? "1.25" : "1,25", "2"}, 14, separator);
     // 3 thicknesses x (0 to 13.75 by quarters, and the square cant of 13.93).
@@ -128,9 +130,10 @@ TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
       EXPECT_NEAR(p.Value->value(), five[i].value, 1e-12L);
       EXPECT_NEAR(p.WithCantBoardFeet->value(), five[i].boardFeet, 1e-12L);
       // The texts saw the same pattern when typed into the boxes.
-      const LogPlan typed = PlanOf(
-          LogTexts(p.Point.BoardThickText.c_str(), p.Point.CantWidthText, separator), separator);
-      EXPECT_EQ(LogYieldOf(typed, 14).WithCantBoardFeet.value(), p.WithCantBoardFeet->value());
+      const LogPlan typed =
+          PlanOf(LogTexts(p.Point.BoardThickText.c_str(), p.Point.CantWidthText, separator),
+                 separator, 14);
+      EXPECT_EQ(LogYieldOf(typed).WithCantBoardFeet.value(), p.WithCantBoardFeet->value());
       EXPECT_EQ(typed.Parameters().CantWidth.value(), p.PlannedCantWidth.value());
     }
     // The current pattern, 1-inch boards around a 6-inch cant, and what the best gains on it.
@@ -144,8 +147,8 @@ TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
 }
 
 TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
-  const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.');
-  const BestPatterns best = FindBestPatterns(plan, 10, nullptr);
+  const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.', 10);
+  const BestPatterns best = FindBestPatterns(plan, nullptr);
   EXPECT_FALSE(best.ByValue);
   EXPECT_EQ(best.Searched, 57u);
   const std::vector<Swept> five = FiveBest(Sweep({"1.25"}, 10, '.'), &Swept::boardFeet);
@@ -162,11 +165,11 @@ TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
 TEST(BestPattern, NothingToSearchWhenTheInputsCannotBeRead) {
   SawInputs texts = LogTexts("1", "6", '.');
   texts.diameter = "0";
-  const BestPatterns best = FindBestPatterns(PlanOf(texts, '.'), 10, nullptr);
+  const BestPatterns best = FindBestPatterns(PlanOf(texts, '.', 10), nullptr);
   EXPECT_TRUE(best.Best.empty());
   EXPECT_EQ(best.Searched, 0u);
   EXPECT_FALSE(best.Gain.has_value());
-  EXPECT_THROW(FindBestPatterns(PlanOf(LogTexts("1", "6", '.'), '.'), 41, nullptr), InputRefused);
+  EXPECT_THROW(FindBestPatterns(PlanOf(LogTexts("1", "6", '.'), '.', 41), nullptr), InputRefused);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 namespace brevlin {
 namespace {
 
+// A log of 12 feet.
 LogPlan PlanOf(SawInputs texts) {
-  return LogPlan::Make({PlanInputs{std::move(texts), kFaceImageSide, kFaceImageSide, '.'}, 0});
+  return LogPlan::Make(
+      {PlanInputs{std::move(texts), kFaceImageSide, kFaceImageSide, '.'}, 0, {"12", ""}});
 }
 
 // The worked example of the start texts, 12 feet long: 1-inch boards, so a board's board feet
@@ -23,7 +25,7 @@ TEST(PlanValue, OfAHandWorkedLog) {
       "item,thickness,min_width,price,rule\n"
       "board,1,,1.00,\nboard,1,10,1.50,\nboard,2,,9,\ncant,,,0.50,\nlog,,,300,doyle\n");
   const LogPlan plan = PlanOf(SawInputs{});
-  const PlanValue value = PlanValueOf(plan, LogYieldOf(plan, 12), prices);
+  const PlanValue value = PlanValueOf(plan, LogYieldOf(plan), prices);
   const long double narrow = 2 * std::sqrt(19.0L);                       // 8.7178 at 1.00
   const long double odd = narrow;                                        // faces 1 and 3
   const long double even = narrow + 1.5L * (12 + 2 * std::sqrt(51.0L));  // faces 2 and 4
@@ -59,7 +61,7 @@ TEST(PlanValue, MissingWhereThereIsNoPriceOrAFaceFailed) {
   const PriceList prices = PriceList::Parse(
       "item,thickness,price,rule\nboard,2,1,\ncant,,0.5,\nlog,,100,international-1/8\n");
   const LogPlan plan = PlanOf(SawInputs{});  // 1-inch boards: no price
-  const PlanValue value = PlanValueOf(plan, LogYieldOf(plan, 12), prices);
+  const PlanValue value = PlanValueOf(plan, LogYieldOf(plan), prices);
   EXPECT_EQ(value.Missing, "No price for 1-inch boards");
   EXPECT_FALSE(value.Boards || value.Total || value.Margin);
   EXPECT_FALSE(value.Faces.front().Boards.has_value());
@@ -72,13 +74,13 @@ TEST(PlanValue, MissingWhereThereIsNoPriceOrAFaceFailed) {
   flat.cantWidth = "0";
   flat.minBladeHeight = "-1";
   const LogPlan failed = PlanOf(flat);
-  const PlanValue none = PlanValueOf(failed, LogYieldOf(failed, 12), prices);
+  const PlanValue none = PlanValueOf(failed, LogYieldOf(failed), prices);
   EXPECT_EQ(none.Missing, "Face 1: Invalid floating point operation");
   EXPECT_FALSE(none.Total.has_value());
   EXPECT_EQ(none.Cant->value(), 0.0L);
 
   const LogPlan unread = PlanOf(SawInputs{"0", "12", "1", "0", "3", "1"});
-  const PlanValue nothing = PlanValueOf(unread, LogYieldOf(unread, 12), prices);
+  const PlanValue nothing = PlanValueOf(unread, LogYieldOf(unread), prices);
   EXPECT_EQ(nothing.Missing, "Floating point division by zero");
   EXPECT_TRUE(nothing.Faces.empty());
 }

@@ -209,7 +209,7 @@ class LogListWindowTest : public QObject {
 
     brevlin::LogListTotals alone;
     for (const char* row : {"Oak,20,16", "Elm,24,12"}) {
-      brevlin::LogRow log{0, "", form->Inputs(), 0};
+      brevlin::LogRow log{0, "", form->Inputs(), 0, ""};
       const QStringList cells = QString(row).split(',');
       log.name = cells[0].toStdString();
       log.inputs.diameter = cells[1].toStdString();

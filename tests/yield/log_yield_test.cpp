@@ -20,13 +20,13 @@ PlanInputs Inputs(SawInputs texts) {
   return PlanInputs{std::move(texts), kFaceImageSide, kFaceImageSide, '.'};
 }
 
-// The log planned once, its results text decimal.
-LogPlan Plan(const PlanInputs& inputs) {
-  return LogPlan::Make({inputs, 0});
+// The log of `lengthFeet` feet planned once, its results text decimal.
+LogPlan Plan(const PlanInputs& inputs, int lengthFeet) {
+  return LogPlan::Make({inputs, 0, {std::to_string(lengthFeet), ""}});
 }
 
 LogYield YieldOf(const PlanInputs& inputs, int lengthFeet) {
-  return LogYieldOf(Plan(inputs), lengthFeet);
+  return LogYieldOf(Plan(inputs, lengthFeet));
 }
 
 // The worked example: one board on faces 1 and 3, three on faces 2 and 4, 1-inch boards, so a
@@ -101,7 +101,7 @@ TEST(LogYield, NoScaleWhereARuleDoesNotApply) {
 
 TEST(CantWidthCurve, QuarterInchStepsFromZeroToTheDiameter) {
   const PlanInputs in = Inputs(SawInputs{});
-  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(in), 12);
+  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(in, 12));
   ASSERT_EQ(curve.size(), 81u);  // 0 to 20 inches
   EXPECT_EQ(curve.front().CantWidth.value(), 0.0L);
   EXPECT_EQ(curve[49].CantWidth.value(), 12.25L);
@@ -117,12 +117,12 @@ TEST(CantWidthCurve, QuarterInchStepsFromZeroToTheDiameter) {
 
 TEST(CantWidthCurve, CommaSeparatorAndUnreadableInputs) {
   PlanInputs comma{Log("10,5", "1", "0", "3", "1", "4"), kFaceImageSide, kFaceImageSide, ','};
-  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(comma), 8);
+  const std::vector<CantCurvePoint> curve = CantWidthCurve(Plan(comma, 8));
   ASSERT_EQ(curve.size(), 43u);  // 0 to 10.5 inches
   EXPECT_EQ(curve[1].CantWidth.value(), 0.25L);
   EXPECT_TRUE(curve[1].WithCantBoardFeet.has_value());
-  EXPECT_TRUE(CantWidthCurve(Plan(Inputs(Log("0", "1", "0", "3", "1", "4"))), 8).empty());
-  EXPECT_THROW(CantWidthCurve(Plan(comma), 0), InputRefused);
+  EXPECT_TRUE(CantWidthCurve(Plan(Inputs(Log("0", "1", "0", "3", "1", "4")), 8)).empty());
+  EXPECT_THROW(CantWidthCurve(Plan(comma, 0)), InputRefused);
 }
 
 TEST(YieldTable, LinesOfTheWorkedExample) {

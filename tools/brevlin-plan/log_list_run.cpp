@@ -114,7 +114,7 @@ PlannedLog PlanWithExtras(const LogListEntry& entry, const LogPlanSettings& sett
   if (prices)
     planned.extras.value = PlanValueOf(*log.Plan, *log.Yield, *prices);
   if (best)
-    planned.extras.best = FindBestPatterns(*log.Plan, log.LengthFeet, prices ? &*prices : nullptr);
+    planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr);
   return planned;
 }
 

@@ -76,7 +76,8 @@ brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
                         brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
                                        separator};
-  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat}, keeps);
+  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat, brevlin::plan::LogOf(options)},
+                                keeps);
 }
 
 bool Shown(const brevlin::plan::PlanOptions& options, const brevlin::LogFace& face) {
@@ -107,10 +108,9 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
 }
 
 // --yield: a blank line, then the yield table, and with prices a blank line and the value.
-void PrintYield(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                const std::optional<brevlin::PriceList>& prices, char separator) {
-  const int feet = brevlin::ParseYieldLength(options.length, separator);
-  const brevlin::LogYield log = brevlin::LogYieldOf(plan, feet);
+void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
+                char separator) {
+  const brevlin::LogYield log = brevlin::LogYieldOf(plan);
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
     std::cout << line << '\n';
@@ -122,37 +122,29 @@ void PrintYield(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
     std::cout << line << '\n';
 }
 
-// The length --best searches for.
-int BestLength(const brevlin::plan::PlanOptions& options, char separator) {
-  return brevlin::ParseYieldLength(
-      options.length.empty() ? brevlin::plan::kBestLengthFeet : options.length, separator);
-}
-
 // --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
-void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-               const std::optional<brevlin::PriceList>& prices, char separator) {
-  const int feet = BestLength(options, separator);
+void PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
+               char separator) {
+  brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
-  const brevlin::BestPatterns best =
-      brevlin::FindBestPatterns(plan, feet, prices ? &*prices : nullptr);
-  for (const std::string& line : brevlin::BestPatternLines(best, feet, separator))
+  const brevlin::BestPatterns best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
+  for (const std::string& line : brevlin::BestPatternLines(best, separator))
     std::cout << line << '\n';
 }
 
 // --json: the document on standard output; status 1, with the first error and its likely cause
 // on standard error, when the inputs or a face shown could not be planned.
 int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                      const std::optional<brevlin::PriceList>& prices, char separator) {
+                      const std::optional<brevlin::PriceList>& prices) {
   std::optional<brevlin::LogYield> yield;
   brevlin::plan::PlanExtras extras;
   if (!options.length.empty())
-    yield = brevlin::LogYieldOf(plan, brevlin::ParseYieldLength(options.length, separator));
+    yield = brevlin::LogYieldOf(plan);
   if (yield && prices)
     extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
   if (options.best)
-    extras.best = brevlin::FindBestPatterns(plan, BestLength(options, separator),
-                                            prices ? &*prices : nullptr);
+    extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
   std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
@@ -220,15 +212,15 @@ int Run(int argc, char** argv) {
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
-        return PrintPlanDocument(options, plan, prices, separator);
-      PrintBest(options, plan, prices, separator);
+        return PrintPlanDocument(options, plan, prices);
+      PrintBest(plan, prices, separator);
       return 0;
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
     PrintFaces(options, plan);
     if (options.yield)
-      PrintYield(options, plan, prices, separator);
+      PrintYield(plan, prices, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << brevlin::plan::TerminalLines(e.what()) << '\n';

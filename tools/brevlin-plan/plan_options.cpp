@@ -317,6 +317,12 @@ std::string InputOptionsUsage() {
 
 }  // namespace
 
+LogInputs LogOf(const PlanOptions& options) {
+  LogInputs log;
+  log.length = options.length.empty() && options.best ? kBestLengthFeet : options.length;
+  return log;
+}
+
 const std::string& UsageText() {
   static const std::string text =
       "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n" + InputOptionsUsage() +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mainform/cases/case_file.h"
+#include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
 
 namespace brevlin::plan {
@@ -72,6 +73,10 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
 
 // The log length --best takes when --length is not given, as the window's yield view starts.
 inline constexpr char kBestLengthFeet[] = "16";
+
+// The log's length and large end the options give the plan: --length, else for --best its
+// kBestLengthFeet.
+LogInputs LogOf(const PlanOptions& options);
 
 const std::string& UsageText();
 

@@ -17,11 +17,10 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
   ParseLogLength(options.length, separator);  // a refused length plans nothing and loads no Qt
   const LogPlan plan =
       LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
-                     inputs.TextFormat},
+                     inputs.TextFormat, LogOf(options)},
                     LogPlanKeeps::TextAndDrawings);
   const CutSheet sheet = CutSheet::Make(
-      plan,
-      CutSheetRequest{options.caseName.value_or(std::string()), options.length, false, prices});
+      plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});
 
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);

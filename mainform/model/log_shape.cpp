@@ -1,0 +1,73 @@
+#include "mainform/model/log_shape.h"
+
+#include "utils/errors.h"
+#include "utils/parse_float.h"
+#include "utils/trimmed.h"
+
+namespace brevlin {
+
+namespace {
+
+std::optional<Extended> ParseLargeEnd(const std::string& text, Extended smallEnd,
+                                      char decimalSeparator) {
+  const std::string trimmed = std::string(TrimmedInputText(text));
+  if (trimmed.empty())
+    return std::nullopt;
+  const std::optional<Extended> inches = ParseFloat(trimmed, decimalSeparator);
+  if (!inches || *inches < smallEnd)
+    throw InputRefused("The large end must be a diameter no smaller than the small end's, not '" +
+                       trimmed + "'");
+  return inches;
+}
+
+}  // namespace
+
+std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator) {
+  const std::string trimmed = std::string(TrimmedInputText(text));
+  if (trimmed.empty())
+    return std::nullopt;
+  const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
+  if (!(feet > Extended(0)) || feet > Extended(kMaxLogLengthFeet))
+    throw InputRefused("The log length must be a positive number of feet up to " +
+                       std::to_string(kMaxLogLengthFeet) + ", not '" + trimmed + "'");
+  return feet;
+}
+
+LogShape LogShape::Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator) {
+  LogShape shape;
+  shape.smallEnd_ = smallEnd;
+  shape.lengthFeet_ = ParseLogLength(texts.length, decimalSeparator);
+  shape.largeEnd_ = ParseLargeEnd(texts.largeEnd, smallEnd, decimalSeparator);
+  if (shape.largeEnd_ && !shape.lengthFeet_)
+    throw InputRefused("The large end needs the log length: a taper is spread over the length");
+  return shape;
+}
+
+Extended LogShape::TaperPerFoot() const {
+  if (!largeEnd_)
+    return Extended(0);
+  return (*largeEnd_ - smallEnd_) / *lengthFeet_;
+}
+
+Extended LogShape::DiameterAt(Extended feet) const {
+  if (!largeEnd_)
+    return smallEnd_;
+  return smallEnd_ + TaperPerFoot() * feet;
+}
+
+std::optional<Extended> LogShape::CubicFeet() const {
+  if (!lengthFeet_)
+    return std::nullopt;
+  if (!largeEnd_)
+    return CylinderCubicFeet();
+  const Extended ends = smallEnd_ * smallEnd_ + smallEnd_ * *largeEnd_ + *largeEnd_ * *largeEnd_;
+  return Extended(kCubicFeetFactor) * ends * *lengthFeet_ / Extended(3);
+}
+
+std::optional<Extended> LogShape::CylinderCubicFeet() const {
+  if (!lengthFeet_)
+    return std::nullopt;
+  return Extended(kCubicFeetFactor) * (smallEnd_ * smallEnd_) * *lengthFeet_;
+}
+
+}  // namespace brevlin

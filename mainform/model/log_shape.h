@@ -1,0 +1,84 @@
+#pragma once
+// The log as it lies on the mill: its small end (the diameter box), its length and its optional
+// large end, the one table of what each output calls the two log inputs, and the one rule that
+// reads them.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// The log's length and large end as typed; empty: not given.
+struct LogInputs {
+  std::string length;    // feet
+  std::string largeEnd;  // inches inside bark, in the diameter's units
+
+  bool operator==(const LogInputs&) const = default;
+};
+
+// One log input as every part of the program names it. The case keys follow the six inputs'
+// keys in a saved case, in table order, each written only where the case has it.
+struct LogInputField {
+  std::string LogInputs::*text;
+  const char* caseKey;  // its key in the case file
+  const char* column;   // its log list column and JSON key
+  const char* option;   // brevlin-plan's option
+  const char* caption;  // the window's name for its box
+  const char* name;     // its plain name on a sheet or in a table
+};
+
+inline constexpr std::array<LogInputField, 2> kLogInputFields = {{
+    {&LogInputs::length, "LogLength", "length", "--length", "Log length", "Log length"},
+    {&LogInputs::largeEnd, "LargeEnd", "large_end", "--large-end", "Large end", "Large end"},
+}};
+
+// The longest log the program takes, in feet: far beyond the bed of any sawmill, so that a longer
+// length is taken for the typing mistake it is.
+inline constexpr int kMaxLogLengthFeet = 1000;
+
+// The factor of the cubic-foot volume of a circle's diameter in inches over a foot, as Briggs
+// prints it (pi / 576 to four figures): the published tables are worked with it.
+inline constexpr long double kCubicFeetFactor = 0.005454L;
+
+// A log: the frustum of its two end diameters over its length, or the small end's cylinder when
+// no large end is given. Diameters in inches, lengths in feet; the taper is spread evenly.
+class LogShape {
+ public:
+  LogShape() = default;
+  // The shape of a log of small-end diameter `smallEnd` and the typed log inputs. A blank length
+  // or large end is not given. Throws InputRefused for a length that is not a positive number of
+  // feet up to kMaxLogLengthFeet, a large end that is no number or below the small end, or a
+  // large end without a length.
+  //   (12, {"16", "14"}) -> 12 to 14 inches over 16 feet      (12, {"", "14"}) -> throws
+  static LogShape Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator);
+
+  Extended SmallEnd() const { return smallEnd_; }
+  std::optional<Extended> LargeEnd() const { return largeEnd_; }
+  std::optional<Extended> LengthFeet() const { return lengthFeet_; }
+  bool Tapered() const { return largeEnd_.has_value(); }
+
+  // Inches of diameter the log gains a foot toward the large end; 0 for a cylinder.
+  Extended TaperPerFoot() const;
+  // The diameter `feet` from the small end (0 to the length).
+  Extended DiameterAt(Extended feet) const;
+
+  // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
+  // nullopt without a length. The two agree without a large end.
+  //   12 to 14 in over 16 ft -> 14.777 and 12.566
+  std::optional<Extended> CubicFeet() const;
+  std::optional<Extended> CylinderCubicFeet() const;
+
+ private:
+  Extended smallEnd_;
+  std::optional<Extended> largeEnd_;
+  std::optional<Extended> lengthFeet_;
+};
+
+// The log length in feet of a typed text by LogShape's rule: nullopt for an empty or blank text.
+//   ParseLogLength("8", '.') == 8     ParseLogLength("1e4000", '.') throws
+std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator);
+
+}  // namespace brevlin
