@@ -128,9 +128,18 @@ int BestLength(const brevlin::plan::PlanOptions& options, char separator) {
       options.length.empty() ? brevlin::plan::kBestLengthFeet : options.length, separator);
 }
 
-// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
-void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-               const std::optional<brevlin::PriceList>& prices, char separator) {
+// A failure on standard error as the plan reports it: its text, then its likely cause.
+void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
+  std::cout.flush();
+  std::cerr << brevlin::plan::TerminalLines(text) << '\n';
+  if (!cause.text.empty())
+    std::cerr << brevlin::plan::TerminalLines(cause.text) << '\n';
+}
+
+// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read,
+// and with the plan's failure and its cause when no pattern could be planned whole.
+int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
+              const std::optional<brevlin::PriceList>& prices, char separator) {
   const int feet = BestLength(options, separator);
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
@@ -138,6 +147,18 @@ void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan
       brevlin::FindBestPatterns(plan, feet, prices ? &*prices : nullptr);
   for (const std::string& line : brevlin::BestPatternLines(best, feet, separator))
     std::cout << line << '\n';
+  if (!best.Best.empty())
+    return 0;
+  if (const std::optional<brevlin::LogPlanFailure> failure = plan.FirstFailure())
+    PrintFailure(failure->Text(), failure->cause);
+  else if (best.FirstFailure)
+    PrintFailure("No pattern could be planned whole; the first, board thickness " +
+                     best.FailedPoint->BoardThickText + " with a cant width of " +
+                     best.FailedPoint->CantWidthText + ": " + best.FirstFailure->Text(),
+                 best.FirstFailure->cause);
+  else
+    PrintFailure("No pattern could be planned whole: the log has no cant width to search", {});
+  return 1;
 }
 
 // --json: the document on standard output; status 1, with the first error and its likely cause
@@ -162,10 +183,7 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     }
   if (!failure)
     return 0;
-  std::cout.flush();
-  std::cerr << brevlin::plan::TerminalLines(failure->Text()) << '\n';
-  if (!failure->cause.text.empty())
-    std::cerr << failure->cause.text << '\n';
+  PrintFailure(failure->Text(), failure->cause);
   return 1;
 }
 
@@ -221,8 +239,7 @@ int Run(int argc, char** argv) {
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
         return PrintPlanDocument(options, plan, prices, separator);
-      PrintBest(options, plan, prices, separator);
-      return 0;
+      return PrintBest(options, plan, prices, separator);
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
