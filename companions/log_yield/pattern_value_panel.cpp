@@ -17,6 +17,7 @@
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -182,6 +183,11 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
     gain_->setText(tr("Best of %1 planned, by %2; gain over the current pattern: %3")
                        .arg(best.Searched)
                        .arg(RankedBy(best.ByValue), gain));
+  // The current plan's own error shows above, in red; a search that failed where it plans
+  // whole says why here.
+  if (best.Current.WithCantBoardFeet.has_value() && !SearchFailureText(best).empty())
+    gain_->setText(gain_->text() + "\n" +
+                   Q(ErrorBoxText(SearchFailureText(best), best.FirstFailure->cause.text)));
   emit SearchEnded();
 }
 

@@ -418,6 +418,28 @@ class LogYieldViewTest : public QObject {
     form.reset();  // closed while it searches: stopped, and no answer after
   }
 
+  // A log whose own pattern plans whole but none of the thicknesses priced: the view says why,
+  // as the tool does.
+  void ASearchThatPlansNoPatternSaysWhy() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"),
+                              "item,thickness,price,rule\nboard,0.0001,1,\ncant,,1,\n"
+                              "log,,1,doyle\n");
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->BladeEdt->setText("0");
+    brevlin::PatternValuePanel* panel = OpenView(*form)->ValuePanel();
+    WaitForSearch(panel);
+    const QString text = panel->GainLabel()->text();
+    QVERIFY2(text.contains("\nNo pattern could be planned whole; the first, board thickness 1e-04 "
+                           "with a cant width of 0: Face 1: Too many boards to list: "),
+             qPrintable(text));
+    QVERIFY2(text.contains("Check \"Board Thickness\": boards this thin are too many to list."),
+             qPrintable(text));
+    QCOMPARE(panel->BestTable()->rowCount(), 1);  // the current pattern alone
+    QVERIFY(NoBoxOpen());
+  }
+
   // A new plan while it searches drops that search for the new one.
   void ANewPlanDropsTheSearchGoing() {
     brevlin::test::TempFolder folder;

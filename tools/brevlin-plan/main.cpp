@@ -152,10 +152,7 @@ int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan&
   if (const std::optional<brevlin::LogPlanFailure> failure = plan.FirstFailure())
     PrintFailure(failure->Text(), failure->cause);
   else if (best.FirstFailure)
-    PrintFailure("No pattern could be planned whole; the first, board thickness " +
-                     best.FailedPoint->BoardThickText + " with a cant width of " +
-                     best.FailedPoint->CantWidthText + ": " + best.FirstFailure->Text(),
-                 best.FirstFailure->cause);
+    PrintFailure(brevlin::SearchFailureText(best), best.FirstFailure->cause);
   else
     PrintFailure("No pattern could be planned whole: the log has no cant width to search", {});
   return 1;
