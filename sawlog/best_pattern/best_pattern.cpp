@@ -88,7 +88,8 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
   return byValue ? pattern.Value : pattern.WithCantBoardFeet;
 }
 
-BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices) {
+BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
+                              const SearchProgress& progress) {
   BestPatterns best;
   best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
@@ -96,23 +97,38 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices) {
   best.Current = PatternOf(
       {texts.boardThick, texts.cantWidth, plan.Values().BoardThick, plan.Values().CantWidth}, plan,
       prices);
-  std::vector<Pattern> ranked;
-  InputValues values = plan.Values();
-  for (const PatternPoint& point : PatternGrid(plan, prices)) {
-    values.BoardThick = point.BoardThick;
-    values.CantWidth = point.CantWidth;
-    Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), prices);
-    ++best.Searched;
-    if (RankOf(pattern, best.ByValue))
-      ranked.push_back(std::move(pattern));
-  }
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };
-  const std::size_t count = std::min(kBestPatternCount, ranked.size());
-  std::stable_sort(ranked.begin(), ranked.end(), better);
-  ranked.resize(count);
-  best.Best = std::move(ranked);
+  const std::vector<PatternPoint> grid = PatternGrid(plan, prices);
+  best.Points = grid.size();
+  InputValues values = plan.Values();
+  for (const PatternPoint& point : grid) {
+    if (progress && !progress(best.Searched, best.Points)) {
+      best.Stopped = true;
+      break;
+    }
+    values.BoardThick = point.BoardThick;
+    values.CantWidth = point.CantWidth;
+    const LogPlan pointPlan = LogPlan::Make(plan.Request(), values);
+    Pattern pattern = PatternOf(point, pointPlan, prices);
+    ++best.Searched;
+    if (!best.FirstFailure && pointPlan.FirstFailure()) {
+      best.FailedPoint = point;
+      best.FirstFailure = pointPlan.FirstFailure();
+    }
+    if (!RankOf(pattern, best.ByValue))
+      continue;
+    // Only the best few are kept, after those at least as good: the grid's order breaks ties.
+    const auto at = std::upper_bound(best.Best.begin(), best.Best.end(), pattern, better);
+    if (at - best.Best.begin() < static_cast<std::ptrdiff_t>(kBestPatternCount)) {
+      best.Best.insert(at, std::move(pattern));
+      if (best.Best.size() > kBestPatternCount)
+        best.Best.pop_back();
+    }
+  }
+  if (progress && !best.Stopped)
+    progress(best.Searched, best.Points);
   const std::optional<Extended> current = RankOf(best.Current, best.ByValue);
   if (!best.Best.empty() && current)
     best.Gain = *RankOf(best.Best.front(), best.ByValue) - *current;

@@ -36,9 +36,12 @@ bool ByThicknessAndWidth(const BoardPrice& a, const BoardPrice& b) {
   return a.Thickness < b.Thickness || (a.Thickness == b.Thickness && a.MinWidth < b.MinWidth);
 }
 
-void CheckNotNegative(Extended value, const std::string& what) {
+void CheckRange(Extended value, long double most, const std::string& what) {
   if (value < Extended(0))
     throw PriceListError(what + " must be 0 or more, not " + PriceNumberText(value));
+  if (value > Extended(most))
+    throw PriceListError(what + " must be at most " + MostText(most) + ", not " +
+                         PriceNumberText(value));
 }
 
 }  // namespace
@@ -48,6 +51,16 @@ std::string PriceNumberText(Extended value) {
   if (text.empty())
     throw PriceListError("A price list number cannot be written");
   return text;
+}
+
+std::string TooManyThicknesses(Extended thickness) {
+  return "at most " + std::to_string(kMostPricedThicknesses) +
+         " board thicknesses may be priced, and " + PriceNumberText(thickness) +
+         "-inch boards are one more (the best pattern plans each of them with every cant width)";
+}
+
+std::string MostText(long double most) {
+  return std::to_string(static_cast<long long>(most));
 }
 
 std::string LogRuleKey(LogRule rule) {
@@ -91,12 +104,16 @@ PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, 
     if (!(b.Thickness > Extended(0)))
       throw PriceListError("A board thickness must be above 0, not " +
                            PriceNumberText(b.Thickness));
-    CheckNotNegative(b.MinWidth, "A width class");
-    CheckNotNegative(b.PerBoardFoot, "A board price");
+    CheckRange(b.Thickness, kMostPriceInches, "A board thickness");
+    CheckRange(b.MinWidth, kMostPriceInches, "A width class");
+    CheckRange(b.PerBoardFoot, kMostPrice, "A board price");
   }
-  CheckNotNegative(cantPerBoardFoot_, "The cant's price");
-  CheckNotNegative(log_.PerThousand, "The log cost");
+  CheckRange(cantPerBoardFoot_, kMostPrice, "The cant's price");
+  CheckRange(log_.PerThousand, kMostPrice, "The log cost");
   std::stable_sort(boards_.begin(), boards_.end(), ByThicknessAndWidth);
+  if (Thicknesses().size() > kMostPricedThicknesses)
+    throw PriceListError("Too many thicknesses: " +
+                         TooManyThicknesses(Thicknesses()[kMostPricedThicknesses]));
   for (std::size_t i = 0; i < boards_.size(); ++i) {
     const BoardPrice& b = boards_[i];
     const std::string thick = PriceNumberText(b.Thickness) + "-inch boards";

@@ -139,7 +139,8 @@ class RowReader {
                                                                         : std::string();
   }
 
-  Extended Number(Column column, const char* what) const {
+  // The cell's number, from 0 to `most`.
+  Extended Number(Column column, const char* what, long double most) const {
     const std::string text = Cell(column);
     if (text.empty())
       Fail(line_.number, std::string("the row has no ") + what);
@@ -149,6 +150,9 @@ class RowReader {
                              "\" is not a number (write it with a decimal point, as 0.95)");
     if (*value < Extended(0))
       Fail(line_.number, std::string("the ") + what + " must be 0 or more, not " + text);
+    if (*value > Extended(most))
+      Fail(line_.number, std::string("the ") + what + " must be at most " + MostText(most) +
+                             ", not " + text + " (a number that large is surely a slip)");
     return *value;
   }
 
@@ -170,10 +174,11 @@ PriceRow RowOf(const RowReader& in) {
   const std::string item = Lowered(in.Cell(kItem));
   if (item == "board") {
     row.Kind = PriceRow::Item::Board;
-    row.Thickness = in.Number(kThickness, "thickness");
+    row.Thickness = in.Number(kThickness, "thickness", kMostPriceInches);
     if (!(row.Thickness > Extended(0)))
       Fail(row.Line, "the thickness must be above 0");
-    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0) : in.Number(kMinWidth, "min_width");
+    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0)
+                                              : in.Number(kMinWidth, "min_width", kMostPriceInches);
     in.Empty(kRule, "board");
   } else if (item == "cant") {
     row.Kind = PriceRow::Item::Cant;
@@ -192,7 +197,7 @@ PriceRow RowOf(const RowReader& in) {
   } else {
     Fail(row.Line, "the item \"" + in.Cell(kItem) + "\" is none of board, cant, log");
   }
-  row.Price = in.Number(kPrice, "price");
+  row.Price = in.Number(kPrice, "price", kMostPrice);
   return row;
 }
 
@@ -227,7 +232,9 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
                              "-inch boards of this width class are "
                              "priced at line " +
                              std::to_string(at->second) + " already");
-        thicknessLine.emplace(row.Thickness.value(), row.Line);
+        if (thicknessLine.emplace(row.Thickness.value(), row.Line).second &&
+            thicknessLine.size() > kMostPricedThicknesses)
+          Fail(row.Line, TooManyThicknesses(row.Thickness));
         boards.push_back({row.Thickness, row.MinWidth, row.Price});
         break;
       }

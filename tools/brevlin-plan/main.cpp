@@ -122,15 +122,33 @@ void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::Price
     std::cout << line << '\n';
 }
 
-// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
-void PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
-               char separator) {
+// A failure on standard error as the plan reports it: its text, then its likely cause.
+void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
+  std::cout.flush();
+  std::cerr << brevlin::plan::TerminalLines(text) << '\n';
+  if (!cause.text.empty())
+    std::cerr << brevlin::plan::TerminalLines(cause.text) << '\n';
+}
+
+// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read,
+// and with the plan's failure and its cause when no pattern could be planned whole.
+int PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
+              char separator) {
   brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   const brevlin::BestPatterns best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
   for (const std::string& line : brevlin::BestPatternLines(best, separator))
     std::cout << line << '\n';
+  if (!best.Best.empty())
+    return 0;
+  if (const std::optional<brevlin::LogPlanFailure> failure = plan.FirstFailure())
+    PrintFailure(failure->Text(), failure->cause);
+  else if (best.FirstFailure)
+    PrintFailure(brevlin::SearchFailureText(best), best.FirstFailure->cause);
+  else
+    PrintFailure("No pattern could be planned whole: the log has no cant width to search", {});
+  return 1;
 }
 
 // --json: the document on standard output; status 1, with the first error and its likely cause
@@ -154,10 +172,7 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     }
   if (!failure)
     return 0;
-  std::cout.flush();
-  std::cerr << brevlin::plan::TerminalLines(failure->Text()) << '\n';
-  if (!failure->cause.text.empty())
-    std::cerr << failure->cause.text << '\n';
+  PrintFailure(failure->Text(), failure->cause);
   return 1;
 }
 
@@ -213,8 +228,7 @@ int Run(int argc, char** argv) {
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
         return PrintPlanDocument(options, plan, prices);
-      PrintBest(plan, prices, separator);
-      return 0;
+      return PrintBest(plan, prices, separator);
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
