@@ -14,6 +14,7 @@
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
+#include "tools/brevlin-plan/input_name.h"
 #include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/order_output.h"
 #include "tools/brevlin-plan/pdf_module.h"
@@ -26,16 +27,11 @@ namespace brevlin::plan {
 
 namespace {
 
-// The name a message gives an input: its path, or "standard input" for "-".
-std::string InputName(const std::string& path) {
-  return path == "-" ? std::string("standard input") : path;
-}
-
 void PrintWarning(const std::string& input, const std::string& warning) {
   std::cerr << TerminalLines(InputName(input) + ": " + warning) << '\n';
 }
 
-Order ReadTheOrder(const PlanOptions& options, char separator) {
+Order ReadOrderInput(const PlanOptions& options, char separator) {
   if (options.order != "-")
     return ReadOrderFile(options.order, separator, InputPipes::Taken);
   try {
@@ -58,13 +54,6 @@ std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs&
   while (std::optional<LogListEntry> entry = reader.Next())
     pile.push_back(std::move(*entry));
   return pile;
-}
-
-// The pile's error, naming the list when the reader's text does not.
-std::string PileError(const std::string& path, const std::string& error) {
-  if (error.find(path) != std::string::npos)
-    return error;
-  return InputName(path) + ": " + error;
 }
 
 // A log that cannot be sawn: its line of the pile, its error and the likely cause under it.
@@ -110,12 +99,12 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   Order order;
   std::vector<LogListEntry> pile;
   try {
-    order = ReadTheOrder(options, decimalSeparator);
+    order = ReadOrderInput(options, decimalSeparator);
     for (const std::string& warning : order.warnings)
       PrintWarning(options.order, warning);
     pile = ReadPile(options, current, decimalSeparator);
   } catch (const LogListError& e) {
-    std::cerr << TerminalLines(PileError(options.logs, e.what())) << '\n';
+    std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;
   } catch (const Error& e) {
     std::cerr << TerminalLines(e.what()) << '\n';
