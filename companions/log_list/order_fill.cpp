@@ -12,7 +12,8 @@ namespace brevlin {
 
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
                       const std::function<void()>& stopIfCancelled) {
-  const Order order = ReadOrderFile(request.orderFile, request.decimalSeparator);
+  const Order order =
+      ReadOrderFile(request.orderFile, request.decimalSeparator, InputPipes::Refused);
   // Kept while the problem is made: the order's prices point into it.
   const std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -249,18 +247,17 @@ Order ReadOrder(std::istream& in, char decimalSeparator) {
   }
 }
 
-Order ReadOrderFile(const std::string& path, char decimalSeparator) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    const int why = errno;
-    throw OrderError("Cannot open the order \"" + path +
-                     "\": " + (why != 0 ? std::strerror(why) : "unknown reason"));
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes) {
+  std::optional<InputFile> file;
+  try {
+    file.emplace(path, "order", pipes);
+  } catch (const LogListError& e) {
+    throw OrderError(e.what());
   }
   try {
-    return ReadOrder(file, decimalSeparator);
+    return ReadOrder(*file, decimalSeparator);
   } catch (const OrderError& e) {
-    throw OrderError(path + ": " + e.what());
+    throw OrderError(EachLineHeaded(path, e.what()));
   }
 }
 

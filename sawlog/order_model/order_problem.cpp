@@ -150,6 +150,7 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
   log.log = UnplannedLogResult(entry);
   if (!log.log.Planned()) {
     log.error = log.log.Error;
+    log.cause = log.log.Cause;
     return log;
   }
   const LogPlanRequest request = RequestOf(log.log, settings.plan);
@@ -162,7 +163,7 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
     return log;
   }
   std::vector<Candidate> all;
-  std::string firstError;
+  std::string firstError, firstCause;
   for (const Extended thick : thicknesses)
     for (const Extended width : widths) {
       InputValues values = base;
@@ -171,8 +172,10 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
       const LogPlan plan = LogPlan::Make(request, values);
       const LogYield yield = LogYieldOf(plan);
       if (const std::optional<LogPlanFailure> failure = yield.FirstFailure()) {
-        if (firstError.empty())
+        if (firstError.empty()) {
           firstError = failure->Text();
+          firstCause = failure->cause.text;
+        }
         continue;
       }
       try {
@@ -183,8 +186,10 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
           firstError = e.what();
       }
     }
-  if (all.empty())
+  if (all.empty()) {
     log.error = "No pattern of this log could be planned: " + firstError;
+    log.cause = firstCause;
+  }
   log.candidates = Pruned(std::move(all), settings.goal);
   return log;
 }

@@ -72,6 +72,7 @@ struct OrderLog {
   LogResult log;                      // the row, planned with its own inputs; Error when unusable
   std::vector<Candidate> candidates;  // the patterns worth a choice, none when Error is set
   std::string error;                  // why the log cannot be sawn; empty when it can
+  std::string cause;                  // the likely cause the window names under error; often empty
 };
 
 struct OrderProblem {

@@ -1,8 +1,13 @@
 // The order file: its lines, and every bad line named with its number.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
@@ -105,14 +110,65 @@ TEST(OrderFile, RefusesAnUnusableWhole) {
     EXPECT_NE(ErrorOf(c.text).find(c.error), std::string::npos) << c.text << ErrorOf(c.text);
 }
 
-TEST(OrderFile, NamesAFileThatCannotBeOpened) {
+std::string FileErrorOf(const std::string& path, InputPipes pipes = InputPipes::Taken) {
   try {
-    ReadOrderFile("/nonexistent/order.csv", '.');
-    FAIL();
+    ReadOrderFile(path, '.', pipes);
   } catch (const OrderError& e) {
-    EXPECT_NE(std::string(e.what()).find("Cannot open the order \"/nonexistent/order.csv\""),
-              std::string::npos);
+    return e.what();
   }
+  return "(no error)";
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / name).string();
+}
+
+// A FIFO without a writer would block the open, and then every read, for ever: the tool and the
+// window's fill waited there with no way out. Refused from its type, as the log list is.
+TEST(OrderFile, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  const std::string fifo = TempPath("brevlin-order-fifo");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = std::filesystem::temp_directory_path();
+  struct Case {
+    std::string path;
+    InputPipes pipes;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"/nonexistent/order.csv", InputPipes::Taken, "No such file or directory"},
+      {folder, InputPipes::Taken, "it is a folder"},
+      {fifo, InputPipes::Taken, "it is not a regular file"},
+      {fifo, InputPipes::Refused, "it is not a regular file (a pipe, a device or a socket)"},
+      {"/dev/zero", InputPipes::Taken, "it is not a regular file"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FileErrorOf(c.path, c.pipes), "Cannot open the order \"" + c.path + "\": " + c.why);
+  std::filesystem::remove(fifo);
+}
+
+// Each bad line of a file says which file it is in, as the first one does.
+TEST(OrderFile, NamesTheFileOnEveryLineOfItsError) {
+  const std::string path = TempPath("brevlin-order-lines.csv");
+  std::ofstream(path, std::ios::binary) << "thickness,least_width,length,pieces\n"
+                                           "x,6,8,4\n"
+                                           "2,6,99,4\n";
+  EXPECT_EQ(FileErrorOf(path),
+            path +
+                ": Line 2: the thickness must be a number above 0 and at most 1000, not \"x\"\n" +
+                path + ": Line 3: the length must be a number from 1 to 40, not \"99\"");
+  std::filesystem::remove(path);
+}
+
+// A cell of half a megabyte is quoted by its first 40 bytes, in a row's error and in the warning
+// of a column that is ignored.
+TEST(OrderFile, ShortensAHugeCellInItsMessages) {
+  const std::string huge(500000, 'x');
+  const std::string quoted = "\"" + std::string(40, 'x') + "...\"";
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces\n" + huge + ",6,8,4\n"),
+            "Line 2: the thickness must be a number above 0 and at most 1000, not " + quoted);
+  const Order order = Read("thickness,least_width,length,pieces," + huge + "\n2,6,8,4\n");
+  EXPECT_EQ(order.warnings, std::vector<std::string>{"Columns ignored: " + quoted + " (column 5)"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // gives for the same files, with the plan's totals, each log's pieces and the file's warnings;
 // an order file with a bad line shows its line's message and no plan; Cancel discards the plan.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -173,6 +174,27 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QVERIFY2(shown.contains("Line 3: "), qPrintable(shown));
     QVERIFY(window->OrderView() == nullptr);
+  }
+
+  // A FIFO as the order would block the worker for ever, past Cancel and quitting: it is refused
+  // before anything is read, in a box that names it.
+  void RefusesAFifo() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    const QString fifo = dir_.filePath("order.fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->StartFilling(fifo);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
+    QVERIFY(window->FillOrderButton()->isEnabled());
   }
 
   // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.

@@ -15,6 +15,7 @@
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/log_list_run.h"
 #include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/outputs_apart.h"
@@ -163,7 +164,9 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
   if (options.best)
     extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
-  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
+  std::cout << brevlin::plan::JsonText(
+                   brevlin::plan::PlanDocument(plan, options.face, yield, extras), 2)
+            << '\n';
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
     if (f.face == 0 || options.face == 0 || options.face == f.face) {

@@ -62,7 +62,8 @@ Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
                     {"board_thick", c ? Number(c->boardThick) : Json(nullptr)},
                     {"cant_width", c ? Number(c->cantWidth) : Json(nullptr)},
                     {"pieces", pieces},
-                    {"error", log.error.empty() ? Json(nullptr) : Json(log.error)}});
+                    {"error", log.error.empty() ? Json(nullptr) : Json(log.error)},
+                    {"cause", log.cause.empty() ? Json(nullptr) : Json(log.cause)}});
   }
   return {{"status", SolveStatusName(s.status)},
           {"gap", s.gap ? Json(*s.gap) : Json(nullptr)},

@@ -1,6 +1,5 @@
 #include "tools/brevlin-plan/order_run.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,19 +8,38 @@
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_file.h"
 #include "sawlog/log_list/log_list_reader.h"
+#include "sawlog/log_list/log_list_text.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
+#include "tools/brevlin-plan/input_name.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/order_output.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
+#include "tools/brevlin-plan/progress_line.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/parse_float.h"
 
 namespace brevlin::plan {
 
 namespace {
+
+void PrintWarning(const std::string& input, const std::string& warning) {
+  std::cerr << TerminalLines(InputName(input) + ": " + warning) << '\n';
+}
+
+Order ReadOrderInput(const PlanOptions& options, char separator) {
+  if (options.order != "-")
+    return ReadOrderFile(options.order, separator, InputPipes::Taken);
+  try {
+    return ReadOrder(std::cin, separator);
+  } catch (const OrderError& e) {
+    throw OrderError(EachLineHeaded(InputName(options.order), e.what()));
+  }
+}
 
 std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs& current,
                                    char separator) {
@@ -31,11 +49,32 @@ std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs&
   std::istream& in = file ? *file : std::cin;
   LogListReader reader(in, current.Texts, separator);
   for (const std::string& warning : reader.Warnings())
-    std::cerr << warning << '\n';
+    PrintWarning(options.logs, warning);
   std::vector<LogListEntry> pile;
   while (std::optional<LogListEntry> entry = reader.Next())
     pile.push_back(std::move(*entry));
   return pile;
+}
+
+// A log that cannot be sawn: its line of the pile, its error and the likely cause under it.
+void PrintLogError(const PlanOptions& options, const OrderLog& log) {
+  std::cerr << TerminalLines(InputName(options.logs) + ": Line " + std::to_string(log.log.Line) +
+                             ": " + log.error)
+            << '\n';
+  if (!log.cause.empty())
+    std::cerr << TerminalLines(log.cause) << '\n';
+}
+
+// The tables or the document; the tables reach a terminal escaped, as the log list's summary
+// does, while a file or a pipe keeps the bytes of the names as they are.
+void PrintAnswer(const PlanOptions& options, const OrderProblem& problem,
+                 const OrderSolution& solution) {
+  if (options.json) {
+    std::cout << JsonText(OrderDocument(problem, solution), 2) << '\n';
+    return;
+  }
+  const std::string tables = OrderCsv(problem, solution);
+  std::cout << (StandardOutputIsTerminal() ? TerminalLines(tables) : tables);
 }
 
 // --pdf: the order page and the sheets, through the PDF module.
@@ -46,15 +85,11 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
   settings.format = orderSettings.plan.Format;
   settings.imageWidth = orderSettings.plan.ImageWidth;
   settings.imageHeight = orderSettings.plan.ImageHeight;
-  settings.title = options.order;
+  settings.title = InputName(options.order);
   settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())
       ->WriteOrder(options.pdf, problem, solution, settings);
-}
-
-std::string PileName(const std::string& path) {
-  return path == "-" ? std::string("standard input") : path;
 }
 
 }  // namespace
@@ -64,15 +99,15 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   Order order;
   std::vector<LogListEntry> pile;
   try {
-    order = ReadOrderFile(options.order, decimalSeparator);
+    order = ReadOrderInput(options, decimalSeparator);
     for (const std::string& warning : order.warnings)
-      std::cerr << options.order << ": " << warning << '\n';
+      PrintWarning(options.order, warning);
     pile = ReadPile(options, current, decimalSeparator);
   } catch (const LogListError& e) {
-    std::cerr << PileName(options.logs) << ": " << e.what() << '\n';
+    std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;
   } catch (const Error& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << TerminalLines(e.what()) << '\n';
     return 1;
   }
   OrderSettings settings;
@@ -87,7 +122,7 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   try {
     problem = MakeOrderProblem(order, pile, prices, settings);
   } catch (const Error& e) {
-    std::cerr << options.order << ": " << e.what() << "\n";
+    std::cerr << TerminalLines(EachLineHeaded(InputName(options.order), e.what())) << '\n';
     return 1;
   }
   SolveSettings solve;
@@ -96,14 +131,12 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
 
   if (!options.pdf.empty())
     WritePdf(options, problem, solution, settings, priceList);
-  else if (options.json)
-    std::cout << OrderDocument(problem, solution).dump(2) << '\n';
   else
-    std::cout << OrderCsv(problem, solution);
+    PrintAnswer(options, problem, solution);
   int status = 0;
   for (const OrderLog& log : problem.logs)
     if (!log.error.empty()) {
-      std::cerr << "Line " << log.log.Line << ": " << log.error << '\n';
+      PrintLogError(options, log);
       status = 1;
     }
   if (options.fewestLogs && !solution.shortLines.empty()) {

@@ -69,6 +69,8 @@ void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
   }
   if (options.logs.empty())
     throw UsageError("--order needs --logs FILE, the pile to fill it from");
+  if (options.logs == "-" && options.order == "-")
+    throw UsageError("--logs and --order cannot both read standard input: name one of them a file");
   if (!options.summary.empty() || options.best)
     throw UsageError("--order does not go with --summary or --best");
   if (!options.pdf.empty() && options.json)
@@ -368,14 +370,15 @@ const std::string& UsageText() {
       "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
       "(FILE must not be a pipe). The input options and --case give the values of\n"
       "empty cells and missing columns; a cell that is no number is an error of its row.\n"
-      "--order fills the CSV order FILE from the logs of --logs: each log sawn by the\n"
-      "pattern (board thickness, cant width every --cant-step T inches, default 1) that\n"
-      "with the others gives the most value of the order and the leftovers, at the\n"
-      "--prices list's prices, less the logs' cost; --fewest-logs fills the whole order\n"
-      "from the fewest logs instead. GLPK solves it within --time-limit S seconds\n"
-      "(default 60); the answer is never worse than the greedy plan. It prints CSV\n"
-      "tables, or with --json one document, or with --pdf FILE an order page and the\n"
-      "cut sheet of each log sawn, with the pieces it gives each order line.\n"
+      "--order fills the CSV order FILE (- for standard input, when the list is not)\n"
+      "from the logs of --logs: each log sawn by the pattern (board thickness, cant\n"
+      "width every --cant-step T inches, default 1) that with the others gives the\n"
+      "most value of the order and the leftovers, at the --prices list's prices, less\n"
+      "the logs' cost; --fewest-logs fills the whole order from the fewest logs\n"
+      "instead. GLPK solves it within --time-limit S seconds (default 60); the answer\n"
+      "is never worse than the greedy plan. It prints CSV tables, or with --json one\n"
+      "document, or with --pdf FILE an order page and the cut sheet of each log sawn,\n"
+      "with the pieces it gives each order line.\n"
       "Each T is the text of the window's input box (--name=T also works);\n"
       "text that is no number takes the box's default, with a warning.\n"
       "--case plans a stored case as loading it into the window would; the options\n"
