@@ -127,7 +127,7 @@ void CutSheetActions::Print() {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
-    Companions().PrintCutSheet(window_, sheet);
+    Companions().PrintCutSheet(window_, sheet, link_.KeptFiles());
   });
 }
 

@@ -602,6 +602,14 @@ void LogListWindow::PrintAll() {
   dialog.setWindowTitle(tr("Print all cut sheets"));
   if (dialog.exec() != QDialog::Accepted)
     return;
+  // "Print to File" writes where it is told, a kept file included.
+  const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
+  if (!file.empty()) {
+    if (const std::optional<KeptFile> over = KeptFileAt(file, form_.KeptFiles())) {
+      ShowError(this, QString::fromStdString(KeptFileRefusal(file, *over)));
+      return;
+    }
+  }
   printer_ = std::move(printer);
   // QPainter paints on a QPrinter in any thread.
   WriteSheets([device = printer_.get()](

@@ -253,6 +253,28 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
   }
 
+  // Printed to a file, the sheet goes over no kept file either: the box says why, nothing prints.
+  void PrintingToTheCaseFileIsRefused() {
+    link_->programFolder = QFile::encodeName(dir_->path() + "/").toStdString();
+    const QString cases = dir_->filePath("Brevlin.ini");
+    QFile file(cases);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[Oak]\n") == 6);
+    file.close();
+    ModalDriver answers;
+    QString shown;
+    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerPrintToFile(cases));
+    answers.Then(AnswerMessage(shown));
+    actions_->PrintAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(shown,
+             QStringLiteral("%1 is the case file %1; writing it would replace the case file, "
+                            "so nothing was written. Choose another file.")
+                 .arg(cases));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Oak]\n"));
+  }
+
   void PrintingCancelledAtTheLengthPrintsNothing() {
     ModalDriver answers;
     answers.Then(Cancel());

@@ -407,6 +407,15 @@ class LogListWindowTest : public QObject {
                           .arg(r.file, r.what));
       QCOMPARE(ReadBytes(r.file), before);
     }
+    // "Print all" to a file, the print dialog's own, the same.
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerPrintToFile(prices));
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    window->findChild<QPushButton*>("LogListPrintAllBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.startsWith(prices + " is the price list "), qPrintable(shown));
+    QCOMPARE(ReadBytes(prices), QByteArray("item,price\n"));
     QVERIFY(!window->Busy());
   }
 
