@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sawlog/prices/price_file_save.h"
 #include "tests/store/temp_folder.h"
 
 namespace brevlin {
