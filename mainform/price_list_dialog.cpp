@@ -28,6 +28,9 @@ QString Q(const std::string& text) {
 
 const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"};
 
+// The changed lines a box shows of a list saved since the dialog read it; the rest are counted.
+constexpr std::size_t kChangedLinesShown = 12;
+
 // The table's rows of a list, in the order of its file.
 std::vector<QStringList> RowsOf(const PriceList& list) {
   std::vector<QStringList> rows;
@@ -207,12 +210,13 @@ bool PriceListDialog::SettleChange(const std::optional<std::string>& found) {
                       .arg(Q(place_.Write)),
                   QMessageBox::NoButton, this);
   box.setObjectName("PriceChangeBox");
-  box.setInformativeText(
-      tr("Reload it (the edits here are dropped), or save over it (its changes are dropped)?"));
+  // In view at once, not behind "Show Details": it is what the choice is about.
   QStringList changed;
-  for (const std::string& line : ChangedLines(read_, found))
+  for (const std::string& line : ChangedLines(read_, found, kChangedLinesShown))
     changed << Q(line);
-  box.setDetailedText(tr("What changed in the file:\n%1").arg(changed.join('\n')));
+  box.setInformativeText(tr("What changed in the file:\n%1\n\nReload it (the edits here are "
+                            "dropped), or save over it (its changes are dropped)?")
+                             .arg(changed.join('\n')));
   QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
   QPushButton* over = box.addButton(tr("&Save over it"), QMessageBox::DestructiveRole);
   box.addButton(QMessageBox::Cancel);

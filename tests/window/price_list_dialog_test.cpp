@@ -147,7 +147,7 @@ class PriceListDialogTest : public QObject {
       if (box == nullptr)
         return false;
       text = box->text();
-      changes = box->detailedText();
+      changes = box->informativeText();
       for (QAbstractButton* choice : box->buttons())
         if (choice->text().remove('&') == button)
           choice->click();
