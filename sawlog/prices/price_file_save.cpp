@@ -82,20 +82,6 @@ PriceSave SavePriceListIfUnchanged(const std::string& path, const PriceList& pri
   return result;
 }
 
-void SavePriceList(const std::string& path, const PriceList& prices) {
-  try {
-    UpdateFileLocked(PosixFiles(), path, [&](std::optional<std::string>) {
-      return std::optional<std::string>(prices.Text());
-    });
-  } catch (const std::system_error& e) {
-    throw WriteFailure(path, e.code());
-  } catch (const LockError& e) {
-    throw WriteError(path, e.what());
-  } catch (const ReadError& e) {
-    throw WriteError(path, std::string(e.what()) + ".");
-  }
-}
-
 std::vector<std::string> ChangedLines(const std::optional<std::string>& before,
                                       const std::optional<std::string>& after, std::size_t most) {
   const std::vector<std::string> old = LinesOf(before);

@@ -28,9 +28,6 @@ PriceSave SavePriceListIfUnchanged(const std::string& path, const PriceList& pri
                                    const std::optional<std::string>& read, bool makeFolder = false,
                                    const LockWait& wait = LockWait());
 
-// The same save whatever the file holds.
-void SavePriceList(const std::string& path, const PriceList& prices);
-
 // What changed from one text of the price file to another, line by line, for the user to see:
 // each line of `before` that `after` lacks as "- line", then each line of `after` that `before`
 // lacks as "+ line" (a line counted as often as it is there, file order kept); no more than
