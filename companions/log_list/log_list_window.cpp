@@ -42,6 +42,7 @@
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/save_file_dialog.h"
 
 namespace brevlin {
 
@@ -282,6 +283,7 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
   for (const int row : list.errorRows)
     model_->SetResults(row, {PlanLog(model_->Entry(row, current), settings)}, current);
   path_ = path;
+  form_.SetOpenLogList(Bytes(path));
   folder_ = QFileInfo(path).absolutePath();
   SetModified(false);
   QStringList warnings;
@@ -296,13 +298,17 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
 bool LogListWindow::SaveAs() {
   bool saved = false;
   RunHandler(this, [this, &saved] {
-    QFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The list may go over the file it was opened from, and over no other kept file.
+    std::vector<KeptFile> kept = form_.KeptFiles();
+    std::erase_if(kept, [](const KeptFile& file) { return file.what == kLogListKept; });
+    SaveFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"),
+                          std::move(kept));
     dialog.setDefaultSuffix("csv");
     dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("logs.csv")) : path_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> path = dialog.Choose();
+    if (!path)
       return;
-    SaveFile(dialog.selectedFiles().constFirst());
+    SaveFile(*path);
     saved = true;
   });
   return saved;
@@ -311,6 +317,7 @@ bool LogListWindow::SaveAs() {
 void LogListWindow::SaveFile(const QString& path) {
   WriteOutputFile(Bytes(path), LogListSaveText(*model_));
   path_ = path;
+  form_.SetOpenLogList(Bytes(path));
   folder_ = QFileInfo(path).absolutePath();
   SetModified(false);
 }
@@ -595,6 +602,14 @@ void LogListWindow::PrintAll() {
   dialog.setWindowTitle(tr("Print all cut sheets"));
   if (dialog.exec() != QDialog::Accepted)
     return;
+  // "Print to File" writes where it is told, a kept file included.
+  const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
+  if (!file.empty()) {
+    if (const std::optional<KeptFile> over = KeptFileAt(file, form_.KeptFiles())) {
+      ShowError(this, QString::fromStdString(KeptFileRefusal(file, *over)));
+      return;
+    }
+  }
   printer_ = std::move(printer);
   // QPainter paints on a QPrinter in any thread.
   WriteSheets([device = printer_.get()](
@@ -605,14 +620,16 @@ void LogListWindow::PrintAll() {
 void LogListWindow::SaveAllPdf() {
   if (Busy() || model_->rowCount() == 0)
     return;
-  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  SaveFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"),
+                        form_.KeptFiles());
   dialog.setDefaultSuffix("pdf");
   const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
   dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  std::optional<QString> chosen;
+  RunHandler(this, [&dialog, &chosen] { chosen = dialog.Choose(); });
+  if (!chosen)
     return;
-  const QString path = dialog.selectedFiles().constFirst();
+  const QString path = *chosen;
   folder_ = QFileInfo(path).absolutePath();
   WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
                                                               const LogListSheetSettings& settings,

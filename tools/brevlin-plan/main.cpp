@@ -11,6 +11,7 @@
 #include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
@@ -46,20 +47,19 @@ std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
   return CasePlace(options).Read;
 }
 
-// What the run reads, which no output may replace.
-std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions& options) {
-  std::vector<brevlin::plan::RunInput> inputs;
+// What the run reads and the program keeps, which no output may replace: the price list beside
+// the case file too, whether or not this run reads it.
+std::vector<brevlin::KeptFile> RunInputs(const brevlin::plan::PlanOptions& options) {
+  std::vector<brevlin::KeptFile> inputs;
   if (!options.logs.empty())
-    inputs.push_back({"the log list", options.logs});
+    inputs.push_back({brevlin::kLogListKept, options.logs});
   if (!options.order.empty())
-    inputs.push_back({"the order", options.order});
+    inputs.push_back({brevlin::kOrderKept, options.order});
   if (options.prices)
-    inputs.push_back({"the price list", *options.prices});
+    inputs.push_back({brevlin::kPriceListKept, *options.prices});
   try {
-    const brevlin::CaseFilePlace place = CasePlace(options);
-    inputs.push_back({"the case file", place.Read});
-    if (!place.Write.empty() && place.Write != place.Read)
-      inputs.push_back({"the case file", place.Write});
+    for (brevlin::KeptFile& kept : brevlin::KeptFilesOf(CasePlace(options)))
+      inputs.push_back(std::move(kept));
   } catch (const brevlin::Error&) {
     // no program folder: no case file to keep apart
   }
