@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
 #include <variant>
 
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/order/order_error.h"
+#include "sawlog/order_model/order_limits.h"
 #include "utils/errors.h"
+#include "utils/parallel_map.h"
 
 namespace brevlin {
 
@@ -144,8 +144,49 @@ std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
   return kept;
 }
 
+std::string TooLargeAdvice() {
+  return std::string("; ") + kSmallerOrderAdvice;
+}
+
+// The program's variables counted as the logs are planned, to stop as soon as it cannot fit.
+class VariableBudget {
+ public:
+  VariableBudget(std::size_t logs, std::int64_t most) : logs_(logs), most_(most) {}
+
+  // Adds a log's kept candidates; throws OrderTooLarge past the most.
+  void Add(const std::vector<Candidate>& candidates) {
+    std::int64_t n = 0;
+    for (const Candidate& c : candidates)
+      n += c.Variables();
+    const std::int64_t total = variables_ += n;
+    const std::size_t planned = ++planned_;
+    if (total > most_)
+      throw OrderTooLarge(
+          "The order's program would be too large to solve: " + std::to_string(planned) +
+          " of the pile's " + std::to_string(logs_) + " logs already give it " +
+          std::to_string(total) + " variables, more than the " + std::to_string(most_) +
+          " it may have" + TooLargeAdvice());
+  }
+  std::int64_t Most() const { return most_; }
+  std::size_t Planned() const { return planned_; }
+
+ private:
+  std::size_t logs_;
+  std::int64_t most_;
+  std::atomic<std::int64_t> variables_{0};
+  std::atomic<std::size_t> planned_{0};
+};
+
+// One log's patterns, before they are pruned, may not alone pass the program's limit.
+void CheckLogVariables(std::int64_t variables, std::int64_t most, std::int64_t line) {
+  if (variables > most)
+    throw OrderTooLarge("The order's program would be too large to solve: the log of line " +
+                        std::to_string(line) + " alone gives more than " + std::to_string(most) +
+                        " variables" + TooLargeAdvice());
+}
+
 OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
-                      const Valuer& valuer, const OrderSettings& settings) {
+                      const Valuer& valuer, const OrderSettings& settings, VariableBudget& budget) {
   OrderLog log;
   log.log = UnplannedLogResult(entry);
   if (!log.log.Planned()) {
@@ -162,9 +203,11 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
     return log;
   }
   std::vector<Candidate> all;
+  std::int64_t variables = 0;
   std::string firstError;
   for (const Extended thick : thicknesses)
     for (const Extended width : widths) {
+      settings.stop.ThrowIfDue();
       InputValues values = base;
       values.BoardThick = thick;
       values.CantWidth = width;
@@ -178,14 +221,17 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
       try {
         all.push_back(MakeCandidate(plan, yield, valuer));
         all.back().gridCantWidth = width;
+        variables += all.back().Variables();
       } catch (const Error& e) {
         if (firstError.empty())
           firstError = e.what();
       }
+      CheckLogVariables(variables, budget.Most(), log.log.Line);
     }
   if (all.empty())
     log.error = "No pattern of this log could be planned: " + firstError;
   log.candidates = Pruned(std::move(all), settings.goal);
+  budget.Add(log.candidates);
   return log;
 }
 
@@ -224,13 +270,27 @@ void CheckPrices(const Order& order, const std::optional<OrderPrices>& prices, b
     throw OrderError(JoinTexts(unpriced, "\n"));
 }
 
-unsigned ThreadCount(const OrderSettings& settings, std::size_t logs) {
-  unsigned n = settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
-  n = std::max(1u, n);
-  return static_cast<unsigned>(std::min<std::size_t>(n, std::max<std::size_t>(logs, 1)));
+// Refuses an order whose planning would outgrow order_limits.h before any log is planned.
+void CheckOrderSize(const Order& order, std::size_t thicknesses) {
+  if (order.lines.size() > kMostOrderLines)
+    throw OrderError("The order has " + std::to_string(order.lines.size()) +
+                     " lines, more than the " + std::to_string(kMostOrderLines) +
+                     " one order may have: split it into smaller orders");
+  if (thicknesses > kMostOrderThicknesses)
+    throw OrderError("The order and the price list name " + std::to_string(thicknesses) +
+                     " board thicknesses, more than the " + std::to_string(kMostOrderThicknesses) +
+                     " tried on each log: order fewer thicknesses, or price fewer");
 }
 
 }  // namespace
+
+std::int64_t Candidate::Variables() const {
+  std::int64_t n = 1;
+  for (const BoardGroup& g : groups)
+    for (const BoardUse& u : g.uses)
+      n += u.mostPieces == 1 ? 1 : 2;
+  return n;
+}
 
 LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
                       const LogPlanSettings& settings, LogPlanKeeps keeps) {
@@ -269,32 +329,23 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   problem.priced =
       prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
                                         [](const OrderLine& l) { return l.price.has_value(); });
-  CheckPrices(order, prices, problem.priced);
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
+  CheckOrderSize(order, thicknesses.size());
+  CheckPrices(order, prices, problem.priced);
   const Valuer valuer{problem.order, prices, problem.priced};
 
-  problem.logs.resize(pile.size());
-  std::vector<std::exception_ptr> errors(pile.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&]() {
-    for (std::size_t i = next++; i < pile.size(); i = next++) {
-      try {
-        problem.logs[i] = PlanOrderLog(pile[i], thicknesses, valuer, settings);
-      } catch (...) {
-        errors[i] = std::current_exception();
-      }
-    }
+  VariableBudget budget(pile.size(), settings.mostVariables);
+  const auto plan = [&](const LogListEntry& entry) {
+    return PlanOrderLog(entry, thicknesses, valuer, settings, budget);
   };
-  std::vector<std::thread> threads;
-  const unsigned count = ThreadCount(settings, pile.size());
-  for (unsigned t = 1; t < count; ++t)
-    threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads)
-    t.join();
-  for (const std::exception_ptr& e : errors)
-    if (e)
-      std::rethrow_exception(e);
+  try {
+    problem.logs = MapInOrder(pile, plan, settings.threads != 0 ? settings.threads : WorkerCount());
+  } catch (const TimeLimitReached&) {
+    throw TimeLimitReached("The time limit came before the pile's patterns were planned (" +
+                           std::to_string(budget.Planned()) + " of " + std::to_string(pile.size()) +
+                           " logs): give it more time, or fill the order from a smaller pile, "
+                           "with fewer thicknesses or a larger cant width step");
+  }
   return problem;
 }
 
