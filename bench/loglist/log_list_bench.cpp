@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "tools/brevlin-plan/log_list_run.h"
-#include "utils/parallel_map.h"
 #include "tools/brevlin-plan/plan_options.h"
+#include "utils/parallel_map.h"
 
 extern char** environ;
 
