@@ -167,7 +167,6 @@ class VariableBudget {
           std::to_string(total) + " variables, more than the " + std::to_string(most_) +
           " it may have" + TooLargeAdvice());
   }
-  std::int64_t Most() const { return most_; }
   std::size_t Planned() const { return planned_; }
 
  private:
@@ -186,7 +185,7 @@ void CheckLogVariables(std::int64_t variables, std::int64_t most, std::int64_t l
 }
 
 OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
-                      const Valuer& valuer, const OrderSettings& settings, VariableBudget& budget) {
+                      const Valuer& valuer, const OrderSettings& settings) {
   OrderLog log;
   log.log = UnplannedLogResult(entry);
   if (!log.log.Planned()) {
@@ -226,12 +225,11 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
         if (firstError.empty())
           firstError = e.what();
       }
-      CheckLogVariables(variables, budget.Most(), log.log.Line);
+      CheckLogVariables(variables, settings.mostVariables, log.log.Line);
     }
   if (all.empty())
     log.error = "No pattern of this log could be planned: " + firstError;
   log.candidates = Pruned(std::move(all), settings.goal);
-  budget.Add(log.candidates);
   return log;
 }
 
@@ -268,6 +266,18 @@ void CheckPrices(const Order& order, const std::optional<OrderPrices>& prices, b
   }
   if (!unpriced.empty())
     throw OrderError(JoinTexts(unpriced, "\n"));
+}
+
+// How many thicknesses CandidateThicknesses gives, counted in n log n: a price list may name
+// tens of thousands.
+std::size_t DistinctThicknesses(const Order& order, const std::optional<OrderPrices>& prices) {
+  std::vector<Extended> all;
+  for (const OrderLine& line : order.lines)
+    all.push_back(line.thickness);
+  if (prices)
+    all.insert(all.end(), prices->thicknesses.begin(), prices->thicknesses.end());
+  std::sort(all.begin(), all.end());
+  return static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
 }
 
 // Refuses an order whose planning would outgrow order_limits.h before any log is planned.
@@ -329,14 +339,16 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   problem.priced =
       prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
                                         [](const OrderLine& l) { return l.price.has_value(); });
+  CheckOrderSize(order, DistinctThicknesses(order, prices));
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
-  CheckOrderSize(order, thicknesses.size());
   CheckPrices(order, prices, problem.priced);
   const Valuer valuer{problem.order, prices, problem.priced};
 
   VariableBudget budget(pile.size(), settings.mostVariables);
   const auto plan = [&](const LogListEntry& entry) {
-    return PlanOrderLog(entry, thicknesses, valuer, settings, budget);
+    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, settings);
+    budget.Add(log.candidates);  // every log counted, those that cannot be sawn too
+    return log;
   };
   try {
     problem.logs = MapInOrder(pile, plan, settings.threads != 0 ? settings.threads : WorkerCount());

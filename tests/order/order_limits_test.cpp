@@ -74,6 +74,19 @@ TEST(OrderLimits, LinesAndThicknessesAreBoundedBeforeAnyPlanning) {
   }
   EXPECT_THROW(MakeOrderProblem(OrderOf(kMostOrderLines + 1, 1), Pile(1), std::nullopt, settings),
                OrderError);
+
+  // A price list's thicknesses count with the order's, each once, and tens of thousands are
+  // counted at once.
+  OrderPrices prices;
+  for (int i = 0; i < 60000; ++i)
+    prices.thicknesses.push_back(Extended(1) + Extended::FromInt(i) / Extended(1000));
+  try {
+    MakeOrderProblem(OrderOf(1, 1), Pile(1), prices, settings);
+    ADD_FAILURE() << "planned";
+  } catch (const OrderError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The order and the price list name 60000 board ", 0), 0u)
+        << e.what();
+  }
 }
 
 TEST(OrderLimits, AProgramPastItsVariablesIsRefusedWithBothFigures) {
