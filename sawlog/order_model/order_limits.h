@@ -2,10 +2,15 @@
 // How large an order is planned: past these the planning's time and the solver's memory would
 // outgrow a desktop machine (docs/order-model.md tells the figures they were measured from).
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "sawlog/order/order_line.h"
+#include "sawlog/order_model/order_prices.h"
 #include "utils/errors.h"
+#include "utils/stop_check.h"
 
 namespace brevlin {
 
@@ -26,6 +31,31 @@ inline constexpr char kOrderOutOfMemory[] = "Not enough memory to fill the order
 class OrderTooLarge : public Error {
  public:
   using Error::Error;
+};
+
+// Refuses (OrderError) an order of more than kMostOrderLines lines, or more than
+// kMostOrderThicknesses thicknesses of its own and the price list's, each counted once (in
+// n log n: a price list may name tens of thousands).
+void CheckOrderSize(const Order& order, const std::optional<OrderPrices>& prices);
+
+// The program's variables counted as the logs are planned, on any thread, to stop as soon as
+// they pass `most`.
+class VariableBudget {
+ public:
+  VariableBudget(std::size_t logs, std::int64_t most) : logs_(logs), most_(most) {}
+
+  // Adds a planned log's variables; throws OrderTooLarge, with the figures, past the most.
+  void Add(std::int64_t variables);
+  // One log's patterns, before they are pruned, may not alone pass the most either.
+  void CheckLog(std::int64_t variables, std::int64_t line) const;
+  // The planning ran out of time: how far it came.
+  TimeLimitReached OutOfTime() const;
+
+ private:
+  std::size_t logs_;
+  std::int64_t most_;
+  std::atomic<std::int64_t> variables_{0};
+  std::atomic<std::size_t> planned_{0};
 };
 
 }  // namespace brevlin

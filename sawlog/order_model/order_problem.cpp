@@ -1,7 +1,6 @@
 #include "sawlog/order_model/order_problem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <variant>
 
 #include "sawlog/log_list/log_list_text.h"
@@ -144,48 +143,9 @@ std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
   return kept;
 }
 
-std::string TooLargeAdvice() {
-  return std::string("; ") + kSmallerOrderAdvice;
-}
-
-// The program's variables counted as the logs are planned, to stop as soon as it cannot fit.
-class VariableBudget {
- public:
-  VariableBudget(std::size_t logs, std::int64_t most) : logs_(logs), most_(most) {}
-
-  // Adds a log's kept candidates; throws OrderTooLarge past the most.
-  void Add(const std::vector<Candidate>& candidates) {
-    std::int64_t n = 0;
-    for (const Candidate& c : candidates)
-      n += c.Variables();
-    const std::int64_t total = variables_ += n;
-    const std::size_t planned = ++planned_;
-    if (total > most_)
-      throw OrderTooLarge(
-          "The order's program would be too large to solve: " + std::to_string(planned) +
-          " of the pile's " + std::to_string(logs_) + " logs already give it " +
-          std::to_string(total) + " variables, more than the " + std::to_string(most_) +
-          " it may have" + TooLargeAdvice());
-  }
-  std::size_t Planned() const { return planned_; }
-
- private:
-  std::size_t logs_;
-  std::int64_t most_;
-  std::atomic<std::int64_t> variables_{0};
-  std::atomic<std::size_t> planned_{0};
-};
-
-// One log's patterns, before they are pruned, may not alone pass the program's limit.
-void CheckLogVariables(std::int64_t variables, std::int64_t most, std::int64_t line) {
-  if (variables > most)
-    throw OrderTooLarge("The order's program would be too large to solve: the log of line " +
-                        std::to_string(line) + " alone gives more than " + std::to_string(most) +
-                        " variables" + TooLargeAdvice());
-}
-
 OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
-                      const Valuer& valuer, const OrderSettings& settings) {
+                      const Valuer& valuer, const OrderSettings& settings,
+                      const VariableBudget& budget) {
   OrderLog log;
   log.log = UnplannedLogResult(entry);
   if (!log.log.Planned()) {
@@ -225,7 +185,7 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
         if (firstError.empty())
           firstError = e.what();
       }
-      CheckLogVariables(variables, settings.mostVariables, log.log.Line);
+      budget.CheckLog(variables, log.log.Line);
     }
   if (all.empty())
     log.error = "No pattern of this log could be planned: " + firstError;
@@ -266,30 +226,6 @@ void CheckPrices(const Order& order, const std::optional<OrderPrices>& prices, b
   }
   if (!unpriced.empty())
     throw OrderError(JoinTexts(unpriced, "\n"));
-}
-
-// How many thicknesses CandidateThicknesses gives, counted in n log n: a price list may name
-// tens of thousands.
-std::size_t DistinctThicknesses(const Order& order, const std::optional<OrderPrices>& prices) {
-  std::vector<Extended> all;
-  for (const OrderLine& line : order.lines)
-    all.push_back(line.thickness);
-  if (prices)
-    all.insert(all.end(), prices->thicknesses.begin(), prices->thicknesses.end());
-  std::sort(all.begin(), all.end());
-  return static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
-}
-
-// Refuses an order whose planning would outgrow order_limits.h before any log is planned.
-void CheckOrderSize(const Order& order, std::size_t thicknesses) {
-  if (order.lines.size() > kMostOrderLines)
-    throw OrderError("The order has " + std::to_string(order.lines.size()) +
-                     " lines, more than the " + std::to_string(kMostOrderLines) +
-                     " one order may have: split it into smaller orders");
-  if (thicknesses > kMostOrderThicknesses)
-    throw OrderError("The order and the price list name " + std::to_string(thicknesses) +
-                     " board thicknesses, more than the " + std::to_string(kMostOrderThicknesses) +
-                     " tried on each log: order fewer thicknesses, or price fewer");
 }
 
 }  // namespace
@@ -339,24 +275,24 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   problem.priced =
       prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
                                         [](const OrderLine& l) { return l.price.has_value(); });
-  CheckOrderSize(order, DistinctThicknesses(order, prices));
+  CheckOrderSize(order, prices);
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
   CheckPrices(order, prices, problem.priced);
   const Valuer valuer{problem.order, prices, problem.priced};
 
   VariableBudget budget(pile.size(), settings.mostVariables);
   const auto plan = [&](const LogListEntry& entry) {
-    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, settings);
-    budget.Add(log.candidates);  // every log counted, those that cannot be sawn too
+    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, settings, budget);
+    std::int64_t variables = 0;
+    for (const Candidate& c : log.candidates)
+      variables += c.Variables();
+    budget.Add(variables);  // every log counted, those that cannot be sawn too
     return log;
   };
   try {
     problem.logs = MapInOrder(pile, plan, settings.threads != 0 ? settings.threads : WorkerCount());
   } catch (const TimeLimitReached&) {
-    throw TimeLimitReached("The time limit came before the pile's patterns were planned (" +
-                           std::to_string(budget.Planned()) + " of " + std::to_string(pile.size()) +
-                           " logs): give it more time, or fill the order from a smaller pile, "
-                           "with fewer thicknesses or a larger cant width step");
+    throw budget.OutOfTime();
   }
   return problem;
 }
