@@ -672,7 +672,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)
           pile.push_back(model->Entry(row, current));
-        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+        *filled = brevlin::FillOrder(request, pile, control.StopToken());
       },
       this);
   connect(task_, &LogListTask::Finished, this,
