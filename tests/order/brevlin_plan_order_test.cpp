@@ -55,7 +55,8 @@ TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {
   std::string line;
   std::getline(lines, line);
   EXPECT_EQ(line,
-            "status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value");
+            "status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value,"
+            "goal,solver");
   std::getline(lines, line);
   EXPECT_EQ(line.substr(0, 30), "optimal,0,50.000,0.000,50.000,");
   EXPECT_NE(run.out.find("\nline,thickness,least_width,length,unit,asked,filled,short\n"
@@ -71,7 +72,8 @@ TEST_F(BrevlinPlanOrder, FewestLogsNamesTheLinesLeftShort) {
   const Json doc = Json::parse(run.out);
   EXPECT_EQ(doc["cannot_fill"], Json::parse("[3]"));
   EXPECT_EQ(doc["order"][1]["short"], 1.0);
-  EXPECT_NE(Err().find("The pile cannot fill the whole order: line 3 stay short"),
+  EXPECT_EQ(doc["left_short"], Json::parse("[]"));
+  EXPECT_NE(Err().find("The pile cannot fill line 3 of the order, whatever is sawn"),
             std::string::npos);
 }
 

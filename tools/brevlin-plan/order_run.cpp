@@ -53,6 +53,28 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
       ->WriteOrder(options.pdf, problem, solution, settings);
 }
 
+std::string LineList(const OrderProblem& problem, const std::vector<std::size_t>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += (i ? ", " : "") + std::to_string(problem.order.lines[lines[i]].line);
+  return text;
+}
+
+// The fill goals' lines left short, those no plan fills apart from those the plan leaves short.
+void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) {
+  if (!solution.cannotFill.empty())
+    std::cerr << "The pile cannot fill line " << LineList(problem, solution.cannotFill)
+              << " of the order, whatever is sawn\n";
+  const std::vector<std::size_t> left = LeftShortLines(solution);
+  if (left.empty())
+    return;
+  std::cerr << "Line " << LineList(problem, left)
+            << (solution.status == SolveStatus::Optimal
+                    ? " of the order stays short: the pile cannot fill it together with the "
+                      "rest\n"
+                    : " of the order stays short in the best plan found within the time limit\n");
+}
+
 std::string PileName(const std::string& path) {
   return path == "-" ? std::string("standard input") : path;
 }
@@ -76,7 +98,9 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
     return 1;
   }
   OrderSettings settings;
-  settings.goal = options.fewestLogs ? OrderGoal::FewestLogs : OrderGoal::Margin;
+  settings.goal = options.goal == "margin"        ? OrderGoal::Margin
+                  : options.goal == "fewest-logs" ? OrderGoal::FewestLogs
+                                                  : OrderGoal::Fill;
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
                    MeasureFormat{current.TextFormat, decimalSeparator}};
@@ -89,6 +113,14 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   } catch (const Error& e) {
     std::cerr << options.order << ": " << e.what() << "\n";
     return 1;
+  }
+  if (!options.writeModel.empty()) {
+    try {
+      WriteOrderModel(problem, options.writeModel);
+    } catch (const Error& e) {
+      std::cerr << e.what() << '\n';
+      return 1;
+    }
   }
   SolveSettings solve;
   solve.timeLimitSeconds = options.timeLimitSeconds;
@@ -106,13 +138,8 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
       std::cerr << "Line " << log.log.Line << ": " << log.error << '\n';
       status = 1;
     }
-  if (options.fewestLogs && !solution.shortLines.empty()) {
-    std::cerr << "The pile cannot fill the whole order: ";
-    for (std::size_t i = 0; i < solution.shortLines.size(); ++i)
-      std::cerr << (i ? ", " : "") << "line " << problem.order.lines[solution.shortLines[i]].line;
-    std::cerr << (solution.status == SolveStatus::Optimal
-                      ? " stay short\n"
-                      : " stay short in the best plan found within the time limit\n");
+  if (problem.goal != OrderGoal::Margin && !solution.shortLines.empty()) {
+    TellShortLines(problem, solution);
     status = 1;
   }
   return status;

@@ -1,0 +1,225 @@
+// GLPK (Debian libglpk-dev, GPL-3.0-or-later) in the program: the model loaded whole, the linear
+// relaxation by the simplex method, then its branch and cut. Also the writer of model files.
+
+#include <glpk.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "sawlog/order_solver/mip_solver.h"
+#include "utils/errors.h"
+
+namespace brevlin {
+
+namespace {
+
+// GLPK keeps an environment for each thread that calls it, which a worker thread would leave
+// behind when it ends: it is freed once the program is gone (one program at a time). GLPK
+// writes to standard output unless told not to.
+struct GlpkEnvironment {
+  GlpkEnvironment() { glp_term_out(GLP_OFF); }
+  GlpkEnvironment(const GlpkEnvironment&) = delete;
+  GlpkEnvironment& operator=(const GlpkEnvironment&) = delete;
+  ~GlpkEnvironment() { glp_free_env(); }
+};
+
+struct ProblemDeleter {
+  void operator()(glp_prob* p) const { glp_delete_prob(p); }
+};
+using GlpkProblem = std::unique_ptr<glp_prob, ProblemDeleter>;
+
+int BoundsType(double low, double high) {
+  const bool hasLow = std::isfinite(low);
+  const bool hasHigh = std::isfinite(high);
+  if (hasLow && hasHigh)
+    return low == high ? GLP_FX : GLP_DB;
+  if (hasLow)
+    return GLP_LO;
+  return hasHigh ? GLP_UP : GLP_FR;
+}
+
+GlpkProblem Load(const MipModel& model, bool named) {
+  GlpkProblem lp(glp_create_prob());
+  glp_prob* p = lp.get();
+  glp_set_obj_dir(p, GLP_MIN);
+  if (!model.rows.empty())
+    glp_add_rows(p, static_cast<int>(model.rows.size()));
+  if (!model.columns.empty())
+    glp_add_cols(p, static_cast<int>(model.columns.size()));
+  for (std::size_t i = 0; i < model.rows.size(); ++i) {
+    const MipRow& r = model.rows[i];
+    const int row = static_cast<int>(i) + 1;
+    glp_set_row_bnds(p, row, BoundsType(r.low, r.high), r.low, r.high);
+    if (named)
+      glp_set_row_name(p, row, ("r" + std::to_string(i + 1)).c_str());
+  }
+  for (std::size_t j = 0; j < model.columns.size(); ++j) {
+    const MipColumn& c = model.columns[j];
+    const int col = static_cast<int>(j) + 1;
+    glp_set_col_kind(p, col, c.integer ? GLP_IV : GLP_CV);
+    glp_set_col_bnds(p, col, BoundsType(c.low, c.high), c.low, c.high);
+    glp_set_obj_coef(p, col, c.cost);
+    if (named)
+      glp_set_col_name(p, col, MipColumnName(j).c_str());
+  }
+  std::vector<int> ia{0}, ja{0};
+  std::vector<double> ar{0};
+  for (const MipEntry& e : model.entries) {
+    ia.push_back(static_cast<int>(e.row) + 1);
+    ja.push_back(static_cast<int>(e.column) + 1);
+    ar.push_back(e.value);
+  }
+  glp_load_matrix(p, static_cast<int>(ar.size()) - 1, ia.data(), ja.data(), ar.data());
+  return lp;
+}
+
+// What the search's callback keeps: the start it offers once, and the last gap.
+struct Search {
+  const std::vector<double>* start = nullptr;  // GLPK's way: index 0 unused
+  const MipLimits* limits = nullptr;
+  bool wholeCost = false;
+  bool offered = false;
+  bool provedWhole = false;  // stopped: no whole number lies between the bound and the plan
+  bool cancelled = false;
+  std::optional<double> gap;
+};
+
+// A model whose plans cost whole numbers is proved once the bound is above the best plan less
+// one: GLPK does not know that.
+bool ProvedWhole(glp_tree* tree) {
+  const int node = glp_ios_best_node(tree);
+  if (node == 0)
+    return false;
+  glp_prob* lp = glp_ios_get_prob(tree);
+  if (glp_mip_status(lp) != GLP_FEAS && glp_mip_status(lp) != GLP_OPT)
+    return false;
+  return glp_ios_node_bound(tree, node) > glp_mip_obj_val(lp) - 1 + 1e-6;
+}
+
+void OnSearchEvent(glp_tree* tree, void* info) {
+  Search& search = *static_cast<Search*>(info);
+  if (search.limits->cancelled && search.limits->cancelled()) {
+    search.cancelled = true;
+    glp_ios_terminate(tree);
+    return;
+  }
+  if (glp_ios_reason(tree) == GLP_IHEUR && !search.offered && search.start) {
+    search.offered = true;
+    glp_ios_heur_sol(tree, search.start->data());
+  }
+  const double gap = glp_ios_mip_gap(tree);
+  if (gap == std::numeric_limits<double>::max())
+    return;
+  search.gap = gap;
+  if (search.wholeCost && glp_ios_reason(tree) == GLP_ISELECT && ProvedWhole(tree)) {
+    search.provedWhole = true;
+    glp_ios_terminate(tree);
+  }
+}
+
+int Milliseconds(double seconds) {
+  return static_cast<int>(std::clamp(seconds * 1000.0, 1.0, 1e9));
+}
+
+class GlpkSolver : public MipSolver {
+ public:
+  const char* Name() const override { return "glpk"; }
+
+  MipResult Solve(const MipModel& model, const std::vector<double>* start,
+                  const MipLimits& limits) override {
+    const auto started = std::chrono::steady_clock::now();
+    const auto left = [&]() {
+      const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+      return limits.seconds - spent.count();
+    };
+    const GlpkEnvironment environment;  // freed after the program
+    const GlpkProblem lp = Load(model, false);
+    MipResult result;
+    result.outcome = MipOutcome::Stopped;
+    glp_smcp lpParams;
+    glp_init_smcp(&lpParams);
+    lpParams.msg_lev = GLP_MSG_OFF;
+    lpParams.presolve = GLP_ON;
+    lpParams.tm_lim = Milliseconds(left());
+    const int lpResult = glp_simplex(lp.get(), &lpParams);
+    if (lpResult != 0 || glp_get_status(lp.get()) != GLP_OPT) {
+      if (lpResult == GLP_ETMLIM)
+        return result;
+      result.outcome = MipOutcome::Failed;
+      result.failure = "GLPK's simplex method failed (" + std::to_string(lpResult) + ")";
+      return result;
+    }
+    std::vector<double> glpkStart;
+    if (start) {
+      glpkStart.assign(1, 0.0);
+      glpkStart.insert(glpkStart.end(), start->begin(), start->end());
+    }
+    Search search;
+    search.start = start ? &glpkStart : nullptr;
+    search.limits = &limits;
+    search.wholeCost = model.wholeCost;
+    glp_iocp mipParams;
+    glp_init_iocp(&mipParams);
+    mipParams.msg_lev = GLP_MSG_OFF;
+    mipParams.cb_func = OnSearchEvent;
+    mipParams.cb_info = &search;
+    // Measured on the bench's piles: branching on the most fractional variable finds the plan
+    // soonest, and cuts only slow each node of a program this large.
+    mipParams.br_tech = GLP_BR_MFV;
+    mipParams.mip_gap = limits.gap;
+    mipParams.tol_int = 1e-9;  // a board counted whole must be whole: quantities are summed again
+    mipParams.tm_lim = Milliseconds(left());
+    const int mipResult = glp_intopt(lp.get(), &mipParams);
+    if (mipResult != 0 && mipResult != GLP_ETMLIM && mipResult != GLP_EMIPGAP &&
+        mipResult != GLP_ESTOP) {
+      result.outcome = MipOutcome::Failed;
+      result.failure = "GLPK's branch and bound failed (" + std::to_string(mipResult) + ")";
+      return result;
+    }
+    const int status = glp_mip_status(lp.get());
+    // Within the gap of the bound GLPK stops with GLP_EMIPGAP and calls the plan feasible.
+    const bool whole = (mipResult == 0 && status == GLP_OPT) || search.provedWhole;
+    const bool proved = !search.cancelled && (whole || mipResult == GLP_EMIPGAP);
+    result.outcome = proved ? MipOutcome::Optimal : MipOutcome::Stopped;
+    result.gap = whole ? std::optional<double>(0) : search.gap;
+    if (status == GLP_OPT || status == GLP_FEAS) {
+      std::vector<double> values(model.columns.size());
+      for (std::size_t j = 0; j < values.size(); ++j)
+        values[j] = glp_mip_col_val(lp.get(), static_cast<int>(j) + 1);
+      result.values = std::move(values);
+    }
+    return result;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<MipSolver> MakeGlpkSolver() {
+  return std::make_unique<GlpkSolver>();
+}
+
+void WriteMipModel(const MipModel& model, const std::string& path, MipFormat format) {
+  const GlpkEnvironment environment;
+  const GlpkProblem lp = Load(model, true);
+  glp_set_prob_name(lp.get(), "brevlin_order");
+  glp_set_obj_name(lp.get(), "cost");
+  // GLPK checks every write and the close; its own message is off, so the cause is errno's.
+  errno = 0;
+  const int failed = format == MipFormat::CplexLp
+                         ? glp_write_lp(lp.get(), nullptr, path.c_str())
+                         : glp_write_mps(lp.get(), GLP_MPS_FILE, nullptr, path.c_str());
+  if (failed != 0) {
+    const int cause = errno;
+    if (cause != 0)
+      throw WriteError(path, std::strerror(cause));
+    throw WriteError(path);
+  }
+}
+
+}  // namespace brevlin
