@@ -110,11 +110,9 @@ bool AnyOpen(const std::vector<Extended>& open) {
   return std::any_of(open.begin(), open.end(), [](Extended o) { return o > Extended(0); });
 }
 
-// Takes pieces back from the line's last assignments, `excess` in all: for the fill goals only
-// while the line stays filled, for Margin until it is no longer over. A board left with no
-// piece goes back to the leftovers.
+// Takes pieces back from the line's last assignments, `excess` in all, until it is no longer
+// over. A board left with no piece goes back to the leftovers.
 void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line, Extended excess) {
-  const bool keepFilled = FillsFirst(problem.goal);
   for (std::size_t l = answer.logs.size(); l-- > 0;) {
     LogChoice& choice = answer.logs[l];
     if (!choice.candidate)
@@ -124,7 +122,7 @@ void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line
       if (a.line != line)
         continue;
       const Extended unit = UseOf(c.groups[a.group], line)->unitsPerPiece;
-      while (a.pieces > 0 && excess > Extended(0) && (!keepFilled || !(excess < unit))) {
+      while (a.pieces > 0 && excess > Extended(0)) {
         --a.pieces;
         excess = excess - unit;
         a.boards = std::min(a.boards, a.pieces);
@@ -219,6 +217,8 @@ OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answe
       Require(!(totals.filled[j] > quantity + QuantitySlack(quantity)),
               "no line over its quantity (line " + std::to_string(lines[j].line) + ")");
     whole = whole + lines[j].priority;
+    if (totals.filled[j] < quantity)
+      ++totals.linesShort;
     totals.fill = totals.fill + lines[j].priority * std::min(totals.filled[j], quantity) / quantity;
   }
   totals.shortage = std::max(Extended(0), whole - totals.fill);
@@ -230,9 +230,18 @@ bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const Order
     const Extended size = std::max({Extended(1), Abs(x), Abs(y)});
     return Abs(x - y) > Extended(share) * size;
   };
-  // Fill is worked out exactly from the boards: only rounding may make two plans' differ.
-  if (FillsFirst(problem.goal) && differ(a.fill, b.fill, 1e-12L))
-    return a.fill > b.fill;
+  if (FillsFirst(problem.goal)) {
+    // Every line filled is told exactly, however little another plan lacks; below that, the
+    // solvers' double arithmetic may leave a plan's fill a rounding short of the one it holds.
+    if (a.linesShort == 0 || b.linesShort == 0) {
+      if (a.linesShort == 0 && b.linesShort != 0)
+        return true;
+      if (b.linesShort == 0 && a.linesShort != 0)
+        return false;
+    } else if (differ(a.fill, b.fill, kFillRounding)) {
+      return a.fill > b.fill;
+    }
+  }
   if (problem.goal == OrderGoal::FewestLogs && a.logsSawn != b.logsSawn)
     return a.logsSawn < b.logsSawn;
   return differ(a.Margin(), b.Margin(), 1e-6L) && a.Margin() > b.Margin();
@@ -272,8 +281,10 @@ OrderAnswer GreedyAnswer(const OrderProblem& problem) {
 void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer) {
   const std::vector<OrderLine>& lines = problem.order.lines;
   const std::vector<Extended> filled = FilledOf(problem, answer);
+  // A fill goal's line of board feet keeps what it is given: the solver counted it so.
   for (std::size_t j = 0; j < lines.size(); ++j)
-    if (filled[j] > lines[j].quantity)
+    if (filled[j] > lines[j].quantity &&
+        (!FillsFirst(problem.goal) || lines[j].unit == OrderUnit::Pieces))
       TakeBack(problem, answer, j, filled[j] - lines[j].quantity);
   for (std::size_t l = 0; l < answer.logs.size(); ++l) {
     LogChoice& choice = answer.logs[l];

@@ -41,6 +41,7 @@ struct OrderTotals {
   // its priority, added. The fill goals make it the most the pile allows.
   Extended fill;
   Extended shortage;  // what fill lacks of every line filled: the priorities added, less fill
+  std::size_t linesShort = 0;  // the lines filled less than their quantity
 
   Extended Value() const { return orderValue + leftoverValue; }
   Extended Margin() const { return Value() - cost; }
@@ -52,9 +53,13 @@ struct OrderTotals {
 // an answer that breaks a rule: a solver fault.
 OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answer);
 
+// Two plans' fill within this share of it is one fill, unless one fills every line.
+inline constexpr long double kFillRounding = 1e-7L;
+
 // a is better than b for the problem's goal: more margin; for Fill more of the order filled, then
 // more margin; for FewestLogs more filled, then fewer logs, then more margin. A difference in
-// margin within a millionth of its size is none; in fill, within a trillionth.
+// margin within a millionth of its size is none; in fill, within kFillRounding of it, except that
+// a plan that fills every line is better than one that does not.
 bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const OrderTotals& b);
 
 // The greedy plan: each log in the list's order is given the candidate worth most for what is
@@ -64,12 +69,13 @@ bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const Order
 OrderAnswer GreedyAnswer(const OrderProblem& problem);
 
 // Drops what adds nothing: a log sawn for FewestLogs that gives no piece, a log sawn for its
-// leftovers alone that does not pay, and pieces beyond a line's quantity (for the fill goals a
-// line of board feet keeps its last piece whole). Never makes an answer worse.
+// leftovers alone that does not pay, and pieces beyond a line's quantity (but for the fill goals
+// a line of board feet keeps what it is given, less than one piece over). Never makes an answer
+// worse.
 void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer);
 
 // The fill goals take as much of the order as the pile can give; a line of board feet there may
-// end on a whole piece beyond its quantity.
+// be given less than its largest piece beyond its quantity, and every piece given counts.
 bool FillsFirst(OrderGoal goal);
 
 }  // namespace brevlin

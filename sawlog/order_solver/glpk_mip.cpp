@@ -79,12 +79,10 @@ GlpkProblem Load(const MipModel& model, bool named) {
   return lp;
 }
 
-// What the search's callback keeps: the start it offers once, and the last gap.
+// What the search's callback keeps: the last gap, and why it stopped.
 struct Search {
-  const std::vector<double>* start = nullptr;  // GLPK's way: index 0 unused
   const MipLimits* limits = nullptr;
   bool wholeCost = false;
-  bool offered = false;
   bool provedWhole = false;  // stopped: no whole number lies between the bound and the plan
   bool cancelled = false;
   std::optional<double> gap;
@@ -109,10 +107,6 @@ void OnSearchEvent(glp_tree* tree, void* info) {
     glp_ios_terminate(tree);
     return;
   }
-  if (glp_ios_reason(tree) == GLP_IHEUR && !search.offered && search.start) {
-    search.offered = true;
-    glp_ios_heur_sol(tree, search.start->data());
-  }
   const double gap = glp_ios_mip_gap(tree);
   if (gap == std::numeric_limits<double>::max())
     return;
@@ -131,7 +125,7 @@ class GlpkSolver : public MipSolver {
  public:
   const char* Name() const override { return "glpk"; }
 
-  MipResult Solve(const MipModel& model, const std::vector<double>* start,
+  MipResult Solve(const MipModel& model, const std::vector<double>* /*start*/,
                   const MipLimits& limits) override {
     const auto started = std::chrono::steady_clock::now();
     const auto left = [&]() {
@@ -141,27 +135,7 @@ class GlpkSolver : public MipSolver {
     const GlpkEnvironment environment;  // freed after the program
     const GlpkProblem lp = Load(model, false);
     MipResult result;
-    result.outcome = MipOutcome::Stopped;
-    glp_smcp lpParams;
-    glp_init_smcp(&lpParams);
-    lpParams.msg_lev = GLP_MSG_OFF;
-    lpParams.presolve = GLP_ON;
-    lpParams.tm_lim = Milliseconds(left());
-    const int lpResult = glp_simplex(lp.get(), &lpParams);
-    if (lpResult != 0 || glp_get_status(lp.get()) != GLP_OPT) {
-      if (lpResult == GLP_ETMLIM)
-        return result;
-      result.outcome = MipOutcome::Failed;
-      result.failure = "GLPK's simplex method failed (" + std::to_string(lpResult) + ")";
-      return result;
-    }
-    std::vector<double> glpkStart;
-    if (start) {
-      glpkStart.assign(1, 0.0);
-      glpkStart.insert(glpkStart.end(), start->begin(), start->end());
-    }
     Search search;
-    search.start = start ? &glpkStart : nullptr;
     search.limits = &limits;
     search.wholeCost = model.wholeCost;
     glp_iocp mipParams;
@@ -169,8 +143,16 @@ class GlpkSolver : public MipSolver {
     mipParams.msg_lev = GLP_MSG_OFF;
     mipParams.cb_func = OnSearchEvent;
     mipParams.cb_info = &search;
-    // Measured on the bench's piles: branching on the most fractional variable finds the plan
-    // soonest, and cuts only slow each node of a program this large.
+    // Measured on the bench's cases (bench/order): the MIP presolver with Gomory's mixed
+    // integer cuts proves the fill aims, which without them stay unproved after 60 s
+    // (order-50x5 60 s to 1.5 s), and costs the margin alone little. The presolved program's
+    // columns are not the model's, so no start is offered: the caller keeps the better plan
+    // anyway. Branching on the most fractional variable stays the fastest.
+    mipParams.presolve = GLP_ON;
+    mipParams.gmi_cuts = GLP_ON;
+    mipParams.mir_cuts = GLP_ON;
+    mipParams.cov_cuts = GLP_ON;
+    mipParams.clq_cuts = GLP_ON;
     mipParams.br_tech = GLP_BR_MFV;
     mipParams.mip_gap = limits.gap;
     mipParams.tol_int = 1e-9;  // a board counted whole must be whole: quantities are summed again

@@ -100,10 +100,10 @@ void OrderMip::AddLines(OrderAim aim, const std::vector<OrderHold>& holds) {
     whole = whole + line.priority;
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const double quantity = D(lines[j].quantity);
-    // The fill goals let a line of board feet end on a whole piece.
+    // The fill goals let a line of board feet end on a whole piece: less than one over.
     const bool overOnePiece = FillsFirst(problem_.goal) && lines[j].unit == OrderUnit::BoardFeet;
-    lineRows_.push_back(
-        model_.AddRow(-kMipOpen, quantity + (overOnePiece ? LargestPiece(problem_, j) : 0)));
+    const double over = overOnePiece ? LargestPiece(problem_, j) * (1 - 1e-9) : 0;
+    lineRows_.push_back(model_.AddRow(-kMipOpen, quantity + over));
   }
   if (aim != OrderAim::Fill && !fillHeld)
     return;
