@@ -1,6 +1,7 @@
 // brevlin-plan --order, run as a user would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -77,6 +78,25 @@ TEST_F(BrevlinPlanOrder, FewestLogsNamesTheLinesLeftShort) {
             std::string::npos);
 }
 
+// The goal named in the document with the solver that ran; the program written for any solver
+// to try, CPLEX LP or MPS by the file's name, beside the answer.
+TEST_F(BrevlinPlanOrder, TellsTheGoalAndWritesTheProgram) {
+  for (const char* goal : {"fill", "margin", "fewest-logs"}) {
+    const ProgramRun run = Plan(std::string("--logs pile.csv --order order.csv --json --goal ") +
+                                goal + " --write-model order.lp");
+    ASSERT_EQ(run.status, 0) << Err();
+    const Json doc = Json::parse(run.out);
+    std::string name = goal;
+    std::replace(name.begin(), name.end(), '-', '_');
+    EXPECT_EQ(doc["goal"], name);
+    EXPECT_EQ(doc["solver"], "cbc") << "coinor-cbc is installed by tools/install-deps.sh";
+    EXPECT_EQ(doc["filled_share"], 1.0);
+    EXPECT_EQ(Read("order.lp").rfind("\\* Problem: brevlin_order", 0), 0u) << Read("order.lp");
+  }
+  ASSERT_EQ(Plan("--logs pile.csv --order order.csv --write-model order.MPS").status, 0) << Err();
+  EXPECT_NE(Read("order.MPS").find("\nNAME"), std::string::npos);
+}
+
 TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
   struct Case {
     std::string args;
@@ -89,6 +109,11 @@ TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
       {"--logs pile.csv --order missing.csv", 1, "Cannot open the order"},
       {"--order order.csv", 2, "--order needs --logs FILE"},
       {"--logs pile.csv --fewest-logs", 2, "go with --order"},
+      {"--logs pile.csv --goal margin", 2, "go with --order"},
+      {"--logs pile.csv --order order.csv --goal most", 2,
+       "--goal takes fill, margin or fewest-logs, not 'most'"},
+      {"--logs pile.csv --order order.csv --write-model no-such-folder/order.mps", 1,
+       "Unable to write to no-such-folder/order.mps"},
       {"--logs pile.csv --order order.csv --time-limit 0", 2, "--time-limit takes a number"},
       {"--logs pile.csv --order order.csv --summary s.csv", 2, "--order does not go with"},
   };
