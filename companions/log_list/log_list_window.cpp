@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -153,6 +154,15 @@ QWidget* LogListWindow::BuildButtons() {
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
   fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  orderGoal_ = new QComboBox;
+  orderGoal_->setObjectName("LogListOrderGoalBox");
+  // In the order of the goals' list: Fill, Margin, FewestLogs.
+  orderGoal_->addItem(tr("Fill the order, then the most margin"),
+                      static_cast<int>(OrderGoal::Fill));
+  orderGoal_->addItem(tr("The most margin"), static_cast<int>(OrderGoal::Margin));
+  orderGoal_->addItem(tr("Fill the order with the fewest logs"),
+                      static_cast<int>(OrderGoal::FewestLogs));
+  orderGoal_->setToolTip(tr("What the order's plan is best at"));
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
@@ -166,6 +176,7 @@ QWidget* LogListWindow::BuildButtons() {
     row->addWidget(button);
   row->addStretch(1);
   row->addWidget(fillOrder_);
+  row->addWidget(orderGoal_);
   row->addStretch(1);
   row->addWidget(printAll_);
   row->addWidget(saveAllPdf_);
@@ -646,6 +657,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
+  request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
@@ -655,7 +667,9 @@ void LogListWindow::StartFilling(const QString& orderPath) {
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)
           pile.push_back(model->Entry(row, current));
-        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+        *filled = brevlin::FillOrder(
+            request, pile, [&control] { control.StopIfCancelled(); },
+            [&control] { return control.Cancelled(); });
       },
       this);
   connect(task_, &LogListTask::Finished, this,

@@ -11,7 +11,8 @@
 namespace brevlin {
 
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled) {
+                      const std::function<void()>& stopIfCancelled,
+                      const std::function<bool()>& cancelled) {
   const Order order = ReadOrderFile(request.orderFile, request.decimalSeparator);
   // Kept while the problem is made: the order's prices point into it.
   const std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
@@ -21,10 +22,12 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   stopIfCancelled();
   OrderSettings settings;
   settings.plan = request.plan;
+  settings.goal = request.goal;
   const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
   stopIfCancelled();
   SolveSettings solve;
   solve.timeLimitSeconds = request.timeLimitSeconds;
+  solve.cancelled = cancelled;
   const OrderSolution solution = SolveOrder(problem, solve);
   stopIfCancelled();
   return {MakeOrderTables(problem, solution), order.warnings};

@@ -7,6 +7,7 @@
 
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_tables.h"
 
 namespace brevlin {
@@ -16,6 +17,7 @@ struct OrderFillRequest {
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;
+  OrderGoal goal = OrderGoal::Fill;
   double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
 };
 
@@ -25,10 +27,12 @@ struct FilledOrder {
 };
 
 // Reads the order and the price list, plans the pile's candidates and solves, calling
-// stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
+// stopIfCancelled between the steps (it throws to stop); the solver's search polls cancelled
+// and ends at once when it says so. Throws the Error of an order file that
 // cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
 // an order the price list cannot price.
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled);
+                      const std::function<void()>& stopIfCancelled,
+                      const std::function<bool()>& cancelled = {});
 
 }  // namespace brevlin
