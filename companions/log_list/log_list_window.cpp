@@ -169,14 +169,24 @@ QWidget* LogListWindow::BuildButtons() {
   removeRows_->setToolTip(tr("Delete"));
   printAll_->setToolTip(tr("Ctrl+P"));
 
+  // The goal on a row of its own under Fill order, so that it never widens the window.
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  auto* goalRow = new QHBoxLayout;
+  rows->addLayout(goalRow);
+  auto* goalLabel = new QLabel(tr("Order &goal:"));
+  goalLabel->setBuddy(orderGoal_);
+  goalRow->addStretch(1);
+  goalRow->addWidget(goalLabel);
+  goalRow->addWidget(orderGoal_);
+  goalRow->addStretch(1);
   for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
   row->addWidget(fillOrder_);
-  row->addWidget(orderGoal_);
   row->addStretch(1);
   row->addWidget(printAll_);
   row->addWidget(saveAllPdf_);

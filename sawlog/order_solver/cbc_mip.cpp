@@ -43,13 +43,14 @@ class PrivateFolder {
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;
   ~PrivateFolder() {
-    for (const char* name : {kModel, kSolution, kLog})
+    for (const char* name : {kModel, kStart, kSolution, kLog})
       unlink(File(name).c_str());
     rmdir(path_.c_str());
   }
   std::string File(const char* name) const { return path_ + "/" + name; }
 
   static constexpr const char* kModel = "model.mps";
+  static constexpr const char* kStart = "start.txt";
   static constexpr const char* kSolution = "solution.txt";
   static constexpr const char* kLog = "log.txt";
 
@@ -82,8 +83,8 @@ std::string Number(double x) {
 enum class RunEnd { Exited, Ended };
 
 // Runs the program to its end, or ends it on Cancel or past the deadline.
-RunEnd Run(const std::string& program, const std::vector<std::string>& args, const std::string& log,
-           const MipLimits& limits, int& exitStatus) {
+RunEnd RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& log, const MipLimits& limits, int& exitStatus) {
   std::vector<char*> argv;
   std::vector<std::string> owned = args;
   owned.insert(owned.begin(), program);
@@ -182,30 +183,53 @@ MipResult ReadSolution(const std::string& path, std::size_t columns) {
   return result;
 }
 
+// The start in CBC's solution format, the columns not 0 by name; CBC checks it before it
+// takes it.
+void WriteStart(const std::vector<double>& start, const std::string& path) {
+  std::ofstream out(path);
+  out << "Stopped on iterations - objective value 0\n";
+  for (std::size_t j = 0; j < start.size(); ++j)
+    if (start[j] != 0)
+      out << j << ' ' << MipColumnName(j) << ' ' << Number(start[j]) << " 0\n";
+  out.close();
+  if (!out)
+    throw WriteError(path);
+}
+
 class CbcSolver : public MipSolver {
  public:
   explicit CbcSolver(std::string program) : program_(std::move(program)) {}
   const char* Name() const override { return "cbc"; }
 
-  MipResult Solve(const MipModel& model, const std::vector<double>* /*start*/,
+  // A run that cannot even start (no folder, a full disk, no process) is Failed like a crash:
+  // the caller has GLPK solve instead.
+  MipResult Solve(const MipModel& model, const std::vector<double>* start,
                   const MipLimits& limits) override {
+    try {
+      return Run(model, start, limits);
+    } catch (const Error& e) {
+      MipResult result;
+      result.failure = e.what();
+      return result;
+    }
+  }
+
+ private:
+  MipResult Run(const MipModel& model, const std::vector<double>* start, const MipLimits& limits) {
     const PrivateFolder folder;
     WriteMipModel(model, folder.File(PrivateFolder::kModel), MipFormat::Mps);
     const std::string solution = folder.File(PrivateFolder::kSolution);
-    const std::vector<std::string> args = {folder.File(PrivateFolder::kModel),
-                                           "-timeMode",
-                                           "elapsed",
-                                           "-sec",
-                                           Number(std::max(limits.seconds, 0.01)),
-                                           "-ratioGap",
-                                           Number(limits.gap),
-                                           "-solve",
-                                           "-solution",
-                                           solution,
-                                           "-quit"};
+    std::vector<std::string> args = {folder.File(PrivateFolder::kModel)};
+    if (start) {
+      WriteStart(*start, folder.File(PrivateFolder::kStart));
+      args.insert(args.end(), {"-mips", folder.File(PrivateFolder::kStart)});
+    }
+    args.insert(args.end(),
+                {"-timeMode", "elapsed", "-sec", Number(std::max(limits.seconds, 0.01)),
+                 "-ratioGap", Number(limits.gap), "-solve", "-solution", solution, "-quit"});
     int exitStatus = 0;
     MipResult result;
-    if (Run(program_, args, folder.File(PrivateFolder::kLog), limits, exitStatus) ==
+    if (RunProgram(program_, args, folder.File(PrivateFolder::kLog), limits, exitStatus) ==
         RunEnd::Ended) {
       result.outcome = MipOutcome::Stopped;
       return result;
@@ -225,7 +249,6 @@ class CbcSolver : public MipSolver {
     return result;
   }
 
- private:
   std::string program_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "sawlog/order_model/order_reach.h"
 #include "sawlog/order_solver/mip_solver.h"
@@ -52,6 +54,19 @@ void KeepIfNoWorse(const OrderProblem& problem, OrderAnswer found, OrderSolution
   solution.greedyKept = !BetterAnswer(problem, totals, solution.greedyTotals);
 }
 
+// The plan of the solver's values; a plan that breaks the program makes the run Failed.
+std::optional<OrderAnswer> ReadBack(const OrderMip& mip, MipResult& result) {
+  if (!result.values)
+    return std::nullopt;
+  try {
+    return mip.AnswerOf(*result.values);
+  } catch (const std::logic_error& e) {
+    result.outcome = MipOutcome::Failed;
+    result.failure = e.what();
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::vector<std::size_t> LeftShortLines(const OrderSolution& solution) {
@@ -98,17 +113,20 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
     limits.cancelled = settings.cancelled;
     limits.memoryBytes = settings.solverMemoryBytes;
     MipResult result = solver->Solve(mip.Model(), start ? &*start : nullptr, limits);
+    std::optional<OrderAnswer> found = ReadBack(mip, result);
     if (result.outcome == MipOutcome::Failed && solution.solver != "glpk") {
-      // CBC could not solve it: GLPK, in the program, takes the rest of the time.
+      // CBC could not solve it, or its plan breaks the program: GLPK, in the program, takes the
+      // rest of the time.
       solver = MakeGlpkSolver();
       solution.solver = solver->Name();
       limits.seconds = std::max(left(), 0.001);
       result = solver->Solve(mip.Model(), start ? &*start : nullptr, limits);
+      found = ReadBack(mip, result);
     }
     if (result.outcome == MipOutcome::Failed)
       throw std::logic_error("The order's program failed: " + result.failure);
-    if (result.values)
-      KeepIfNoWorse(problem, mip.AnswerOf(*result.values), solution);
+    if (found)
+      KeepIfNoWorse(problem, std::move(*found), solution);
     holds.push_back(HoldOf(aim, solution.totals));
     if (result.outcome != MipOutcome::Optimal) {
       solution.status = SolveStatus::TimeLimit;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "sawlog/order_model/order_price_list.h"
@@ -179,6 +180,55 @@ TEST(OrderProgram, ASolversPlanThatBreaksTheProgramIsRefused) {
     SCOPED_TRACE(bad.what);
     EXPECT_THROW(mip.AnswerOf(bad.values), std::logic_error);
   }
+}
+
+// A program standing in for cbc: it writes `solution` where CBC writes its solution file and
+// exits with `status`.
+std::string FakeCbc(const std::filesystem::path& folder, const std::string& name,
+                    const std::string& solution, int status) {
+  const std::filesystem::path path = folder / name;
+  std::ofstream script(path);
+  script << "#!/bin/sh\nwhile [ \"$1\" != -solution ]; do shift; done\nprintf '" << solution
+         << "' > \"$2\"\nexit " << status << "\n";
+  script.close();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  return path.string();
+}
+
+// What CBC writes is read, never trusted: a crash, a failed exit, no plan, or a line naming no
+// column of the program is a failure (the caller then has GLPK solve); a plan is its values.
+TEST(OrderProgram, CbcsSolutionFileIsReadOrRefused) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brevlin-fake-cbc-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  MipModel model;
+  model.AddColumn(true, 0, 3, -1);
+  model.AddColumn(true, 0, 3, -1);
+  struct Case {
+    std::string program;
+    MipOutcome outcome;
+    std::optional<std::vector<double>> values;
+  };
+  const Case cases[] = {
+      {"/no-such-folder/cbc", MipOutcome::Failed, std::nullopt},
+      {FakeCbc(folder, "exit1", "Optimal - objective value -6\n", 1), MipOutcome::Failed,
+       std::nullopt},
+      {FakeCbc(folder, "none", "Infeasible - objective value 0\n", 0), MipOutcome::Failed,
+       std::nullopt},
+      {FakeCbc(folder, "stranger", "Optimal - objective value -6\n 0 x9 3 0\n", 0),
+       MipOutcome::Failed, std::nullopt},
+      {FakeCbc(folder, "optimal", "Optimal - objective value -3\n      1 x2 3 -1\n", 0),
+       MipOutcome::Optimal, std::vector<double>{0, 3}},
+      {FakeCbc(folder, "stopped", "Stopped on time - objective value -3\n 0 x1 3 -1\n", 0),
+       MipOutcome::Stopped, std::vector<double>{3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const MipResult result = MakeCbcSolver(c.program)->Solve(model, nullptr, MipLimits{});
+    EXPECT_EQ(result.outcome, c.outcome) << result.failure;
+    EXPECT_EQ(result.values, c.values);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Cancel ends the search, GLPK's or the CBC program's, with the best plan so far.
