@@ -89,7 +89,7 @@ bool CbcInstalled() {
 TEST(OrderProgram, CbcAndGlpkGiveThePlansOfOneWorth) {
   ASSERT_TRUE(CbcInstalled()) << "cbc is missing: run tools/install-deps.sh (coinor-cbc)";
   const PriceList prices = SmallPriceList();
-  for (unsigned seed = 1; seed <= 4; ++seed)
+  for (const unsigned seed : {1u, 4u, 5u, 6u})
     for (const OrderGoal goal : {OrderGoal::Fill, OrderGoal::Margin, OrderGoal::FewestLogs}) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", goal " +
                    std::to_string(static_cast<int>(goal)));
