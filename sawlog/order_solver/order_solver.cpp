@@ -94,10 +94,17 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
 
   std::unique_ptr<MipSolver> solver = ChosenSolver(settings.solver);
   solution.solver = solver->Name();
-  std::vector<OrderHold> holds;
+  std::vector<OrderAim> done;  // the aims solved, held at the plan kept so far
+  const auto holds = [&]() {
+    // Held at the kept plan's own figures, so that the plan is one of the next program's.
+    std::vector<OrderHold> held;
+    for (const OrderAim a : done)
+      held.push_back(HoldOf(a, solution.totals));
+    return held;
+  };
   for (const OrderAim aim : AimsOf(problem.goal)) {
     if (aim == OrderAim::Fill && WholeOrderFilled(problem, solution.totals)) {
-      holds.push_back(HoldOf(aim, solution.totals));
+      done.push_back(aim);
       continue;
     }
     if (left() <= 0 || (settings.cancelled && settings.cancelled())) {
@@ -105,7 +112,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
       solution.gap.reset();
       break;
     }
-    const OrderMip mip(problem, aim, holds);
+    const OrderMip mip(problem, aim, holds());
     const std::optional<std::vector<double>> start = mip.ColumnsOf(solution.answer);
     MipLimits limits;
     limits.seconds = left();
@@ -127,7 +134,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
       throw std::logic_error("The order's program failed: " + result.failure);
     if (found)
       KeepIfNoWorse(problem, std::move(*found), solution);
-    holds.push_back(HoldOf(aim, solution.totals));
+    done.push_back(aim);
     if (result.outcome != MipOutcome::Optimal) {
       solution.status = SolveStatus::TimeLimit;
       solution.gap = result.gap;
