@@ -21,8 +21,9 @@ std::string OrderCsv(const OrderProblem& problem, const OrderSolution& solution)
 
 // {status, gap, value, cost, margin, greedy_value, order: [{line, asked, filled, short}],
 //  logs: [{name, line, sawn, board_thick, cant_width, pieces: [{order_line, count}]}]} and beside
-// them: goal, kept, logs_sawn, greedy_logs_sawn, order_value, leftover_value and cannot_fill
-// (the order lines left short under --fewest-logs).
+// them: goal, solver, filled_share, kept, logs_sawn, greedy_logs_sawn, order_value,
+// leftover_value, cannot_fill (the order lines no plan fills whatever is sawn) and left_short
+// (the others the plan leaves short).
 nlohmann::ordered_json OrderDocument(const OrderProblem& problem, const OrderSolution& solution);
 
 }  // namespace brevlin::plan
