@@ -95,6 +95,11 @@ TEST_F(BrevlinPlanOrder, TellsTheGoalAndWritesTheProgram) {
   }
   ASSERT_EQ(Plan("--logs pile.csv --order order.csv --write-model order.MPS").status, 0) << Err();
   EXPECT_NE(Read("order.MPS").find("\nNAME"), std::string::npos);
+  // Like every output, never over an input.
+  const std::string order = Read("order.csv");
+  EXPECT_EQ(Plan("--logs pile.csv --order order.csv --write-model order.csv").status, 2);
+  EXPECT_NE(Err().find("nothing was written"), std::string::npos) << Err();
+  EXPECT_EQ(Read("order.csv"), order);
 }
 
 TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
