@@ -53,26 +53,35 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
       ->WriteOrder(options.pdf, problem, solution, settings);
 }
 
+// "line 3", "lines 3 and 5", "lines 2, 3 and 5": the lines by their lines in the order file.
 std::string LineList(const OrderProblem& problem, const std::vector<std::size_t>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    text += (i ? ", " : "") + std::to_string(problem.order.lines[lines[i]].line);
+  std::string text = lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      text += i + 1 == lines.size() ? " and " : ", ";
+    text += std::to_string(problem.order.lines[lines[i]].line);
+  }
   return text;
 }
 
-// The fill goals' lines left short, those no plan fills apart from those the plan leaves short.
+// The fill goals' lines left short, those no plan fills apart from those the plan leaves short:
+//   The pile cannot fill line 4 of the order, whatever is sawn
+//   Lines 2 and 5 of the order stay short: the pile cannot fill them together with the rest
 void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) {
   if (!solution.cannotFill.empty())
-    std::cerr << "The pile cannot fill line " << LineList(problem, solution.cannotFill)
+    std::cerr << "The pile cannot fill " << LineList(problem, solution.cannotFill)
               << " of the order, whatever is sawn\n";
   const std::vector<std::size_t> left = LeftShortLines(solution);
   if (left.empty())
     return;
-  std::cerr << "Line " << LineList(problem, left)
+  std::string lines = LineList(problem, left);
+  lines[0] = 'L';
+  const bool one = left.size() == 1;
+  std::cerr << lines << " of the order " << (one ? "stays" : "stay") << " short"
             << (solution.status == SolveStatus::Optimal
-                    ? " of the order stays short: the pile cannot fill it together with the "
-                      "rest\n"
-                    : " of the order stays short in the best plan found within the time limit\n");
+                    ? std::string(": the pile cannot fill ") + (one ? "it" : "them") +
+                          " together with the rest\n"
+                    : std::string(" in the best plan found within the time limit\n"));
 }
 
 std::string PileName(const std::string& path) {
