@@ -15,8 +15,8 @@ struct RunInput {
 };
 
 // The first output the options ask for (--summary, --pdf, --write-model, the --svg and --png
-// files, standard output) that is the same regular file as one of the inputs, by device and inode through any
-// links, as a message for standard error:
+// files, standard output) that is the same regular file as one of the inputs, by device and
+// inode through any links, as a message for standard error:
 //   --logs a.csv --summary ./a.csv ->
 //     "brevlin-plan: --summary ./a.csv is the log list a.csv; writing it would replace the
 //      list, so nothing was written. Choose another file."
