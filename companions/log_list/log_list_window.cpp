@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -154,15 +155,35 @@ QWidget* LogListWindow::BuildButtons() {
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
   fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  orderGoal_ = new QComboBox;
+  orderGoal_->setObjectName("LogListOrderGoalBox");
+  // In the order of the goals' list: Fill, Margin, FewestLogs.
+  orderGoal_->addItem(tr("Fill the order, then the most margin"),
+                      static_cast<int>(OrderGoal::Fill));
+  orderGoal_->addItem(tr("The most margin"), static_cast<int>(OrderGoal::Margin));
+  orderGoal_->addItem(tr("Fill the order with the fewest logs"),
+                      static_cast<int>(OrderGoal::FewestLogs));
+  orderGoal_->setToolTip(tr("What the order's plan is best at"));
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
   removeRows_->setToolTip(tr("Delete"));
   printAll_->setToolTip(tr("Ctrl+P"));
 
+  // The goal on a row of its own under Fill order, so that it never widens the window.
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  auto* goalRow = new QHBoxLayout;
+  rows->addLayout(goalRow);
+  auto* goalLabel = new QLabel(tr("Order &goal:"));
+  goalLabel->setBuddy(orderGoal_);
+  goalRow->addStretch(1);
+  goalRow->addWidget(goalLabel);
+  goalRow->addWidget(orderGoal_);
+  goalRow->addStretch(1);
   for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
@@ -663,6 +684,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
+  request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(

@@ -7,6 +7,7 @@
 
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_tables.h"
 
 namespace brevlin {
@@ -16,6 +17,7 @@ struct OrderFillRequest {
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;
+  OrderGoal goal = OrderGoal::Fill;
   double timeLimitSeconds = 60;  // the planning's and the solver's, so the job ends within this
 };
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -153,6 +154,8 @@ class OrderFillTest : public QObject {
     QCOMPARE(view->LinesTable()->item(2, 7)->text(), QString("3"));  // short
     QCOMPARE(view->SummaryTable()->rowCount(), 1);
     QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
+    QCOMPARE(view->SummaryTable()->horizontalHeaderItem(10)->text(), QString("goal"));
+    QCOMPARE(view->SummaryTable()->item(0, 10)->text(), QString("fill"));
     QCOMPARE(view->LogsTable()->rowCount(), 3);
     QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
     const auto* warnings = view->findChild<QLabel*>("OrderWarnings");
@@ -202,6 +205,26 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // The goal box's choice is the goal the order is filled for; filling first is the default.
+  void FillsForTheGoalChosen() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    QComboBox* goals = window->OrderGoalBox();
+    QCOMPARE(goals->count(), 3);
+    QCOMPARE(goals->currentText(), QString("Fill the order, then the most margin"));
+    const QStringList names = {"fill", "margin", "fewest_logs"};
+    for (int choice = 0; choice < goals->count(); ++choice) {
+      goals->setCurrentIndex(choice);
+      QSignalSpy finished(window, &LogListWindow::OrderFinished);
+      window->StartFilling(WriteFile(dir_, "order.csv", kOrder));
+      QVERIFY(finished.wait(120000));
+      QCOMPARE(finished.first().first().toBool(), true);
+      QCOMPARE(window->OrderView()->SummaryTable()->item(0, 10)->text(), names[choice]);
+    }
   }
 
   // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.
