@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -237,7 +238,12 @@ void TForm1::ClearResults() {
     image->Clear();
   memoFrom_.reset();
   imageFrom_.fill(std::nullopt);
+  MarkResultsAsWritten();
   UpdateStaleNotice();
+}
+
+void TForm1::MarkResultsAsWritten() {
+  Memo3->document()->setModified(false);
 }
 
 TForm1::PlannedFrom TForm1::Current() const {
@@ -250,7 +256,10 @@ void TForm1::UpdateStaleNotice() {
   const bool memoStale = memoFrom_ && *memoFrom_ != now;
   const bool imageStale = tab >= 0 && tab < static_cast<int>(imageFrom_.size()) &&
                           imageFrom_[tab] && *imageFrom_[tab] != now;
-  stale_->setText(memoStale || imageStale ? tr(kStaleNotice) : QString());
+  if (Memo3->document()->isModified())
+    stale_->setText(tr(kEditedNotice));
+  else
+    stale_->setText(memoStale || imageStale ? tr(kStaleNotice) : QString());
 }
 
 void TForm1::ConnectInputChecks() {
@@ -270,6 +279,8 @@ void TForm1::ConnectInputChecks() {
   }
   for (QRadioButton* choice : TextGrp->findChildren<QRadioButton*>())
     connect(choice, &QAbstractButton::toggled, this, &TForm1::UpdateStaleNotice);
+  // Undoing the edit back to what the window wrote clears the mark again.
+  connect(Memo3->document(), &QTextDocument::modificationChanged, this, &TForm1::UpdateStaleNotice);
 }
 
 void TForm1::MarkInput(QLineEdit* box, InputBox which) {
@@ -326,10 +337,16 @@ void TForm1::PlanFaceTab(int tab) {
     return image != nullptr ? &image->DrawingCanvas() : nullptr;
   });
   FacePlanFanOut out{&drawing, &text};
+  // Also where the plan throws part-way, what it wrote is the window's.
+  struct WrittenOnExit {
+    TForm1* form;
+    ~WrittenOnExit() { form->MarkResultsAsWritten(); }
+  } written{this};
   const PlannedFace plan = PlanTab(Saw, CurrentPlanInputs(), tab, out);
   // The boards come after the image's last repaint: they show with the next ordinary one, also
   // when an error ends the plan part-way; so do the lines written before the error.
   results_->Flush();
+  MarkResultsAsWritten();
   if (FaceImage* image = ImageOfFace(plan.Face)) {
     image->update();
     memoFrom_ = from;

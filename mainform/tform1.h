@@ -58,6 +58,8 @@ class TForm1 : public QWidget {
   static constexpr int kFirstLogLengthFeet = 16;
   static constexpr const char* kStaleNotice =
       "The results are for the values before your change: press Enter or Saw it!";
+  static constexpr const char* kEditedNotice =
+      "The results were edited by hand: Saw it! shows the plan again";
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -190,8 +192,11 @@ class TForm1 : public QWidget {
   void ConnectCutSheet();
   void ConnectInputChecks();
   PlannedFrom Current() const;
-  // Shows the stale notice when the results memo or the face showing disagrees with the boxes.
+  // Shows the stale notice when the results memo or the face showing disagrees with the boxes,
+  // or when the results memo was typed into since the window last wrote it.
   void UpdateStaleNotice();
+  // The window's own writes to the results memo are no edits of the user's.
+  void MarkResultsAsWritten();
   void MarkInput(QLineEdit* box, InputBox which);
   void MarkInputs();
   void AlignToClientArea();

@@ -74,6 +74,36 @@ class TForm1ResultsMatchTest : public QObject {
     QVERIFY(!Stale(*form));
   }
 
+  // The results stay editable; typed into, they are marked until undone or planned again.
+  void AnEditOfTheResultsIsNoticedUntilTheNextPlan() {
+    auto form = brevlin::test::ShownForm();
+    ClickWidget(form->SawBtn);
+    const QString edited(TForm1::kEditedNotice);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    form->Memo3->setFocus();
+    QTest::keyClick(form->Memo3, Qt::Key_Down);
+    QCOMPARE(form->StaleLabel()->text(), QString());  // moving about is no edit
+    QTest::keyClicks(form->Memo3, "7");
+    QCOMPARE(form->StaleLabel()->text(), edited);
+    QTest::keyClick(form->Memo3, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    QTest::keyClicks(form->Memo3, "7");
+    form->DepthEdt->setText("24");  // the edit is named before the change of a box
+    QCOMPARE(form->StaleLabel()->text(), edited);
+    ClickWidget(form->SawBtn);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    // A plan that fails part-way writes its lines: no edit either.
+    form->DepthEdt->setText("20");
+    form->ThickEdt->setText("1");
+    form->BladeEdt->setText("0.125");
+    form->MinWidthEdt->setText("3");
+    form->CantwEdt->setText("0");
+    form->MinBladeEdt->setText("-5");
+    brevlin::test::AnswerNextModal([](QWidget* dialog) { dialog->close(); });
+    ClickWidget(form->SawBtn);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+  }
+
   // A plan that an error ends before it writes leaves the results, and the notice, as they were.
   void AFailedReadKeepsTheNotice() {
     auto form = brevlin::test::ShownForm();
