@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <cstdint>
 #include <string>
 
 #include "mainform/model/format_measure.h"
@@ -48,6 +50,15 @@ class MainWindowLink : public QObject {
   // Plans as "Saw it!" does (an error shows in the main window's error box); Planned follows.
   virtual void Plan() = 0;
 
+  // A companion's long job while the companion's window is closed, in the main window's status
+  // bar: its text, how far it is (a total of 0: not known yet) and Cancel, which emits
+  // JobCancelClicked. HideJob takes it off again.
+  virtual void ShowJob(const QString& text, std::int64_t done, std::int64_t total,
+                       bool cancellable) = 0;
+  virtual void HideJob() = 0;
+  // How a companion's job ended (done, cancelled or failed), said in the status bar.
+  virtual void TellJobEnd(const QString& text) = 0;
+
  signals:
   // "Saw it!", a face tab or Enter has planned, or tried to.
   void Planned();
@@ -56,6 +67,8 @@ class MainWindowLink : public QObject {
   void LogLengthChanged();
   // The price list beside the case file was saved.
   void PricesChanged();
+  // Cancel of the job shown in the status bar.
+  void JobCancelClicked();
 };
 
 }  // namespace brevlin

@@ -30,6 +30,7 @@ namespace brevlin {
 
 class CutSheetActions;
 class FaceImage;
+class JobStatusLine;
 class LabeledEdit;
 class LayoutScale;
 class LogListAction;
@@ -105,6 +106,8 @@ class TForm1 : public QWidget {
   QStatusBar* StatusBar() const { return statusBar_; }
   QLineEdit* LogLengthEdt() const { return logLength_; }
   QLabel* StaleLabel() const { return stale_; }
+  // A companion's job running with its window closed, or how it ended.
+  JobStatusLine* JobLine() const { return jobLine_; }
   // The companion windows' way to this window.
   MainWindowLink& Link() const { return *link_; }
 
@@ -226,6 +229,7 @@ class TForm1 : public QWidget {
   QStatusBar* statusBar_ = nullptr;
   QLineEdit* logLength_ = nullptr;
   QLabel* stale_ = nullptr;
+  JobStatusLine* jobLine_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
   std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
   std::array<std::optional<PlannedFrom>, 4> imageFrom_;  // likewise, each face image

@@ -22,6 +22,7 @@
 #include "mainform/tform1.h"
 #include "mainform/widgets/button_tab_style.h"
 #include "mainform/widgets/face_image.h"
+#include "mainform/widgets/job_status_line.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/push_button.h"
@@ -99,6 +100,8 @@ void TForm1::BuildFrame() {
   stale_->setObjectName("StaleNotice");
   stale_->setStyleSheet("color: #b00000; font-weight: bold");
   statusBar_->addWidget(stale_, 1);
+  jobLine_ = new JobStatusLine;
+  statusBar_->addWidget(jobLine_);
   auto* lengthLabel = new QLabel(tr("Lo&g length (ft):"));
   logLength_ = new QLineEdit(QString::number(kFirstLogLengthFeet));
   logLength_->setObjectName("LogLengthEdt");

@@ -134,6 +134,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
           [this](const QModelIndex& index) { UseRow(index.row()); });
   connect(cancel_, &QPushButton::clicked, this, &LogListWindow::Cancel);
   connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
+  connect(&form_, &MainWindowLink::JobCancelClicked, this, &LogListWindow::Cancel);
   form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
 }
@@ -250,6 +251,7 @@ void LogListWindow::StartOpening(const QString& path) {
   auto list = std::make_shared<LoadedLogList>();
   const std::string bytes = Bytes(path);
   const char separator = form_.DecimalSeparator();
+  NameJob(tr("Opening %1").arg(QFileInfo(path).fileName()));
   task_ = new LogListTask(
       [list, bytes, separator](LogListTask::Control& control) {
         *list = LoadLogList(bytes, separator, [&control](std::uintmax_t read, std::uintmax_t size) {
@@ -264,6 +266,7 @@ void LogListWindow::StartOpening(const QString& path) {
             task_ = nullptr;
             SetBusy(false);
             const bool opened = !cancelled && error.isEmpty();
+            EndJob(cancelled, error);
             if (opened)
               TakeList(std::move(*list), path);
             else if (!error.isEmpty())
@@ -335,8 +338,25 @@ bool LogListWindow::MayDropRows() {
   }
 }
 
+bool LogListWindow::MayStopJob() {
+  if (!Busy())
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Log list"), tr("%1 is not done yet.").arg(jobText_),
+                  QMessageBox::NoButton, this);
+  box.setInformativeText(tr("Cancel it and quit, or keep working?"));
+  QPushButton* quit = box.addButton(tr("Cancel the job and &quit"), QMessageBox::DestructiveRole);
+  QPushButton* keep = box.addButton(tr("&Keep working"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  if (box.clickedButton() != quit)
+    return false;
+  Cancel();
+  return true;
+}
+
 // The window only hides, and its rows stay for the next opening; but the program may end
-// before that, so unsaved rows are asked about here too.
+// before that, so unsaved rows are asked about here too. A job goes on.
 void LogListWindow::closeEvent(QCloseEvent* event) {
   if (MayDropRows())
     event->accept();
@@ -344,10 +364,21 @@ void LogListWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+void LogListWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ReportJob();
+}
+
+void LogListWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  ReportJob();
+}
+
 bool LogListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == totals_ && event->type() == QEvent::Resize)
     ShowTotalsCut();
-  if (watched == form_.Window() && event->type() == QEvent::Close && !MayDropRows()) {
+  if (watched == form_.Window() && event->type() == QEvent::Close &&
+      (!MayStopJob() || !MayDropRows())) {
     event->ignore();
     return true;
   }
@@ -413,6 +444,8 @@ bool LogListWindow::Busy() const {
 void LogListWindow::PlanAll() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  NameJob(path_.isEmpty() ? tr("Planning the log list")
+                          : tr("Planning %1").arg(QFileInfo(path_).fileName()));
   const SawInputs current = form_.Inputs();
   model_->ClearResults();
   // The worker reads the rows as it goes; they stay as they are until the run ends.
@@ -459,6 +492,8 @@ void LogListWindow::FinishRun(bool cancelled) {
   emit PlanningFinished(cancelled);
   std::function<void()> next = std::move(afterRun_);
   afterRun_ = nullptr;
+  if (!next || cancelled)
+    EndJob(cancelled, QString());
   if (next && cancelled) {
     printer_.reset();
     emit SheetsFinished(false);
@@ -480,20 +515,48 @@ void LogListWindow::SetBusy(bool busy) {
   progress_->setVisible(busy);
   cancel_->setVisible(busy);
   cancel_->setEnabled(busy);
-  if (busy && task_ != nullptr) {
+  if (busy && task_ != nullptr)
     progress_->setRange(0, 0);  // until the job tells its size
+  if (busy)
     poll_->start();
-  } else {
+  else
     poll_->stop();
-  }
+  ReportJob();
 }
 
 void LogListWindow::ShowTaskProgress() {
-  if (task_ == nullptr || task_->Total() <= 0)
+  if (task_ != nullptr && task_->Total() > 0) {
+    // A bar of per mille, whatever the job counts (bytes, rows).
+    progress_->setRange(0, 1000);
+    progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
+  }
+  ReportJob();
+}
+
+void LogListWindow::NameJob(const QString& text) {
+  if (jobText_.isEmpty())
+    jobText_ = text;
+}
+
+void LogListWindow::ReportJob() {
+  if (!Busy() || isVisible()) {
+    form_.HideJob();
     return;
-  // A bar of per mille, whatever the job counts (bytes, rows).
-  progress_->setRange(0, 1000);
-  progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
+  }
+  form_.ShowJob(jobText_, progress_->value() - progress_->minimum(),
+                progress_->maximum() - progress_->minimum(), cancel_->isEnabled());
+}
+
+void LogListWindow::EndJob(bool cancelled, const QString& error) {
+  QString end;
+  if (!error.isEmpty())
+    end = tr("%1: failed (%2)").arg(jobText_, error);
+  else if (cancelled)
+    end = tr("%1: cancelled").arg(jobText_);
+  else
+    end = tr("%1: done").arg(jobText_);
+  jobText_.clear();
+  form_.TellJobEnd(end);
 }
 
 void LogListWindow::ShowTotals() {
@@ -575,6 +638,7 @@ void LogListWindow::StartSheets(
     task_ = nullptr;
     printer_.reset();
     SetBusy(false);
+    EndJob(cancelled, error);
     if (!error.isEmpty())
       ShowError(this, error);
     emit SheetsFinished(!cancelled && error.isEmpty());
@@ -596,6 +660,8 @@ void LogListWindow::PrintAll() {
   if (dialog.exec() != QDialog::Accepted)
     return;
   printer_ = std::move(printer);
+  NameJob(path_.isEmpty() ? tr("Printing the log list")
+                          : tr("Printing %1").arg(QFileInfo(path_).fileName()));
   // QPainter paints on a QPrinter in any thread.
   WriteSheets([device = printer_.get()](
                   const NextLogResult& next, const LogListSheetSettings& settings,
@@ -614,6 +680,7 @@ void LogListWindow::SaveAllPdf() {
     return;
   const QString path = dialog.selectedFiles().constFirst();
   folder_ = QFileInfo(path).absolutePath();
+  NameJob(tr("Writing %1").arg(QFileInfo(path).fileName()));
   WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
                                                               const LogListSheetSettings& settings,
                                                               const LogListTotals& totals) {
@@ -646,6 +713,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
+  NameJob(tr("Filling the order %1").arg(QFileInfo(orderPath).fileName()));
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
@@ -665,6 +733,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
             task_->deleteLater();
             task_ = nullptr;
             SetBusy(false);
+            EndJob(cancelled, error);
             const bool shown = !cancelled && error.isEmpty();
             if (shown) {
               delete orderView_;

@@ -38,7 +38,9 @@ class OrderResultView;
 // Opening a file, planning and writing every sheet run on a worker, under the progress bar at the
 // bottom with Cancel, and the window stays responsive; meanwhile the rows cannot be changed.
 // While rows are changed and not saved the title is marked; closing the window, closing the main
-// window, quitting and opening another list first ask whether to save them.
+// window, quitting and opening another list first ask whether to save them. A job goes on with
+// the window closed, its progress and Cancel then in the main window's status bar, where every
+// job's end is said too; quitting during a job asks whether to cancel it first.
 class LogListWindow : public QWidget {
   Q_OBJECT
 
@@ -107,6 +109,8 @@ class LogListWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -128,6 +132,15 @@ class LogListWindow : public QWidget {
   void ShowTotals();
   void ShowTotalsCut();
   void ShowTaskProgress();
+  // Names the job about to start, for the status bar, unless one is named already (a Plan all
+  // before the sheets it is for).
+  void NameJob(const QString& text);
+  // The job's progress in the main window's status bar while this window is closed.
+  void ReportJob();
+  // Says the job's end in the main window's status bar.
+  void EndJob(bool cancelled, const QString& error);
+  // During a job, asks whether to cancel it so that the program may quit; true to quit.
+  bool MayStopJob();
   LogPlanSettings Settings() const;
   LogListSheetSettings SheetSettings() const;
   // Runs write on the worker once every row has a result (Plan all first where some have none).
@@ -161,6 +174,7 @@ class LogListWindow : public QWidget {
   QTimer* poll_;                       // shows a job's progress while it runs
   QString path_;                       // the file last opened or saved
   QString folder_;
+  QString jobText_;  // the job under way, as the status bar names it
   QPointer<OrderResultView> orderView_;
 };
 

@@ -21,6 +21,8 @@ class FakeWindowLink : public MainWindowLink {
     std::string logLength;
   } request;
   int plans = 0;  // Plan() calls
+  // The job shown in the status bar (empty: none), and the last end told.
+  QString job, jobEnd;
 
   QWidget* Window() const override { return window_; }
   SawInputs Inputs() const override { return request.inputs; }
@@ -43,6 +45,12 @@ class FakeWindowLink : public MainWindowLink {
   void Plan() override {
     ++plans;
     emit Planned();
+  }
+  void ShowJob(const QString& text, std::int64_t, std::int64_t, bool) override { job = text; }
+  void HideJob() override { job.clear(); }
+  void TellJobEnd(const QString& text) override {
+    job.clear();
+    jobEnd = text;
   }
 
  private:

@@ -25,6 +25,7 @@
 #include "companions/log_list/log_list_window.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
+#include "mainform/widgets/job_status_line.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_result.h"
@@ -104,6 +105,33 @@ brevlin::test::ModalDriver::Answer PressInBox(QMessageBox::StandardButton button
     box->button(button)->click();
     return true;
   };
+}
+
+// Clicks the message box's button that reads `text`, noting the box's text.
+brevlin::test::ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr) {
+  return [text, boxText](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr)
+      return false;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove('&') == text) {
+        if (boxText != nullptr)
+          *boxText = box->text();
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+// A list long enough that planning it takes far longer than a batch of results (also under
+// valgrind): thin boards make each log some thousand boards.
+QByteArray LongList(int logs) {
+  QByteArray list = "name,diameter,length,board_thick,cant_width\n";
+  for (int i = 0; i < logs; ++i)
+    list += "Log " + QByteArray::number(i) + "," + QByteArray::number(36 + i % 6) + ",12,0.02,0\n";
+  return list;
 }
 
 // Closes the dialog of the given class, unanswered.
@@ -274,6 +302,7 @@ class LogListWindowTest : public QObject {
     window->PlanAll();
     QTRY_VERIFY_WITH_TIMEOUT(model->PlannedRows() > 0, 60000);
     QVERIFY(window->CancelButton()->isVisible());
+    QVERIFY(form->JobLine()->isHidden());  // the list's own bar shows it
     QVERIFY(!window->PlanAllButton()->isEnabled());
     brevlin::test::ClickWidget(window->CancelButton());
     QVERIFY(WaitForRun(window));
@@ -687,6 +716,74 @@ class LogListWindowTest : public QObject {
     MakeActive(window);
     QTest::keyClick(window->Table(), Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!window->isVisible());
+  }
+
+  // A job goes on with the window closed: its progress and Cancel are in the main window's status
+  // bar, quitting asks first, and its end is said there with the file's name.
+  void AJobWithItsWindowClosedStaysInTheStatusBar() {
+    auto form = brevlin::test::ShownForm();
+    brevlin::JobStatusLine* line = form->JobLine();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "long.csv", LongList(20000)));
+    window->PlanAll();
+    QVERIFY(line->isHidden());
+    MakeActive(window);
+    QTest::keyClick(window->Table(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->Text()->text(), QString("Planning long.csv"));
+    QVERIFY(line->Progress()->isVisible());
+    QVERIFY(line->CancelButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(line->Progress()->value() > 0, 60000);
+
+    // Quitting asks; kept working, nothing stops.
+    brevlin::test::ModalDriver answers;
+    QString asked;
+    answers.Then(PressNamed("Keep working", &asked));
+    QVERIFY(!form->close());
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(asked, QString("Planning long.csv is not done yet."));
+    QVERIFY(form->isVisible());
+    QVERIFY(window->Planning());
+
+    // Shown again, the window has the job back; closed, the status bar again.
+    window->show();
+    QVERIFY(line->isHidden());
+    window->close();
+    QVERIFY(line->Progress()->isVisible());
+    brevlin::test::ClickWidget(line->CancelButton());
+    QVERIFY(WaitForRun(window));
+    QCOMPARE(line->Text()->text(), QString("Planning long.csv: cancelled"));
+    QVERIFY(!line->Progress()->isVisible() && !line->CancelButton()->isVisible());
+
+    // Cancelled from the question, the program quits.
+    window->PlanAll();
+    answers.Then(PressNamed("Cancel the job and quit"));
+    QVERIFY(form->close());
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(WaitForRun(window));
+  }
+
+  // The end of the sheets' job, done or failed, names the file, with the window open too.
+  void TheEndOfAJobNamesItsFile() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("sheets.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QCOMPARE(form->JobLine()->Text()->text(), QString("Writing sheets.pdf: done"));
+    QVERIFY(!form->JobLine()->Progress()->isVisible());
+    answers.Then(TypeFileName(dir_.filePath("gone/sheets.pdf")));
+    answers.Then(PressInBox(QMessageBox::Ok));
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(form->JobLine()->Text()->text().startsWith("Writing sheets.pdf: failed (Unable to "
+                                                        "write to "),
+             qPrintable(form->JobLine()->Text()->text()));
   }
 
   // The totals line is cut to the room it has, with the whole line in its tooltip: a long line
