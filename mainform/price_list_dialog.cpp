@@ -1,8 +1,10 @@
 #include "mainform/price_list_dialog.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -27,7 +30,25 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"};
+// The table's columns, in the file's order: their titles, and what each holds with its column
+// of the file (the header tooltips).
+struct PriceColumn {
+  const char* title;
+  const char* tip;
+};
+const PriceColumn kColumns[] = {
+    {"Item", "board, cant or log (the file's item column)"},
+    {"Thickness (in)", "a board's thickness in inches (thickness)"},
+    {"Least width (in)", "the narrowest board the price is for; empty: every width (min_width)"},
+    {"Price",
+     "a board or the cant: a board foot's price; the log: a thousand board feet's "
+     "(price)"},
+    {"Log rule", "the log's rule: doyle, scribner, international-1/4 or international-1/8 (rule)"},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+// The table's rows are numbered from 1, under the file's header line.
+constexpr int kFirstRowLine = 2;
 
 // The table's rows of a list, in the order of its file.
 std::vector<QStringList> RowsOf(const PriceList& list) {
@@ -61,14 +82,19 @@ std::string CsvCell(const QString& cell) {
 PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     : QDialog(parent),
       place_(place),
-      table_(new QTableWidget(0, static_cast<int>(kColumns.size()))),
+      table_(new QTableWidget(0, kColumnCount)),
       error_(new QLabel) {
   setWindowTitle(tr("Prices"));
   setObjectName("PriceListDialog");
   table_->setObjectName("PriceTable");
-  table_->setHorizontalHeaderLabels(kColumns);
+  table_->setAccessibleName(tr("Prices"));
+  for (int c = 0; c < kColumnCount; ++c) {
+    auto* title = new QTableWidgetItem(tr(kColumns[c].title));
+    title->setToolTip(tr(kColumns[c].tip));
+    table_->setHorizontalHeaderItem(c, title);
+  }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->verticalHeader()->setToolTip(tr("The line of the price file"));
+  table_->verticalHeader()->setToolTip(tr("The row, as a message names it"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   error_->setObjectName("PriceErrorLabel");
   error_->setWordWrap(true);
@@ -114,6 +140,43 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     AddRow({"log", "", "", "", "doyle"});
   }
   resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+  connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
+  edited_ = false;  // the rows above are the file's
+}
+
+// Esc and the close box would drop the edits unseen: they ask first. Cancel drops them.
+void PriceListDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel) && !MayDropEdits())
+    return;
+  QDialog::keyPressEvent(event);
+}
+
+void PriceListDialog::closeEvent(QCloseEvent* event) {
+  if (!MayDropEdits()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+bool PriceListDialog::MayDropEdits() {
+  if (!edited_ || result() == QDialog::Accepted)
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Prices"),
+                  tr("The prices have changes that are not saved."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setInformativeText(tr("Save them before they are lost?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      Save();
+      return false;  // saved, the dialog is accepted; refused, it stays open with the message
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PriceListDialog::AddRow(const QStringList& cells) {
@@ -122,6 +185,7 @@ void PriceListDialog::AddRow(const QStringList& cells) {
   for (int c = 0; c < table_->columnCount(); ++c)
     table_->setItem(row, c, new QTableWidgetItem(cells.value(c)));
   NumberRows();
+  edited_ = true;
   if (cells.isEmpty())
     table_->setCurrentCell(row, 0);
 }
@@ -134,15 +198,25 @@ void PriceListDialog::RemoveSelectedRows() {
     rows.insert(table_->currentRow());
   for (auto row = rows.rbegin(); row != rows.rend(); ++row)
     table_->removeRow(*row);
+  edited_ = edited_ || !rows.empty();
   NumberRows();
 }
 
-// Each row headed with its line in the text Save reads, so that "Line N" points at it.
 void PriceListDialog::NumberRows() {
-  QStringList lines;
+  QStringList numbers;
   for (int r = 0; r < table_->rowCount(); ++r)
-    lines << QString::number(r + 2);  // the header is line 1
-  table_->setVerticalHeaderLabels(lines);
+    numbers << QString::number(r + 1);
+  table_->setVerticalHeaderLabels(numbers);
+}
+
+// The reader counts the lines of the text Save reads, the header first; the table, its rows.
+QString PriceListDialog::RowMessage(const QString& message) {
+  static const QRegularExpression line("^Line (\\d+):");
+  const QRegularExpressionMatch match = line.match(message);
+  if (!match.hasMatch())
+    return message;
+  const int row = match.captured(1).toInt() - kFirstRowLine + 1;
+  return tr("Row %1:").arg(row) + message.mid(match.capturedLength());
 }
 
 std::string PriceListDialog::TableText() const {
@@ -162,11 +236,11 @@ std::string PriceListDialog::TableText() const {
   return text;
 }
 
-// The row a "Line N: ..." message is about, selected, so that the user sees which it is.
+// The row a "Row N: ..." message is about, selected, so that the user sees which it is.
 void PriceListDialog::SelectRowOf(const QString& message) {
-  static const QRegularExpression line("^Line (\\d+):");
-  const QRegularExpressionMatch match = line.match(message);
-  const int row = match.hasMatch() ? match.captured(1).toInt() - 2 : -1;
+  static const QRegularExpression rowNumber("^Row (\\d+):");
+  const QRegularExpressionMatch match = rowNumber.match(message);
+  const int row = match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
   if (row >= 0 && row < table_->rowCount())
     table_->selectRow(row);
 }
@@ -186,7 +260,7 @@ void PriceListDialog::Save() {
     }
     SavePriceList(place_.Write, list);
   } catch (const Error& e) {
-    error_->setText(Q(e.what()));
+    error_->setText(RowMessage(Q(e.what())));
     error_->show();
     SelectRowOf(error_->text());
     return;

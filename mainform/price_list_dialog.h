@@ -17,8 +17,9 @@ class MainWindowLink;
 // The sawyer's price list as a table to edit: one row per price (item, thickness, min_width,
 // price, rule, as in the price file), rows added and removed, Save or Cancel. Save reads the
 // table as the price file would be read and writes the list whole to place.Write; a row the
-// reader refuses shows its message ("Line 3: ..."; the table's row headers are those lines) and
-// the dialog stays open with nothing written. Cancel writes nothing.
+// reader refuses shows its message ("Row 2: ...", the rows numbered from 1) and the dialog stays
+// open with nothing written. Cancel writes nothing; Esc and the close box ask first when the
+// table was edited.
 class PriceListDialog : public QDialog {
   Q_OBJECT
 
@@ -36,14 +37,23 @@ class PriceListDialog : public QDialog {
   // stays open.
   void Save();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Asks Save, Discard or Cancel when the table was edited; true when the dialog may go.
+  bool MayDropEdits();
   void NumberRows();
+  // A reader's "Line N: ..." as the row of the table it is about: "Row N-1: ...".
+  static QString RowMessage(const QString& message);
   void SelectRowOf(const QString& message);
   std::string TableText() const;
 
   PriceFilePlace place_;
   QTableWidget* table_;
   QLabel* error_;
+  bool edited_ = false;
 };
 
 // Opens the dialog on the price list beside the link's case file; after a save the link tells

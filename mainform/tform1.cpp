@@ -31,6 +31,7 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_text.h"
 #include "mainform/model/input_check.h"
+#include "mainform/model/input_hint.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
 #include "mainform/price_list_dialog.h"
@@ -292,7 +293,9 @@ void TForm1::MarkInput(QLineEdit* box, InputBox which) {
     marked.setColor(QPalette::Base, kMarkedBox);
     box->setPalette(marked);
   }
-  box->setToolTip(QString::fromStdString(check.note));
+  // What the box holds first; below it, what is wrong with the text.
+  const std::string hint = InputHint(which);
+  box->setToolTip(QString::fromStdString(check.note.empty() ? hint : hint + '\n' + check.note));
   box->setProperty("inputCheck", static_cast<int>(check.kind));
 }
 

@@ -91,6 +91,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
       cancel_(Button(tr("Cancel"), "LogListCancelBtn")),
       poll_(new QTimer(this)) {
   table_->setObjectName("LogListTable");
+  table_->setAccessibleName(tr("Logs"));
   table_->setModel(model_);
   table_->setEditTriggers(kEditTriggers);
   table_->setWordWrap(false);

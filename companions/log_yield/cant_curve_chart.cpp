@@ -42,6 +42,7 @@ CantCurveChart::CantCurveChart(QWidget* parent)
       y_(new QValueAxis) {
   QChart* chart = this->chart();
   chart->setTitle(tr("Total with the cant by cant width"));
+  setAccessibleName(chart->title());
   chart->legend()->hide();
   x_->setTitleText(tr("Cant width (in)"));
   y_->setTitleText(tr("Board feet"));

@@ -58,6 +58,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
       curve_(new CantCurveChart),
       value_(new PatternValuePanel) {
   setWindowTitle(tr("Log yield"));
+  tally_->setAccessibleName(tr("Yield of the log"));
+  scale_->setAccessibleName(tr("Scale by the log rules"));
   length_->setObjectName("YieldLengthEdt");
   error_->setObjectName("YieldErrorLabel");
   error_->setWordWrap(true);

@@ -41,6 +41,8 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
           "BestPatterns")),
       gain_(new QLabel) {
   note_->setObjectName("PriceNote");
+  value_->setAccessibleName(tr("Value at the prices"));
+  best_->setAccessibleName(tr("Best patterns"));
   edit_->setObjectName("EditPricesBtn");
   connect(edit_, &QPushButton::clicked, this, &PatternValuePanel::EditPricesClicked);
   note_->setWordWrap(true);

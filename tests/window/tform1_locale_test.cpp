@@ -44,14 +44,16 @@ class TForm1LocaleTest : public QObject {
     if (QLocale::system().decimalPoint() != QStringLiteral(","))
       QSKIP("run under LC_ALL=de_DE.UTF-8");
     auto form = brevlin::test::ShownForm();
+    const QString thickHint = form->ThickEdt->toolTip();
     form->ThickEdt->setText("0.25");
-    QCOMPARE(
-        form->ThickEdt->toolTip(),
-        QString("\"0.25\" is no number (the decimal separator is ','): the default 1 is used."));
+    QCOMPARE(form->ThickEdt->toolTip(),
+             thickHint +
+                 "\n\"0.25\" is no number (the decimal separator is ','): the default 1 "
+                 "is used.");
     form->BladeEdt->setText("");
-    QCOMPARE(form->BladeEdt->toolTip(), QString("The box is empty: the default 0,045 is used."));
+    QVERIFY(form->BladeEdt->toolTip().endsWith("\nThe box is empty: the default 0,045 is used."));
     form->ThickEdt->setText("0,25");
-    QCOMPARE(form->ThickEdt->toolTip(), QString());
+    QCOMPARE(form->ThickEdt->toolTip(), thickHint);
   }
 
   // What a box shows at start is what is planned, not the default its point text would give.
