@@ -16,10 +16,14 @@
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/prices/price_file_place.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
 namespace {
+
+// The user's settings' name of the cut sheet's file dialog.
+const QString kSheetFolder = QStringLiteral("CutSheetPdf");
 
 // The documents folder, or the home folder where there is none.
 QString FirstFolder() {
@@ -47,7 +51,7 @@ CutSheetActions::CutSheetActions(MainWindowLink& link)
       print_(new QAction(tr("&Print cut sheet..."), window_)),
       save_(new QAction(tr("Save cut sheet as P&DF..."), window_)),
       actions_{print_, save_},
-      lastFolder_(FirstFolder()) {
+      lastFolder_(KeptFolder(kSheetFolder, FirstFolder())) {
   print_->setObjectName("PrintCutSheetAct");
   save_->setObjectName("SaveCutSheetAct");
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -143,6 +147,7 @@ void CutSheetActions::SavePdf() {
       return;
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();
+    KeepFolderOf(kSheetFolder, path);
     WriteCutSheetPdf(sheet, QFile::encodeName(path).toStdString(), LocalePaperSize());
   });
 }

@@ -48,6 +48,7 @@
 #include "utils/qt/reflow_memo_text.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/system_decimal_separator.h"
+#include "utils/qt/user_settings.h"
 
 #ifndef BREVLIN_LINK_ADDRESS
 #error "BREVLIN_LINK_ADDRESS, the address the link line opens, comes from the build"
@@ -58,6 +59,7 @@ namespace brevlin {
 namespace {
 
 constexpr int kFaceFontPoints = 14;
+const QString kWindowSettings = QStringLiteral("MainWindow");
 const QColor kMarkedBox(255, 214, 214);  // a box whose text the planner does not take as typed
 
 std::string Text(const QLineEdit* edit) {
@@ -82,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
   BuildMenus();
   ConnectInputChecks();
   PlaceOnScreen();
+  RestoreWindowPlace(kWindowSettings, *this);  // where the last run left it, on a screen still
   BladeEdt->setFocus();
 }
 
@@ -385,6 +388,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Close && event->isAccepted())
+    KeepWindowPlace(kWindowSettings, *this);
   // The frame is known once the window shows; it must fit on the screen too.
   if (!placed_ && event->type() == QEvent::Show) {
     placed_ = true;

@@ -42,6 +42,7 @@
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -53,6 +54,13 @@ constexpr int kPollMs = 100;
 constexpr int kWidth = 1240;  // cut to the screen where it is smaller
 constexpr int kHeight = 600;
 constexpr int kRowPadding = 8;
+
+// The user's settings' names of the window and of its file dialogs.
+const QString kSettings = QStringLiteral("LogList");
+const QString kOpenFolder = QStringLiteral("OpenLogList");
+const QString kSaveFolder = QStringLiteral("SaveLogList");
+const QString kPdfFolder = QStringLiteral("LogListPdf");
+const QString kOrderFolder = QStringLiteral("Order");
 
 constexpr QAbstractItemView::EditTriggers kEditTriggers = QAbstractItemView::EditKeyPressed |
                                                           QAbstractItemView::AnyKeyPressed |
@@ -124,6 +132,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   BuildRowActions();
   BuildWindowActions();
   resize(kWidth, kHeight);
+  RestoreWindowPlace(kSettings, *this, true);  // placed beside the main window each run
   folder_ = QDir::homePath();
   ShowTitle();
 
@@ -234,11 +243,13 @@ void LogListWindow::BuildWindowActions() {
 void LogListWindow::Open() {
   if (Busy() || !MayDropRows())
     return;
-  QFileDialog dialog(this, tr("Open log list"), folder_, tr("Log lists (*.csv);;All files (*)"));
+  QFileDialog dialog(this, tr("Open log list"), KeptFolder(kOpenFolder, folder_),
+                     tr("Log lists (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
+  KeepFolderOf(kOpenFolder, dialog.selectedFiles().constFirst());
   StartOpening(dialog.selectedFiles().constFirst());
 }
 
@@ -300,12 +311,14 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
 bool LogListWindow::SaveAs() {
   bool saved = false;
   RunHandler(this, [this, &saved] {
-    QFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"));
+    const QString folder = path_.isEmpty() ? KeptFolder(kSaveFolder, folder_) : folder_;
+    QFileDialog dialog(this, tr("Save log list"), folder, tr("Log lists (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("logs.csv")) : path_);
+    dialog.selectFile(path_.isEmpty() ? QDir(folder).filePath(tr("logs.csv")) : path_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return;
+    KeepFolderOf(kSaveFolder, dialog.selectedFiles().constFirst());
     SaveFile(dialog.selectedFiles().constFirst());
     saved = true;
   });
@@ -372,6 +385,7 @@ void LogListWindow::showEvent(QShowEvent* event) {
 
 void LogListWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  KeepWindowPlace(kSettings, *this, true);
   ReportJob();
 }
 
@@ -672,14 +686,16 @@ void LogListWindow::PrintAll() {
 void LogListWindow::SaveAllPdf() {
   if (Busy() || model_->rowCount() == 0)
     return;
-  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
+  const QString folder = KeptFolder(kPdfFolder, folder_);
+  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder, tr("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
   const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
-  dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
+  dialog.selectFile(QDir(folder).filePath(name + ".pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   const QString path = dialog.selectedFiles().constFirst();
+  KeepFolderOf(kPdfFolder, path);
   folder_ = QFileInfo(path).absolutePath();
   NameJob(tr("Writing %1").arg(QFileInfo(path).fileName()));
   WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
@@ -692,11 +708,13 @@ void LogListWindow::SaveAllPdf() {
 void LogListWindow::FillOrder() {
   if (Busy() || model_->rowCount() == 0)
     return;
-  QFileDialog dialog(this, tr("Fill an order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  QFileDialog dialog(this, tr("Fill an order"), KeptFolder(kOrderFolder, folder_),
+                     tr("Order files (*.csv);;All files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   const QString path = dialog.selectedFiles().constFirst();
+  KeepFolderOf(kOrderFolder, path);
   folder_ = QFileInfo(path).absolutePath();
   StartFilling(path);
 }

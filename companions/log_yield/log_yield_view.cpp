@@ -26,6 +26,7 @@
 #include "sawlog/yield/yield_table.h"
 #include "utils/errors.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -34,6 +35,7 @@ namespace {
 constexpr int kChartWidth = 560;
 constexpr int kChartHeight = 300;
 constexpr int kTablesWidth = 420;
+const QString kSettings = QStringLiteral("LogYield");  // the user's settings' name of the view
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -84,6 +86,7 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   whole->setContentsMargins(0, 0, 0, 0);
   whole->addWidget(scroller);
   resize(content->sizeHint());
+  RestoreWindowPlace(kSettings, *this, true);  // placed beside the main window each run
 
   // One length: this box edits it, and shows it when it changes elsewhere.
   connect(length_, &QLineEdit::textChanged, this,
@@ -125,6 +128,11 @@ QWidget* LogYieldView::BuildTables() {
   column->addWidget(value_);
   column->addStretch(1);
   return tables;
+}
+
+void LogYieldView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  KeepWindowPlace(kSettings, *this, true);
 }
 
 void LogYieldView::showEvent(QShowEvent* event) {
