@@ -62,6 +62,8 @@ class MainWindowLink : public QObject {
  signals:
   // "Saw it!", a face tab or Enter has planned, or tried to.
   void Planned();
+  // The text of an input box has changed.
+  void InputsChanged();
   // A stored case was loaded into the boxes.
   void Loaded();
   void LogLengthChanged();

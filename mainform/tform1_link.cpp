@@ -14,6 +14,8 @@ TForm1Link::TForm1Link(TForm1& form) : form_(form) {
   connect(&form, &TForm1::Loaded, this, &MainWindowLink::Loaded);
   connect(form.LogLengthEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
   connect(form.JobLine(), &JobStatusLine::CancelClicked, this, &MainWindowLink::JobCancelClicked);
+  for (const InputField& field : kInputFields)
+    connect(form.BoxOf(field.box), &QLineEdit::textChanged, this, &MainWindowLink::InputsChanged);
 }
 
 QWidget* TForm1Link::Window() const {

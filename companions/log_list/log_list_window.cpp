@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -21,10 +23,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
+#include "companions/log_list/log_list_edits.h"
 #include "companions/log_list/log_list_load.h"
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_plan_run.h"
@@ -94,9 +98,11 @@ LogListWindow::LogListWindow(MainWindowLink& form)
       model_(new LogListModel(form.DecimalSeparator(), this)),
       table_(new QTableView),
       notice_(new QLabel),
+      rowError_(new QLabel),
       totals_(new QLabel),
       progress_(new QProgressBar),
       cancel_(Button(tr("Cancel"), "LogListCancelBtn")),
+      edits_(new QUndoStack(this)),
       poll_(new QTimer(this)) {
   table_->setObjectName("LogListTable");
   table_->setAccessibleName(tr("Logs"));
@@ -110,6 +116,11 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   notice_->setObjectName("LogListNotice");
   notice_->setWordWrap(true);
   notice_->hide();
+  rowError_->setObjectName("LogListRowError");
+  rowError_->setWordWrap(true);
+  rowError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  rowError_->setStyleSheet("color: #b00000");
+  rowError_->hide();
   totals_->setObjectName("LogListTotals");
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Cut to the room it has: a long line never widens the window.
@@ -125,17 +136,36 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   bottom->addWidget(progress_);
   bottom->addWidget(cancel_);
   auto* column = new QVBoxLayout(this);
+  BuildRowActions();
+  column->setMenuBar(BuildMenus());
   column->addWidget(BuildButtons());
   column->addWidget(table_, 1);
+  column->addWidget(rowError_);
   column->addWidget(notice_);
   column->addLayout(bottom);
-  BuildRowActions();
   BuildWindowActions();
   resize(kWidth, kHeight);
   RestoreWindowPlace(kSettings, *this, true);  // placed beside the main window each run
   folder_ = QDir::homePath();
   ShowTitle();
 
+  connect(model_, &LogListModel::CellEdited, this,
+          [this](int row, int column, const QString& before, const QString& after) {
+            edits_->push(new CellEditCommand(*model_, row, column, before, after));
+          });
+  connect(edits_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    if (clean)
+      SetModified(false);
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &LogListWindow::ShowRowError);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &LogListWindow::ShowRowError);
+  connect(model_, &QAbstractItemModel::modelReset, this, &LogListWindow::ShowRowError);
+  // Rows planned with the main window's boxes for their empty cells show whether they still
+  // agree with them.
+  model_->SetCurrentInputs(form_.Inputs());
+  connect(&form_, &MainWindowLink::InputsChanged, this,
+          [this] { model_->SetCurrentInputs(form_.Inputs()); });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
@@ -150,6 +180,11 @@ LogListWindow::LogListWindow(MainWindowLink& form)
 }
 
 LogListWindow::~LogListWindow() {
+  // The children go after this window's members: what they signal as they go (the undo stack's
+  // clean state, the model's rows) finds no window to show it.
+  edits_->disconnect(this);
+  model_->disconnect(this);
+  table_->selectionModel()->disconnect(this);
   // The workers stop before the table and the printer go.
   delete run_;
   delete task_;
@@ -163,7 +198,7 @@ QWidget* LogListWindow::BuildButtons() {
   planAll_ = Button(tr("&Plan all"), "LogListPlanAllBtn");
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
-  fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  fillOrder_ = Button(tr("&Fill order..."), "LogListFillOrderBtn");
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
@@ -191,19 +226,58 @@ QWidget* LogListWindow::BuildButtons() {
   return buttons;
 }
 
-// Insert and Delete on the table, unless a cell is being edited; also its context menu.
+// Insert anywhere in the window, also in a new list whose empty table has no row to focus;
+// Delete on the table, unless a cell is being edited; both also on the table's context menu.
 void LogListWindow::BuildRowActions() {
-  insertAct_ = new QAction(tr("Add row"), table_);
-  deleteAct_ = new QAction(tr("Remove rows"), table_);
+  insertAct_ = new QAction(tr("&Add row"), this);
+  deleteAct_ = new QAction(tr("&Remove rows"), table_);
   insertAct_->setShortcut(QKeySequence(Qt::Key_Insert));
   deleteAct_->setShortcut(QKeySequence(Qt::Key_Delete));
-  for (QAction* action : {insertAct_, deleteAct_}) {
-    action->setShortcutContext(Qt::WidgetShortcut);
-    table_->addAction(action);
-  }
+  insertAct_->setShortcutContext(Qt::WindowShortcut);
+  deleteAct_->setShortcutContext(Qt::WidgetShortcut);
+  addAction(insertAct_);
+  table_->addAction(insertAct_);
+  table_->addAction(deleteAct_);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(insertAct_, &QAction::triggered, this, &LogListWindow::AddRow);
+  connect(insertAct_, &QAction::triggered, this, [this] {
+    // A cell's editor sits in the table's viewport; Insert there belongs to the cell.
+    if (!table_->viewport()->isAncestorOf(QApplication::focusWidget()))
+      AddRow();
+  });
   connect(deleteAct_, &QAction::triggered, this, &LogListWindow::RemoveRows);
+}
+
+// The Edit menu: the list's undo and redo (a cell being edited keeps its own), the row actions.
+QWidget* LogListWindow::BuildMenus() {
+  auto* bar = new QMenuBar;
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  undoAct_ = edits_->createUndoAction(this, tr("&Undo"));
+  redoAct_ = edits_->createRedoAction(this, tr("Re&do"));
+  undoAct_->setObjectName("LogListUndoAct");
+  redoAct_->setObjectName("LogListRedoAct");
+  undoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAct_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* action : {undoAct_, redoAct_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  edit->addAction(undoAct_);
+  edit->addAction(redoAct_);
+  edit->addSeparator();
+  edit->addAction(insertAct_);
+  edit->addAction(deleteAct_);
+  return bar;
+}
+
+void LogListWindow::ShowRowError() {
+  const QModelIndex current = table_->currentIndex();
+  const QString error = current.isValid()
+                            ? model_->index(current.row(), LogListModel::kError).data().toString()
+                            : QString();
+  rowError_->setText(error.isEmpty() ? QString()
+                                     : tr("Row %1: %2").arg(current.row() + 1).arg(error));
+  rowError_->setVisible(!error.isEmpty());
 }
 
 // The keys of a document window: Esc and Ctrl+W close it (Esc in a cell's editor drops the
@@ -291,6 +365,7 @@ void LogListWindow::StartOpening(const QString& path) {
 
 void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
   model_->SetItems(std::move(list.items));
+  edits_->clear();  // the edits were of the rows before
   // A row error is known without planning.
   const SawInputs current = form_.Inputs();
   const LogPlanSettings settings = Settings();
@@ -329,6 +404,7 @@ void LogListWindow::SaveFile(const QString& path) {
   WriteOutputFile(Bytes(path), LogListSaveText(*model_));
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
+  edits_->setClean();
   SetModified(false);
 }
 
@@ -415,7 +491,9 @@ void LogListWindow::AddRow() {
     return;
   const QModelIndex current = table_->currentIndex();
   const int row = current.isValid() ? current.row() + 1 : model_->rowCount();
-  model_->insertRows(row, 1);
+  if (!model_->insertRows(row, 1))
+    return;
+  edits_->push(new AddRowsCommand(*model_, row, 1));
   table_->setCurrentIndex(model_->index(row, LogListModel::kName));
   table_->setFocus();
   ShowTotals();
@@ -429,13 +507,9 @@ void LogListWindow::RemoveRows() {
     rows.insert(index.row());
   if (rows.empty() && table_->currentIndex().isValid())
     rows.insert(table_->currentIndex().row());
-  // From the bottom up, a run of neighbours at a time, so the rows above keep their numbers.
-  for (auto it = rows.rbegin(); it != rows.rend();) {
-    int first = *it, count = 1;
-    for (++it; it != rows.rend() && *it == first - 1; ++it, ++count)
-      first = *it;
-    model_->removeRows(first, count);
-  }
+  if (rows.empty())
+    return;
+  edits_->push(new RemoveRowsCommand(*model_, std::vector<int>(rows.begin(), rows.end())));
   ShowTotals();
 }
 
@@ -526,6 +600,9 @@ void LogListWindow::SetBusy(bool busy) {
     control->setEnabled(!busy);
   insertAct_->setEnabled(!busy);
   deleteAct_->setEnabled(!busy);
+  // The rows are locked meanwhile: an undone edit would be lost.
+  undoAct_->setEnabled(!busy && edits_->canUndo());
+  redoAct_->setEnabled(!busy && edits_->canRedo());
   table_->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers : kEditTriggers);
   progress_->setVisible(busy);
   cancel_->setVisible(busy);

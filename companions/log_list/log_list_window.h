@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QUndoStack;
 
 namespace brevlin {
 
@@ -97,6 +98,10 @@ class LogListWindow : public QWidget {
   QPushButton* PlanAllButton() const { return planAll_; }
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* FillOrderButton() const { return fillOrder_; }
+  // The current row's error in full, under the table.
+  QLabel* RowErrorLabel() const { return rowError_; }
+  // The list's edits: cells typed, rows added and removed (Edit menu, Ctrl+Z, Ctrl+Shift+Z).
+  QUndoStack* Edits() const { return edits_; }
 
  signals:
   // A Plan all has ended, done or cancelled; its results are in the table.
@@ -117,6 +122,8 @@ class LogListWindow : public QWidget {
   QWidget* BuildButtons();
   void BuildRowActions();
   void BuildWindowActions();
+  QWidget* BuildMenus();
+  void ShowRowError();
   void Open();
   bool SaveAs();
   void AddRow();
@@ -153,6 +160,7 @@ class LogListWindow : public QWidget {
   LogListModel* model_;
   QTableView* table_;
   QLabel* notice_;
+  QLabel* rowError_;
   QLabel* totals_;
   QString totalsText_;
   QProgressBar* progress_;
@@ -167,6 +175,9 @@ class LogListWindow : public QWidget {
   QPushButton* fillOrder_ = nullptr;
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
+  QUndoStack* edits_;
+  QAction* undoAct_ = nullptr;
+  QAction* redoAct_ = nullptr;
   LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
   LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
   std::function<void()> afterRun_;     // what waits for the Plan all to end whole

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "companions/log_list/log_list_model.h"
@@ -716,6 +718,141 @@ class LogListWindowTest : public QObject {
     MakeActive(window);
     QTest::keyClick(window->Table(), Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!window->isVisible());
+  }
+
+  // A row whose empty cells took the main window's boxes is marked once those boxes change, until
+  // it is planned again; a row that took none stays as it is.
+  void RowsPlannedWithOtherBoxesAreMarked() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "boxes.csv",
+                               "name,diameter,length,board_thick,blade_thick,min_board_width,"
+                               "min_blade_height,cant_width\n"
+                               "Own,20,16,1,0.125,3,1,8\nTaken,20,16,,,,,\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    const auto italic = [model](int row) {
+      return model->index(row, LogListModel::kTally).data(Qt::FontRole).value<QFont>().italic();
+    };
+    QVERIFY(!model->Stale(0) && !model->Stale(1) && !italic(1));
+    form->ThickEdt->setText("2");
+    QVERIFY(!model->Stale(0));
+    QVERIFY(model->Stale(1));
+    QVERIFY(italic(1));
+    QVERIFY(model->index(1, LogListModel::kBoards)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("Planned with the main window's values before their change"));
+    form->ThickEdt->setText("1.0");  // as planned again
+    QVERIFY(!model->Stale(1));
+    form->CantwEdt->setText("6");
+    QVERIFY(model->Stale(1));
+    window->PlanAll();
+    WaitForRun(window);
+    QVERIFY(!model->Stale(1));
+  }
+
+  // A bad row's cells at fault are marked, and its message is shown whole under the table.
+  void ABadRowMarksItsCellsAndShowsItsMessage() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "bad.csv",
+                               "name,diameter,length,cant_width,min_blade_height\n"
+                               "Oak,20,16,,\n,x,41,,\nAsh,20,8,0,-0.5\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    const auto marked = [model](int row) {
+      QString cells;
+      for (int column = 0; column < LogListModel::kBoards; ++column)
+        cells += model->index(row, column).data(Qt::BackgroundRole).isValid() ? 'X' : '.';
+      return cells;
+    };
+    QCOMPARE(marked(0), QString("........"));
+    QCOMPARE(marked(1), QString("XXX....."));  // name, diameter, length
+    QCOMPARE(marked(2), QString("......X."));  // the likely cause: the blade above the bed
+    QVERIFY(window->RowErrorLabel()->isHidden());
+    window->Table()->setCurrentIndex(model->index(1, LogListModel::kName));
+    QVERIFY(!window->RowErrorLabel()->isHidden());
+    QVERIFY2(window->RowErrorLabel()->text().startsWith(
+                 "Row 2: Line 3: The name is missing; The diameter cell is not a number"),
+             qPrintable(window->RowErrorLabel()->text()));
+    QVERIFY(window->RowErrorLabel()->text().contains("not \"41\""));
+    window->Table()->setCurrentIndex(model->index(0, LogListModel::kName));
+    QVERIFY(window->RowErrorLabel()->isHidden());
+  }
+
+  // Cells typed, rows added and rows removed come back with Undo (Ctrl+Z) and go again with Redo
+  // (Ctrl+Shift+Z), also from the Edit menu; Insert adds a row to a new empty list.
+  void EditsAreUndoneAndRedone() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    MakeActive(window);
+    QAbstractItemModel* model = window->Model();
+    QTest::keyClick(window, Qt::Key_Insert);
+    QCOMPARE(model->rowCount(), 1);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    QVERIFY(!window->Edits()->canUndo());  // the rows before the file are gone for good
+    QTableView* table = window->Table();
+    table->setFocus();
+    QVERIFY(model->setData(model->index(0, LogListModel::kName), "Maple"));
+    table->setCurrentIndex(model->index(1, 0));
+    table->selectRow(1);
+    table->selectionModel()->select(model->index(3, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(Cells(model, 1, 0, 0), QString("Ash"));
+    table->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Insert);
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(window->isWindowModified());
+
+    const auto names = [model] {
+      QStringList all;
+      for (int row = 0; row < model->rowCount(); ++row)
+        all << Cells(model, row, 0, 0);
+      return all.join(',');
+    };
+    QCOMPARE(names(), QString("Maple,,Ash"));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Maple,Ash"));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Maple,,Ash,Elm"));  // the removed rows where they were
+    QCOMPARE(Results(model, 1), QString("||||||||Line 3: The name is missing"));  // kept whole
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Oak,,Ash,Elm"));
+    QVERIFY(!window->isWindowModified());  // back as opened
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(names(), QString("Maple,,Ash,Elm"));
+    QVERIFY(window->isWindowModified());
+    QAction* redo = window->findChild<QAction*>("LogListRedoAct");
+    QVERIFY(redo != nullptr && redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(names(), QString("Maple,Ash"));
+
+    // The Edit menu holds them; each of the window's mnemonics is on one control only.
+    QStringList edit;
+    QStringList texts;
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+      texts << menu->title();
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+          edit << action->text().remove('&').section(' ', 0, 0);
+    }
+    QCOMPARE(edit, QStringList({"Undo", "Redo", "Add", "Remove"}));
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+      if (!button->text().isEmpty())
+        texts << button->text();
+    QSet<QString> letters;
+    for (const QString& text : texts) {
+      const QString letter = QKeySequence::mnemonic(text).toString();
+      if (letter.isEmpty())
+        continue;
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+    }
   }
 
   // A job goes on with the window closed: its progress and Cancel are in the main window's status
