@@ -21,6 +21,7 @@
 #include "mainform/main_window_link.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/posix_file_system.h"
+#include "utils/qt/system_decimal_separator.h"
 
 namespace brevlin {
 
@@ -50,16 +51,24 @@ constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 // The table's rows are numbered from 1, under the file's header line.
 constexpr int kFirstRowLine = 2;
 
+// The columns of numbers: the file writes them with a point, the table with the user's
+// separator.
+bool NumberColumn(int column) {
+  return column >= 1 && column <= 3;
+}
+
 // The table's rows of a list, in the order of its file.
-std::vector<QStringList> RowsOf(const PriceList& list) {
+std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
+  const auto number = [separator](Extended value) {
+    return Q(PriceNumberText(value)).replace(QLatin1Char('.'), QLatin1Char(separator));
+  };
   std::vector<QStringList> rows;
   for (const BoardPrice& board : list.Boards())
-    rows.push_back({"board", Q(PriceNumberText(board.Thickness)),
-                    board.MinWidth == Extended(0) ? QString() : Q(PriceNumberText(board.MinWidth)),
-                    Q(PriceNumberText(board.PerBoardFoot)), QString()});
-  rows.push_back({"cant", {}, {}, Q(PriceNumberText(list.CantPerBoardFoot())), {}});
-  rows.push_back(
-      {"log", {}, {}, Q(PriceNumberText(list.Log().PerThousand)), Q(LogRuleKey(list.Log().Rule))});
+    rows.push_back({"board", number(board.Thickness),
+                    board.MinWidth == Extended(0) ? QString() : number(board.MinWidth),
+                    number(board.PerBoardFoot), QString()});
+  rows.push_back({"cant", {}, {}, number(list.CantPerBoardFoot()), {}});
+  rows.push_back({"log", {}, {}, number(list.Log().PerThousand), Q(LogRuleKey(list.Log().Rule))});
   return rows;
 }
 
@@ -82,6 +91,7 @@ std::string CsvCell(const QString& cell) {
 PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     : QDialog(parent),
       place_(place),
+      separator_(SystemDecimalSeparator()),
       table_(new QTableWidget(0, kColumnCount)),
       error_(new QLabel) {
   setWindowTitle(tr("Prices"));
@@ -132,7 +142,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   if (const std::optional<PriceList> list = LoadPriceList(place_.Read)) {
-    for (const QStringList& row : RowsOf(*list))
+    for (const QStringList& row : RowsOf(*list, separator_))
       AddRow(row);
   } else {
     AddRow({"board", "1", "", "", ""});
@@ -226,7 +236,9 @@ std::string PriceListDialog::TableText() const {
     bool blank = true;
     for (int c = 0; c < table_->columnCount(); ++c) {
       const QTableWidgetItem* item = table_->item(r, c);
-      const QString cell = item ? item->text() : QString();
+      QString cell = item ? item->text() : QString();
+      if (NumberColumn(c))
+        cell.replace(QLatin1Char(separator_), QLatin1Char('.'));  // a point also stays one
       blank = blank && cell.trimmed().isEmpty();
       row += (c ? "," : "") + CsvCell(cell);
     }

@@ -51,6 +51,7 @@ class PriceListDialog : public QDialog {
   std::string TableText() const;
 
   PriceFilePlace place_;
+  char separator_;  // the user's decimal separator, in which the table shows its numbers
   QTableWidget* table_;
   QLabel* error_;
   bool edited_ = false;

@@ -74,6 +74,8 @@ class LogListModel : public QAbstractTableModel {
   void SetLocked(bool locked) { locked_ = locked; }
 
   void SetItems(std::vector<LogListItem> items);
+  // The user's decimal separator, in which the cells are typed.
+  char DecimalSeparator() const { return decimalSeparator_; }
   const LogListItem& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
 
   // The row as PlanLog takes it, its empty cells taken from current.
