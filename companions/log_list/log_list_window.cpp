@@ -45,6 +45,7 @@
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
+#include "utils/qt/paper_choice.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/user_settings.h"
 
@@ -685,12 +686,21 @@ LogListSheetSettings LogListWindow::SheetSettings() const {
   settings.imageWidth = plan.ImageWidth;
   settings.imageHeight = plan.ImageHeight;
   settings.title = QFileInfo(path_).fileName().toStdString();
+  settings.prices = sheetPrices_;
   return settings;
 }
 
-void LogListWindow::WriteSheets(
-    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                             const LogListTotals&)>& write) {
+bool LogListWindow::ReadSheetPrices() {
+  bool read = false;
+  RunHandler(this, [this, &read] {
+    sheetPrices_ = LoadPriceList(
+        PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read);
+    read = true;
+  });
+  return read;
+}
+
+void LogListWindow::WriteSheets(const SheetsWriter& write) {
   for (int row = 0; row < model_->rowCount(); ++row) {
     if (!model_->HasResult(row)) {
       afterRun_ = [this, write] { StartSheets(write); };
@@ -701,9 +711,7 @@ void LogListWindow::WriteSheets(
   StartSheets(write);
 }
 
-void LogListWindow::StartSheets(
-    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                             const LogListTotals&)>& write) {
+void LogListWindow::StartSheets(const SheetsWriter& write) {
   if (Busy())
     return;
   const LogListModel* model = model_;
@@ -722,7 +730,19 @@ void LogListWindow::StartSheets(
           // its log again, with its texts and drawings.
           return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
         };
-        write(results, settings, totals);
+        // The totals page's table: the rows' kept numbers, or with prices each log planned
+        // again for its value.
+        int listedNext = 0;
+        const NextLogResult listed = [&]() -> std::optional<LogResult> {
+          control.StopIfCancelled();
+          if (listedNext >= rows)
+            return std::nullopt;
+          const int row = listedNext++;
+          if (settings.prices)
+            return PlanLog(model->Entry(row, current), plan);
+          return model->Result(row);
+        };
+        write(results, settings, totals, listed);
       },
       this);
   connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {
@@ -751,13 +771,17 @@ void LogListWindow::PrintAll() {
   dialog.setWindowTitle(tr("Print all cut sheets"));
   if (dialog.exec() != QDialog::Accepted)
     return;
+  if (!ReadSheetPrices())
+    return;
   printer_ = std::move(printer);
   NameJob(path_.isEmpty() ? tr("Printing the log list")
                           : tr("Printing %1").arg(QFileInfo(path_).fileName()));
   // QPainter paints on a QPrinter in any thread.
-  WriteSheets([device = printer_.get()](
-                  const NextLogResult& next, const LogListSheetSettings& settings,
-                  const LogListTotals& totals) { PaintLogList(next, totals, settings, *device); });
+  WriteSheets([device = printer_.get()](const NextLogResult& next,
+                                        const LogListSheetSettings& settings,
+                                        const LogListTotals& totals, const NextLogResult& listed) {
+    PaintLogList(next, totals, settings, *device, listed);
+  });
 }
 
 void LogListWindow::SaveAllPdf() {
@@ -769,16 +793,20 @@ void LogListWindow::SaveAllPdf() {
   dialog.setDefaultSuffix("pdf");
   const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
   dialog.selectFile(QDir(folder).filePath(name + ".pdf"));
+  const PaperChoice paper(dialog, LocalePaperSize());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  if (!ReadSheetPrices())
     return;
   const QString path = dialog.selectedFiles().constFirst();
   KeepFolderOf(kPdfFolder, path);
+  paper.Keep();
   folder_ = QFileInfo(path).absolutePath();
   NameJob(tr("Writing %1").arg(QFileInfo(path).fileName()));
-  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
-                                                              const LogListSheetSettings& settings,
-                                                              const LogListTotals& totals) {
-    WriteLogListPdf(file, next, totals, settings, paper);
+  WriteSheets([file = Bytes(path), paper = paper.Chosen()](
+                  const NextLogResult& next, const LogListSheetSettings& settings,
+                  const LogListTotals& totals, const NextLogResult& listed) {
+    WriteLogListPdf(file, next, totals, settings, paper, listed);
   });
 }
 

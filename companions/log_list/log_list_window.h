@@ -9,6 +9,7 @@
 
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/prices/price_list.h"
 
 class QAction;
 class QLabel;
@@ -150,11 +151,16 @@ class LogListWindow : public QWidget {
   bool MayStopJob();
   LogPlanSettings Settings() const;
   LogListSheetSettings SheetSettings() const;
+  // Reads the price list beside the case file for the sheets' values; false, after its error
+  // box, when it cannot be used.
+  bool ReadSheetPrices();
+  // Writes the sheets: the logs one by one, the settings, the totals, and the logs again for the
+  // totals page's table.
+  using SheetsWriter = std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                          const LogListTotals&, const NextLogResult&)>;
   // Runs write on the worker once every row has a result (Plan all first where some have none).
-  void WriteSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                                            const LogListTotals&)>& write);
-  void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                                            const LogListTotals&)>& write);
+  void WriteSheets(const SheetsWriter& write);
+  void StartSheets(const SheetsWriter& write);
 
   MainWindowLink& form_;
   LogListModel* model_;
@@ -185,7 +191,8 @@ class LogListWindow : public QWidget {
   QTimer* poll_;                       // shows a job's progress while it runs
   QString path_;                       // the file last opened or saved
   QString folder_;
-  QString jobText_;  // the job under way, as the status bar names it
+  QString jobText_;                       // the job under way, as the status bar names it
+  std::optional<PriceList> sheetPrices_;  // the sheets' prices, read as the sheets are asked for
   QPointer<OrderResultView> orderView_;
 };
 

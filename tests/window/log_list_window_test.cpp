@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -426,6 +427,64 @@ class LogListWindowTest : public QObject {
       QVERIFY2(brevlin::test::Has(first, "Log list: small.csv"), file);
       QVERIFY2(brevlin::test::Has(first, "Logs: 4 (2 planned, 2 failed)"), file);
     }
+  }
+
+  // With a price list beside the case file, the PDF's first page has a table of the logs with
+  // their values, each sheet is headed with its log's name and row and tells its value, and the
+  // paper is the one chosen in the save dialog.
+  void ThePdfListsTheLogsWithTheirValuesOnTheChosenPaper() {
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = QFile::encodeName(dir_.path()).toStdString() + "/";
+    WriteFile(dir_, "Brevlin-prices.csv",
+              "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\n"
+              "log,,,350,doyle\n");
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then([](QWidget* w) {
+      auto* paper = w->findChild<QComboBox*>("PaperChoice");
+      if (paper == nullptr)
+        return false;
+      paper->setCurrentIndex(paper->findText("Letter", Qt::MatchStartsWith));
+      return TypeFileName("valued.pdf")(w);
+    });
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    const auto pages = brevlin::test::ReadPdfPages(dir_.filePath("valued.pdf").toStdString());
+    QCOMPARE(pages.size(), std::size_t{5});
+    QCOMPARE(qRound(pages[0].width), 612);  // Letter, in points
+    QCOMPARE(qRound(pages[0].height), 792);
+    const auto text = [](const brevlin::test::PdfPage& page) {
+      QString all;
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        all += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+      return all;
+    };
+    const QString first = text(pages[0]);
+    QVERIFY2(first.contains("Row Log Boards Bd ft With cant Doyle Value"), qPrintable(first));
+    QVERIFY2(first.contains(QRegularExpression("\n1 Oak 8 116.6 372.6 256 \\d+\\.\\d\\d\n")),
+             qPrintable(first));
+    QVERIFY2(first.contains("\n2 (no name) failed: see its page\n"), qPrintable(first));
+    const QString sheet = text(pages[1]);
+    QVERIFY2(sheet.contains("Cut sheet \u2013 Log: Oak, row 1"), qPrintable(sheet));
+    QVERIFY2(sheet.contains("Cant 153.60"), qPrintable(sheet));
+
+    // The choice is kept for the next dialog.
+    QString kept;
+    answers.Then([&kept](QWidget* w) {
+      auto* paper = w->findChild<QComboBox*>("PaperChoice");
+      if (paper == nullptr)
+        return false;
+      kept = paper->currentText();
+      static_cast<QDialog*>(w)->reject();
+      return true;
+    });
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(kept.startsWith("Letter"), qPrintable(kept));
   }
 
   // A file that cannot be read as a whole shows its error in a box and leaves the table as it
