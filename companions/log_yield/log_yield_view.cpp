@@ -7,12 +7,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "companions/log_yield/cant_curve_chart.h"
 #include "companions/log_yield/pattern_value_panel.h"
@@ -85,8 +88,10 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->addWidget(scroller);
+  content_ = content;
   resize(content->sizeHint());
-  RestoreWindowPlace(kSettings, *this, true);  // placed beside the main window each run
+  // Placed beside the main window each run; sized as last time, else to its contents once shown.
+  fitted_ = RestoreWindowPlace(kSettings, *this, true);
 
   // One length: this box edits it, and shows it when it changes elsewhere.
   connect(length_, &QLineEdit::textChanged, this,
@@ -138,6 +143,25 @@ void LogYieldView::hideEvent(QHideEvent* event) {
 void LogYieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Refresh();  // the inputs may have changed while it was hidden
+  if (!std::exchange(fitted_, true))
+    FitToContents();
+}
+
+// As large as every table and chart needs, within the screen's available area, and moved back
+// onto it; the rest scrolls.
+void LogYieldView::FitToContents() {
+  const QRect area = screen()->availableGeometry();
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize room = area.size().shrunkBy(frame);
+  resize(size().expandedTo(content_->sizeHint()).boundedTo(room));
+  const QRect outer = frameGeometry();
+  const int x = std::clamp(outer.left(), area.left(),
+                           std::max(area.left(), area.right() - outer.width() + 1));
+  const int y =
+      std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1));
+  move(x, y);
 }
 
 void LogYieldView::Refresh() {

@@ -51,6 +51,7 @@ class LogYieldView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void FitToContents();
   QWidget* BuildTables();
   void ShowYield(const LogYield& yield, int lengthFeet);
   // The text as the error box shows it; empty: no error.
@@ -68,6 +69,8 @@ class LogYieldView : public QWidget {
   YieldScaleChart* bars_;
   CantCurveChart* curve_;
   PatternValuePanel* value_;
+  QWidget* content_ = nullptr;  // what the view scrolls
+  bool fitted_ = false;         // sized to its contents, or as the user left it
 };
 
 }  // namespace brevlin

@@ -35,7 +35,7 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
     : QWidget(parent),
       note_(new QLabel),
       edit_(new QPushButton(tr("Edit prices..."))),
-      value_(NewTable({tr("Value"), tr(""), tr(""), tr("")}, "YieldValue")),
+      value_(NewTable({tr("By face"), tr("Value"), tr("Whole log"), tr("Value")}, "YieldValue")),
       best_(NewTable(
           {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
           "BestPatterns")),
@@ -47,6 +47,7 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
   connect(edit_, &QPushButton::clicked, this, &PatternValuePanel::EditPricesClicked);
   note_->setWordWrap(true);
   gain_->setObjectName("BestGain");
+  gain_->setWordWrap(true);  // read whole in the tables' column
   value_->setSelectionMode(QAbstractItemView::NoSelection);
   best_->setSelectionMode(QAbstractItemView::SingleSelection);
   best_->setSelectionBehavior(QAbstractItemView::SelectRows);

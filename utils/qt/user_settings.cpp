@@ -53,7 +53,8 @@ bool RestoreWindowPlace(const QString& key, QWidget& window, bool sizeOnly) {
     }
   }
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-  const QSize fitted = area.isValid() ? size.boundedTo(area.size()) : size;
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  const QSize fitted = area.isValid() ? size.boundedTo(area.size() - frame) : size;
   window.setGeometry(QRect(topLeft, fitted.expandedTo(window.minimumSize())));
   return true;
 }
