@@ -1,6 +1,7 @@
 #include "companions/log_yield/log_yield_view.h"
 #include "companions/log_yield/read_only_table.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -150,6 +151,8 @@ void LogYieldView::showEvent(QShowEvent* event) {
 // As large as every table and chart needs, within the screen's available area, and moved back
 // onto it; the rest scrolls.
 void LogYieldView::FitToContents() {
+  // The tables took their heights as they were filled: their layouts learn of it now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QRect area = screen()->availableGeometry();
   const QMargins frame(
       geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),

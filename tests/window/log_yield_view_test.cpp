@@ -354,6 +354,7 @@ class LogYieldViewTest : public QObject {
     form->ExeDir = folder.Dir();
     LogYieldView* view = OpenView(*form);
     const QRect area = view->screen()->availableGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the filled tables
     const QSize needs = view->findChild<QScrollArea*>()->widget()->sizeHint();
     QVERIFY(area.contains(view->frameGeometry()));
     const QSize frame = view->frameGeometry().size() - view->size();
