@@ -149,7 +149,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     AddRow({"cant", "", "", "", ""});
     AddRow({"log", "", "", "", "doyle"});
   }
-  resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+  resize(fontMetrics().horizontalAdvance('x') * 84, fontMetrics().height() * 24);  // every title whole
   connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
   edited_ = false;  // the rows above are the file's
 }

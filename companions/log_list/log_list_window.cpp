@@ -632,7 +632,9 @@ void LogListWindow::NameJob(const QString& text) {
 }
 
 void LogListWindow::ReportJob() {
-  if (!Busy() || isVisible()) {
+  if (!Busy())
+    return;  // what the line says of a job's end stays, whether this window shows or not
+  if (isVisible()) {
     form_.HideJob();
     return;
   }

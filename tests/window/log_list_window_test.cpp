@@ -972,6 +972,10 @@ class LogListWindowTest : public QObject {
     QVERIFY(written.wait(60000));
     QCOMPARE(form->JobLine()->Text()->text(), QString("Writing sheets.pdf: done"));
     QVERIFY(!form->JobLine()->Progress()->isVisible());
+    window->close();  // the end is still said
+    QVERIFY(form->JobLine()->isVisible());
+    window->show();
+    QVERIFY(form->JobLine()->isVisible());
     answers.Then(TypeFileName(dir_.filePath("gone/sheets.pdf")));
     answers.Then(PressInBox(QMessageBox::Ok));
     window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
