@@ -65,9 +65,8 @@ void PaintRow(QPainter& painter, qreal y, qreal width, const QStringList& cells)
     const QRectF box(x, y, share * width - gap, painter.fontMetrics().height());
     const QString text =
         painter.fontMetrics().elidedText(cells[c], Qt::ElideRight, static_cast<int>(box.width()));
-    painter.drawText(
-        box, (kRight[c] && cells.size() > 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-        text);
+    const bool right = kRight[c] && (c == 0 || cells.size() > 3);  // a failed row's note reads
+    painter.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     x += share * width;
   }
 }
