@@ -1,6 +1,7 @@
 #include "mainform/price_list_dialog.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -72,6 +74,31 @@ std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
   return rows;
 }
 
+// The log rule's cell: a list of the rules a price file names, and none (a board or cant row).
+class RuleDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* rules = new QComboBox(parent);
+    rules->setObjectName("RuleChoice");
+    rules->addItem(QString());
+    for (const LogRule rule : kLogRules)
+      rules->addItem(Q(LogRuleKey(rule)));
+    return rules;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* rules = static_cast<QComboBox*>(editor);
+    const int at = rules->findText(index.data().toString().trimmed(), Qt::MatchFixedString);
+    rules->setCurrentIndex(std::max(at, 0));
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+  }
+};
+
 // A cell as a CSV field: quoted, its quotes doubled, where a comma or a quote would end it.
 std::string CsvCell(const QString& cell) {
   const std::string text = cell.trimmed().toStdString();
@@ -104,6 +131,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     table_->setHorizontalHeaderItem(c, title);
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setItemDelegateForColumn(kColumnCount - 1, new RuleDelegate(table_));
   table_->verticalHeader()->setToolTip(tr("The row, as a message names it"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   error_->setObjectName("PriceErrorLabel");
@@ -149,7 +177,8 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     AddRow({"cant", "", "", "", ""});
     AddRow({"log", "", "", "", "doyle"});
   }
-  resize(fontMetrics().horizontalAdvance('x') * 84, fontMetrics().height() * 24);  // every title whole
+  resize(fontMetrics().horizontalAdvance('x') * 84,
+         fontMetrics().height() * 24);  // every title whole
   connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
   edited_ = false;  // the rows above are the file's
 }

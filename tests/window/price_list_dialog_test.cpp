@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -183,6 +184,24 @@ class PriceListDialogTest : public QObject {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
+
+    // The rule is chosen from a list of the rules a price file names.
+    PriceListDialog chooser(brevlin::PriceFilePlace{file, file, false});
+    chooser.show();
+    QTableWidget* table = chooser.Table();
+    table->setCurrentCell(4, 4);
+    table->editItem(table->item(4, 4));
+    auto* rules = table->findChild<QComboBox*>("RuleChoice");
+    QVERIFY(rules != nullptr);
+    QStringList choices;
+    for (int i = 0; i < rules->count(); ++i)
+      choices << rules->itemText(i);
+    QCOMPARE(choices,
+             QStringList({"", "doyle", "scribner", "international-1/4", "international-1/8"}));
+    QCOMPARE(rules->currentText(), QString("doyle"));
+    rules->setCurrentIndex(2);
+    table->setCurrentCell(0, 0);  // the edit ends, kept
+    QCOMPARE(table->item(4, 4)->text(), QString("scribner"));
   }
 
   // Without a file: rows to fill in; Cancel makes no file, a save with a row added makes it.
