@@ -102,6 +102,7 @@ class TForm1 : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
   QStatusBar* StatusBar() const { return statusBar_; }
   QLineEdit* LogLengthEdt() const { return logLength_; }
+  QLineEdit* LargeEndEdt() const { return largeEnd_; }
   QLabel* StaleLabel() const { return stale_; }
   // The companion windows' way to this window.
   MainWindowLink& Link() const { return *link_; }
@@ -220,6 +221,7 @@ class TForm1 : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLineEdit* logLength_ = nullptr;
+  QLineEdit* largeEnd_ = nullptr;
   QLabel* stale_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
   std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan

@@ -12,6 +12,8 @@ TForm1Link::TForm1Link(TForm1& form) : form_(form) {
   connect(&form, &TForm1::Planned, this, &MainWindowLink::Planned);
   connect(&form, &TForm1::Loaded, this, &MainWindowLink::Loaded);
   connect(form.LogLengthEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
+  // The large end changes the log as its length does.
+  connect(form.LargeEndEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
 }
 
 QWidget* TForm1Link::Window() const {

@@ -26,6 +26,8 @@ struct LogPlanRequest {
   PlanInputs inputs;
   int textFormat = 1;  // the output-format group's item index: 0 decimal, else fractional
   LogInputs log;
+  // The longest segment Scribner scales a tapered log in; none: the east side's 20 feet.
+  std::optional<int> scribnerSegmentFeet = std::nullopt;
 
   MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
 };

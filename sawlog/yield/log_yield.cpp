@@ -43,6 +43,44 @@ LogScale ScaleOf(Extended diameter, int lengthFeet) {
           InternationalEighthInchBoardFeet(*diameterClass, lengthFeet)};
 }
 
+// Scribner in segments from the small end, each at the class of the diameter at its small end.
+std::optional<int> ScribnerInSegments(const LogShape& shape, int lengthFeet, int segmentFeet) {
+  int feetFromSmallEnd = 0, boardFeet = 0;
+  for (const int segment : ScribnerSegmentFeet(lengthFeet, segmentFeet)) {
+    const std::optional<int> diameterClass =
+        DiameterClass(shape.DiameterAt(Extended::FromInt(feetFromSmallEnd)));
+    const std::optional<int> scale =
+        diameterClass ? ScribnerDecimalCBoardFeet(*diameterClass, segment) : std::nullopt;
+    if (!scale)
+      return std::nullopt;
+    boardFeet += *scale;
+    feetFromSmallEnd += segment;
+  }
+  return boardFeet;
+}
+
+// The scale of a tapered log: the rules that read taper read the measured one.
+LogScale TaperedScaleOf(const LogShape& shape, Extended diameter, int lengthFeet, int segmentFeet) {
+  LogScale scale = ScaleOf(diameter, lengthFeet);
+  const std::optional<int> diameterClass = DiameterClass(diameter);
+  if (!diameterClass || !DiameterClass(*shape.LargeEnd()))
+    return {scale.Doyle, std::nullopt, std::nullopt, std::nullopt};
+  const Extended per4Feet = shape.TaperPerFoot() * Extended(4);
+  scale.ScribnerDecimalC = ScribnerInSegments(shape, lengthFeet, segmentFeet);
+  scale.InternationalQuarterInch =
+      InternationalQuarterInchTaperedBoardFeet(*diameterClass, lengthFeet, per4Feet);
+  scale.InternationalEighthInch =
+      InternationalEighthInchTaperedBoardFeet(*diameterClass, lengthFeet, per4Feet);
+  return scale;
+}
+
+LogVolume VolumeOf(const LogShape& shape, const LogYield& log) {
+  LogVolume volume{*shape.CubicFeet(), *shape.CylinderCubicFeet(), std::nullopt};
+  if (log.Whole())
+    volume.RecoveryFactor = log.WithCantBoardFeet / volume.CubicFeet;
+  return volume;
+}
+
 LogOverrun OverrunOf(Extended total, const LogScale& s) {
   return {OverrunPercent(total, s.Doyle), OverrunPercent(total, s.ScribnerDecimalC),
           OverrunPercent(total, s.InternationalQuarterInch),
@@ -97,7 +135,15 @@ LogYield LogYieldOf(const LogPlan& plan) {
       log.Cant = cant;
       log.WithCantBoardFeet = log.BoardFeet + cant.BoardFeet;
     }
-    log.Scale = ScaleOf(model.Diameter, lengthFeet);
+    const LogShape& shape = plan.Shape();
+    if (shape.Tapered()) {
+      log.Scale =
+          TaperedScaleOf(shape, model.Diameter, lengthFeet,
+                         plan.Request().scribnerSegmentFeet.value_or(kEastScribnerSegmentFeet));
+      log.Volume = VolumeOf(shape, log);
+    } else {
+      log.Scale = ScaleOf(model.Diameter, lengthFeet);
+    }
     log.Overrun = OverrunOf(log.WithCantBoardFeet, log.Scale);
   } catch (const Error&) {
     log.Failure = plan.FailureOf(0, std::current_exception());

@@ -48,6 +48,13 @@ struct CantYield {
   Extended BoardFeet;
 };
 
+// A tapered log's volume and what its lumber recovers of it.
+struct LogVolume {
+  Extended CubicFeet;                      // the frustum of the two ends
+  Extended CylinderCubicFeet;              // the small end's cylinder
+  std::optional<Extended> RecoveryFactor;  // board feet with the cant per cubic foot; whole only
+};
+
 struct LogYield {
   int LengthFeet = 0;
   // Reading the inputs failed (nothing else is set), or working out the cant or the scale did.
@@ -59,6 +66,7 @@ struct LogYield {
   Extended WithCantBoardFeet;     // the tally and the cant
   LogScale Scale;
   LogOverrun Overrun;
+  std::optional<LogVolume> Volume;  // a tapered log's; none for a cylinder
 
   // Every face was planned: only then is the tally the whole log's.
   bool Whole() const { return !FirstFailure().has_value(); }

@@ -248,7 +248,8 @@ class LogListWindowTest : public QObject {
     window->Table()->setCurrentIndex(model->index(3, 0));
     QTest::keyClick(window->Table(), Qt::Key_Insert);
     QCOMPARE(model->rowCount(), 5);
-    QCOMPARE(Cells(model, 4, 0, LogListModel::kError), QStringList(17, "").join('|'));
+    QCOMPARE(Cells(model, 4, 0, LogListModel::kError),
+             QStringList(LogListModel::kError + 1, "").join('|'));
     QCOMPARE(window->Table()->currentIndex().row(), 4);
     window->Table()->selectRow(0);
     QTest::keyClick(window->Table(), Qt::Key_Delete);

@@ -119,6 +119,11 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
                   {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
+  if (yield && yield->Volume)  // a tapered log; a cylinder's document stays as it was
+    doc["log"] = {{"large_end", Number(*plan.Shape().LargeEnd())},
+                  {"cubic_feet", Number(yield->Volume->CubicFeet)},
+                  {"cylinder_cubic_feet", Number(yield->Volume->CylinderCubicFeet)},
+                  {"recovery_factor", Optional(yield->Volume->RecoveryFactor)}};
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);
