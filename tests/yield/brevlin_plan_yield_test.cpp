@@ -65,6 +65,32 @@ TEST(BrevlinPlanYield, TheJsonDocumentsShape) {
   EXPECT_TRUE(doc["overrun_percent"]["doyle"].is_number());
 }
 
+// 12 to 14 inches over 16 feet: the volume, the recovery and the International scale of the
+// taper; a cylinder's document has no "log" and its table no volume.
+TEST(BrevlinPlanYield, ATaperedLogsVolumeRecoveryAndScale) {
+  const ProgramRun run = Plan("--json --diameter 12 --length 16 --large-end 14");
+  ASSERT_EQ(run.status, 0);
+  const Json doc = Json::parse(run.out);
+  EXPECT_EQ(doc["log"]["large_end"], 14.0);
+  EXPECT_NEAR(doc["log"]["cubic_feet"].get<double>(), 14.777, 5e-4);
+  EXPECT_NEAR(doc["log"]["cylinder_cubic_feet"].get<double>(), 12.566, 5e-4);
+  EXPECT_NEAR(
+      doc["log"]["recovery_factor"].get<double>(),
+      doc["tally"]["with_cant_board_feet"].get<double>() / doc["log"]["cubic_feet"].get<double>(),
+      1e-12);
+  EXPECT_EQ(doc["scale"]["international_quarter_inch"], 95);  // the rule's own 1/2 inch
+  const Json steep = Json::parse(Plan("--json --diameter 12 --length 16 --large-end 16").out);
+  EXPECT_EQ(steep["scale"]["international_quarter_inch"], 110);
+  EXPECT_FALSE(Json::parse(Plan("--json --diameter 12 --length 16").out).contains("log"));
+
+  const ProgramRun table = Plan("--yield --diameter 12 --length 16 --large-end 14");
+  EXPECT_NE(table.out.find("Log volume:          14.8 cu ft (12.6 as a cylinder)\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("Recovery:            8.6 bd ft per cu ft\n"), std::string::npos);
+  EXPECT_EQ(Plan("--yield --diameter 12 --length 16").out.find("Log volume"), std::string::npos);
+}
+
 TEST(BrevlinPlanYield, JsonWithoutALengthHasNoBoardFeetAndNumbersTakeAPoint) {
   const ProgramRun run =
       Plan("--json --diameter 20,5 --format decimal",
@@ -116,6 +142,13 @@ TEST(BrevlinPlanYield, RefusedLengthsAndUsage) {
       {"--length 8", 2, "--length goes with --pdf, --yield, --json or --best"},
       {"--yield --json --length 8", 2, "--yield does not go with --json"},
       {"--json --pdf x.pdf", 2, "do not go with --pdf"},
+      {"--large-end 14 --json", 2, "--large-end needs --length FEET"},
+      {"--large-end '' --length 8 --yield", 2, "--large-end needs the log's large-end diameter"},
+      {"--logs - --large-end 14", 2, "--large-end does not go with --logs"},
+      {"--diameter 12 --length 16 --large-end 11 --json", 1,
+       "The large end must be a diameter no smaller than the small end's, not '11'"},
+      {"--diameter 12 --length 16 --large-end 11 --yield", 1,
+       "The large end must be a diameter no smaller than the small end's, not '11'"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = PlanWithErrors(c.args);
