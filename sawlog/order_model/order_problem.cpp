@@ -123,7 +123,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
 
 LogPlanRequest RequestOf(const LogResult& log, const LogPlanSettings& s) {
   return {PlanInputs{log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
-          s.Format.ItemIndex, LogInputsOf(log)};
+          s.Format.ItemIndex, LogInputsOf(log), s.ScribnerSegmentFeet};
 }
 
 // Keeps the candidates that can change the answer (see MakeOrderProblem).

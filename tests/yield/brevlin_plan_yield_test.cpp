@@ -91,6 +91,34 @@ TEST(BrevlinPlanYield, ATaperedLogsVolumeRecoveryAndScale) {
   EXPECT_EQ(Plan("--yield --diameter 12 --length 16").out.find("Log volume"), std::string::npos);
 }
 
+// A 30-foot tapered log is two Scribner segments east (14 ft at 12 in, 16 ft at 14 in), one west;
+// a log list's rows are scaled by the same setting.
+TEST(BrevlinPlanYield, TheScribnerSegmentSetting) {
+  const auto scribner = [](const std::string& args) {
+    return Json::parse(
+               Plan("--json --diameter 12 --length 30 " + args).out)["scale"]["scribner_decimal_c"]
+        .get<int>();
+  };
+  const int cylinder = scribner("");
+  EXPECT_EQ(scribner("--large-end 15.75 --scribner-segment 40"), cylinder);
+  EXPECT_EQ(scribner("--large-end 15.75 --scribner-segment 20"), scribner("--large-end 15.75"));
+  EXPECT_NE(scribner("--large-end 15.75"), cylinder);
+  EXPECT_EQ(scribner("--scribner-segment 20"), cylinder);  // a cylinder is scaled whole
+
+  const std::string list = "name,diameter,length,large_end\nOak,12,30,15.75\n";
+  const auto listed = [&list](const std::string& args) {
+    return RunCommand("printf '" + list + "' | LC_ALL=C " + BREVLIN_PLAN_PATH +
+                      " --logs - --json " + args + " 2>/dev/null")
+        .out;
+  };
+  const Json east = Json::parse(listed(""));
+  const Json west = Json::parse(listed("--scribner-segment 40"));
+  EXPECT_EQ(east["logs"][0]["plan"]["scale"]["scribner_decimal_c"], scribner("--large-end 15.75"));
+  EXPECT_EQ(west["logs"][0]["plan"]["scale"]["scribner_decimal_c"], cylinder);
+  EXPECT_NEAR(east["logs"][0]["plan"]["log"]["cubic_feet"].get<double>(),
+              0.005454 * (144 + 12 * 15.75 + 15.75 * 15.75) * 30 / 3, 1e-9);
+}
+
 TEST(BrevlinPlanYield, JsonWithoutALengthHasNoBoardFeetAndNumbersTakeAPoint) {
   const ProgramRun run =
       Plan("--json --diameter 20,5 --format decimal",
@@ -145,6 +173,7 @@ TEST(BrevlinPlanYield, RefusedLengthsAndUsage) {
       {"--large-end 14 --json", 2, "--large-end needs --length FEET"},
       {"--large-end '' --length 8 --yield", 2, "--large-end needs the log's large-end diameter"},
       {"--logs - --large-end 14", 2, "--large-end does not go with --logs"},
+      {"--scribner-segment 30 --json", 2, "--scribner-segment takes 20 (east side) or 40"},
       {"--diameter 12 --length 16 --large-end 11 --json", 1,
        "The large end must be a diameter no smaller than the small end's, not '11'"},
       {"--diameter 12 --length 16 --large-end 11 --yield", 1,

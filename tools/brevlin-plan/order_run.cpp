@@ -46,6 +46,7 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
   settings.format = orderSettings.plan.Format;
   settings.imageWidth = orderSettings.plan.ImageWidth;
   settings.imageHeight = orderSettings.plan.ImageHeight;
+  settings.scribnerSegmentFeet = orderSettings.plan.ScribnerSegmentFeet;
   settings.title = options.order;
   settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
@@ -79,7 +80,8 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   settings.goal = options.fewestLogs ? OrderGoal::FewestLogs : OrderGoal::Margin;
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
-                   MeasureFormat{current.TextFormat, decimalSeparator}};
+                   MeasureFormat{current.TextFormat, decimalSeparator},
+                   options.scribnerSegmentFeet};
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);

@@ -78,8 +78,9 @@ void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--large-end" ||
-         name == "--case" || name == "--case-file" || name == "--save-case" || name == "--logs" ||
-         name == "--summary" || name == "--prices" || IsOrderOption(name);
+         name == "--scribner-segment" || name == "--case" || name == "--case-file" ||
+         name == "--save-case" || name == "--logs" || name == "--summary" || name == "--prices" ||
+         IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -235,6 +236,11 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
         throw UsageError("--length needs the log's length in whole feet (1 to 40)");
       options.length = value;
       lengthGiven = true;
+    } else if (name == "--scribner-segment") {
+      if (value != "20" && value != "40")
+        throw UsageError("--scribner-segment takes 20 (east side) or 40 (west side), not '" +
+                         value + "'");
+      options.scribnerSegmentFeet = std::stoi(value);
     } else if (name == "--large-end") {
       if (IsBlank(value))
         throw UsageError("--large-end needs the log's large-end diameter");
@@ -341,6 +347,7 @@ const std::string& UsageText() {
       "                    [--length FEET [--large-end D] --yield |\n"
       "                     --json [--length FEET [--large-end D]]]\n"
       "                    [--best [--length FEET [--large-end D]]] [--prices FILE]\n"
+      "                    [--scribner-segment 20|40]\n"
       "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
@@ -363,6 +370,8 @@ const std::string& UsageText() {
       "--large-end D gives the log's large-end diameter inside bark (at least the\n"
       "diameter, with --length): the log is then the frustum of its two ends, its\n"
       "volume and recovery are told, and the International rule grows by its taper.\n"
+      "--scribner-segment 20|40 is the longest segment Scribner scales a tapered log in\n"
+      "(20 feet by default, the east side's; 40 the west side's).\n"
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
