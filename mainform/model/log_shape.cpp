@@ -49,6 +49,12 @@ Extended LogShape::TaperPerFoot() const {
   return (*largeEnd_ - smallEnd_) / *lengthFeet_;
 }
 
+Extended LogShape::Raise() const {
+  if (!largeEnd_)
+    return Extended(0);
+  return (*largeEnd_ - smallEnd_) / Extended(2);
+}
+
 Extended LogShape::DiameterAt(Extended feet) const {
   if (!largeEnd_)
     return smallEnd_;

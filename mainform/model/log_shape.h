@@ -62,6 +62,9 @@ class LogShape {
 
   // Inches of diameter the log gains a foot toward the large end; 0 for a cylinder.
   Extended TaperPerFoot() const;
+  // How far the small end is raised (on toe boards) so that the pith lies level and every cut
+  // runs parallel to it: half the difference of the diameters; 0 for a cylinder.
+  Extended Raise() const;
   // The diameter `feet` from the small end (0 to the length).
   Extended DiameterAt(Extended feet) const;
 

@@ -17,6 +17,8 @@ std::vector<CutSheetInput> PlannerInputs(const LogPlan& plan, const MeasureForma
   for (const InputField& field : kInputFields)
     inputs.push_back({field.name, FormatMeasure(planned.*field.value, format)});
   inputs.push_back({"Cant height", FormatMeasure(plan.Parameters().CantHeight, format)});
+  if (const std::optional<Extended> largeEnd = plan.Shape().LargeEnd())
+    inputs.push_back({kLogInputFields[1].name, FormatMeasure(*largeEnd, format)});
   return inputs;
 }
 
@@ -29,11 +31,14 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
 
 // The rows of a planned face, with board feet when a log length is given.
 void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>& feet,
-              const MeasureFormat& format, CutSheetFace& face) {
+              const std::optional<Extended>& raise, const MeasureFormat& format,
+              CutSheetFace& face) {
   Extended total(0);
   for (const LogBoard& planned : boards) {
-    CutSheetBoard board{planned.planned.Number, FormatMeasure(planned.planned.Height, format),
-                        FormatMeasure(planned.width, format), std::nullopt};
+    CutSheetBoard board{
+        planned.planned.Number,
+        FormatMeasure(raise ? planned.planned.Height + *raise : planned.planned.Height, format),
+        FormatMeasure(planned.width, format), std::nullopt};
     if (feet) {
       board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;
@@ -51,7 +56,9 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
   face.drawing = planned.drawing;
   try {
     planned.plan.ThrowIfFailed();
-    FillRows(log.Boards(planned), lengthFeet, log.Format(), face);
+    const std::optional<Extended> raise =
+        log.Shape().Tapered() ? std::optional(log.Shape().Raise()) : std::nullopt;
+    FillRows(log.Boards(planned), lengthFeet, raise, log.Format(), face);
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
@@ -89,6 +96,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   const std::optional<Extended> lengthFeet = plan.Shape().LengthFeet();
   if (lengthFeet)
     sheet.logLength = std::string(TrimmedInputText(plan.Request().log.length));
+  if (plan.Shape().Tapered())
+    sheet.raise = plan.Shape().Raise();
 
   if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
     sheet.error = failure->ErrorText();

@@ -57,9 +57,9 @@ std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
       {"Total with the cant",
        whole ? BoardFeetText(log.WithCantBoardFeet, separator) + " bd ft" : std::string(kNone)});
   if (log.Volume) {
-    rows.push_back({"Log volume", DecimalText(log.Volume->CubicFeet, separator) + " cu ft (" +
-                                      DecimalText(log.Volume->CylinderCubicFeet, separator) +
-                                      " as a cylinder)"});
+    rows.push_back({kLogVolumeLabel, DecimalText(log.Volume->CubicFeet, separator) + " cu ft (" +
+                                         DecimalText(log.Volume->CylinderCubicFeet, separator) +
+                                         " as a cylinder)"});
     rows.push_back(
         {"Recovery", log.Volume->RecoveryFactor
                          ? DecimalText(*log.Volume->RecoveryFactor, separator) + " bd ft per cu ft"

@@ -9,6 +9,9 @@
 
 namespace brevlin {
 
+inline constexpr const char* kLogVolumeLabel = "Log volume";
+inline constexpr const char* kRecoveryLabel = "Recovery";
+
 struct YieldRow {
   std::string Label;
   std::string Value;

@@ -79,9 +79,16 @@ TEST(BrevlinPlanYield, ATaperedLogsVolumeRecoveryAndScale) {
       doc["tally"]["with_cant_board_feet"].get<double>() / doc["log"]["cubic_feet"].get<double>(),
       1e-12);
   EXPECT_EQ(doc["scale"]["international_quarter_inch"], 95);  // the rule's own 1/2 inch
+  EXPECT_EQ(doc["log"]["raise"], 1.0);
+  EXPECT_EQ(doc["log"]["raise_text"], "Raise the small end 1 in");
+  for (const Json& face : doc["faces"])
+    for (const Json& board : face["boards"])
+      EXPECT_EQ(board["mill_height"].get<double>(), board["height"].get<double>() + 1);
   const Json steep = Json::parse(Plan("--json --diameter 12 --length 16 --large-end 16").out);
   EXPECT_EQ(steep["scale"]["international_quarter_inch"], 110);
-  EXPECT_FALSE(Json::parse(Plan("--json --diameter 12 --length 16").out).contains("log"));
+  const Json cylinder = Json::parse(Plan("--json --diameter 12 --length 16").out);
+  EXPECT_FALSE(cylinder.contains("log"));
+  EXPECT_FALSE(cylinder["faces"][0]["boards"][0].contains("mill_height"));
 
   const ProgramRun table = Plan("--yield --diameter 12 --length 16 --large-end 14");
   EXPECT_NE(table.out.find("Log volume:          14.8 cu ft (12.6 as a cylinder)\n"),

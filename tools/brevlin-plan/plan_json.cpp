@@ -28,14 +28,21 @@ Json CauseOf(const std::optional<LogPlanFailure>& failure) {
   return failure ? Text(failure->cause.text) : Json(nullptr);
 }
 
-Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format) {
+// `raise`: a tapered log's, whose boards also give their heights on the mill's scale.
+Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format,
+                  const std::optional<Extended>& raise) {
   Json boards = Json::array();
-  for (const PlannedBoard& b : plan.Boards)
+  for (const PlannedBoard& b : plan.Boards) {
     boards.push_back({{"board", b.Number},
                       {"height", Number(b.Height)},
                       {"width", Number(b.Width)},
                       {"height_text", FormatMeasure(b.Height, format)},
                       {"width_text", FormatMeasure(b.Width, format)}});
+    if (raise) {
+      boards.back()["mill_height"] = Number(b.Height + *raise);
+      boards.back()["mill_height_text"] = FormatMeasure(b.Height + *raise, format);
+    }
+  }
   const std::optional<LogPlanFailure> failure =
       plan.Failed() ? std::optional(log.FailureOf(plan.Face, plan.Error)) : std::nullopt;
   return {{"face", plan.Face},
@@ -89,10 +96,14 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
            {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
   const bool read = plan.InputsRead();
+  // The yield read the shape: without one the log is taken as it was planned, a cylinder.
+  const bool tapered = yield && plan.Shape().Tapered();
+  const std::optional<Extended> raise =
+      tapered ? std::optional(plan.Shape().Raise()) : std::nullopt;
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
     if (onlyFace == 0 || onlyFace == face.plan.Face)
-      faces.push_back(FaceDocument(plan, face.plan, format));
+      faces.push_back(FaceDocument(plan, face.plan, format, raise));
   const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);
@@ -119,11 +130,16 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
                   {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
-  if (yield && yield->Volume)  // a tapered log; a cylinder's document stays as it was
-    doc["log"] = {{"large_end", Number(*plan.Shape().LargeEnd())},
-                  {"cubic_feet", Number(yield->Volume->CubicFeet)},
-                  {"cylinder_cubic_feet", Number(yield->Volume->CylinderCubicFeet)},
-                  {"recovery_factor", Optional(yield->Volume->RecoveryFactor)}};
+  if (tapered) {  // a cylinder's document stays as it was
+    const std::optional<LogVolume>& volume = yield->Volume;
+    doc["log"] = {
+        {"large_end", Number(*plan.Shape().LargeEnd())},
+        {"raise", Number(*raise)},
+        {"raise_text", "Raise the small end " + FormatMeasure(*raise, format) + " in"},
+        {"cubic_feet", volume ? Number(volume->CubicFeet) : Json(nullptr)},
+        {"cylinder_cubic_feet", volume ? Number(volume->CylinderCubicFeet) : Json(nullptr)},
+        {"recovery_factor", volume ? Optional(volume->RecoveryFactor) : Json(nullptr)}};
+  }
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);
