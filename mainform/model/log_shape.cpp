@@ -14,9 +14,9 @@ std::optional<Extended> ParseLargeEnd(const std::string& text, Extended smallEnd
   if (trimmed.empty())
     return std::nullopt;
   const std::optional<Extended> inches = ParseFloat(trimmed, decimalSeparator);
-  if (!inches || *inches < smallEnd)
-    throw InputRefused("The large end must be a diameter no smaller than the small end's, not '" +
-                       trimmed + "'");
+  if (!inches || *inches < smallEnd || *inches > Extended(kMaxLargeEndInches))
+    throw InputRefused("The large end must be a diameter from the small end's up to " +
+                       std::to_string(kMaxLargeEndInches) + " inches, not '" + trimmed + "'");
   return inches;
 }
 

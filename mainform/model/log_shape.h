@@ -39,6 +39,11 @@ inline constexpr std::array<LogInputField, 2> kLogInputFields = {{
 // length is taken for the typing mistake it is.
 inline constexpr int kMaxLogLengthFeet = 1000;
 
+// The largest large end the program takes, in inches: far beyond the butt of any tree, so that a
+// larger one is taken for the typing mistake it is (and every height and volume of the log can
+// be written).
+inline constexpr int kMaxLargeEndInches = 1000;
+
 // The factor of the cubic-foot volume of a circle's diameter in inches over a foot, as Briggs
 // prints it (pi / 576 to four figures): the published tables are worked with it.
 inline constexpr long double kCubicFeetFactor = 0.005454L;
@@ -50,8 +55,8 @@ class LogShape {
   LogShape() = default;
   // The shape of a log of small-end diameter `smallEnd` and the typed log inputs. A blank length
   // or large end is not given. Throws InputRefused for a length that is not a positive number of
-  // feet up to kMaxLogLengthFeet, a large end that is no number or below the small end, or a
-  // large end without a length.
+  // feet up to kMaxLogLengthFeet, a large end that is no number, below the small end or above
+  // kMaxLargeEndInches, or a large end without a length.
   //   (12, {"16", "14"}) -> 12 to 14 inches over 16 feet      (12, {"", "14"}) -> throws
   static LogShape Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator);
 

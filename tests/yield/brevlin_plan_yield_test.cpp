@@ -182,9 +182,9 @@ TEST(BrevlinPlanYield, RefusedLengthsAndUsage) {
       {"--logs - --large-end 14", 2, "--large-end does not go with --logs"},
       {"--scribner-segment 30 --json", 2, "--scribner-segment takes 20 (east side) or 40"},
       {"--diameter 12 --length 16 --large-end 11 --json", 1,
-       "The large end must be a diameter no smaller than the small end's, not '11'"},
+       "The large end must be a diameter from the small end's up to 1000 inches, not '11'"},
       {"--diameter 12 --length 16 --large-end 11 --yield", 1,
-       "The large end must be a diameter no smaller than the small end's, not '11'"},
+       "The large end must be a diameter from the small end's up to 1000 inches, not '11'"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = PlanWithErrors(c.args);

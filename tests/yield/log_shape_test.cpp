@@ -40,10 +40,14 @@ TEST(LogShape, RefusesWhatNoLogIs) {
       {"0", "", "The log length must be a positive number of feet up to 1000, not '0'"},
       {"1000.5", "", "The log length must be a positive number of feet up to 1000, not '1000.5'"},
       {"16", "11.9",
-       "The large end must be a diameter no smaller than the small end's, not '11.9'"},
+       "The large end must be a diameter from the small end's up to 1000 inches, not '11.9'"},
       {"16", "14in",
-       "The large end must be a diameter no smaller than the small end's, not '14in'"},
-      {"16", "nan", "The large end must be a diameter no smaller than the small end's, not 'nan'"},
+       "The large end must be a diameter from the small end's up to 1000 inches, not '14in'"},
+      {"16", "1e300",
+       "The large end must be a diameter from the small end's up to 1000 inches, "
+       "not '1e300'"},
+      {"16", "nan",
+       "The large end must be a diameter from the small end's up to 1000 inches, not 'nan'"},
       {"", "14", "The large end needs the log length: a taper is spread over the length"},
       {" ", "14", "The large end needs the log length: a taper is spread over the length"},
   };
@@ -62,11 +66,16 @@ TEST(LogShape, RefusesWhatNoLogIs) {
   EXPECT_EQ(comma.LargeEnd()->value(), 13.5L);
 }
 
-// A large end no arithmetic can square is a checked overflow, never a wrong volume.
-TEST(LogShape, AHugeLargeEndOverflowsLoudly) {
-  const LogShape huge = LogShape::Read(Extended(12), LogInputs{"16", "1e3000"}, '.');
-  EXPECT_THROW(huge.CubicFeet(), Overflow);
-  EXPECT_EQ(Shape(12, "16", "1e300").DiameterAt(Extended(0)).value(), 12.0L);
+// The largest large end is taken; above it, and for a small end above it, every large end is
+// refused.
+TEST(LogShape, TheLargestLargeEnd) {
+  const LogShape largest = Shape(12, "16", "1000");
+  EXPECT_EQ(largest.Raise().value(), 494.0L);
+  EXPECT_GT(largest.CubicFeet()->value(), 0.0L);
+  for (const char* huge : {"1000.001", "1e300", "1e5000"})
+    EXPECT_THROW(Shape(12, "16", huge), InputRefused) << huge;
+  EXPECT_THROW(Shape(1e19L, "16", "2e19"), InputRefused);
+  EXPECT_EQ(Shape(12, "16", "").Raise().value(), 0.0L);
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(LogYield, PathologicalLargeEnds) {
   EXPECT_NEAR(equal.Volume->CubicFeet.value(), equal.Volume->CylinderCubicFeet.value(), 1e-15L);
   // Beyond the rules' largest class the taper-reading rules have no scale; the volume is still
   // worked out, and nothing fails.
-  for (const char* huge : {"121", "1e300"}) {
+  for (const char* huge : {"121", "1000"}) {
     SCOPED_TRACE(huge);
     const LogYield log = LogYieldOf(TaperedPlan("12", "16", huge));
     EXPECT_FALSE(log.Failure.has_value());
@@ -213,8 +213,9 @@ TEST(LogYield, PathologicalLargeEnds) {
     LogYieldOf(TaperedPlan("12", "16", "11"));
     ADD_FAILURE() << "not refused";
   } catch (const InputRefused& e) {
-    EXPECT_STREQ(e.what(),
-                 "The large end must be a diameter no smaller than the small end's, not '11'");
+    EXPECT_STREQ(
+        e.what(),
+        "The large end must be a diameter from the small end's up to 1000 inches, not '11'");
   }
 }
 
