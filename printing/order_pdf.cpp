@@ -121,7 +121,7 @@ CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, st
   const OrderLog& log = problem.logs[l];
   const LogChoice& choice = solution.answer.logs[l];
   const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format,
-                             settings.scribnerSegmentFeet};
+                             settings.scribnerSegmentFeet, settings.trim};
   const std::string heading = (log.log.Name.empty() ? std::string("(no name)") : log.log.Name) +
                               ", line " + std::to_string(log.log.Line);
   CutSheet sheet = CutSheet::Make(

@@ -61,6 +61,27 @@ Extended LogShape::DiameterAt(Extended feet) const {
   return smallEnd_ + TaperPerFoot() * feet;
 }
 
+std::vector<TrimmedBoard> LogShape::TrimChoices(Extended smallEndWidth,
+                                                const TrimSettings& trim) const {
+  std::vector<TrimmedBoard> choices{{smallEndWidth, lengthFeet_.value_or(Extended(0))}};
+  if (!largeEnd_ || !(trim.stepFeet > 0))
+    return choices;
+  // The face's distance from the pith squared, as the small end's chord gives it.
+  const Extended half = smallEndWidth / Extended(2);
+  const Extended radius = smallEnd_ / Extended(2);
+  const Extended distance2 = radius * radius - half * half;
+  const Extended step = Extended::FromInt(trim.stepFeet);
+  Extended length = Extended::FromInt(Trunc64(*lengthFeet_ / step)) * step;
+  if (length == *lengthFeet_)
+    length = length - step;
+  for (; length >= Extended::FromInt(trim.shortestFeet) && length > Extended(0);
+       length = length - step) {
+    const Extended r = DiameterAt(*lengthFeet_ - length) / Extended(2);
+    choices.push_back({Sqrt(r * r - distance2) * Extended(2), length});
+  }
+  return choices;
+}
+
 std::optional<Extended> LogShape::CubicFeet() const {
   if (!lengthFeet_)
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "utils/extended.h"
 
@@ -48,6 +49,21 @@ inline constexpr int kMaxLargeEndInches = 1000;
 // prints it (pi / 576 to four figures): the published tables are worked with it.
 inline constexpr long double kCubicFeetFactor = 0.005454L;
 
+// How the sawyer trims a tapered log's boards: to lengths on a step, from the large end.
+struct TrimSettings {
+  int stepFeet = 2;
+  int shortestFeet = 4;
+
+  bool operator==(const TrimSettings&) const = default;
+};
+
+// A board as trimmed and edged: its length from the large end and its widest wane-free width
+// over that length.
+struct TrimmedBoard {
+  Extended width;
+  Extended lengthFeet;
+};
+
 // A log: the frustum of its two end diameters over its length, or the small end's cylinder when
 // no large end is given. Diameters in inches, lengths in feet; the taper is spread evenly.
 class LogShape {
@@ -72,6 +88,14 @@ class LogShape {
   Extended Raise() const;
   // The diameter `feet` from the small end (0 to the length).
   Extended DiameterAt(Extended feet) const;
+
+  // The lengths a board of the log may be trimmed to with their widths, for a board that is
+  // `smallEndWidth` wide at the small end (the face plan's width) and whose face stays as far
+  // from the pith along the log: its full length at that width first, then each multiple of the
+  // step below it down to the shortest, each at the chord of the circle at the length's small end
+  // (z = length of the log - trimmed length). A cylinder's board has its full length only.
+  //   12 to 14 in over 16 ft, a face 6 in from the pith: 4.31 in wide at 10 ft, 3.5 at 12 ft
+  std::vector<TrimmedBoard> TrimChoices(Extended smallEndWidth, const TrimSettings& trim) const;
 
   // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
   // nullopt without a length. The two agree without a large end.

@@ -2,6 +2,7 @@
 
 #include "sawlog/log_rules/board_feet.h"
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
 
@@ -39,6 +40,9 @@ void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>
         planned.planned.Number,
         FormatMeasure(raise ? planned.planned.Height + *raise : planned.planned.Height, format),
         FormatMeasure(planned.width, format), std::nullopt};
+    if (raise)
+      board.width +=
+          ", " + ShortestNumberText(*planned.lengthFeet, format.DecimalSeparator) + " ft";
     if (feet) {
       board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;

@@ -34,7 +34,7 @@ struct CutSheetRequest {
 struct CutSheetBoard {
   std::int32_t number = 0;
   std::string height;  // blade height above the bed, a tapered log's raise included
-  std::string width;
+  std::string width;                  // a tapered log's: edged, with its length ("6 3/4, 14 ft")
   std::optional<Extended> boardFeet;  // with a log length only
 };
 
@@ -57,7 +57,8 @@ struct CutSheetInput {
 // A tapered log (one with a large end) is laid with its small end raised by half the difference
 // of its diameters, so that the pith lies level: its inputs add the large end, and each height is
 // the face plan's height above the small end's underside plus the raise, as the mill's scale
-// reads it. A cylinder's sheet is the sheet of before.
+// reads it; each board is given at its edged width and trimmed length (LogPlan::Boards), which
+// its board feet are of. A cylinder's sheet is the sheet of before.
 //
 // Board feet: thickness (in) x width (in) x log length (ft) / 12, as ((T x W) x L) / 12 in checked
 // extended arithmetic, T the board thickness and W the board's listed width before it is rounded

@@ -37,7 +37,7 @@ LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, Lo
   const LogPlanRequest request{PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
                                           settings.Format.DecimalSeparator},
                                settings.Format.ItemIndex, LogInputsOf(result),
-                               settings.ScribnerSegmentFeet};
+                               settings.ScribnerSegmentFeet, settings.Trim};
   try {
     result.Plan = LogPlan::Make(request, keeps);
     result.Yield = LogYieldOf(*result.Plan);

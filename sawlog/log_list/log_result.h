@@ -37,6 +37,7 @@ struct LogPlanSettings {
   int ImageHeight = kFaceImageSide;
   MeasureFormat Format;
   std::optional<int> ScribnerSegmentFeet = std::nullopt;  // LogPlanRequest's
+  TrimSettings Trim = TrimSettings{};                     // LogPlanRequest's
 };
 
 // A row's result before it is planned: its line, name, inputs and length, or a row error's

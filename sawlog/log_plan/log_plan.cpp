@@ -135,8 +135,19 @@ std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
   std::vector<LogBoard> boards;
   if (face.plan.Failed())
     return boards;
-  for (const PlannedBoard& board : face.plan.Boards)
-    boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
+  const bool trimmed = shape_.Tapered() && !shapeError_;
+  for (const PlannedBoard& board : face.plan.Boards) {
+    if (!trimmed) {
+      boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
+      continue;
+    }
+    // The thickness is the same for every choice: the most board feet is the largest area.
+    std::optional<TrimmedBoard> best;
+    for (const TrimmedBoard& choice : shape_.TrimChoices(board.Width, request_.trim))
+      if (!best || choice.width * choice.lengthFeet > best->width * best->lengthFeet)
+        best = choice;
+    boards.push_back({board, parameters_.BoardThick, best->width, best->lengthFeet});
+  }
   return boards;
 }
 

@@ -28,6 +28,7 @@ struct LogPlanRequest {
   LogInputs log;
   // The longest segment Scribner scales a tapered log in; none: the east side's 20 feet.
   std::optional<int> scribnerSegmentFeet = std::nullopt;
+  TrimSettings trim = TrimSettings{};  // how a tapered log's boards are trimmed
 
   MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
 };
@@ -44,7 +45,9 @@ struct LogFace {
 };
 
 // One board of a planned face as it leaves the mill: the face's board with its thickness, its
-// edged width and its length (nullopt without a log length).
+// edged width and its length (nullopt without a log length). A cylinder's boards are the face
+// plan's, the whole length; a tapered log's are each trimmed and edged to the choice of
+// LogShape::TrimChoices that gives the most board feet (the longer of equals).
 struct LogBoard {
   PlannedBoard planned;
   Extended thickness;

@@ -23,9 +23,11 @@ FaceYield YieldOf(const LogFace& planned, const LogPlan& log) {
     return face;
   }
   try {
-    for (const LogBoard& board : log.Boards(planned))
+    std::vector<LogBoard> sold = log.Boards(planned);
+    for (const LogBoard& board : sold)
       face.BoardFeet = face.BoardFeet + BoardFeet(board.thickness, board.width, *board.lengthFeet);
     face.Boards = plan.Boards;
+    face.Sold = std::move(sold);
   } catch (const Error&) {
     face.Failure = log.FailureOf(plan.Face, std::current_exception());
     face.BoardFeet = Extended(0);

@@ -17,7 +17,8 @@ namespace brevlin {
 struct FaceYield {
   std::int32_t Face = 0;
   std::vector<PlannedBoard> Boards;  // empty after an error
-  Extended BoardFeet;                // the face's boards together
+  std::vector<LogBoard> Sold;        // the same boards as trimmed and edged (LogPlan::Boards)
+  Extended BoardFeet;                // the face's boards together, as sold
   std::optional<LogPlanFailure> Failure;
 
   bool Failed() const { return Failure.has_value(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -96,6 +97,35 @@ TEST(BrevlinPlanYield, ATaperedLogsVolumeRecoveryAndScale) {
       << table.out;
   EXPECT_NE(table.out.find("Recovery:            8.6 bd ft per cu ft\n"), std::string::npos);
   EXPECT_EQ(Plan("--yield --diameter 12 --length 16").out.find("Log volume"), std::string::npos);
+}
+
+// 12 to 16 inches over 16 feet: a board is worth more trimmed shorter and edged wider, unless
+// the settings leave it only its full length; the document lists each as sold.
+TEST(BrevlinPlanYield, TheTrimSettings) {
+  const auto document = [](const std::string& args) {
+    return Json::parse(Plan("--json --diameter 12 --length 16 --large-end 16 " + args).out);
+  };
+  const Json trimmed = document("");
+  const Json full = document("--shortest-length 16");
+  EXPECT_EQ(document("--length-step 16")["tally"], full["tally"]);
+  EXPECT_GT(trimmed["tally"]["board_feet"].get<double>(),
+            full["tally"]["board_feet"].get<double>());
+  double feet = 0;
+  for (const Json& face : trimmed["faces"])
+    for (const Json& board : face["boards"]) {
+      EXPECT_EQ(std::fmod(board["length_feet"].get<double>(), 2.0), 0.0);
+      EXPECT_GE(board["length_feet"].get<double>(), 4.0);
+      EXPECT_GE(board["edged_width"].get<double>(), board["width"].get<double>());
+      feet += board["edged_width"].get<double>() * board["length_feet"].get<double>() / 12;
+    }
+  EXPECT_NEAR(feet, trimmed["tally"]["board_feet"].get<double>(), 1e-9);
+  for (const Json& face : full["faces"])
+    for (const Json& board : face["boards"]) {
+      EXPECT_EQ(board["length_feet"], 16.0);
+      EXPECT_EQ(board["edged_width"], board["width"]);
+    }
+  EXPECT_EQ(PlanWithErrors("--json --length 8 --length-step 0").status, 2);
+  EXPECT_EQ(PlanWithErrors("--json --length 8 --shortest-length 41").status, 2);
 }
 
 // A 30-foot tapered log is two Scribner segments east (14 ft at 12 in, 16 ft at 14 in), one west;

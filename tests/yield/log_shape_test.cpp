@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <vector>
+
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -76,6 +80,48 @@ TEST(LogShape, TheLargestLargeEnd) {
     EXPECT_THROW(Shape(12, "16", huge), InputRefused) << huge;
   EXPECT_THROW(Shape(1e19L, "16", "2e19"), InputRefused);
   EXPECT_EQ(Shape(12, "16", "").Raise().value(), 0.0L);
+}
+
+}  // namespace
+}  // namespace brevlin
+
+namespace brevlin {
+namespace {
+
+// 12 to 14 inches over 16 feet, a board face 6 inches from the pith (no width at the small end):
+// a trimmed length's narrowest section is its small end, 16 - L feet off the log's small end,
+// where the radius is 6 + (16 - L) / 16 and the width 2 sqrt(r^2 - 36). At 10 feet that is
+// 4.31 inches (a 4-inch board clear from 5.19 feet off the small end is a 10-foot board).
+TEST(TrimChoices, WorkedByHand) {
+  const std::vector<TrimmedBoard> choices = Shape(12, "16", "14").TrimChoices(Extended(0), {});
+  const long double lengths[] = {16, 14, 12, 10, 8, 6, 4};
+  ASSERT_EQ(choices.size(), std::size(lengths));
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const long double r = 6 + (16 - lengths[i]) / 16;
+    EXPECT_EQ(choices[i].lengthFeet.value(), lengths[i]);
+    EXPECT_NEAR(choices[i].width.value(), 2 * std::sqrt(r * r - 36), 1e-15L) << lengths[i];
+  }
+  EXPECT_NEAR(choices[3].width.value(), 4.3084L, 1e-4L);
+  EXPECT_EQ(choices[2].width.value(), 3.5L);
+  EXPECT_EQ(choices[0].width.value(), 0.0L);  // the full length at the face plan's width
+}
+
+TEST(TrimChoices, StepsShortestAndCylinders) {
+  const auto lengths = [](const LogShape& log, TrimSettings trim) {
+    std::vector<long double> feet;
+    for (const TrimmedBoard& c : log.TrimChoices(Extended(5), trim))
+      feet.push_back(c.lengthFeet.value());
+    return feet;
+  };
+  EXPECT_EQ(lengths(Shape(12, "15", "14"), {}),
+            (std::vector<long double>{15, 14, 12, 10, 8, 6, 4}));
+  EXPECT_EQ(lengths(Shape(12, "16", "14"), {4, 8}), (std::vector<long double>{16, 12, 8}));
+  EXPECT_EQ(lengths(Shape(12, "3", "14"), {}), (std::vector<long double>{3}));  // shorter than 4
+  EXPECT_EQ(lengths(Shape(12, "16", "14"), {0, 4}), (std::vector<long double>{16}));
+  EXPECT_EQ(lengths(Shape(12, "16", ""), {}), (std::vector<long double>{16}));  // a cylinder
+  // Equal ends: every length is as wide as the full one, which gives the most.
+  for (const TrimmedBoard& c : Shape(12, "16", "12").TrimChoices(Extended(5), {}))
+    EXPECT_EQ(c.width.value(), 5.0L);
 }
 
 }  // namespace

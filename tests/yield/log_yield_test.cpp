@@ -154,12 +154,29 @@ LogPlan TaperedPlan(const char* diameter, const char* length, const char* largeE
   return LogPlan::Make(request);
 }
 
-// The face plans are the small end's: the taper changes the scale and adds the volume only.
+// The face plans are the small end's; each board is sold at the trimmed length and edged width
+// that gives the most board feet, never less than its full length at the plan's width.
 TEST(LogYield, ATaperedLogIsScaledByItsMeasuredTaper) {
   const LogYield cylinder = LogYieldOf(TaperedPlan("12", "16", ""));
-  const LogYield tapered = LogYieldOf(TaperedPlan("12", "16", "16"));  // 1 inch per 4 feet
-  EXPECT_EQ(tapered.WithCantBoardFeet.value(), cylinder.WithCantBoardFeet.value());
+  const LogPlan plan = TaperedPlan("12", "16", "16");  // 1 inch per 4 feet
+  const LogYield tapered = LogYieldOf(plan);
   EXPECT_EQ(tapered.Boards, cylinder.Boards);
+  Extended tally(0);
+  for (const FaceYield& face : tapered.Faces) {
+    ASSERT_EQ(face.Sold.size(), face.Boards.size());
+    for (std::size_t b = 0; b < face.Sold.size(); ++b) {
+      const LogBoard& sold = face.Sold[b];
+      Extended best(0);
+      for (const TrimmedBoard& c : plan.Shape().TrimChoices(face.Boards[b].Width, {}))
+        best = std::max(best, c.width * c.lengthFeet, [](Extended a, Extended x) { return a < x; });
+      EXPECT_EQ((sold.width * *sold.lengthFeet).value(), best.value());
+      EXPECT_GE((sold.width * *sold.lengthFeet).value(),
+                (face.Boards[b].Width * Extended(16)).value());
+      tally = tally + sold.thickness * sold.width * *sold.lengthFeet / Extended(12);
+    }
+  }
+  EXPECT_NEAR(tapered.BoardFeet.value(), tally.value(), 1e-15L);
+  EXPECT_GE(tapered.WithCantBoardFeet.value(), cylinder.WithCantBoardFeet.value());
   EXPECT_EQ(tapered.Scale.Doyle, cylinder.Scale.Doyle);  // Doyle ignores taper
   EXPECT_EQ(tapered.Scale.ScribnerDecimalC, cylinder.Scale.ScribnerDecimalC);  // one segment
   EXPECT_EQ(cylinder.Scale.InternationalQuarterInch, 95);

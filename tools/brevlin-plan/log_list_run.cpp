@@ -85,7 +85,7 @@ std::string WithPath(const std::string& path, const std::string& error) {
 LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& current,
                              char separator) {
   return {options.imageWidth, options.imageHeight, MeasureFormat{current.TextFormat, separator},
-          options.scribnerSegmentFeet};
+          options.scribnerSegmentFeet, options.trim};
 }
 
 // A failed row on standard error: its line, its error and the likely cause under it.

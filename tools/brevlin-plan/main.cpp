@@ -76,9 +76,9 @@ brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
                         brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
                                        separator};
-  return brevlin::LogPlan::Make(
-      {planInputs, inputs.TextFormat, brevlin::plan::LogOf(options), options.scribnerSegmentFeet},
-      keeps);
+  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat, brevlin::plan::LogOf(options),
+                                 options.scribnerSegmentFeet, options.trim},
+                                keeps);
 }
 
 bool Shown(const brevlin::plan::PlanOptions& options, const brevlin::LogFace& face) {

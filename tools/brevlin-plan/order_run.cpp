@@ -47,6 +47,7 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
   settings.imageWidth = orderSettings.plan.ImageWidth;
   settings.imageHeight = orderSettings.plan.ImageHeight;
   settings.scribnerSegmentFeet = orderSettings.plan.ScribnerSegmentFeet;
+  settings.trim = orderSettings.plan.Trim;
   settings.title = options.order;
   settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");

@@ -29,8 +29,9 @@ Json CauseOf(const std::optional<LogPlanFailure>& failure) {
 }
 
 // `raise`: a tapered log's, whose boards also give their heights on the mill's scale.
-Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format,
+Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& format,
                   const std::optional<Extended>& raise) {
+  const PlannedFace& plan = face.plan;
   Json boards = Json::array();
   for (const PlannedBoard& b : plan.Boards) {
     boards.push_back({{"board", b.Number},
@@ -41,6 +42,14 @@ Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureForm
     if (raise) {
       boards.back()["mill_height"] = Number(b.Height + *raise);
       boards.back()["mill_height_text"] = FormatMeasure(b.Height + *raise, format);
+    }
+  }
+  if (raise) {  // the boards as trimmed and edged
+    const std::vector<LogBoard> sold = log.Boards(face);
+    for (std::size_t i = 0; i < sold.size(); ++i) {
+      boards[i]["edged_width"] = Number(sold[i].width);
+      boards[i]["edged_width_text"] = FormatMeasure(sold[i].width, format);
+      boards[i]["length_feet"] = Number(*sold[i].lengthFeet);
     }
   }
   const std::optional<LogPlanFailure> failure =
@@ -103,7 +112,7 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
     if (onlyFace == 0 || onlyFace == face.plan.Face)
-      faces.push_back(FaceDocument(plan, face.plan, format, raise));
+      faces.push_back(FaceDocument(plan, face, format, raise));
   const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);

@@ -75,12 +75,21 @@ void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
     throw UsageError("--pdf and --json do not go together with --order: each replaces the CSV");
 }
 
+// Whole feet from 1 to 40 as an option gives them; nothing for any other text.
+std::optional<int> WholeFeetOption(const std::string& value) {
+  if (value.empty() || value.size() > 2 ||
+      value.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int feet = std::stoi(value);
+  return feet >= 1 && feet <= 40 ? std::optional(feet) : std::nullopt;
+}
+
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--large-end" ||
-         name == "--scribner-segment" || name == "--case" || name == "--case-file" ||
-         name == "--save-case" || name == "--logs" || name == "--summary" || name == "--prices" ||
-         IsOrderOption(name);
+         name == "--scribner-segment" || name == "--length-step" || name == "--shortest-length" ||
+         name == "--case" || name == "--case-file" || name == "--save-case" || name == "--logs" ||
+         name == "--summary" || name == "--prices" || IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -241,6 +250,11 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
         throw UsageError("--scribner-segment takes 20 (east side) or 40 (west side), not '" +
                          value + "'");
       options.scribnerSegmentFeet = std::stoi(value);
+    } else if (name == "--length-step" || name == "--shortest-length") {
+      const std::optional<int> feet = WholeFeetOption(value);
+      if (!feet)
+        throw UsageError(name + " takes whole feet from 1 to 40, not '" + value + "'");
+      (name == "--length-step" ? options.trim.stepFeet : options.trim.shortestFeet) = *feet;
     } else if (name == "--large-end") {
       if (IsBlank(value))
         throw UsageError("--large-end needs the log's large-end diameter");
@@ -347,7 +361,8 @@ const std::string& UsageText() {
       "                    [--length FEET [--large-end D] --yield |\n"
       "                     --json [--length FEET [--large-end D]]]\n"
       "                    [--best [--length FEET [--large-end D]]] [--prices FILE]\n"
-      "                    [--scribner-segment 20|40]\n"
+      "                    [--scribner-segment 20|40] [--length-step FEET]\n"
+      "                    [--shortest-length FEET]\n"
       "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
@@ -372,6 +387,9 @@ const std::string& UsageText() {
       "volume and recovery are told, and the International rule grows by its taper.\n"
       "--scribner-segment 20|40 is the longest segment Scribner scales a tapered log in\n"
       "(20 feet by default, the east side's; 40 the west side's).\n"
+      "A tapered log's boards are each trimmed from the large end to the length and\n"
+      "edged to the width that give the most board feet: lengths every --length-step\n"
+      "FEET (2 by default), none under --shortest-length FEET (4 by default).\n"
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"

@@ -35,6 +35,7 @@ struct PlanOptions {
   std::string pdf;     // the cut sheet's file; empty for none
   std::string length;  // the log length in feet (cut sheet tally, --yield, --json), as typed
   std::optional<int> scribnerSegmentFeet;  // --scribner-segment: 20 or 40; none: 20
+  TrimSettings trim;                       // --length-step and --shortest-length
   std::string largeEnd;  // --large-end: the log's large-end diameter, as typed; "": none
   bool yield = false;    // --yield: the log's yield after the results text (needs --length)
   bool json = false;     // --json: the whole plan as one JSON document instead of the text
