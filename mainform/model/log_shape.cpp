@@ -61,25 +61,51 @@ Extended LogShape::DiameterAt(Extended feet) const {
   return smallEnd_ + TaperPerFoot() * feet;
 }
 
-std::vector<TrimmedBoard> LogShape::TrimChoices(Extended smallEndWidth,
-                                                const TrimSettings& trim) const {
-  std::vector<TrimmedBoard> choices{{smallEndWidth, lengthFeet_.value_or(Extended(0))}};
-  if (!largeEnd_ || !(trim.stepFeet > 0))
-    return choices;
+namespace {
+
+// Calls `take` with each trimmed length of a board and its width, the full length first.
+template <typename Take>
+void EachTrim(const LogShape& log, Extended smallEndWidth, const TrimSettings& trim, Take take) {
+  const Extended full = log.LengthFeet().value_or(Extended(0));
+  take(TrimmedBoard{smallEndWidth, full});
+  if (!log.Tapered() || !(trim.stepFeet > 0))
+    return;
   // The face's distance from the pith squared, as the small end's chord gives it.
   const Extended half = smallEndWidth / Extended(2);
-  const Extended radius = smallEnd_ / Extended(2);
+  const Extended radius = log.SmallEnd() / Extended(2);
   const Extended distance2 = radius * radius - half * half;
+  const Extended radiusPerFoot = log.TaperPerFoot() / Extended(2);
   const Extended step = Extended::FromInt(trim.stepFeet);
-  Extended length = Extended::FromInt(Trunc64(*lengthFeet_ / step)) * step;
-  if (length == *lengthFeet_)
+  Extended length = Extended::FromInt(Trunc64(full / step)) * step;
+  if (length == full)
     length = length - step;
   for (; length >= Extended::FromInt(trim.shortestFeet) && length > Extended(0);
        length = length - step) {
-    const Extended r = DiameterAt(*lengthFeet_ - length) / Extended(2);
-    choices.push_back({Sqrt(r * r - distance2) * Extended(2), length});
+    const Extended r = radius + radiusPerFoot * (full - length);
+    take(TrimmedBoard{Sqrt(r * r - distance2) * Extended(2), length});
   }
+}
+
+}  // namespace
+
+std::vector<TrimmedBoard> LogShape::TrimChoices(Extended smallEndWidth,
+                                                const TrimSettings& trim) const {
+  std::vector<TrimmedBoard> choices;
+  EachTrim(*this, smallEndWidth, trim, [&](const TrimmedBoard& c) { choices.push_back(c); });
   return choices;
+}
+
+TrimmedBoard LogShape::MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const {
+  std::optional<TrimmedBoard> best;
+  Extended most(0);
+  EachTrim(*this, smallEndWidth, trim, [&](const TrimmedBoard& c) {
+    const Extended area = c.width * c.lengthFeet;
+    if (!best || area > most) {
+      best = c;
+      most = area;
+    }
+  });
+  return *best;
 }
 
 std::optional<Extended> LogShape::CubicFeet() const {

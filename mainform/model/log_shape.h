@@ -96,6 +96,9 @@ class LogShape {
   // (z = length of the log - trimmed length). A cylinder's board has its full length only.
   //   12 to 14 in over 16 ft, a face 6 in from the pith: 4.31 in wide at 10 ft, 3.5 at 12 ft
   std::vector<TrimmedBoard> TrimChoices(Extended smallEndWidth, const TrimSettings& trim) const;
+  // The choice of TrimChoices with the largest width x length (the most board feet of any one
+  // thickness), the longer of equals.
+  TrimmedBoard MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const;
 
   // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
   // nullopt without a length. The two agree without a large end.

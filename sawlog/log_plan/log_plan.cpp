@@ -141,12 +141,8 @@ std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
       boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
       continue;
     }
-    // The thickness is the same for every choice: the most board feet is the largest area.
-    std::optional<TrimmedBoard> best;
-    for (const TrimmedBoard& choice : shape_.TrimChoices(board.Width, request_.trim))
-      if (!best || choice.width * choice.lengthFeet > best->width * best->lengthFeet)
-        best = choice;
-    boards.push_back({board, parameters_.BoardThick, best->width, best->lengthFeet});
+    const TrimmedBoard best = shape_.MostBoardFeet(board.Width, request_.trim);
+    boards.push_back({board, parameters_.BoardThick, best.width, best.lengthFeet});
   }
   return boards;
 }
