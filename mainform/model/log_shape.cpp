@@ -1,5 +1,7 @@
 #include "mainform/model/log_shape.h"
 
+#include <algorithm>
+
 #include "utils/errors.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
@@ -106,6 +108,37 @@ TrimmedBoard LogShape::MostBoardFeet(Extended smallEndWidth, const TrimSettings&
     }
   });
   return *best;
+}
+
+std::optional<TrimmedBoard> LogShape::ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                                 const TrimSettings& trim) const {
+  if (!largeEnd_ || !(*largeEnd_ > smallEnd_) || !(trim.stepFeet > 0))
+    return std::nullopt;
+  const Extended half = leastWidth / Extended(2);
+  const Extended clearRadius = Sqrt(faceFromPith * faceFromPith + half * half);
+  const Extended radiusPerFoot = TaperPerFoot() / Extended(2);
+  const Extended radius = smallEnd_ / Extended(2);
+  const Extended clearFrom = std::max(Extended(0), (clearRadius - radius) / radiusPerFoot,
+                                      [](Extended a, Extended b) { return a < b; });
+  const Extended full = *lengthFeet_;
+  if (!(clearFrom < full))
+    return std::nullopt;
+  const Extended step = Extended::FromInt(trim.stepFeet);
+  std::optional<TrimmedBoard> best;
+  Extended most(0);
+  for (Extended length = Extended::FromInt(Trunc64((full - clearFrom) / step)) * step;
+       length >= Extended::FromInt(trim.shortestFeet) && length > Extended(0);
+       length = length - step) {
+    const Extended r = radius + radiusPerFoot * (full - length);
+    const Extended width = Sqrt(r * r - faceFromPith * faceFromPith) * Extended(2);
+    if (!(width > Extended(0)) || width < leastWidth)
+      continue;
+    if (!best || width * length > most) {
+      best = TrimmedBoard{width, length};
+      most = width * length;
+    }
+  }
+  return best;
 }
 
 std::optional<Extended> LogShape::CubicFeet() const {

@@ -100,6 +100,16 @@ class LogShape {
   // thickness), the longer of equals.
   TrimmedBoard MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const;
 
+  // The short board a tapered log holds in the slab above a face's cuts: a board whose outer face
+  // lies `faceFromPith` inches from the pith (sawn parallel to it), at least `leastWidth` wide, on
+  // the length that gives the most width x length among the multiples of the step from the
+  // shortest up to where it runs clear of wane, measured from the large end; nullopt where it
+  // holds none. Where a board `leastWidth` wide runs clear: from 2 sqrt(d^2 + (w/2)^2) - ds over
+  // the taper per foot, off the small end.
+  //   12 to 14 in over 16 ft, 6 in from the pith, at least 4 wide: clear from 5.19 ft; 10 ft long
+  std::optional<TrimmedBoard> ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                         const TrimSettings& trim) const;
+
   // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
   // nullopt without a length. The two agree without a large end.
   //   12 to 14 in over 16 ft -> 14.777 and 12.566

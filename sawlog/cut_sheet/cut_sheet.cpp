@@ -31,9 +31,9 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
 }
 
 // The rows of a planned face, with board feet when a log length is given.
-void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>& feet,
-              const std::optional<Extended>& raise, const MeasureFormat& format,
-              CutSheetFace& face) {
+void FillRows(const LogPlan& log, const std::vector<LogBoard>& boards,
+              const std::optional<Extended>& feet, const std::optional<Extended>& raise,
+              const MeasureFormat& format, CutSheetFace& face) {
   Extended total(0);
   for (const LogBoard& planned : boards) {
     CutSheetBoard board{
@@ -43,6 +43,11 @@ void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>
     if (raise)
       board.width +=
           ", " + ShortestNumberText(*planned.lengthFeet, format.DecimalSeparator) + " ft";
+    if (planned.isShort)  // sawn from the large end: it starts this far off the small end
+      board.width += ", short, from " +
+                     ShortestNumberText(*log.Shape().LengthFeet() - *planned.lengthFeet,
+                                        format.DecimalSeparator) +
+                     " ft";
     if (feet) {
       board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;
@@ -62,7 +67,7 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
     planned.plan.ThrowIfFailed();
     const std::optional<Extended> raise =
         log.Shape().Tapered() ? std::optional(log.Shape().Raise()) : std::nullopt;
-    FillRows(log.Boards(planned), lengthFeet, raise, log.Format(), face);
+    FillRows(log, log.Boards(planned), lengthFeet, raise, log.Format(), face);
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();

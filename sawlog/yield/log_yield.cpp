@@ -125,7 +125,7 @@ LogYield LogYieldOf(const LogPlan& plan) {
   for (const LogFace& planned : plan.Faces()) {
     log.Faces.push_back(YieldOf(planned, plan));
     const FaceYield& face = log.Faces.back();
-    log.Boards += static_cast<std::int64_t>(face.Boards.size());
+    log.Boards += static_cast<std::int64_t>(face.Sold.size());
     log.BoardFeet = log.BoardFeet + face.BoardFeet;
   }
   const SawModel& model = plan.Parameters();

@@ -17,7 +17,8 @@ namespace brevlin {
 struct FaceYield {
   std::int32_t Face = 0;
   std::vector<PlannedBoard> Boards;  // empty after an error
-  std::vector<LogBoard> Sold;        // the same boards as trimmed and edged (LogPlan::Boards)
+  std::vector<LogBoard> Sold;  // the same boards trimmed and edged, then the short ones
+                               // (LogPlan::Boards)
   Extended BoardFeet;                // the face's boards together, as sold
   std::optional<LogPlanFailure> Failure;
 
@@ -61,7 +62,7 @@ struct LogYield {
   // Reading the inputs failed (nothing else is set), or working out the cant or the scale did.
   std::optional<LogPlanFailure> Failure;
   std::vector<FaceYield> Faces;   // in sawing order, as the window plans them
-  std::int64_t Boards = 0;        // of the faces planned
+  std::int64_t Boards = 0;        // of the faces planned, short boards included
   Extended BoardFeet;             // the tally of the faces planned
   std::optional<CantYield> Cant;  // with a cant width above 0
   Extended WithCantBoardFeet;     // the tally and the cant

@@ -42,7 +42,7 @@ std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
     if (face.Failed())
       rows.push_back({label, face.ErrorText()});
     else
-      rows.push_back({label, BoardsText(static_cast<std::int64_t>(face.Boards.size())) +
+      rows.push_back({label, BoardsText(static_cast<std::int64_t>(face.Sold.size())) +
                                  BoardFeetText(face.BoardFeet, separator) + " bd ft"});
   }
   const bool whole = log.Whole();

@@ -383,17 +383,23 @@ TEST(CutSheet, ATaperedLogsHeightsIncludeTheRaise) {
   for (std::size_t f = 0; f < plan.Faces().size(); ++f) {
     const std::vector<PlannedBoard>& boards = plan.Faces()[f].plan.Boards;
     const std::vector<LogBoard> sold = plan.Boards(plan.Faces()[f]);
-    ASSERT_EQ(tapered.faces[f].boards.size(), boards.size());
-    for (std::size_t b = 0; b < boards.size(); ++b) {
+    ASSERT_EQ(tapered.faces[f].boards.size(), sold.size());
+    for (std::size_t b = 0; b < sold.size(); ++b) {
       const CutSheetBoard& listed = tapered.faces[f].boards[b];
-      EXPECT_EQ(cylinder.faces[f].boards[b].height, FormatMeasure(boards[b].Height, kDecimal));
-      EXPECT_EQ(cylinder.faces[f].boards[b].width, FormatMeasure(boards[b].Width, kDecimal));
-      EXPECT_EQ(listed.height, FormatMeasure(boards[b].Height + Extended(1.5L), kDecimal));
-      EXPECT_EQ(listed.width, FormatMeasure(sold[b].width, kDecimal) + ", " +
-                                  std::to_string(Trunc64(*sold[b].lengthFeet)) + " ft");
+      std::string width = FormatMeasure(sold[b].width, kDecimal) + ", " +
+                          std::to_string(Trunc64(*sold[b].lengthFeet)) + " ft";
+      if (sold[b].isShort)
+        width += ", short, from " + std::to_string(16 - Trunc64(*sold[b].lengthFeet)) + " ft";
+      EXPECT_EQ(listed.width, width);
+      EXPECT_EQ(listed.height, FormatMeasure(sold[b].planned.Height + Extended(1.5L), kDecimal));
       EXPECT_EQ(listed.boardFeet->value(),
                 (sold[b].thickness * sold[b].width * *sold[b].lengthFeet / Extended(12)).value());
+      if (b >= boards.size())
+        continue;
+      EXPECT_EQ(cylinder.faces[f].boards[b].height, FormatMeasure(boards[b].Height, kDecimal));
+      EXPECT_EQ(cylinder.faces[f].boards[b].width, FormatMeasure(boards[b].Width, kDecimal));
     }
+    EXPECT_GT(sold.size(), boards.size());  // 3 inches of taper give each slab short boards
   }
   ASSERT_TRUE(tapered.yield && tapered.yield->Volume);
   EXPECT_EQ(tapered.boardFeet->value(), tapered.yield->BoardFeet.value());

@@ -95,7 +95,7 @@ TEST(BrevlinPlanYield, ATaperedLogsVolumeRecoveryAndScale) {
   EXPECT_NE(table.out.find("Log volume:          14.8 cu ft (12.6 as a cylinder)\n"),
             std::string::npos)
       << table.out;
-  EXPECT_NE(table.out.find("Recovery:            8.6 bd ft per cu ft\n"), std::string::npos);
+  EXPECT_NE(table.out.find("Recovery:            9.3 bd ft per cu ft\n"), std::string::npos);
   EXPECT_EQ(Plan("--yield --diameter 12 --length 16").out.find("Log volume"), std::string::npos);
 }
 
@@ -118,6 +118,19 @@ TEST(BrevlinPlanYield, TheTrimSettings) {
       EXPECT_GE(board["edged_width"].get<double>(), board["width"].get<double>());
       feet += board["edged_width"].get<double>() * board["length_feet"].get<double>() / 12;
     }
+  // The short boards of the slabs, each on the step and within the log, sawn from the large end.
+  std::size_t shorts = 0;
+  for (const Json& face : trimmed["faces"])
+    for (const Json& board : face["short_boards"]) {
+      ++shorts;
+      EXPECT_EQ(std::fmod(board["length_feet"].get<double>(), 2.0), 0.0);
+      EXPECT_GE(board["length_feet"].get<double>(), 4.0);
+      EXPECT_EQ(board["from_small_end_feet"].get<double>() + board["length_feet"].get<double>(),
+                16.0);
+      EXPECT_GE(board["width"].get<double>(), 3.0);  // the least board width
+      feet += board["width"].get<double>() * board["length_feet"].get<double>() / 12;
+    }
+  EXPECT_GT(shorts, 0u);
   EXPECT_NEAR(feet, trimmed["tally"]["board_feet"].get<double>(), 1e-9);
   for (const Json& face : full["faces"])
     for (const Json& board : face["boards"]) {

@@ -126,3 +126,29 @@ TEST(TrimChoices, StepsShortestAndCylinders) {
 
 }  // namespace
 }  // namespace brevlin
+
+namespace brevlin {
+namespace {
+
+// 12 to 14 inches over 16 feet: a board face 6 inches from the pith is 4 inches wide from
+// 2 sqrt(6^2 + 2^2) - 12 = 0.649 inch of taper, 5.19 feet off the small end, so the slab holds
+// it over 10.8 feet: a 10-foot board (4.31 inches wide at its small end) gives the most.
+TEST(ShortBoard, WorkedByHand) {
+  const LogShape log = Shape(12, "16", "14");
+  const std::optional<TrimmedBoard> board = log.ShortBoard(Extended(6), Extended(4), {});
+  ASSERT_TRUE(board.has_value());
+  EXPECT_EQ(board->lengthFeet.value(), 10.0L);
+  EXPECT_NEAR(board->width.value(), 2 * std::sqrt(6.375L * 6.375L - 36), 1e-15L);
+  // 6.53 inches out, 3 wide: clear from 11.2 feet, so only the shortest length is left.
+  const std::optional<TrimmedBoard> last = log.ShortBoard(Extended(6.53L), Extended(3), {});
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->lengthFeet.value(), 4.0L);
+  // Too thin anywhere, or no taper: none.
+  EXPECT_FALSE(log.ShortBoard(Extended(6.9L), Extended(4), {}).has_value());
+  EXPECT_FALSE(log.ShortBoard(Extended(6), Extended(4), {2, 12}).has_value());  // 10.8 < 12
+  EXPECT_FALSE(Shape(12, "16", "12").ShortBoard(Extended(6), Extended(4), {}).has_value());
+  EXPECT_FALSE(Shape(12, "16", "").ShortBoard(Extended(6), Extended(4), {}).has_value());
+}
+
+}  // namespace
+}  // namespace brevlin

@@ -155,26 +155,47 @@ LogPlan TaperedPlan(const char* diameter, const char* length, const char* largeE
 }
 
 // The face plans are the small end's; each board is sold at the trimmed length and edged width
-// that gives the most board feet, never less than its full length at the plan's width.
+// that gives the most board feet, never less than its full length at the plan's width, and the
+// short boards of the slabs follow, numbered on, each one board step above the last.
 TEST(LogYield, ATaperedLogIsScaledByItsMeasuredTaper) {
   const LogYield cylinder = LogYieldOf(TaperedPlan("12", "16", ""));
   const LogPlan plan = TaperedPlan("12", "16", "16");  // 1 inch per 4 feet
   const LogYield tapered = LogYieldOf(plan);
-  EXPECT_EQ(tapered.Boards, cylinder.Boards);
   Extended tally(0);
+  std::int64_t boards = 0, shorts = 0;
+  const Extended step = plan.Parameters().BoardThick + plan.Parameters().BladeThick;
   for (const FaceYield& face : tapered.Faces) {
-    ASSERT_EQ(face.Sold.size(), face.Boards.size());
+    ASSERT_GE(face.Sold.size(), face.Boards.size());
     for (std::size_t b = 0; b < face.Sold.size(); ++b) {
       const LogBoard& sold = face.Sold[b];
+      tally = tally + sold.thickness * sold.width * *sold.lengthFeet / Extended(12);
+      ++boards;
+      if (b >= face.Boards.size()) {
+        ++shorts;
+        ASSERT_TRUE(sold.isShort);
+        const Extended below =
+            b == face.Boards.size() ? face.Boards.front().Height : face.Sold[b - 1].planned.Height;
+        EXPECT_EQ(sold.planned.Height.value(), (below + step).value());
+        EXPECT_EQ(sold.planned.Number, face.Sold[b - 1].planned.Number + 1);
+        const std::optional<TrimmedBoard> expected = plan.Shape().ShortBoard(
+            sold.planned.Height - plan.Parameters().Radius, plan.Parameters().MinBoardWidth, {});
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(sold.width.value(), expected->width.value());
+        EXPECT_EQ(sold.lengthFeet->value(), expected->lengthFeet.value());
+        continue;
+      }
+      EXPECT_FALSE(sold.isShort);
       Extended best(0);
       for (const TrimmedBoard& c : plan.Shape().TrimChoices(face.Boards[b].Width, {}))
         best = std::max(best, c.width * c.lengthFeet, [](Extended a, Extended x) { return a < x; });
       EXPECT_EQ((sold.width * *sold.lengthFeet).value(), best.value());
       EXPECT_GE((sold.width * *sold.lengthFeet).value(),
                 (face.Boards[b].Width * Extended(16)).value());
-      tally = tally + sold.thickness * sold.width * *sold.lengthFeet / Extended(12);
     }
   }
+  EXPECT_GT(shorts, 0);
+  EXPECT_EQ(tapered.Boards, boards);
+  EXPECT_EQ(tapered.Boards, cylinder.Boards + shorts);
   EXPECT_NEAR(tapered.BoardFeet.value(), tally.value(), 1e-15L);
   EXPECT_GE(tapered.WithCantBoardFeet.value(), cylinder.WithCantBoardFeet.value());
   EXPECT_EQ(tapered.Scale.Doyle, cylinder.Scale.Doyle);  // Doyle ignores taper

@@ -44,20 +44,46 @@ Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& 
       boards.back()["mill_height_text"] = FormatMeasure(b.Height + *raise, format);
     }
   }
-  if (raise) {  // the boards as trimmed and edged
+  Json shortBoards = Json::array();
+  if (raise) {  // the boards as trimmed and edged, then the short ones
     const std::vector<LogBoard> sold = log.Boards(face);
     for (std::size_t i = 0; i < sold.size(); ++i) {
-      boards[i]["edged_width"] = Number(sold[i].width);
-      boards[i]["edged_width_text"] = FormatMeasure(sold[i].width, format);
-      boards[i]["length_feet"] = Number(*sold[i].lengthFeet);
+      const LogBoard& b = sold[i];
+      if (!b.isShort) {
+        boards[i]["edged_width"] = Number(b.width);
+        boards[i]["edged_width_text"] = FormatMeasure(b.width, format);
+        boards[i]["length_feet"] = Number(*b.lengthFeet);
+        continue;
+      }
+      shortBoards.push_back(
+          {{"board", b.planned.Number},
+           {"height", Number(b.planned.Height)},
+           {"mill_height", Number(b.planned.Height + *raise)},
+           {"mill_height_text", FormatMeasure(b.planned.Height + *raise, format)},
+           {"width", Number(b.width)},
+           {"width_text", FormatMeasure(b.width, format)},
+           {"length_feet", Number(*b.lengthFeet)},
+           {"from_small_end_feet", Number(*log.Shape().LengthFeet() - *b.lengthFeet)}});
     }
   }
   const std::optional<LogPlanFailure> failure =
       plan.Failed() ? std::optional(log.FailureOf(plan.Face, plan.Error)) : std::nullopt;
-  return {{"face", plan.Face},
-          {"boards", boards},
-          {"error", Text(plan.ErrorText())},
-          {"cause", CauseOf(failure)}};
+  Json doc{{"face", plan.Face}, {"boards", boards}};
+  if (raise)
+    doc["short_boards"] = shortBoards;
+  doc["error"] = Text(plan.ErrorText());
+  doc["cause"] = CauseOf(failure);
+  return doc;
+}
+
+// The short boards of a tapered log's faces; none for a cylinder.
+std::int64_t ShortBoardCount(const LogPlan& plan) {
+  std::int64_t count = 0;
+  if (plan.Shape().Tapered())
+    for (const LogFace& face : plan.Faces())
+      for (const LogBoard& board : plan.Boards(face))
+        count += board.isShort ? 1 : 0;
+  return count;
 }
 
 Json ScaleDocument(const LogScale& s) {
@@ -134,9 +160,10 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
                    {"board_feet", yield && yield->Cant ? Number(yield->Cant->BoardFeet) : nullptr}};
   else
     doc["cant"] = nullptr;
-  doc["tally"] = {{"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
-                  {"board_feet", tallied ? Number(yield->BoardFeet) : nullptr},
-                  {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
+  doc["tally"] = {
+      {"boards", read ? Json(plan.BoardCount() + ShortBoardCount(plan)) : Json(nullptr)},
+      {"board_feet", tallied ? Number(yield->BoardFeet) : nullptr},
+      {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
   if (tapered) {  // a cylinder's document stays as it was
