@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -139,6 +144,33 @@ TEST(BrevlinPlanYield, TheTrimSettings) {
     }
   EXPECT_EQ(PlanWithErrors("--json --length 8 --length-step 0").status, 2);
   EXPECT_EQ(PlanWithErrors("--json --length 8 --shortest-length 41").status, 2);
+}
+
+// With --svg a tapered log's faces are drawn from the side too, one band for each board the
+// document lists (short boards included); a cylinder's are not.
+TEST(BrevlinPlanYield, TheSideViewOfATaperedLog) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brevlin-side-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string log = "--diameter 20 --length 16 --large-end 24 ";
+  ASSERT_EQ(Plan(log + "--yield --svg " + dir.string()).status, 0);
+  const Json doc = Json::parse(Plan(log + "--json").out);
+  for (const Json& face : doc["faces"]) {
+    std::ifstream in(dir / ("side" + std::to_string(face["face"].get<int>()) + ".svg"));
+    std::stringstream svg;
+    svg << in.rdbuf();
+    std::size_t bands = 0;
+    for (std::size_t at = svg.str().find("<rect x="); at != std::string::npos;
+         at = svg.str().find("<rect x=", at + 1))
+      ++bands;
+    EXPECT_EQ(bands, face["boards"].size() + face["short_boards"].size()) << face["face"];
+    EXPECT_NE(svg.str().find("<polygon"), std::string::npos);
+  }
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(Plan("--diameter 20 --length 16 --yield --svg " + dir.string()).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "face1.svg"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "side1.svg"));
+  std::filesystem::remove_all(dir);
 }
 
 // A 30-foot tapered log is two Scribner segments east (14 ft at 12 in, 16 ft at 14 in), one west;

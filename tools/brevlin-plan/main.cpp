@@ -12,6 +12,7 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/value_table.h"
+#include "sawlog/side_view/side_view.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
@@ -91,6 +92,12 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   brevlin::plan::DrawingFiles files(options);
+  // A refused large end is the yield's error, after the faces.
+  bool tapered = false;
+  try {
+    tapered = plan.Shape().Tapered();
+  } catch (const brevlin::InputRefused&) {
+  }
   bool first = true;
   for (const brevlin::LogFace& face : plan.Faces()) {
     if (!Shown(options, face))
@@ -105,6 +112,8 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
       face.plan.ThrowIfFailed();
     }
     files.Write(face.plan.Face, face.drawing.Ops());
+    if (tapered)
+      files.WriteSideView(face.plan.Face, brevlin::SideViewSvg(plan, face));
   }
 }
 
