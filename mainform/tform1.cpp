@@ -119,6 +119,7 @@ void TForm1::PlaceOnScreen() {
 void TForm1::ConnectHandlers() {
   connect(StaticText1, &StaticText::Click, this, &TForm1::StaticText1Click);
   connect(logLength_, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
+  connect(largeEnd_, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
   connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
   connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
   connect(SawBtn, &QPushButton::clicked, this, &TForm1::SawBtnClick);
@@ -332,7 +333,8 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex(), {}};
+  return {CurrentPlanInputs(), TextGrp->ItemIndex(),
+          LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
 }
 
 void TForm1::PlanFaceTab(int tab) {

@@ -105,6 +105,7 @@ class TForm1 : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
   QStatusBar* StatusBar() const { return statusBar_; }
   QLineEdit* LogLengthEdt() const { return logLength_; }
+  QLineEdit* LargeEndEdt() const { return largeEnd_; }
   QLabel* StaleLabel() const { return stale_; }
   // A companion's job running with its window closed, or how it ended.
   JobStatusLine* JobLine() const { return jobLine_; }
@@ -228,6 +229,7 @@ class TForm1 : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLineEdit* logLength_ = nullptr;
+  QLineEdit* largeEnd_ = nullptr;
   QLabel* stale_ = nullptr;
   JobStatusLine* jobLine_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;

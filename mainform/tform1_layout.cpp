@@ -110,6 +110,15 @@ void TForm1::BuildFrame() {
   lengthLabel->setBuddy(logLength_);
   statusBar_->addPermanentWidget(lengthLabel);
   statusBar_->addPermanentWidget(logLength_);
+  auto* largeEndLabel = new QLabel(tr("Large e&nd (in):"));
+  largeEnd_ = new QLineEdit;
+  largeEnd_->setObjectName("LargeEndEdt");
+  largeEnd_->setToolTip(
+      tr("The log's large-end diameter inside bark, with the log length; empty: no taper"));
+  largeEnd_->setMaximumWidth(logLength_->maximumWidth());
+  largeEndLabel->setBuddy(largeEnd_);
+  statusBar_->addPermanentWidget(largeEndLabel);
+  statusBar_->addPermanentWidget(largeEnd_);
 
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);

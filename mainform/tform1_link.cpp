@@ -16,6 +16,8 @@ TForm1Link::TForm1Link(TForm1& form) : form_(form) {
   connect(form.JobLine(), &JobStatusLine::CancelClicked, this, &MainWindowLink::JobCancelClicked);
   for (const InputField& field : kInputFields)
     connect(form.BoxOf(field.box), &QLineEdit::textChanged, this, &MainWindowLink::InputsChanged);
+  // The large end changes the log as its length does.
+  connect(form.LargeEndEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
 }
 
 QWidget* TForm1Link::Window() const {

@@ -120,7 +120,8 @@ CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, st
                   const LogListSheetSettings& settings) {
   const OrderLog& log = problem.logs[l];
   const LogChoice& choice = solution.answer.logs[l];
-  const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format};
+  const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format,
+                             settings.scribnerSegmentFeet, settings.trim};
   const std::string heading = (log.log.Name.empty() ? std::string("(no name)") : log.log.Name) +
                               ", line " + std::to_string(log.log.Line);
   CutSheet sheet = CutSheet::Make(

@@ -15,6 +15,7 @@ constexpr std::string SawInputs::*kInputOfCell[] = {
     &SawInputs::minBoardWidth,
     &SawInputs::minBladeHeight,
     &SawInputs::cantWidth,
+    nullptr,
 };
 static_assert(std::size(kInputOfCell) == kCellCount);
 
@@ -29,6 +30,8 @@ std::string& CellText(LogCells& cells, int cell) {
     return cells.name;
   if (cell == kLengthCell)
     return cells.length;
+  if (cell == kLargeEndCell)
+    return cells.largeEnd;
   return cells.inputs.*kInputOfCell[cell];
 }
 

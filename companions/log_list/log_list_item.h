@@ -25,10 +25,11 @@ enum LogListCell {
   kMinBoardWidthCell,
   kMinBladeHeightCell,
   kCantWidthCell,
+  kLargeEndCell,
   kCellCount
 };
 
-// The cell's box among the inputs; nullptr for the name and the length.
+// The cell's box among the inputs; nullptr for the name, the length and the large end.
 std::string SawInputs::*InputOfCell(int cell);
 // The cell's text in LogCells.
 std::string& CellText(LogCells& cells, int cell);

@@ -44,6 +44,8 @@ const char* CellTitle(int column) {
     return kNameTitle;
   if (column == LogListModel::kLength)
     return kLengthTitle;
+  if (column == LogListModel::kLargeEnd)
+    return kLargeEndTitle;
   for (const LogListColumnName& input : kInputColumns)
     if (input.box == InputOfCell(column))
       return input.title;

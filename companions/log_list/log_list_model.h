@@ -30,6 +30,7 @@ class LogListModel : public QAbstractTableModel {
     kMinBoardWidth,
     kMinBladeHeight,
     kCantWidth,
+    kLargeEnd,
     kBoards,  // the first result column
     kTally,
     kWithCant,

@@ -69,6 +69,16 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
       faults.length = true;
     }
   }
+  const std::string_view largeEnd = TrimmedCell(cells.largeEnd);
+  if (!largeEnd.empty() && problems.empty()) {
+    row.largeEnd = std::string(largeEnd);
+    try {
+      const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
+      LogShape::Read(diameter, LogInputs{std::string(length), row.largeEnd}, decimalSeparator);
+    } catch (const InputRefused& e) {
+      problems.push_back(e.what());
+    }
+  }
   if (!problems.empty())
     return LogRowError{line, JoinTexts(problems, "; "), cells, std::move(faults)};
   return row;

@@ -19,6 +19,7 @@ struct LogCells {
   std::string name;
   std::string length;
   SawInputs inputs{"", "", "", "", "", ""};  // the diameter and the optional cells; "": none
+  std::string largeEnd;                      // "": none, a cylinder
 };
 
 // One log to plan.
@@ -65,6 +66,7 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 //                                      from 1 to 40, not \"5x\""}
 //   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
 //                                      \"20in\""}
+// A large end, where given, is read with the length by LogShape's rule against the diameter.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 

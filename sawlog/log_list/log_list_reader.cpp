@@ -156,6 +156,8 @@ LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
   LogCells texts;
   texts.name = cell(columns_.name);
   texts.length = cell(columns_.length);
+  if (columns_.largeEnd)
+    texts.largeEnd = cell(*columns_.largeEnd);
   for (std::size_t i = 0; i < std::size(kInputColumns); ++i)
     if (columns_.inputs[i])
       texts.inputs.*kInputColumns[i].box = cell(*columns_.inputs[i]);

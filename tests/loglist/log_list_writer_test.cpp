@@ -38,6 +38,7 @@ std::vector<LogCells> ReadBack(const std::string& text, char separator) {
     cells.name = row.name;
     cells.length = std::to_string(row.lengthFeet);
     cells.inputs = row.inputs;
+    cells.largeEnd = row.largeEnd;
     rows.push_back(cells);
   }
   return rows;
@@ -45,8 +46,8 @@ std::vector<LogCells> ReadBack(const std::string& text, char separator) {
 
 bool SameCells(const LogCells& a, const LogCells& b) {
   const SawInputs &x = a.inputs, &y = b.inputs;
-  return a.name == b.name && a.length == b.length && x.diameter == y.diameter &&
-         x.cantWidth == y.cantWidth && x.boardThick == y.boardThick &&
+  return a.name == b.name && a.length == b.length && a.largeEnd == b.largeEnd &&
+         x.diameter == y.diameter && x.cantWidth == y.cantWidth && x.boardThick == y.boardThick &&
          x.bladeThick == y.bladeThick && x.minBoardWidth == y.minBoardWidth &&
          x.minBladeHeight == y.minBladeHeight;
 }
@@ -71,6 +72,23 @@ TEST(LogListCsvText, WritesTheHeaderAndQuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(LogListCsvText({}),
             "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
             "cant_width\r\n");
+}
+
+// The large end's column is written only where a row has one: a list of cylinders is the list
+// of before.
+TEST(LogListCsvText, WritesTheLargeEndWhereARowHasOne) {
+  LogCells tapered = Cells("Oak", "20", "12");
+  tapered.largeEnd = "22,5";
+  EXPECT_EQ(LogListCsvText({Cells("Ash", "18", "8"), tapered}),
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width,large_end\r\n"
+            "Ash,18,8,,,,,,\r\n"
+            "Oak,20,12,,,,,,\"22,5\"\r\n");
+  const std::vector<LogCells> back =
+      ReadBack(LogListCsvText({Cells("Ash", "18", "8"), tapered}), ',');
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].largeEnd, "");
+  EXPECT_EQ(back[1].largeEnd, "22,5");
 }
 
 // Written and read again, every row comes back with its cells, whatever they hold.

@@ -32,8 +32,7 @@ class FakeWindowLink : public MainWindowLink {
   LogPlanRequest PlanRequest() const override {
     return {
         PlanInputs{request.inputs, kFaceImageSide, kFaceImageSide, request.format.DecimalSeparator},
-        request.format.ItemIndex,
-        {}};
+        request.format.ItemIndex, LogInputs{request.logLength, ""}};
   }
   std::string CaseName() const override { return request.caseName; }
   std::string ProgramFolder() const override { return programFolder; }

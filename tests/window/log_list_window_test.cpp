@@ -280,7 +280,8 @@ class LogListWindowTest : public QObject {
     window->Table()->setCurrentIndex(model->index(3, 0));
     QTest::keyClick(window->Table(), Qt::Key_Insert);
     QCOMPARE(model->rowCount(), 5);
-    QCOMPARE(Cells(model, 4, 0, LogListModel::kError), QStringList(17, "").join('|'));
+    QCOMPARE(Cells(model, 4, 0, LogListModel::kError),
+             QStringList(LogListModel::kError + 1, "").join('|'));
     QCOMPARE(window->Table()->currentIndex().row(), 4);
     window->Table()->selectRow(0);
     QTest::keyClick(window->Table(), Qt::Key_Delete);
@@ -878,9 +879,9 @@ class LogListWindowTest : public QObject {
         cells += model->index(row, column).data(Qt::BackgroundRole).isValid() ? 'X' : '.';
       return cells;
     };
-    QCOMPARE(marked(0), QString("........"));
-    QCOMPARE(marked(1), QString("XXX....."));  // name, diameter, length
-    QCOMPARE(marked(2), QString("......X."));  // the likely cause: the blade above the bed
+    QCOMPARE(marked(0), QString("........."));
+    QCOMPARE(marked(1), QString("XXX......"));  // name, diameter, length
+    QCOMPARE(marked(2), QString("......X.."));  // the likely cause: the blade above the bed
     QVERIFY(window->RowErrorLabel()->isHidden());
     window->Table()->setCurrentIndex(model->index(1, LogListModel::kName));
     QVERIFY(!window->RowErrorLabel()->isHidden());

@@ -318,6 +318,30 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(form->Link().LogLength(), std::string("10"));
   }
 
+  // The window's large end is the view's log: 20 to 22 inches over 16 feet adds the volume and
+  // the recovery, and the International rule reads the measured taper (here its own 1/2 inch
+  // per 4 feet); a large end the log cannot have shows its text in the view, as a bad length.
+  void TheLargeEndIsTheWindowsLargeEnd() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    const QStringList cylinder = Rows(view->TallyTable());
+    form->LargeEndEdt()->setText("22");
+    const QStringList tapered = Rows(view->TallyTable());
+    QCOMPARE(tapered.size(), cylinder.size() + 2);
+    QVERIFY(tapered != cylinder.mid(0, cylinder.size()));  // trimmed, edged and short boards
+    QCOMPARE(tapered[tapered.size() - 2], QString("Log volume | 38.5 cu ft (34.9 as a cylinder)"));
+    QVERIFY(tapered.back().startsWith("Recovery | "));
+    QVERIFY(Rows(view->ScaleTable())[2].startsWith("International 1/4-inch | 290 | "));
+    form->LargeEndEdt()->setText("19");
+    QVERIFY(view->ErrorLabel()->isVisible());
+    QCOMPARE(view->ErrorLabel()->text(),
+             QString("The large end must be a diameter from the small end's up to 1000 inches, "
+                     "not '19'."));
+    QVERIFY(NoBoxOpen());
+    form->LargeEndEdt()->clear();
+    QCOMPARE(Rows(view->TallyTable()), cylinder);
+  }
+
   // With prices beside the case file: the plan's value, the best patterns by value; a click on
   // one puts its texts into the boxes and saws it, and the view follows.
   void AClickOnABestPatternAppliesAndPlansIt() {
