@@ -23,6 +23,7 @@
 #include "sawlog/prices/price_file_save.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/qt/system_decimal_separator.h"
+#include "utils/qt/unsaved_changes_box.h"
 
 namespace brevlin {
 
@@ -213,13 +214,7 @@ void PriceListDialog::closeEvent(QCloseEvent* event) {
 bool PriceListDialog::MayDropEdits() {
   if (!edited_ || result() == QDialog::Accepted)
     return true;
-  QMessageBox box(QMessageBox::Warning, tr("Prices"),
-                  tr("The prices have changes that are not saved."),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(tr("Save them before they are lost?"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  switch (AskToSaveChanges(this, tr("Prices"), tr("The prices have changes that are not saved."))) {
     case QMessageBox::Save:
       Save();
       return false;  // saved, the dialog is accepted; refused, it stays open with the message

@@ -49,6 +49,7 @@
 #include "utils/qt/paper_choice.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/unsaved_changes_box.h"
 #include "utils/qt/user_settings.h"
 
 namespace brevlin {
@@ -440,13 +441,8 @@ void LogListWindow::SaveFile(const QString& path) {
 bool LogListWindow::MayDropRows() {
   if (!Modified())
     return true;
-  QMessageBox box(QMessageBox::Warning, tr("Log list"),
-                  tr("The log list has changes that are not saved."),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(tr("Save them before they are lost?"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  switch (
+      AskToSaveChanges(this, tr("Log list"), tr("The log list has changes that are not saved."))) {
     case QMessageBox::Save:
       return SaveAs();
     case QMessageBox::Discard:
