@@ -26,8 +26,10 @@ struct LogPlanRequest {
   PlanInputs inputs;
   int textFormat = 1;  // the output-format group's item index: 0 decimal, else fractional
   LogInputs log;
+  // The units the outputs are written in; the inputs and the log are in inches and feet.
+  Units units = Units::Inches;
 
-  MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
+  MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator, units}; }
 };
 
 // What a plan keeps besides the numbers. The same checks run either way: a face fails where the

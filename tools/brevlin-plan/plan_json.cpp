@@ -1,5 +1,7 @@
 #include "tools/brevlin-plan/plan_json.h"
 
+#include "mainform/model/units.h"
+
 namespace brevlin::plan {
 
 namespace {
@@ -28,12 +30,17 @@ Json CauseOf(const std::optional<LogPlanFailure>& failure) {
   return failure ? Text(failure->cause.text) : Json(nullptr);
 }
 
+// A board's, the cant's or an input's measure in the document's units.
+Json Measure(Extended inches, const MeasureFormat& format) {
+  return Number(ToShown(format.LengthUnits, Quantity::Section, inches));
+}
+
 Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format) {
   Json boards = Json::array();
   for (const PlannedBoard& b : plan.Boards)
     boards.push_back({{"board", b.Number},
-                      {"height", Number(b.Height)},
-                      {"width", Number(b.Width)},
+                      {"height", Measure(b.Height, format)},
+                      {"width", Measure(b.Width, format)},
                       {"height_text", FormatMeasure(b.Height, format)},
                       {"width_text", FormatMeasure(b.Width, format)}});
   const std::optional<LogPlanFailure> failure =
@@ -81,13 +88,9 @@ Json BestDocument(const BestPatterns& best) {
   return list;
 }
 
-}  // namespace
-
-Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
-                  const PlanExtras& extras) {
+// The inputs' error, the inputs planned and the faces shown, after the document's first keys.
+void AddPlanParts(Json& doc, const LogPlan& plan, int onlyFace) {
   const MeasureFormat format = plan.Format();
-  Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
-           {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
   const bool read = plan.InputsRead();
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
@@ -96,17 +99,32 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);
-  const SawModel& model = plan.Parameters();
   doc["inputs"] = nullptr;
   if (read) {
     // The values planned: the cant width as the planner limited it.
     InputValues planned = plan.Values();
-    planned.CantWidth = model.CantWidth;
+    planned.CantWidth = plan.Parameters().CantWidth;
     doc["inputs"] = Json::object();
     for (const InputField& field : kInputFields)
-      doc["inputs"][field.column] = Number(planned.*field.value);
+      doc["inputs"][field.column] = Measure(planned.*field.value, format);
   }
   doc["faces"] = faces;
+}
+
+const char* FormatName(const MeasureFormat& format) {
+  return format.ItemIndex == 0 ? "decimal" : "fractional";
+}
+
+}  // namespace
+
+Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
+                  const PlanExtras& extras) {
+  const MeasureFormat format = plan.Format();
+  Json doc{{"format", FormatName(format)},
+           {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
+  const bool read = plan.InputsRead();
+  AddPlanParts(doc, plan, onlyFace);
+  const SawModel& model = plan.Parameters();
   const bool tallied = yield && plan.Whole() && yield->Whole();
   if (read && model.CantWidth > Extended(0))
     doc["cant"] = {{"width", Number(model.CantWidth)},
@@ -122,6 +140,38 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);
+  return doc;
+}
+
+Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
+                        const std::optional<MetricYield>& yield) {
+  const MeasureFormat format = plan.Format();
+  Json doc{{"format", FormatName(format)},
+           {"units", UnitsName(format.LengthUnits)},
+           {"length_metres", yield ? Number(yield->LengthMetres) : Json(nullptr)}};
+  const bool read = plan.InputsRead();
+  AddPlanParts(doc, plan, onlyFace);
+  const SawModel& model = plan.Parameters();
+  const bool tallied = yield && plan.Whole() && yield->Whole();
+  if (read && model.CantWidth > Extended(0))
+    doc["cant"] = {
+        {"width", Measure(model.CantWidth, format)},
+        {"height", Measure(model.CantHeight, format)},
+        {"cubic_metres", yield && yield->Cant ? Number(yield->Cant->CubicMetres) : nullptr}};
+  else
+    doc["cant"] = nullptr;
+  doc["tally"] = {
+      {"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
+      {"cubic_metres", tallied ? Number(yield->CubicMetres) : nullptr},
+      {"with_cant_cubic_metres", tallied ? Number(yield->WithCantCubicMetres) : nullptr}};
+  Json scale = Json::object(), recovery = Json::object();
+  if (yield)
+    for (const MetricScaleRow& row : yield->Scales) {
+      scale[row.Key] = Optional(row.Volume);
+      recovery[row.Key] = tallied ? Optional(row.RecoveryPercent) : Json(nullptr);
+    }
+  doc["scale"] = yield ? scale : Json(nullptr);
+  doc["recovery_percent"] = yield ? recovery : Json(nullptr);
   return doc;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "mainform/model/metric_inputs.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
@@ -79,7 +80,7 @@ bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
          name == "--case-file" || name == "--save-case" || name == "--logs" ||
-         name == "--summary" || name == "--prices" || IsOrderOption(name);
+         name == "--summary" || name == "--prices" || name == "--units" || IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -106,6 +107,25 @@ int ParseImageSide(const std::string& value) {
     throw UsageError("--image takes a width and a height in pixels from 1 to " +
                      std::to_string(kMaxImageSide) + ", not '" + value + "'");
   return side;
+}
+
+Units ParseUnits(const std::string& value) {
+  const std::optional<Units> units = UnitsOfName(value);
+  if (!units || value != UnitsName(*units))
+    throw UsageError("--units takes in or mm, not '" + value + "'");
+  return *units;
+}
+
+// Millimetres reach what plans one log and writes its text, drawings, yield or document; the
+// log lists, orders, cut sheets, price lists and stored cases are in inches.
+void CheckMetricOptions(const PlanOptions& options) {
+  if (options.units != Units::Millimetres)
+    return;
+  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
+      options.prices || options.saveCase)
+    throw UsageError(
+        "--units mm does not go with --logs, --order, --pdf, --best, --prices or --save-case: "
+        "their files are in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -201,6 +221,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       orderOptionGiven = true;
     } else if (name == "--format") {
       options.itemIndex = ParseFormat(value);
+    } else if (name == "--units") {
+      options.units = ParseUnits(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
       faceGiven = true;
@@ -242,6 +264,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
+  CheckMetricOptions(options);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
@@ -276,26 +299,31 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
       continue;  // a later one replaces it, or it is a number
     const auto name = std::find_if(InputOptions().begin(), InputOptions().end(),
                                    [&option](const auto& o) { return o.second == option->box; });
+    const Extended fallback = options.units == Units::Millimetres
+                                  ? MetricInputDefaultOf(option->box)
+                                  : InputDefault(option->box);
     warnings.push_back("brevlin-plan: " + name->first + " " + QuotedText(option->text) +
                        " is not a number; the default " +
-                       ShortestNumberText(InputDefault(option->box), decimalSeparator) +
-                       " is used");
+                       ShortestNumberText(fallback, decimalSeparator) + " is used");
   }
   return warnings;
 }
 
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator) {
+  const bool metric = options.units == Units::Millimetres;
   CaseInputs inputs;
-  inputs.Texts = StartInputs(decimalSeparator);
+  inputs.Texts =
+      metric ? InchInputsOf(MetricStartInputs(), decimalSeparator) : StartInputs(decimalSeparator);
   if (options.caseName) {
     const std::optional<CaseInputs> stored = CaseFile(caseFilePath).LoadListed(*options.caseName);
     if (!stored)
       throw Error("There is no case \"" + *options.caseName + "\" in " + caseFilePath);
-    inputs = *stored;
+    inputs = *stored;  // a stored case is in inches
   }
   for (const InputOption& option : options.inputOptions)
-    inputs.Texts.*option.box = option.text;
+    inputs.Texts.*option.box =
+        metric ? InchTextOf(option.box, option.text, decimalSeparator) : option.text;
   if (options.itemIndex)
     inputs.TextFormat = *options.itemIndex;
   return inputs;
@@ -321,6 +349,11 @@ LogInputs LogOf(const PlanOptions& options) {
   LogInputs log;
   log.length = options.length.empty() && options.best ? kBestLengthFeet : options.length;
   return log;
+}
+
+LogInputs PlannedLogOf(const PlanOptions& options, char decimalSeparator) {
+  const LogInputs log = LogOf(options);
+  return options.units == Units::Millimetres ? FeetLogInputsOf(log, decimalSeparator) : log;
 }
 
 const std::string& UsageText() {
