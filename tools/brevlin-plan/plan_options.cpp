@@ -360,6 +360,7 @@ const std::string& UsageText() {
   static const std::string text =
       "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n" + InputOptionsUsage() +
       "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+      "                    [--units in|mm]\n"
       "                    [--image W H] [--svg DIR] [--png DIR]\n"
       "                    [--pdf FILE [--length FEET]]\n"
       "                    [--length FEET --yield | --json [--length FEET]]\n"
@@ -383,7 +384,11 @@ const std::string& UsageText() {
       "--yield adds the log's yield after the text: the board feet of each face, the\n"
       "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
       "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
-      "--json prints the whole plan as one JSON document instead of the text.\n"
+      "--json prints the whole plan as one JSON document instead of the text.\n"      "--units mm reads the input options in millimetres and --length in metres, and\n"
+      "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
+      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
+      "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
+      "--order, --pdf, --best, --prices or --save-case.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
       "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
