@@ -17,6 +17,7 @@ struct LogCells {
   std::string name;
   std::string length;
   SawInputs inputs{"", "", "", "", "", ""};  // the diameter and the optional cells; "": none
+  std::string units;  // the units cell: "in", "mm" or none (""), which is inches
 };
 
 // One log to plan.
@@ -50,6 +51,8 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 //                                      from 1 to 40, not \"5x\""}
 //   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
 //                                      \"20in\""}
+// The units cell, where there is one, must be empty or "in" (any letter case): a row in "mm" is
+// refused, as the list's measures are read in inches.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 
