@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/store/temp_folder.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -147,6 +148,21 @@ TEST(BrevlinPlanMetric, YieldInCubicMetres) {
   for (const char* row : {"Log yield, 10.40 m", "JAS           1.424 m3", "Revised JAS   1.378 m3",
                           "Brereton      -"})
     EXPECT_NE(text.out.find(row), std::string::npos) << row << "\n" << text.out;
+}
+
+// A case saved in millimetres is the same log planned in either units.
+TEST(BrevlinPlanMetric, ACaseSavedInMillimetresPlansInBoth) {
+  brevlin::test::TempFolder folder;
+  const std::string file = " --case-file " + folder.PathOf("Brevlin.ini");
+  ASSERT_EQ(Plan("--units mm --save-case Oak --diameter 609.6 --board-thick 50.8" + file).status,
+            0);
+  const Json inches = Json::parse(Plan("--case Oak --json" + file).out);
+  EXPECT_EQ(inches["inputs"]["diameter"], 24.0);
+  EXPECT_EQ(inches["inputs"]["board_thick"], 2.0);
+  const Json mm = Json::parse(Plan("--units mm --case Oak --json" + file).out);
+  EXPECT_NEAR(mm["inputs"]["diameter"].get<double>(), 609.6, 1e-9);
+  EXPECT_NEAR(mm["inputs"]["blade_thick"].get<double>(), 2.0, 1e-12);  // the metric start value
+  ExpectSameBoards(inches, mm, "case Oak");
 }
 
 TEST(BrevlinPlanMetric, RefusesWhatItCannotGiveInMillimetres) {

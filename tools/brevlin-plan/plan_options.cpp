@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "mainform/cases/case_units.h"
 #include "mainform/model/metric_inputs.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
@@ -122,10 +123,10 @@ void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
   if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
-      options.prices || options.saveCase)
+      options.prices)
     throw UsageError(
-        "--units mm does not go with --logs, --order, --pdf, --best, --prices or --save-case: "
-        "their files are in inches");
+        "--units mm does not go with --logs, --order, --pdf, --best or --prices: their files are "
+        "in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -319,7 +320,7 @@ CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFileP
     const std::optional<CaseInputs> stored = CaseFile(caseFilePath).LoadListed(*options.caseName);
     if (!stored)
       throw Error("There is no case \"" + *options.caseName + "\" in " + caseFilePath);
-    inputs = *stored;  // a stored case is in inches
+    inputs = InchCase(*stored, decimalSeparator);
   }
   for (const InputOption& option : options.inputOptions)
     inputs.Texts.*option.box =
@@ -384,11 +385,12 @@ const std::string& UsageText() {
       "--yield adds the log's yield after the text: the board feet of each face, the\n"
       "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
       "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
-      "--json prints the whole plan as one JSON document instead of the text.\n"      "--units mm reads the input options in millimetres and --length in metres, and\n"
+      "--json prints the whole plan as one JSON document instead of the text.\n"
+      "--units mm reads the input options in millimetres and --length in metres, and\n"
       "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
       "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
       "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
-      "--order, --pdf, --best, --prices or --save-case.\n"
+      "--order, --pdf, --best or --prices.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
       "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
