@@ -3,6 +3,8 @@
 // examples 35 cm x 10.40 m = 1.455 m3 and 26 cm x 13.4 m = 1.104 m3).
 #include "sawlog/log_rules/jas_scale.h"
 
+#include <limits>
+
 #include "sawlog/log_rules/metric_measure.h"
 
 namespace brevlin {
@@ -35,7 +37,7 @@ Extended JasWithTaperFactor(int scaleDiameterCm, Extended lengthMetres, Extended
 
 std::optional<int> JasScaleDiameter(Extended diameterCm) {
   const std::int64_t whole = FloorWithin(diameterCm, Extended(1.0L));
-  if (whole < 1)
+  if (whole < 1 || whole > std::numeric_limits<int>::max())
     return std::nullopt;
   if (whole < kEvenClassesFrom)
     return static_cast<int>(whole);

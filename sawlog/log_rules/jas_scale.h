@@ -8,9 +8,9 @@
 namespace brevlin {
 
 // The JAS scaling diameter of a small-end diameter inside bark in centimetres: rounded down to the
-// whole centimetre below 14 cm and to the even centimetre from 14 cm. nullopt below 1 cm. A
-// diameter within a millionth of a centimetre below a step takes the step, so that a diameter
-// typed in millimetres and carried in inches keeps its class.
+// whole centimetre below 14 cm and to the even centimetre from 14 cm. nullopt below 1 cm (or beyond
+// an int's range). A diameter within a millionth of a centimetre below a step takes the step, so
+// that a diameter typed in millimetres and carried in inches keeps its class.
 //   13.9 -> 13    14 -> 14    35.0 -> 34    29.9999999999 -> 30    0.5 -> nullopt
 std::optional<int> JasScaleDiameter(Extended diameterCm);
 
