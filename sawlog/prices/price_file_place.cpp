@@ -28,4 +28,20 @@ PriceFilePlace PriceFileBeside(const CaseFilePlace& cases, FileSystem& files) {
   return {read, write, cases.MakeFolder};
 }
 
+std::vector<KeptFile> KeptFilesOf(const CaseFilePlace& cases, FileSystem& files) {
+  std::vector<KeptFile> kept;
+  const auto keep = [&kept](const char* what, const std::string& read, const std::string& write) {
+    if (!read.empty())
+      kept.push_back({what, read});
+    if (!write.empty() && write != read)
+      kept.push_back({what, write});
+  };
+  keep(kCaseFileKept, cases.Read, cases.Write);
+  if (!cases.Write.empty() || !cases.Read.empty()) {
+    const PriceFilePlace prices = PriceFileBeside(cases, files);
+    keep(kPriceListKept, prices.Read, prices.Write);
+  }
+  return kept;
+}
+
 }  // namespace brevlin

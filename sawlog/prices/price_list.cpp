@@ -7,7 +7,6 @@
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/number_text.h"
-#include "utils/output_file.h"
 #include "utils/parse_float.h"
 #include "utils/posix_file_system.h"
 
@@ -180,17 +179,22 @@ std::string PriceList::Text() const {
   return text;
 }
 
-std::optional<PriceList> LoadPriceList(const std::string& path) {
+std::optional<std::string> ReadPriceFile(const std::string& path) {
   std::optional<std::string> text;
   try {
     text = PosixFiles().ReadFile(path);
   } catch (const std::system_error& e) {
     throw ReadError(path, e.code().message());
   }
+  if (text && text->size() > kMaxPriceFileBytes)
+    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
+  return text;
+}
+
+std::optional<PriceList> PriceListOfFile(const std::string& path,
+                                         const std::optional<std::string>& text) {
   if (!text)
     return std::nullopt;
-  if (text->size() > kMaxPriceFileBytes)
-    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
   try {
     return PriceList::Parse(*text);
   } catch (const PriceListError& e) {
@@ -198,8 +202,8 @@ std::optional<PriceList> LoadPriceList(const std::string& path) {
   }
 }
 
-void SavePriceList(const std::string& path, const PriceList& prices) {
-  WriteOutputFile(path, prices.Text());
+std::optional<PriceList> LoadPriceList(const std::string& path) {
+  return PriceListOfFile(path, ReadPriceFile(path));
 }
 
 std::string MoneyText(Extended money, char decimalSeparator) {

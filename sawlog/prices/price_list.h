@@ -119,8 +119,11 @@ inline constexpr std::size_t kMaxPriceFileBytes = 1'000'000;
 // ReadError when the file cannot be read, and PriceListError ("The price list PATH: Line 4:
 // ...") when it holds no usable list.
 std::optional<PriceList> LoadPriceList(const std::string& path);
-// Writes the list as the whole of the file at path, replaced in one step; throws WriteError.
-void SavePriceList(const std::string& path, const PriceList& prices);
+// The two steps of LoadPriceList: the file's text (nullopt: no file; throws ReadError), and the
+// list that text holds (nullopt for none; throws PriceListError naming path).
+std::optional<std::string> ReadPriceFile(const std::string& path);
+std::optional<PriceList> PriceListOfFile(const std::string& path,
+                                         const std::optional<std::string>& text);
 
 // Why a list may not price `thickness`, the first beyond kMostPricedThicknesses ("at most 50
 // board thicknesses may be priced, and ...").

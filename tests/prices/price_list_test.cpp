@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sawlog/prices/price_file_save.h"
 #include "tests/store/temp_folder.h"
 
 namespace brevlin {
@@ -239,7 +240,7 @@ TEST(PriceListFile, AMissingFileIsNoPricesAndABadOneNamesItself) {
   test::TempFolder folder;
   const std::string path = folder.PathOf(kPriceFileName);
   EXPECT_FALSE(LoadPriceList(path).has_value());
-  SavePriceList(path, PriceList::Parse(kPrices));
+  EXPECT_TRUE(SavePriceListIfUnchanged(path, PriceList::Parse(kPrices), std::nullopt).saved);
   const std::optional<PriceList> loaded = LoadPriceList(path);
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->Text(), PriceList::Parse(kPrices).Text());

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@
 #include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/log_list_run.h"
 #include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/outputs_apart.h"
@@ -47,20 +50,19 @@ std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
   return CasePlace(options).Read;
 }
 
-// What the run reads, which no output may replace.
-std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions& options) {
-  std::vector<brevlin::plan::RunInput> inputs;
+// What the run reads and the program keeps, which no output may replace: the price list beside
+// the case file too, whether or not this run reads it.
+std::vector<brevlin::KeptFile> RunInputs(const brevlin::plan::PlanOptions& options) {
+  std::vector<brevlin::KeptFile> inputs;
   if (!options.logs.empty())
-    inputs.push_back({"the log list", options.logs});
+    inputs.push_back({brevlin::kLogListKept, options.logs});
   if (!options.order.empty())
-    inputs.push_back({"the order", options.order});
+    inputs.push_back({brevlin::kOrderKept, options.order});
   if (options.prices)
-    inputs.push_back({"the price list", *options.prices});
+    inputs.push_back({brevlin::kPriceListKept, *options.prices});
   try {
-    const brevlin::CaseFilePlace place = CasePlace(options);
-    inputs.push_back({"the case file", place.Read});
-    if (!place.Write.empty() && place.Write != place.Read)
-      inputs.push_back({"the case file", place.Write});
+    for (brevlin::KeptFile& kept : brevlin::KeptFilesOf(CasePlace(options)))
+      inputs.push_back(std::move(kept));
   } catch (const brevlin::Error&) {
     // no program folder: no case file to keep apart
   }
@@ -171,7 +173,9 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     std::optional<brevlin::MetricYield> yield;
     if (!options.length.empty())
       yield = brevlin::MetricYieldOf(plan);
-    std::cout << brevlin::plan::MetricPlanDocument(plan, options.face, yield).dump(2) << '\n';
+    std::cout << brevlin::plan::JsonText(
+                     brevlin::plan::MetricPlanDocument(plan, options.face, yield), 2)
+              << '\n';
     return PlanFailureStatus(options, plan);
   }
   std::optional<brevlin::LogYield> yield;
@@ -182,7 +186,9 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
   if (options.best)
     extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
-  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
+  std::cout << brevlin::plan::JsonText(
+                   brevlin::plan::PlanDocument(plan, options.face, yield, extras), 2)
+            << '\n';
   return PlanFailureStatus(options, plan);
 }
 
@@ -277,7 +283,12 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   brevlin::IgnoreFileSizeSignal();
-  const int status = Run(argc, argv);
+  int status = 1;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {  // an error with its text, where terminate would abort
+    std::cerr << "Not enough memory\n";
+  }
   try {
     brevlin::plan::CloseStandardOutput();
   } catch (const brevlin::Error& e) {
