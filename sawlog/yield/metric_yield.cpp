@@ -23,10 +23,12 @@ MetricFaceYield FaceYieldOf(const LogFace& planned, const LogPlan& log) {
     return face;
   }
   try {
-    for (const LogBoard& board : log.Boards(planned))
+    // As trimmed, edged and with the short boards of a tapered log, as the tally counts them.
+    const std::vector<LogBoard> boards = log.Boards(planned);
+    for (const LogBoard& board : boards)
       face.CubicMetres =
           face.CubicMetres + LumberCubicMetres(board.thickness, board.width, *board.lengthFeet);
-    face.Boards = static_cast<std::int64_t>(plan.Boards.size());
+    face.Boards = static_cast<std::int64_t>(boards.size());
   } catch (const Error&) {
     face.Failure = log.FailureOf(plan.Face, std::current_exception());
     face.CubicMetres = Extended(0);
