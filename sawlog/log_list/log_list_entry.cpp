@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fendrik/quarter_text.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 
 namespace brevlin {
@@ -32,6 +34,16 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
   return std::nullopt;
 }
 
+// The box text a cell stands for: a board thickness in quarters ("5/4") as its inches, which the
+// box reads; every other cell as it is. The cell itself stays as typed.
+std::string BoxTextOf(const LogListColumnName& column, std::string_view text,
+                      char decimalSeparator) {
+  if (column.box == &SawInputs::boardThick)
+    if (const std::optional<Extended> quarters = QuartersInches(text))
+      return ShortestNumberText(*quarters, decimalSeparator);
+  return std::string(text);
+}
+
 }  // namespace
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
@@ -43,8 +55,9 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
   for (const LogListColumnName& column : kInputColumns) {
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
     if (!text.empty()) {
-      row.inputs.*column.box = std::string(text);
-      if (std::optional<std::string> problem = CellProblem(column, text, decimalSeparator))
+      row.inputs.*column.box = BoxTextOf(column, text, decimalSeparator);
+      if (std::optional<std::string> problem =
+              CellProblem(column, row.inputs.*column.box, decimalSeparator))
         problems.push_back(std::move(*problem));
     } else if (column.box == &SawInputs::diameter)
       problems.push_back("The diameter is missing");

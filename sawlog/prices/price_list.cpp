@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "fendrik/quarter_text.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/number_text.h"
@@ -153,7 +154,9 @@ PriceList PriceList::Parse(std::string_view text) {
 std::string PriceList::Text() const {
   std::string text = std::string(kPriceHeader) + "\n";
   for (const BoardPrice& b : boards_) {
-    text += "board," + PriceNumberText(b.Thickness) + ",";
+    const std::optional<std::string> quarters =
+        b.InQuarters ? QuartersText(b.Thickness) : std::nullopt;
+    text += "board," + quarters.value_or(PriceNumberText(b.Thickness)) + ",";
     if (b.MinWidth != Extended(0))
       text += PriceNumberText(b.MinWidth);
     text += "," + PriceNumberText(b.PerBoardFoot) + ",\n";

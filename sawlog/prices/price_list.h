@@ -41,6 +41,7 @@ struct BoardPrice {
   Extended Thickness;
   Extended MinWidth;
   Extended PerBoardFoot;
+  bool InQuarters = false;  // the thickness is written as quarters ("5/4"), as it was read
 };
 
 // Logs are bought at PerThousand for a thousand board feet of their scale by Rule.
@@ -61,6 +62,7 @@ class PriceList {
   // min_width and rule may be left out), then one row per price:
   //   board,1,,0.95         1-inch boards at 0.95 a board foot
   //   board,1,8,1.20        1-inch boards 8 inches and wider at 1.20
+  //   board,5/4,,1.10       1-1/4-inch boards (quarters, written back as quarters) at 1.10
   //   cant,,,0.60           the cant at 0.60 a board foot
   //   log,,,350,doyle       logs at 350 a thousand board feet, Doyle scale
   // Numbers are written with a decimal point. Blank lines are skipped. Throws PriceListError
