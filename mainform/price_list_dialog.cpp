@@ -33,7 +33,7 @@ const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"}
 std::vector<QStringList> RowsOf(const PriceList& list) {
   std::vector<QStringList> rows;
   for (const BoardPrice& board : list.Boards())
-    rows.push_back({"board", Q(PriceNumberText(board.Thickness)),
+    rows.push_back({"board", Q(PriceThicknessText(board)),
                     board.MinWidth == Extended(0) ? QString() : Q(PriceNumberText(board.MinWidth)),
                     Q(PriceNumberText(board.PerBoardFoot)), QString()});
   rows.push_back({"cant", {}, {}, Q(PriceNumberText(list.CantPerBoardFoot())), {}});

@@ -51,6 +51,12 @@ std::string PriceNumberText(Extended value) {
   return text;
 }
 
+std::string PriceThicknessText(const BoardPrice& board) {
+  const std::optional<std::string> quarters =
+      board.InQuarters ? QuartersText(board.Thickness) : std::nullopt;
+  return quarters.value_or(PriceNumberText(board.Thickness));
+}
+
 std::string LogRuleKey(LogRule rule) {
   return NamesOf(rule).key;
 }
@@ -154,9 +160,7 @@ PriceList PriceList::Parse(std::string_view text) {
 std::string PriceList::Text() const {
   std::string text = std::string(kPriceHeader) + "\n";
   for (const BoardPrice& b : boards_) {
-    const std::optional<std::string> quarters =
-        b.InQuarters ? QuartersText(b.Thickness) : std::nullopt;
-    text += "board," + quarters.value_or(PriceNumberText(b.Thickness)) + ",";
+    text += "board," + PriceThicknessText(b) + ",";
     if (b.MinWidth != Extended(0))
       text += PriceNumberText(b.MinWidth);
     text += "," + PriceNumberText(b.PerBoardFoot) + ",\n";

@@ -113,6 +113,9 @@ void SavePriceList(const std::string& path, const PriceList& prices);
 // A number as a price file holds it: the shortest text that reads back as the same value
 // ("0.95", "1.25", "350").
 std::string PriceNumberText(Extended value);
+// A board price's thickness as a price file holds it: in quarters when it was read so ("5/4"),
+// else as PriceNumberText.
+std::string PriceThicknessText(const BoardPrice& board);
 
 // A sum of money with two decimals and the given separator: "1234.50".
 std::string MoneyText(Extended money, char decimalSeparator);
