@@ -16,12 +16,13 @@ layers=(
   "mainform/canvas:utils mainform/model"
   "sawlog/log_plan:utils mainform/model mainform/canvas"
   "sawlog/log_rules:utils"
+  "sawlog/sizes:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules"
   "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
-  "sawlog/prices:utils mainform/cases sawlog/log_plan sawlog/log_rules sawlog/yield"
+  "sawlog/prices:utils fendrik mainform/cases sawlog/log_plan sawlog/log_rules sawlog/yield"
   "sawlog/best_pattern:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
   "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
-  "sawlog/log_list:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
-  "sawlog/order:utils sawlog/log_rules sawlog/log_list"
+  "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/order:utils fendrik sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"
   "utils/qt:utils"
@@ -36,7 +37,7 @@ layers=(
   "companions:mainform companions/cut_sheet companions/log_yield companions/log_list"
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
-         mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices
+         mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices
          sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
          sawlog/order_solver)
 
