@@ -1,6 +1,5 @@
 #include "sawlog/sizes/sold_sizes.h"
 
-#include <system_error>
 #include <utility>
 
 #include "fendrik/quarter_text.h"
@@ -8,7 +7,6 @@
 #include "utils/number_text.h"
 #include "utils/output_file.h"
 #include "utils/parse_float.h"
-#include "utils/posix_file_system.h"
 
 namespace brevlin {
 
@@ -170,22 +168,13 @@ const SoldSize* SizesTable::Find(const WrittenThickness& sold) const {
 }
 
 std::string SizesFileBeside(const std::string& pricePath) {
-  const std::size_t slash = pricePath.rfind('/');
-  return (slash == std::string::npos ? std::string() : pricePath.substr(0, slash + 1)) +
-         kSizesFileName;
+  return FileBeside(pricePath, kSizesFileName);
 }
 
 SizesTable LoadSizesTable(const std::string& path) {
-  std::optional<std::string> text;
-  try {
-    text = PosixFiles().ReadFile(path);
-  } catch (const std::system_error& e) {
-    throw ReadError(path, e.code().message());
-  }
+  const std::optional<std::string> text = ReadTableFile(path, kMaxTableFileBytes);
   if (!text)
     return SizesTable::Defaults();
-  if (text->size() > kMaxSizesFileBytes)
-    throw ReadError(path, "a sizes table holds a few rows, not over 1 MB");
   try {
     return SizesTable::Parse(*text);
   } catch (const SizesError& e) {

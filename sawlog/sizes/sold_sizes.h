@@ -76,14 +76,12 @@ class SizesTable {
 
 // The name of the sizes file, kept beside the price list.
 inline constexpr char kSizesFileName[] = "Brevlin-sizes.csv";
-// The most a sizes file may hold: a few rows, far below this.
-inline constexpr std::size_t kMaxSizesFileBytes = 1'000'000;
 
 // The sizes file beside a price file at pricePath (in the same folder).
 std::string SizesFileBeside(const std::string& pricePath);
 
 // The table in the file at path; the defaults when there is no file there. Throws ReadError when
-// the file cannot be read (not a regular file, above kMaxSizesFileBytes), and SizesError ("The
+// the file cannot be read (not a regular file, above 1 MB), and SizesError ("The
 // sizes table PATH:\nLine 4: ...") when it holds no usable table.
 SizesTable LoadSizesTable(const std::string& path);
 // Writes the table as the whole of the file at path, replaced in one step; throws WriteError.

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <system_error>
 
 #include "utils/csv_field.h"
+#include "utils/errors.h"
+#include "utils/posix_file_system.h"
 
 // Each line is parsed on its own by libcsv in strict mode, as the price list is, so that a stray
 // quote is a problem of its line rather than a quoted run that swallows the rows after it.
@@ -109,6 +112,24 @@ std::vector<int> TableColumns(const TableRow& header, const std::vector<std::str
     column = static_cast<int>(i);
   }
   return at;
+}
+
+std::string FileBeside(const std::string& path, const char* name) {
+  const std::size_t slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+}
+
+std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes) {
+  std::optional<std::string> text;
+  try {
+    text = PosixFiles().ReadFile(path);
+  } catch (const std::system_error& e) {
+    throw ReadError(path, e.code().message());
+  }
+  if (text && text->size() > mostBytes)
+    throw ReadError(path, "it is larger than " + std::to_string(mostBytes / 1'000'000) +
+                              " MB, far more than a table of a few rows");
+  return text;
 }
 
 std::string LineProblems(const std::vector<std::pair<std::int64_t, std::string>>& problems) {

@@ -2,12 +2,17 @@
 // The rows of a small table file (the sizes and the species), each with its line, read on
 // Debian's libcsv.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brevlin {
+
+// The most a table file may hold: a few rows, far below this.
+inline constexpr std::size_t kMaxTableFileBytes = 1'000'000;
 
 // One line of a table file that holds something.
 struct TableRow {
@@ -28,6 +33,14 @@ std::string TableLine(const std::vector<std::string>& cells);
 // header does not name. `problems` gains a text for an unknown column and a column named twice.
 std::vector<int> TableColumns(const TableRow& header, const std::vector<std::string>& names,
                               std::vector<std::string>& problems);
+
+// The file named `name` in the folder of the file at `path`: the sizes and species files beside the
+// price list.
+std::string FileBeside(const std::string& path, const char* name);
+
+// The text of a small table file at path, nothing when there is none. Throws ReadError when it
+// cannot be read or holds more than `mostBytes`.
+std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes);
 
 // The problems as the text of a file's error: "Line 3: ...", one a line.
 std::string LineProblems(const std::vector<std::pair<std::int64_t, std::string>>& problems);
