@@ -18,8 +18,9 @@ std::optional<Extended> FaceBoards(const FaceYield& face, Extended thickness, Ex
   return sum;
 }
 
-void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
-  const Extended thickness = plan.Parameters().BoardThick;
+void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices,
+           std::optional<Extended> soldThickness) {
+  const Extended thickness = soldThickness.value_or(plan.Parameters().BoardThick);
   const Extended feet = Extended::FromInt(yield.LengthFeet);
   const bool priced = prices.BoardPricePerBoardFoot(thickness, Extended(0)).has_value();
   if (!priced)
@@ -51,7 +52,8 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
 
 }  // namespace
 
-PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
+PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
+                      std::optional<Extended> soldThickness) {
   PlanValue value;
   value.Rule = prices.Log().Rule;
   if (yield.Failure) {
@@ -59,7 +61,7 @@ PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceLis
     return value;
   }
   try {
-    Value(value, plan, yield, prices);
+    Value(value, plan, yield, prices, soldThickness);
   } catch (const Error& e) {
     PlanValue failed;
     failed.Rule = value.Rule;

@@ -23,10 +23,12 @@
 #include "tools/brevlin-plan/price_option.h"
 #include "tools/brevlin-plan/save_case.h"
 #include "tools/brevlin-plan/sheet_output.h"
+#include "tools/brevlin-plan/sold_option.h"
 #include "tools/brevlin-plan/standard_output.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/file_size_signal.h"
 #include "utils/locale_separator.h"
+#include "utils/number_text.h"
 #include "utils/program_folder.h"
 
 namespace {
@@ -56,6 +58,10 @@ std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions&
     inputs.push_back({"the price list", *options.prices});
   try {
     const brevlin::CaseFilePlace place = CasePlace(options);
+    if (options.sawFor)
+      inputs.push_back({"the sizes table", brevlin::plan::SizesFilePath(options, place)});
+    if (!options.species.empty())
+      inputs.push_back({"the species table", brevlin::plan::SpeciesFilePath(options, place)});
     inputs.push_back({"the case file", place.Read});
     if (!place.Write.empty() && place.Write != place.Read)
       inputs.push_back({"the case file", place.Write});
@@ -107,18 +113,25 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
   }
 }
 
-// --yield: a blank line, then the yield table, and with prices a blank line and the value.
+// --yield: a blank line, then the yield table, with prices a blank line and the value, and with
+// a product or a species a blank line and the boards as sold and dried.
 void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
-                char separator) {
+                const brevlin::plan::SoldChoice& sold, char separator) {
   const brevlin::LogYield log = brevlin::LogYieldOf(plan);
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
     std::cout << line << '\n';
-  if (!prices)
+  if (prices) {
+    std::cout << '\n';
+    for (const std::string& line : brevlin::ValueTableLines(
+             brevlin::PlanValueOf(plan, log, *prices, sold.SoldThickness()), separator))
+      std::cout << line << '\n';
+  }
+  if (!sold.Chosen())
     return;
   std::cout << '\n';
   for (const std::string& line :
-       brevlin::ValueTableLines(brevlin::PlanValueOf(plan, log, *prices), separator))
+       brevlin::plan::SoldLines(brevlin::SoldBoardsOf(plan, sold.product, sold.drying), separator))
     std::cout << line << '\n';
 }
 
@@ -136,13 +149,16 @@ void PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceL
 // --json: the document on standard output; status 1, with the first error and its likely cause
 // on standard error, when the inputs or a face shown could not be planned.
 int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                      const std::optional<brevlin::PriceList>& prices) {
+                      const std::optional<brevlin::PriceList>& prices,
+                      const brevlin::plan::SoldChoice& sold) {
   std::optional<brevlin::LogYield> yield;
   brevlin::plan::PlanExtras extras;
   if (!options.length.empty())
     yield = brevlin::LogYieldOf(plan);
   if (yield && prices)
-    extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
+    extras.value = brevlin::PlanValueOf(plan, *yield, *prices, sold.SoldThickness());
+  if (sold.Chosen())
+    extras.sold = brevlin::SoldBoardsOf(plan, sold.product, sold.drying);
   if (options.best)
     extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
   std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
@@ -194,7 +210,15 @@ int Run(int argc, char** argv) {
     // Planned as the window plans them, with a word of what the text was taken for.
     for (const std::string& warning : brevlin::plan::InputOptionWarnings(options, separator))
       std::cerr << brevlin::plan::TerminalLines(warning) << '\n';
+    if (options.sawForDry) {
+      std::cout << brevlin::plan::SawForDryLine(options, CasePlace(options)) << '\n';
+      return 0;
+    }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    // The product sawn for plans the table's sawn thickness.
+    const brevlin::plan::SoldChoice sold = brevlin::plan::ChosenSold(options, CasePlace(options));
+    if (sold.product)
+      inputs.Texts.boardThick = brevlin::ShortestNumberText(sold.product->sawn.inches, separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
     if (options.yield || options.json || options.best || !options.logs.empty() ||
@@ -212,7 +236,7 @@ int Run(int argc, char** argv) {
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
-        return PrintPlanDocument(options, plan, prices);
+        return PrintPlanDocument(options, plan, prices, sold);
       PrintBest(plan, prices, separator);
       return 0;
     }
@@ -220,7 +244,7 @@ int Run(int argc, char** argv) {
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
     PrintFaces(options, plan);
     if (options.yield)
-      PrintYield(plan, prices, separator);
+      PrintYield(plan, prices, sold, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << brevlin::plan::TerminalLines(e.what()) << '\n';

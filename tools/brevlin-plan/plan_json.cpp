@@ -81,6 +81,36 @@ Json BestDocument(const BestPatterns& best) {
   return list;
 }
 
+// The boards as sold and dried; board feet only for a whole plan, as the tally's.
+Json SoldDocument(const SoldBoards& sold, bool whole) {
+  Json boards = Json::array();
+  for (const SoldBoard& b : sold.boards) {
+    Json board{{"face", b.face},
+               {"board", b.board.planned.Number},
+               {"thickness", Number(b.board.thickness)},
+               {"width", Number(b.board.width)},
+               {"sold_board_feet", Optional(b.soldBoardFeet)}};
+    if (sold.drying) {
+      board["dry_thickness"] = Number(b.dry->thickness);
+      board["dry_width"] = Number(b.dry->width);
+    }
+    boards.push_back(board);
+  }
+  Json doc = Json::object();
+  if (sold.product)
+    doc["product"] = {{"sold", sold.product->sold.Text()},
+                      {"sold_thickness", Number(sold.product->sold.inches)},
+                      {"sawn_thickness", Number(sold.product->sawn.inches)}};
+  if (sold.drying)
+    doc["drying"] = {{"species", sold.drying->Of().key},
+                     {"species_name", sold.drying->Of().name},
+                     {"moisture_percent", Number(sold.drying->MoisturePercent())}};
+  doc["sawn_board_feet"] = whole ? Optional(sold.sawnBoardFeet) : Json(nullptr);
+  doc["sold_board_feet"] = whole ? Optional(sold.soldBoardFeet) : Json(nullptr);
+  doc["boards"] = boards;
+  return doc;
+}
+
 }  // namespace
 
 Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
@@ -122,6 +152,8 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);
+  if (extras.sold)
+    doc["sold"] = SoldDocument(*extras.sold, tallied);
   return doc;
 }
 

@@ -8,6 +8,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/sizes/sold_boards.h"
 #include "sawlog/yield/log_yield.h"
 
 namespace brevlin::plan {
@@ -17,6 +18,7 @@ namespace brevlin::plan {
 struct PlanExtras {
   std::optional<PlanValue> value;
   std::optional<BestPatterns> best;
+  std::optional<SoldBoards> sold;  // with --saw-for or --species
 };
 
 // The document of the faces the window would plan for `inputs` (all of them, or face `onlyFace`
@@ -37,7 +39,14 @@ struct PlanExtras {
 //              "log_rule": "doyle", "faces": [{"face": 1, "value": 8.72 | null}]} | null,
 //    "best": [{"board_thick": 2.0, "cant_width": 9.75, "with_cant_board_feet": 312.4 | null,
 //              "value": 298.2 | null}, ...]}
-// "value" is null without prices or a length; "best" is there after a search alone, best first,
+//    "sold": {"product": {"sold": "4/4", "sold_thickness": 1.0, "sawn_thickness": 1.125},
+//             "drying": {"species": "red-oak", "species_name", "moisture_percent": 8.0},
+//             "sawn_board_feet", "sold_board_feet": ... | null,
+//             "boards": [{"face": 1, "board": 1, "thickness": 1.125, "width": 8.7,
+//                         "sold_board_feet": ... | null, "dry_thickness", "dry_width"}]}
+// "value" is null without prices or a length; "sold" is there with a product or a drying alone
+// (each of its two parts with its own), its board feet as the tally's, the value then at the
+// sold thickness; "best" is there after a search alone, best first,
 // its "cant_width" the width planned (the square cant's side for a width at or above the
 // diameter).
 // "error" is the inputs' error (nothing is planned then); a face's "error" is what ended it, and

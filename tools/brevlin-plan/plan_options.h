@@ -8,6 +8,8 @@
 #include "mainform/cases/case_file.h"
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
+#include "sawlog/sizes/dry_size.h"
+#include "sawlog/sizes/sold_sizes.h"
 
 namespace brevlin::plan {
 
@@ -44,9 +46,14 @@ struct PlanOptions {
   bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
                       // added to them)
   std::string order;  // --order: the order to fill from the --logs pile; or none
-  bool fewestLogs = false;       // --fewest-logs: the whole order from the fewest logs
-  double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
-  std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
+  bool fewestLogs = false;                  // --fewest-logs: the whole order from the fewest logs
+  double timeLimitSeconds = 60;             // --time-limit: the order's solver, in seconds
+  std::string cantStep = "1";               // --cant-step: inches between the cant widths tried
+  std::optional<WrittenThickness> sawFor;   // --saw-for: the sold thickness to saw for
+  std::string species;                      // --species: its key; empty for none
+  std::optional<Extended> moisture;         // --moisture: percent, 0 to 30 (with --species)
+  std::optional<Extended> sawForDry;        // --saw-for-dry: the dry thickness wanted, inches
+  Extended planing{kDefaultPlaningInches};  // --planing: inches planed off (with --saw-for-dry)
 };
 
 // A command line the tool cannot follow; the text says why.
