@@ -153,8 +153,10 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
                       const brevlin::plan::SoldChoice& sold) {
   std::optional<brevlin::LogYield> yield;
   brevlin::plan::PlanExtras extras;
-  if (!options.length.empty())
+  // --best without --length plans the 16 feet it ranks at, and the document says so.
+  if (!options.length.empty() || options.best)
     yield = brevlin::LogYieldOf(plan);
+  extras.lengthAssumed = options.best && options.length.empty();
   if (yield && prices)
     extras.value = brevlin::PlanValueOf(plan, *yield, *prices, sold.SoldThickness());
   if (sold.Chosen())

@@ -71,13 +71,17 @@ Json ValueDocument(const PlanValue& v) {
           {"faces", faces}};
 }
 
+Json PatternDocument(const Pattern& p) {
+  return {{"board_thick", Number(p.Point.BoardThick)},
+          {"cant_width", Number(p.PlannedCantWidth)},
+          {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
+          {"value", Optional(p.Value)}};
+}
+
 Json BestDocument(const BestPatterns& best) {
   Json list = Json::array();
   for (const Pattern& p : best.Best)
-    list.push_back({{"board_thick", Number(p.Point.BoardThick)},
-                    {"cant_width", Number(p.PlannedCantWidth)},
-                    {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
-                    {"value", Optional(p.Value)}});
+    list.push_back(PatternDocument(p));
   return list;
 }
 
@@ -118,6 +122,8 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   const MeasureFormat format = plan.Format();
   Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
            {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
+  if (extras.lengthAssumed)
+    doc["length_assumed"] = true;
   const bool read = plan.InputsRead();
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
@@ -150,8 +156,11 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
-  if (extras.best)
+  if (extras.best) {
     doc["best"] = BestDocument(*extras.best);
+    doc["best_current"] = PatternDocument(extras.best->Current);
+    doc["best_gain"] = Optional(extras.best->Gain);
+  }
   if (extras.sold)
     doc["sold"] = SoldDocument(*extras.sold, tallied);
   return doc;
