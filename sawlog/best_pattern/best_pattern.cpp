@@ -57,13 +57,14 @@ Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceLis
     return pattern;
   pattern.WithCantBoardFeet = yield.WithCantBoardFeet;
   if (prices)
-    pattern.Value = PlanValueOf(plan, yield, *prices).Total;
+    pattern.Value = PlanValueOf(plan, yield, *prices, point.SoldThickness).Total;
   return pattern;
 }
 
 }  // namespace
 
-std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices) {
+std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices,
+                                      const SizesTable* sizes) {
   if (!plan.InputsRead())
     return {};
   const SawModel& model = plan.Parameters();
@@ -72,8 +73,15 @@ std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* pric
   const char separator = plan.Request().inputs.DecimalSeparator;
   std::vector<PatternPoint> thicknesses;
   if (prices) {
-    for (const Extended t : prices->Thicknesses())
-      thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
+    for (const Extended t : prices->Thicknesses()) {
+      const SoldSize* product =
+          sizes && prices->ThicknessInQuarters(t) ? sizes->Find({t, true}) : nullptr;
+      if (product)
+        thicknesses.push_back({ThicknessText(product->sawn.inches, separator), "",
+                               product->sawn.inches, Extended(0), t});
+      else
+        thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
+    }
   } else {
     thicknesses.push_back(
         {plan.Request().inputs.Texts.boardThick, "", plan.Values().BoardThick, Extended(0)});
@@ -88,7 +96,8 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
   return byValue ? pattern.Value : pattern.WithCantBoardFeet;
 }
 
-BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices) {
+BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
+                              const SizesTable* sizes) {
   BestPatterns best;
   best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
@@ -98,7 +107,7 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices) {
       prices);
   std::vector<Pattern> ranked;
   InputValues values = plan.Values();
-  for (const PatternPoint& point : PatternGrid(plan, prices)) {
+  for (const PatternPoint& point : PatternGrid(plan, prices, sizes)) {
     values.BoardThick = point.BoardThick;
     values.CantWidth = point.CantWidth;
     Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), prices);

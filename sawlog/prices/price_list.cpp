@@ -117,6 +117,13 @@ PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, 
   }
 }
 
+bool PriceList::ThicknessInQuarters(Extended thickness) const {
+  for (const BoardPrice& b : boards_)
+    if (b.Thickness == thickness && b.MinWidth == Extended(0))
+      return b.InQuarters;
+  return false;
+}
+
 std::vector<Extended> PriceList::Thicknesses() const {
   std::vector<Extended> thicknesses;
   for (const BoardPrice& b : boards_)

@@ -77,6 +77,8 @@ class PriceList {
   const std::vector<BoardPrice>& Boards() const { return boards_; }
   // Every thickness priced, thinnest first, each once.
   std::vector<Extended> Thicknesses() const;
+  // Whether the thickness's price for boards of every width is written in quarters ("4/4").
+  bool ThicknessInQuarters(Extended thickness) const;
   Extended CantPerBoardFoot() const { return cantPerBoardFoot_; }
   const LogPrice& Log() const { return log_; }
 

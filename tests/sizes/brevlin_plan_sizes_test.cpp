@@ -66,6 +66,20 @@ TEST_F(BrevlinPlanSizes, ABoardSawnForFourQuartersIsSoldAtAnInch) {
               typed["tally"]["board_feet"].get<double>() * 0.50, 1e-9);
 }
 
+TEST_F(BrevlinPlanSizes, TheBestPatternSawsQuartersByTheSizesTable) {
+  Write("Brevlin-sizes.csv", "sold,sawn\n4/4,1.1875\n");
+  const Json doc = Document("--diameter 20 --json --best");
+  bool quarters = false;
+  for (const Json& p : doc["best"]) {
+    if (!p.contains("sold_thickness"))
+      continue;
+    quarters = true;
+    EXPECT_EQ(p["board_thick"], 1.1875);
+    EXPECT_EQ(p["sold_thickness"], 1.0);
+  }
+  EXPECT_TRUE(quarters) << doc["best"].dump();
+}
+
 TEST_F(BrevlinPlanSizes, TheSizesFileBesideThePriceListGivesTheSawnThickness) {
   Write("Brevlin-sizes.csv", "sold,sawn\n4/4,1.1875\n8/4,9/4\n");
   EXPECT_EQ(Document("--diameter 20 --json --saw-for 4/4")["inputs"]["board_thick"], 1.1875);

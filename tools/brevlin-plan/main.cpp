@@ -58,7 +58,7 @@ std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions&
     inputs.push_back({"the price list", *options.prices});
   try {
     const brevlin::CaseFilePlace place = CasePlace(options);
-    if (options.sawFor)
+    if (options.sawFor || options.best)
       inputs.push_back({"the sizes table", brevlin::plan::SizesFilePath(options, place)});
     if (!options.species.empty())
       inputs.push_back({"the species table", brevlin::plan::SpeciesFilePath(options, place)});
@@ -136,12 +136,15 @@ void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::Price
 }
 
 // --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
-void PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
-               char separator) {
+void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
+               const std::optional<brevlin::PriceList>& prices, char separator) {
   brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
-  const brevlin::BestPatterns best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
+  const std::optional<brevlin::SizesTable> sizes =
+      brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
+  const brevlin::BestPatterns best =
+      brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, sizes ? &*sizes : nullptr);
   for (const std::string& line : brevlin::BestPatternLines(best, separator))
     std::cout << line << '\n';
 }
@@ -161,8 +164,12 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     extras.value = brevlin::PlanValueOf(plan, *yield, *prices, sold.SoldThickness());
   if (sold.Chosen())
     extras.sold = brevlin::SoldBoardsOf(plan, sold.product, sold.drying);
-  if (options.best)
-    extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
+  if (options.best) {
+    const std::optional<brevlin::SizesTable> sizes =
+        brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
+    extras.best =
+        brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, sizes ? &*sizes : nullptr);
+  }
   std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
@@ -239,7 +246,7 @@ int Run(int argc, char** argv) {
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
         return PrintPlanDocument(options, plan, prices, sold);
-      PrintBest(plan, prices, separator);
+      PrintBest(options, plan, prices, separator);
       return 0;
     }
     const brevlin::LogPlan plan =

@@ -72,10 +72,13 @@ Json ValueDocument(const PlanValue& v) {
 }
 
 Json PatternDocument(const Pattern& p) {
-  return {{"board_thick", Number(p.Point.BoardThick)},
-          {"cant_width", Number(p.PlannedCantWidth)},
-          {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
-          {"value", Optional(p.Value)}};
+  Json doc{{"board_thick", Number(p.Point.BoardThick)},
+           {"cant_width", Number(p.PlannedCantWidth)},
+           {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
+           {"value", Optional(p.Value)}};
+  if (p.Point.SoldThickness)
+    doc["sold_thickness"] = Number(*p.Point.SoldThickness);
+  return doc;
 }
 
 Json BestDocument(const BestPatterns& best) {

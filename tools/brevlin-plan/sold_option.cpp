@@ -70,6 +70,16 @@ SoldChoice ChosenSold(const PlanOptions& options, const CaseFilePlace& cases) {
   return choice;
 }
 
+std::optional<SizesTable> SizesForPrices(const PlanOptions& options, const CaseFilePlace& cases,
+                                         const std::optional<PriceList>& prices) {
+  if (!prices)
+    return std::nullopt;
+  for (const Extended t : prices->Thicknesses())
+    if (prices->ThicknessInQuarters(t))
+      return LoadSizesTable(SizesFilePath(options, cases));
+  return std::nullopt;
+}
+
 std::string SawForDryLine(const PlanOptions& options, const CaseFilePlace& cases) {
   const Drying drying = *ChosenDrying(options, cases);
   const Extended green = GreenThicknessFor(*options.sawForDry, options.planing, drying);

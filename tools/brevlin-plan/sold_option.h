@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainform/cases/case_file_place.h"
+#include "sawlog/prices/price_list.h"
 #include "sawlog/sizes/dry_size.h"
 #include "sawlog/sizes/sold_boards.h"
 #include "sawlog/sizes/sold_sizes.h"
@@ -31,6 +32,11 @@ struct SoldChoice {
 // not name and a species the species table does not, and the tables' errors (ReadError,
 // SizesError, SpeciesError).
 SoldChoice ChosenSold(const PlanOptions& options, const CaseFilePlace& cases);
+
+// The sizes table the best pattern saws the price list's quarters by; nullopt when the list
+// writes no thickness in quarters (nothing is read then). Throws as LoadSizesTable.
+std::optional<SizesTable> SizesForPrices(const PlanOptions& options, const CaseFilePlace& cases,
+                                         const std::optional<PriceList>& prices);
 
 // --saw-for-dry: the green thickness up to the next thousandth, "Saw 1.095 in green for 1 in
 // dry: red-oak (Northern red oak) at 8%, 0.0625 in planed off". Throws as ChosenSold.
