@@ -51,7 +51,7 @@ void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thicknes
 
 Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceList* prices) {
   Pattern pattern{point, plan.InputsRead() ? plan.Parameters().CantWidth : point.CantWidth,
-                  std::nullopt, std::nullopt};
+                  std::nullopt, std::nullopt, plan.BoardCount()};
   const LogYield yield = LogYieldOf(plan);
   if (!yield.Whole())
     return pattern;
@@ -59,6 +59,20 @@ Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceLis
   if (prices)
     pattern.Value = PlanValueOf(plan, yield, *prices, point.SoldThickness).Total;
   return pattern;
+}
+
+// A cant sawn with no boards gives the same lumber at every thickness searched; the first stays.
+void DropRepeatedBareCants(std::vector<Pattern>& ranked) {
+  std::vector<Pattern> kept;
+  for (Pattern& pattern : ranked) {
+    const bool repeated =
+        pattern.Boards == 0 && std::any_of(kept.begin(), kept.end(), [&](const Pattern& k) {
+          return k.Boards == 0 && k.PlannedCantWidth == pattern.PlannedCantWidth;
+        });
+    if (!repeated)
+      kept.push_back(std::move(pattern));
+  }
+  ranked = std::move(kept);
 }
 
 }  // namespace
@@ -115,6 +129,7 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
     if (RankOf(pattern, best.ByValue))
       ranked.push_back(std::move(pattern));
   }
+  DropRepeatedBareCants(ranked);
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };

@@ -4,6 +4,7 @@
 // feet with the cant when there are no prices).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct Pattern {
   Extended PlannedCantWidth;
   std::optional<Extended> WithCantBoardFeet;  // nullopt unless every face was planned
   std::optional<Extended> Value;              // nullopt without prices or a value missing
+  std::int64_t Boards = 0;                    // the boards of every face planned
 };
 
 // The most patterns a search ranks for its answer.
@@ -63,8 +65,9 @@ struct BestPatterns {
 
 // Plans every point of PatternGrid as the window would plan its texts (the other inputs, the
 // format, the images and the log's length as in `plan`) and ranks the points planned whole (and,
-// by value, with a value). Throws InputRefused where LogYieldOf would for the log's length or
-// large end.
+// by value, with a value). A cant with no boards around it is one pattern whatever the thickness:
+// it is ranked once, at its first thickness. Throws InputRefused where LogYieldOf would for the
+// log's length or large end.
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
                               const SizesTable* sizes = nullptr);
 

@@ -181,6 +181,29 @@ TEST(BestPattern, QuartersPricedAreSawnByTheSizesTableAndSoldAtTheirOwn) {
   EXPECT_GT(checked, 0);
 }
 
+// A 5-inch log's square cant leaves no board of either thickness: one pattern, ranked once.
+TEST(BestPattern, ACantWithNoBoardsIsListedOnce) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,0.5,\nboard,2,,0.5,\ncant,,,1,\n"
+      "log,,,300,doyle\n");
+  SawInputs texts;
+  texts.diameter = "5";
+  texts.minBoardWidth = "4";
+  const BestPatterns best = FindBestPatterns(PlanOf(texts, '.', 16), &prices);
+  int bare = 0;
+  for (std::size_t i = 0; i < best.Best.size(); ++i) {
+    if (best.Best[i].Boards != 0)
+      continue;
+    ++bare;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(best.Best[j].Boards == 0 &&
+                   best.Best[j].PlannedCantWidth == best.Best[i].PlannedCantWidth)
+          << i << " repeats " << j;
+  }
+  EXPECT_GT(bare, 0);
+  EXPECT_EQ(best.Best.front().Point.BoardThick.value(), 1.0L);  // the first thickness stays
+}
+
 TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
   const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.', 10);
   const BestPatterns best = FindBestPatterns(plan, nullptr);
