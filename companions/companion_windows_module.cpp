@@ -14,8 +14,9 @@ class LoadedCompanions final : public CompanionWindows {
  public:
   QWidget* NewLogYieldView(MainWindowLink& link) const override { return new LogYieldView(link); }
   QWidget* NewLogListWindow(MainWindowLink& link) const override { return new LogListWindow(link); }
-  void PrintCutSheet(QWidget* window, const CutSheet& sheet) const override {
-    brevlin::PrintCutSheet(window, sheet);
+  void PrintCutSheet(QWidget* window, const CutSheet& sheet,
+                     const std::vector<KeptFile>& kept) const override {
+    brevlin::PrintCutSheet(window, sheet, kept);
   }
 };
 

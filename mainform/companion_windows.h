@@ -4,6 +4,10 @@
 // Charts and Qt Print Support, which only they need, are then not loaded before the main window
 // shows.
 
+#include <vector>
+
+#include "utils/kept_files.h"
+
 class QWidget;
 
 namespace brevlin {
@@ -19,8 +23,10 @@ class CompanionWindows {
   virtual QWidget* NewLogYieldView(MainWindowLink& link) const = 0;
   virtual QWidget* NewLogListWindow(MainWindowLink& link) const = 0;
   // Asks for a printer in the print dialog over `window` and prints the sheet on it; nothing
-  // when the user cancels. Throws what painting the sheet throws.
-  virtual void PrintCutSheet(QWidget* window, const CutSheet& sheet) const = 0;
+  // when the user cancels. Throws what painting the sheet throws, and Error when the dialog
+  // prints to a file that is one of `kept` (nothing printed).
+  virtual void PrintCutSheet(QWidget* window, const CutSheet& sheet,
+                             const std::vector<KeptFile>& kept) const = 0;
 
  protected:
   ~CompanionWindows() = default;

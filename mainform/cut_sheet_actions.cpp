@@ -16,6 +16,7 @@
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/prices/price_file_place.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/save_file_dialog.h"
 
 namespace brevlin {
 
@@ -127,7 +128,7 @@ void CutSheetActions::Print() {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
-    Companions().PrintCutSheet(window_, sheet);
+    Companions().PrintCutSheet(window_, sheet, link_.KeptFiles());
   });
 }
 
@@ -136,15 +137,15 @@ void CutSheetActions::SavePdf() {
     CutSheet sheet;
     if (!MakeSheet(sheet))
       return;
-    QFileDialog dialog(window_, tr("Save cut sheet as PDF"), lastFolder_, tr("PDF files (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SaveFileDialog dialog(window_, tr("Save cut sheet as PDF"), lastFolder_,
+                          tr("PDF files (*.pdf)"), link_.KeptFiles());
     dialog.setDefaultSuffix("pdf");  // before the overwrite question, not after it
     dialog.selectFile(SuggestedFile(sheet));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> path = dialog.Choose();
+    if (!path)
       return;
-    const QString path = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(path).absolutePath();
-    WriteCutSheetPdf(sheet, QFile::encodeName(path).toStdString(), LocalePaperSize());
+    lastFolder_ = QFileInfo(*path).absolutePath();
+    WriteCutSheetPdf(sheet, QFile::encodeName(*path).toStdString(), LocalePaperSize());
   });
 }
 

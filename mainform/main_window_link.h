@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <string>
+#include <vector>
 
 #include "mainform/model/format_measure.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "utils/kept_files.h"
 
 class QWidget;
 
@@ -39,6 +41,12 @@ class MainWindowLink : public QObject {
   virtual std::string ProgramFolder() const = 0;
   virtual std::string ConfigFolder() const = 0;
 
+  // The files the program keeps, which no save of the window may replace: the case file and the
+  // price list beside it (KeptFilesOf) and the log list open in the Log list window.
+  std::vector<KeptFile> KeptFiles() const;
+  // The Log list window's list, as bytes: the one it opened or saved last (empty: none).
+  void SetOpenLogList(const std::string& path) { openLogList_ = path; }
+
   // The program's one log length in feet, as typed (it may be no length at all).
   virtual std::string LogLength() const = 0;
   virtual void SetLogLength(const std::string& feet) = 0;
@@ -56,6 +64,9 @@ class MainWindowLink : public QObject {
   void LogLengthChanged();
   // The price list beside the case file was saved.
   void PricesChanged();
+
+ private:
+  std::string openLogList_;
 };
 
 }  // namespace brevlin

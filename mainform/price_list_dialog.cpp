@@ -12,12 +12,11 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <system_error>
 
 #include "mainform/cases/case_file_place.h"
 #include "mainform/main_window_link.h"
+#include "sawlog/prices/price_file_save.h"
 #include "sawlog/prices/price_rows.h"
-#include "utils/posix_file_system.h"
 
 namespace brevlin {
 
@@ -28,6 +27,9 @@ QString Q(const std::string& text) {
 }
 
 const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"};
+
+// The changed lines a box shows of a list saved since the dialog read it; the rest are counted.
+constexpr std::size_t kChangedLinesShown = 12;
 
 // The table's rows of a list, in the order of its file.
 std::vector<QStringList> RowsOf(const PriceList& list) {
@@ -105,15 +107,24 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &PriceListDialog::Save);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  if (const std::optional<PriceList> list = LoadPriceList(place_.Read)) {
+  const std::optional<std::string> text = ReadPriceFile(place_.Read);
+  ShowRows(PriceListOfFile(place_.Read, text));
+  // A list read beside the program, while the user has none of their own, is saved as a new one.
+  if (place_.Read == place_.Write)
+    read_ = text;
+  resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+}
+
+void PriceListDialog::ShowRows(const std::optional<PriceList>& list) {
+  table_->setRowCount(0);
+  if (list) {
     for (const QStringList& row : RowsOf(*list))
       AddRow(row);
-  } else {
-    AddRow({"board", "1", "", "", ""});
-    AddRow({"cant", "", "", "", ""});
-    AddRow({"log", "", "", "", "doyle"});
+    return;
   }
-  resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+  AddRow({"board", "1", "", "", ""});
+  AddRow({"cant", "", "", "", ""});
+  AddRow({"log", "", "", "", "doyle"});
 }
 
 void PriceListDialog::AddRow(const QStringList& cells) {
@@ -176,15 +187,13 @@ void PriceListDialog::Save() {
     const PriceList list = PriceList::Parse(TableText());
     if (place_.Write.empty())
       throw WriteError(kPriceFileName, "there is no folder to keep the price list in");
-    if (place_.MakeFolder) {
-      const std::string folder = place_.Write.substr(0, place_.Write.rfind('/'));
-      try {
-        PosixFiles().MakeFolders(folder);
-      } catch (const std::system_error& e) {
-        throw WriteError(place_.Write, e.code().message());
-      }
+    for (;;) {
+      const PriceSave save = SavePriceListIfUnchanged(place_.Write, list, read_, place_.MakeFolder);
+      if (save.saved)
+        break;
+      if (!SettleChange(save.found))
+        return;
     }
-    SavePriceList(place_.Write, list);
   } catch (const Error& e) {
     error_->setText(Q(e.what()));
     error_->show();
@@ -192,6 +201,38 @@ void PriceListDialog::Save() {
     return;
   }
   accept();
+}
+
+bool PriceListDialog::SettleChange(const std::optional<std::string>& found) {
+  QMessageBox box(QMessageBox::Warning, tr("Prices"),
+                  tr("The price list %1 was changed by another window or program after this "
+                     "dialog read it.")
+                      .arg(Q(place_.Write)),
+                  QMessageBox::NoButton, this);
+  box.setObjectName("PriceChangeBox");
+  // In view at once, not behind "Show Details": it is what the choice is about.
+  QStringList changed;
+  for (const std::string& line : ChangedLines(read_, found, kChangedLinesShown))
+    changed << Q(line);
+  box.setInformativeText(tr("What changed in the file:\n%1\n\nReload it (the edits here are "
+                            "dropped), or save over it (its changes are dropped)?")
+                             .arg(changed.join('\n')));
+  QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+  QPushButton* over = box.addButton(tr("&Save over it"), QMessageBox::DestructiveRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(reload);
+  box.exec();
+  if (box.clickedButton() == over) {
+    read_ = found;
+    return true;
+  }
+  if (box.clickedButton() == reload) {
+    // A list the file no longer holds whole shows its error, the edits kept.
+    ShowRows(PriceListOfFile(place_.Write, found));
+    read_ = found;
+    error_->hide();
+  }
+  return false;
 }
 
 bool EditPrices(MainWindowLink& link, QWidget* parent) {

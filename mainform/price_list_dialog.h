@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "sawlog/prices/price_file_place.h"
+#include "sawlog/prices/price_list.h"
 
 class QLabel;
 class QTableWidget;
@@ -18,7 +21,10 @@ class MainWindowLink;
 // price, rule, as in the price file), rows added and removed, Save or Cancel. Save reads the
 // table as the price file would be read and writes the list whole to place.Write; a row the
 // reader refuses shows its message ("Line 3: ..."; the table's row headers are those lines) and
-// the dialog stays open with nothing written. Cancel writes nothing.
+// the dialog stays open with nothing written. Cancel writes nothing. The save is locked as a case
+// save is, and writes only over the file the dialog read: when another window or program saved
+// it since, a box shows what changed and offers to reload it (the edits here dropped), to save
+// over it (its changes dropped) or to go back to the edits, with nothing written.
 class PriceListDialog : public QDialog {
   Q_OBJECT
 
@@ -40,8 +46,12 @@ class PriceListDialog : public QDialog {
   void NumberRows();
   void SelectRowOf(const QString& message);
   std::string TableText() const;
+  void ShowRows(const std::optional<PriceList>& list);
+  // What the user chose about a file changed since it was read: true when the save goes on.
+  bool SettleChange(const std::optional<std::string>& found);
 
   PriceFilePlace place_;
+  std::optional<std::string> read_;  // the text of place_.Write as read; nullopt: no file
   QTableWidget* table_;
   QLabel* error_;
 };

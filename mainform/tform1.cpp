@@ -320,7 +320,7 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex()};
+  return {CurrentPlanInputs(), TextGrp->ItemIndex(), {}};
 }
 
 void TForm1::PlanFaceTab(int tab) {

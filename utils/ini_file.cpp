@@ -6,6 +6,7 @@
 #include "utils/errors.h"
 #include "utils/ini_lines.h"
 #include "utils/locked_update.h"
+#include "utils/write_failure.h"
 
 namespace brevlin {
 
@@ -186,8 +187,8 @@ void IniFile::Update(const std::function<std::optional<std::string>(std::string)
           return next;
         },
         lockWait_);
-  } catch (const std::system_error&) {
-    throw WriteError(path_);
+  } catch (const std::system_error& e) {
+    throw WriteFailure(path_, e.code());
   } catch (const ReadError& e) {
     throw WriteError(path_, std::string(e.what()) + ".");
   } catch (const LockError& e) {

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "sawlog/best_pattern/best_pattern.h"
 
 namespace brevlin {
@@ -28,6 +32,24 @@ void BM_BestPattern48InchLog(benchmark::State& state) {
   state.counters["plans"] = static_cast<double>(FindBestPatterns(plan, &prices).Searched);
 }
 BENCHMARK(BM_BestPattern48InchLog)->Unit(benchmark::kMillisecond);
+
+// The longest search a price list allows: its 50 thicknesses (a quarter inch to 12.5 inches)
+// over a 250-inch log, 355 cant widths each.
+void BM_BestPatternMostThicknesses250InchLog(benchmark::State& state) {
+  PlanInputs inputs;
+  inputs.Texts.diameter = "250";
+  const LogPlan plan = LogPlan::Make({inputs, 0, {"16", ""}});
+  std::string text = "item,thickness,min_width,price,rule\n";
+  for (std::size_t i = 1; i <= kMostPricedThicknesses; ++i)
+    text += "board," +
+            PriceNumberText(Extended::FromInt(static_cast<std::int64_t>(i)) / Extended(4)) +
+            ",,1,\n";
+  const PriceList prices = PriceList::Parse(text + "cant,,,0.60,\nlog,,,350,doyle\n");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindBestPatterns(plan, &prices));
+  state.counters["plans"] = static_cast<double>(FindBestPatterns(plan, &prices).Searched);
+}
+BENCHMARK(BM_BestPatternMostThicknesses250InchLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brevlin

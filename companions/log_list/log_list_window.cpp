@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -42,6 +43,7 @@
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/save_file_dialog.h"
 
 namespace brevlin {
 
@@ -153,15 +155,35 @@ QWidget* LogListWindow::BuildButtons() {
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
   fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  orderGoal_ = new QComboBox;
+  orderGoal_->setObjectName("LogListOrderGoalBox");
+  // In the order of the goals' list: Fill, Margin, FewestLogs.
+  orderGoal_->addItem(tr("Fill the order, then the most margin"),
+                      static_cast<int>(OrderGoal::Fill));
+  orderGoal_->addItem(tr("The most margin"), static_cast<int>(OrderGoal::Margin));
+  orderGoal_->addItem(tr("Fill the order with the fewest logs"),
+                      static_cast<int>(OrderGoal::FewestLogs));
+  orderGoal_->setToolTip(tr("What the order's plan is best at"));
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
   removeRows_->setToolTip(tr("Delete"));
   printAll_->setToolTip(tr("Ctrl+P"));
 
+  // The goal on a row of its own under Fill order, so that it never widens the window.
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  auto* goalRow = new QHBoxLayout;
+  rows->addLayout(goalRow);
+  auto* goalLabel = new QLabel(tr("Order &goal:"));
+  goalLabel->setBuddy(orderGoal_);
+  goalRow->addStretch(1);
+  goalRow->addWidget(goalLabel);
+  goalRow->addWidget(orderGoal_);
+  goalRow->addStretch(1);
   for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
@@ -282,6 +304,7 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
   for (const int row : list.errorRows)
     model_->SetResults(row, {PlanLog(model_->Entry(row, current), settings)}, current);
   path_ = path;
+  form_.SetOpenLogList(Bytes(path));
   folder_ = QFileInfo(path).absolutePath();
   SetModified(false);
   QStringList warnings;
@@ -296,13 +319,17 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
 bool LogListWindow::SaveAs() {
   bool saved = false;
   RunHandler(this, [this, &saved] {
-    QFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The list may go over the file it was opened from, and over no other kept file.
+    std::vector<KeptFile> kept = form_.KeptFiles();
+    std::erase_if(kept, [](const KeptFile& file) { return file.what == kLogListKept; });
+    SaveFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"),
+                          std::move(kept));
     dialog.setDefaultSuffix("csv");
     dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("logs.csv")) : path_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> path = dialog.Choose();
+    if (!path)
       return;
-    SaveFile(dialog.selectedFiles().constFirst());
+    SaveFile(*path);
     saved = true;
   });
   return saved;
@@ -311,6 +338,7 @@ bool LogListWindow::SaveAs() {
 void LogListWindow::SaveFile(const QString& path) {
   WriteOutputFile(Bytes(path), LogListSaveText(*model_));
   path_ = path;
+  form_.SetOpenLogList(Bytes(path));
   folder_ = QFileInfo(path).absolutePath();
   SetModified(false);
 }
@@ -595,6 +623,14 @@ void LogListWindow::PrintAll() {
   dialog.setWindowTitle(tr("Print all cut sheets"));
   if (dialog.exec() != QDialog::Accepted)
     return;
+  // "Print to File" writes where it is told, a kept file included.
+  const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
+  if (!file.empty()) {
+    if (const std::optional<KeptFile> over = KeptFileAt(file, form_.KeptFiles())) {
+      ShowError(this, QString::fromStdString(KeptFileRefusal(file, *over)));
+      return;
+    }
+  }
   printer_ = std::move(printer);
   // QPainter paints on a QPrinter in any thread.
   WriteSheets([device = printer_.get()](
@@ -605,14 +641,16 @@ void LogListWindow::PrintAll() {
 void LogListWindow::SaveAllPdf() {
   if (Busy() || model_->rowCount() == 0)
     return;
-  QFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  SaveFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"),
+                        form_.KeptFiles());
   dialog.setDefaultSuffix("pdf");
   const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
   dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  std::optional<QString> chosen;
+  RunHandler(this, [&dialog, &chosen] { chosen = dialog.Choose(); });
+  if (!chosen)
     return;
-  const QString path = dialog.selectedFiles().constFirst();
+  const QString path = *chosen;
   folder_ = QFileInfo(path).absolutePath();
   WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
                                                               const LogListSheetSettings& settings,
@@ -646,6 +684,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
+  request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
@@ -655,7 +694,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)
           pile.push_back(model->Entry(row, current));
-        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+        *filled = brevlin::FillOrder(request, pile, control.StopToken());
       },
       this);
   connect(task_, &LogListTask::Finished, this,

@@ -1,33 +1,49 @@
 #include "companions/log_list/order_fill.h"
 
+#include <chrono>
+#include <new>
 #include <optional>
 
 #include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 #include "sawlog/prices/price_list.h"
+#include "utils/stop_check.h"
 
 namespace brevlin {
 
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled) {
-  const Order order = ReadOrderFile(request.orderFile, request.decimalSeparator);
+                      std::stop_token stop) {
+  const StopCheck limit(
+      stop, StopCheck::Clock::now() + std::chrono::duration_cast<StopCheck::Clock::duration>(
+                                          std::chrono::duration<double>(request.timeLimitSeconds)));
+  const Order order =
+      ReadOrderFile(request.orderFile, request.decimalSeparator, InputPipes::Refused);
   // Kept while the problem is made: the order's prices point into it.
   const std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
-  stopIfCancelled();
+  if (limit.StopRequested())
+    throw Stopped();
   OrderSettings settings;
   settings.plan = request.plan;
-  const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
-  stopIfCancelled();
-  SolveSettings solve;
-  solve.timeLimitSeconds = request.timeLimitSeconds;
-  const OrderSolution solution = SolveOrder(problem, solve);
-  stopIfCancelled();
-  return {MakeOrderTables(problem, solution), order.warnings};
+  settings.goal = request.goal;
+  settings.stop = limit;
+  try {
+    const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+    SolveSettings solve;
+    solve.timeLimitSeconds = limit.SecondsLeft().value_or(request.timeLimitSeconds);
+    solve.stop = stop;
+    const OrderSolution solution = SolveOrder(problem, solve);
+    if (limit.StopRequested())
+      throw Stopped();
+    return {MakeOrderTables(problem, solution), order.warnings};
+  } catch (const std::bad_alloc&) {
+    throw Error(std::string(kOrderOutOfMemory) + ": " + kSmallerOrderAdvice);
+  }
 }
 
 }  // namespace brevlin

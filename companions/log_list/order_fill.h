@@ -1,12 +1,13 @@
 #pragma once
 // The order filled from the log list's rows, as the window's worker runs it.
 
-#include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_tables.h"
 
 namespace brevlin {
@@ -16,7 +17,8 @@ struct OrderFillRequest {
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;
-  double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
+  OrderGoal goal = OrderGoal::Fill;
+  double timeLimitSeconds = 60;  // the planning's and the solver's, so the job ends within this
 };
 
 struct FilledOrder {
@@ -24,11 +26,12 @@ struct FilledOrder {
   std::vector<std::string> warnings;  // the order file's, such as a column it ignores
 };
 
-// Reads the order and the price list, plans the pile's candidates and solves, calling
-// stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
-// cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
-// an order the price list cannot price.
+// Reads the order and the price list, plans the pile's candidates and solves, until `stop` asks
+// it to stop: then it throws Stopped (utils/stop_check.h) within a second. Throws the Error of an
+// order file that cannot be read (every bad line as "Line N: ..."), of a price list that cannot
+// be read, of an order the price list cannot price, of an order too large (order_limits.h) or
+// not planned within the time limit, and of the solver out of memory.
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled);
+                      std::stop_token stop);
 
 }  // namespace brevlin

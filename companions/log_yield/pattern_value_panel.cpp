@@ -1,11 +1,14 @@
 #include "companions/log_yield/pattern_value_panel.h"
+#include "companions/log_yield/best_pattern_search.h"
 #include "companions/log_yield/read_only_table.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +17,7 @@
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
+#include "utils/qt/run_handler.h"
 
 namespace brevlin {
 
@@ -23,10 +27,18 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// How often the search's progress is shown.
+constexpr int kProgressMilliseconds = 100;
+
 QTableWidget* NewTable(const QStringList& heads, const QString& name) {
   QTableWidget* table = NewReadOnlyTable(heads, name);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
+}
+
+QString RankedBy(bool byValue) {
+  return byValue ? PatternValuePanel::tr("value")
+                 : PatternValuePanel::tr("board feet with the cant");
 }
 
 }  // namespace
@@ -39,12 +51,24 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
       best_(NewTable(
           {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
           "BestPatterns")),
-      gain_(new QLabel) {
+      gain_(new QLabel),
+      progress_(new QProgressBar),
+      searchButton_(new QPushButton(tr("Cancel"))),
+      progressTimer_(new QTimer(this)),
+      search_(new BestPatternSearch(this)) {
   note_->setObjectName("PriceNote");
   edit_->setObjectName("EditPricesBtn");
   connect(edit_, &QPushButton::clicked, this, &PatternValuePanel::EditPricesClicked);
   note_->setWordWrap(true);
   gain_->setObjectName("BestGain");
+  gain_->setWordWrap(true);
+  progress_->setObjectName("BestSearchProgress");
+  progress_->setFormat(tr("%v of %m patterns planned"));
+  searchButton_->setObjectName("BestSearchBtn");
+  progressTimer_->setInterval(kProgressMilliseconds);
+  connect(progressTimer_, &QTimer::timeout, this, &PatternValuePanel::ShowProgress);
+  connect(search_, &BestPatternSearch::Finished, this, &PatternValuePanel::ShowBest);
+  connect(searchButton_, &QPushButton::clicked, this, &PatternValuePanel::SearchButtonClicked);
   value_->setSelectionMode(QAbstractItemView::NoSelection);
   best_->setSelectionMode(QAbstractItemView::SingleSelection);
   best_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,6 +81,10 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
   column->addLayout(prices);
   column->addWidget(value_);
   column->addWidget(best_);
+  auto* searching = new QHBoxLayout;
+  searching->addWidget(progress_, 1);
+  searching->addWidget(searchButton_, 0, Qt::AlignRight);
+  column->addLayout(searching);
   column->addWidget(gain_);
   connect(best_, &QTableWidget::cellClicked, this, [this](int row, int) { RowClicked(row); });
   Clear();
@@ -82,8 +110,58 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     SetTableRows(value_, rows);
     value_->setToolTip(Q(value.Missing));
   }
-  const BestPatterns best = FindBestPatterns(plan, prices ? &*prices : nullptr);
+  best_->setColumnHidden(4, !prices);
+  searched_ = Search{plan, prices};
+  StartSearch();
+}
+
+bool PatternValuePanel::Searching() const {
+  return search_->Running();
+}
+
+void PatternValuePanel::StartSearch() {
   shown_.clear();
+  SetTableRows(best_, {});
+  search_->Start(searched_->plan, searched_->prices);
+  gain_->setText(
+      tr("Searching the best patterns, by %1...").arg(RankedBy(searched_->prices.has_value())));
+  progress_->setRange(0, 0);  // busy until the search tells its size
+  progress_->show();
+  searchButton_->setText(tr("Cancel"));
+  searchButton_->setEnabled(true);
+  searchButton_->show();
+  progressTimer_->start();
+}
+
+void PatternValuePanel::ShowProgress() {
+  const auto points = static_cast<int>(search_->Points());
+  if (points == 0)
+    return;
+  progress_->setRange(0, points);
+  progress_->setValue(static_cast<int>(search_->Planned()));
+}
+
+void PatternValuePanel::SearchButtonClicked() {
+  if (search_->Running()) {
+    search_->Cancel();
+    searchButton_->setEnabled(false);  // until the search has stopped
+  } else if (searched_) {
+    StartSearch();
+  }
+}
+
+void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error) {
+  progressTimer_->stop();
+  progress_->hide();
+  searchButton_->setEnabled(true);
+  searchButton_->setText(tr("Search again"));
+  searchButton_->setVisible(best.Stopped || !error.isEmpty());
+  if (!error.isEmpty()) {
+    gain_->setText(tr("The best patterns could not be searched: %1").arg(error));
+    emit SearchEnded();
+    return;
+  }
+  const char separator = searched_->plan.Request().inputs.DecimalSeparator;
   std::vector<QStringList> rows;
   const std::vector<PatternRow> patterns = PatternRows(best, separator);
   for (std::size_t i = 0; i < patterns.size(); ++i) {
@@ -94,10 +172,23 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
   }
   SetTableRows(best_, rows);
   best_->setColumnHidden(4, !best.ByValue);
-  gain_->setText(tr("Best of %1 planned, by %2; gain over the current pattern: %3")
-                     .arg(best.Searched)
-                     .arg(best.ByValue ? tr("value") : tr("board feet with the cant"))
-                     .arg(Q(GainText(best, separator))));
+  const QString gain = Q(GainText(best, separator));
+  if (best.Stopped)
+    gain_->setText(tr("Search cancelled: best of the %1 of %2 planned, by %3; gain over the "
+                      "current pattern: %4")
+                       .arg(best.Searched)
+                       .arg(best.Points)
+                       .arg(RankedBy(best.ByValue), gain));
+  else
+    gain_->setText(tr("Best of %1 planned, by %2; gain over the current pattern: %3")
+                       .arg(best.Searched)
+                       .arg(RankedBy(best.ByValue), gain));
+  // The current plan's own error shows above, in red; a search that failed where it plans
+  // whole says why here.
+  if (best.Current.WithCantBoardFeet.has_value() && !SearchFailureText(best).empty())
+    gain_->setText(gain_->text() + "\n" +
+                   Q(ErrorBoxText(SearchFailureText(best), best.FirstFailure->cause.text)));
+  emit SearchEnded();
 }
 
 void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
@@ -121,6 +212,11 @@ void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
 }
 
 void PatternValuePanel::Clear() {
+  search_->Stop();
+  progressTimer_->stop();
+  progress_->hide();
+  searchButton_->hide();
+  searched_.reset();
   shown_.clear();
   SetTableRows(value_, {});
   SetTableRows(best_, {});

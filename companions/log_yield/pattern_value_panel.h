@@ -11,44 +11,69 @@
 #include "sawlog/yield/log_yield.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace brevlin {
 
+class BestPatternSearch;
+
 // The part of the log yield view that tells what the log is worth: the value of the plan at the
 // sawyer's prices (when there are prices) and the best patterns of its log with the current one.
-// A click on a pattern's row asks for that pattern (PatternChosen).
+// The best patterns are searched beside the window, which shows how far the search is, with a
+// Cancel button; a search cancelled ranks what it planned, and "Search again" searches anew. A
+// click on a pattern's row asks for that pattern (PatternChosen).
 class PatternValuePanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit PatternValuePanel(QWidget* parent = nullptr);
 
-  // Shows the value of `plan`, whose yield is `yield`, and searches its best patterns, at
-  // `prices` (none: in board feet alone). `priceNote` says where the prices come from, or why
-  // there are none (a price file's error).
+  // Shows the value of `plan`, whose yield is `yield`, and starts the search of its best
+  // patterns (a search still going is dropped), at `prices` (none: in board feet alone).
+  // `priceNote` says where the prices come from, or why there are none (a price file's error).
   void Show(const LogPlan& plan, const LogYield& yield, const std::optional<PriceList>& prices,
             const std::string& priceNote);
   // The same at the prices kept beside the case file of the program in exeDir (none when
   // exeDir is empty), a price file's error shown in place of its name.
   void ShowFor(const LogPlan& plan, const LogYield& yield, const std::string& exeDir,
                const std::string& configDir);
+  // Empties the view and drops a search still going.
   void Clear();
+
+  // A search of the best patterns is going.
+  bool Searching() const;
 
   QTableWidget* ValueTable() const { return value_; }
   QTableWidget* BestTable() const { return best_; }
   QLabel* GainLabel() const { return gain_; }
   QLabel* PriceLabel() const { return note_; }
   QPushButton* EditPricesButton() const { return edit_; }
+  QProgressBar* SearchProgress() const { return progress_; }
+  // "Cancel" while searching, "Search again" after a search cancelled.
+  QPushButton* SearchButton() const { return searchButton_; }
 
  signals:
   // The box texts of the pattern clicked.
   void PatternChosen(const QString& boardThick, const QString& cantWidth);
   // "Edit prices..." was clicked.
   void EditPricesClicked();
+  // A search has ended: done, cancelled or failed (not dropped).
+  void SearchEnded();
 
  private:
+  // What a search is of, kept to search it again.
+  struct Search {
+    LogPlan plan;
+    std::optional<PriceList> prices;
+  };
+
+  void StartSearch();
+  void ShowProgress();
+  void ShowBest(const BestPatterns& best, const QString& error);
+  void SearchButtonClicked();
   void RowClicked(int row);
 
   QLabel* note_;
@@ -56,6 +81,11 @@ class PatternValuePanel : public QWidget {
   QTableWidget* value_;
   QTableWidget* best_;
   QLabel* gain_;
+  QProgressBar* progress_;
+  QPushButton* searchButton_;
+  QTimer* progressTimer_;
+  BestPatternSearch* search_;
+  std::optional<Search> searched_;   // the last search started
   std::vector<PatternPoint> shown_;  // the points of the best table's rows
 };
 

@@ -10,6 +10,7 @@
 #include "utils/errors.h"
 #include "utils/ini_lines.h"
 #include "utils/locked_update.h"
+#include "utils/write_failure.h"
 
 namespace brevlin {
 
@@ -113,6 +114,8 @@ void CaseFile::StartWriteFile() {
     }
   } catch (const LockError& e) {
     throw WriteError(write, e.what());
+  } catch (const std::system_error& e) {
+    throw WriteFailure(write, e.code());
   } catch (const std::exception&) {
     throw WriteError(write);
   }

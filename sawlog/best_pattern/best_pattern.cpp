@@ -61,18 +61,13 @@ Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceLis
   return pattern;
 }
 
-// A cant sawn with no boards gives the same lumber at every thickness searched; the first stays.
-void DropRepeatedBareCants(std::vector<Pattern>& ranked) {
-  std::vector<Pattern> kept;
-  for (Pattern& pattern : ranked) {
-    const bool repeated =
-        pattern.Boards == 0 && std::any_of(kept.begin(), kept.end(), [&](const Pattern& k) {
-          return k.Boards == 0 && k.PlannedCantWidth == pattern.PlannedCantWidth;
-        });
-    if (!repeated)
-      kept.push_back(std::move(pattern));
-  }
-  ranked = std::move(kept);
+// A cant sawn with no boards gives the same lumber at every thickness searched: the first of
+// them kept stands for the rest. (One dropped from the best is no better than what is kept, nor
+// then is its repeat.)
+bool RepeatsABareCant(const std::vector<Pattern>& kept, const Pattern& pattern) {
+  return pattern.Boards == 0 && std::any_of(kept.begin(), kept.end(), [&](const Pattern& k) {
+           return k.Boards == 0 && k.PlannedCantWidth == pattern.PlannedCantWidth;
+         });
 }
 
 }  // namespace
@@ -111,7 +106,7 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
 }
 
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SizesTable* sizes) {
+                              const SearchProgress& progress, const SizesTable* sizes) {
   BestPatterns best;
   best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
@@ -119,24 +114,38 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
   best.Current = PatternOf(
       {texts.boardThick, texts.cantWidth, plan.Values().BoardThick, plan.Values().CantWidth}, plan,
       prices);
-  std::vector<Pattern> ranked;
-  InputValues values = plan.Values();
-  for (const PatternPoint& point : PatternGrid(plan, prices, sizes)) {
-    values.BoardThick = point.BoardThick;
-    values.CantWidth = point.CantWidth;
-    Pattern pattern = PatternOf(point, LogPlan::Make(plan.Request(), values), prices);
-    ++best.Searched;
-    if (RankOf(pattern, best.ByValue))
-      ranked.push_back(std::move(pattern));
-  }
-  DropRepeatedBareCants(ranked);
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };
-  const std::size_t count = std::min(kBestPatternCount, ranked.size());
-  std::stable_sort(ranked.begin(), ranked.end(), better);
-  ranked.resize(count);
-  best.Best = std::move(ranked);
+  const std::vector<PatternPoint> grid = PatternGrid(plan, prices, sizes);
+  best.Points = grid.size();
+  InputValues values = plan.Values();
+  for (const PatternPoint& point : grid) {
+    if (progress && !progress(best.Searched, best.Points)) {
+      best.Stopped = true;
+      break;
+    }
+    values.BoardThick = point.BoardThick;
+    values.CantWidth = point.CantWidth;
+    const LogPlan pointPlan = LogPlan::Make(plan.Request(), values);
+    Pattern pattern = PatternOf(point, pointPlan, prices);
+    ++best.Searched;
+    if (!best.FirstFailure && pointPlan.FirstFailure()) {
+      best.FailedPoint = point;
+      best.FirstFailure = pointPlan.FirstFailure();
+    }
+    if (!RankOf(pattern, best.ByValue) || RepeatsABareCant(best.Best, pattern))
+      continue;
+    // Only the best few are kept, after those at least as good: the grid's order breaks ties.
+    const auto at = std::upper_bound(best.Best.begin(), best.Best.end(), pattern, better);
+    if (at - best.Best.begin() < static_cast<std::ptrdiff_t>(kBestPatternCount)) {
+      best.Best.insert(at, std::move(pattern));
+      if (best.Best.size() > kBestPatternCount)
+        best.Best.pop_back();
+    }
+  }
+  if (progress && !best.Stopped)
+    progress(best.Searched, best.Points);
   const std::optional<Extended> current = RankOf(best.Current, best.ByValue);
   if (!best.Best.empty() && current)
     best.Gain = *RankOf(best.Best.front(), best.ByValue) - *current;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,14 +62,27 @@ struct BestPatterns {
   // has none.
   std::optional<Extended> Gain;
   std::size_t Searched = 0;  // the points planned
+  std::size_t Points = 0;    // the points of the grid
+  bool Stopped = false;      // stopped before the last point: Best is of the Searched only
+  // The first point that failed and the failure of its plan, for the reason why no pattern
+  // could be planned whole.
+  std::optional<PatternPoint> FailedPoint;
+  std::optional<LogPlanFailure> FirstFailure;
 };
+
+// Told before each point and at the end how many of the grid's points are planned; false stops
+// the search there. It runs on the searching thread.
+using SearchProgress = std::function<bool(std::size_t planned, std::size_t points)>;
 
 // Plans every point of PatternGrid as the window would plan its texts (the other inputs, the
 // format, the images and the log's length as in `plan`) and ranks the points planned whole (and,
-// by value, with a value). A cant with no boards around it is one pattern whatever the thickness:
-// it is ranked once, at its first thickness. Throws InputRefused where LogYieldOf would for the
-// log's length or large end.
+// by value, with a value), keeping only the best. A cant with no boards around it is one
+// pattern whatever the thickness: it is ranked once, at its first thickness. With `sizes`, a
+// thickness the price list writes in quarters is sawn as PatternGrid says. Throws InputRefused
+// where LogYieldOf would for the log's length or large end. A price list holds at most
+// kMostPricedThicknesses thicknesses, which bounds the search.
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
+                              const SearchProgress& progress = {},
                               const SizesTable* sizes = nullptr);
 
 // The ranking measure of a pattern: its value, or its board feet with the cant.

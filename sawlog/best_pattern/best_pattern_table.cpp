@@ -44,6 +44,14 @@ std::string GainText(const BestPatterns& best, char separator) {
                       : sign + DecimalText(*best.Gain, separator) + " bd ft";
 }
 
+std::string SearchFailureText(const BestPatterns& best) {
+  if (!best.Best.empty() || !best.FirstFailure)
+    return {};
+  return "No pattern could be planned whole; the first, board thickness " +
+         best.FailedPoint->BoardThickText + " with a cant width of " +
+         best.FailedPoint->CantWidthText + ": " + best.FirstFailure->Text();
+}
+
 std::vector<std::string> BestPatternLines(const BestPatterns& best, char separator) {
   std::vector<std::string> lines{"Best patterns, " + std::to_string(best.LengthFeet) + " ft, by " +
                                  (best.ByValue ? "value" : "board feet with the cant") + ", of " +

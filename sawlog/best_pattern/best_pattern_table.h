@@ -23,6 +23,12 @@ std::vector<PatternRow> PatternRows(const BestPatterns& best, char decimalSepara
 // is no gain to tell.
 std::string GainText(const BestPatterns& best, char decimalSeparator);
 
+// Why the search ranked no pattern, when a point of it failed: "No pattern could be planned
+// whole; the first, board thickness 1e-04 with a cant width of 0: Face 1: Too many boards to
+// list: 188868" (its likely cause is best.FirstFailure->cause). Empty when a pattern was ranked
+// or no point failed.
+std::string SearchFailureText(const BestPatterns& best);
+
 // The table aligned for a terminal, under a title line naming the length and the ranking.
 std::vector<std::string> BestPatternLines(const BestPatterns& best, char decimalSeparator);
 

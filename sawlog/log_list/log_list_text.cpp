@@ -27,6 +27,14 @@ std::string QuotedForMessage(std::string_view text) {
   return "\"" + std::string(text.substr(0, cut)) + "...\"";
 }
 
+std::string EachLineHeaded(std::string_view head, std::string_view text) {
+  std::string headed;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;
+       text.remove_prefix(end + 1))
+    headed.append(head).append(": ").append(text.substr(0, end)).append("\n");
+  return headed.append(head).append(": ").append(text);
+}
+
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator) {
   std::string joined;
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -15,6 +15,11 @@ std::string_view TrimmedCell(std::string_view cell);
 // followed by "..." when longer.
 std::string QuotedForMessage(std::string_view text);
 
+// Each line of text headed with `head` and ": ", as a file's name heads its errors:
+//   EachLineHeaded("order.csv", "Line 2: ...\nLine 3: ...") == "order.csv: Line 2: ...\norder.csv:
+//   Line 3: ..."
+std::string EachLineHeaded(std::string_view head, std::string_view text);
+
 std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator);
 
 }  // namespace brevlin

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "fendrik/quarter_text.h"
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -25,11 +23,21 @@ constexpr long double kMostPieces = 1e6L;
 constexpr long double kMostBoardFeet = 1e9L;
 constexpr long double kMostInches = 1000.0L;
 constexpr long double kMostPrice = 1e9L;
+constexpr long double kMostPriority = 1e6L;
 
-enum Column { kThickness, kLeastWidth, kLength, kPieces, kBoardFeet, kPerPiece, kPerBoardFoot };
+enum Column {
+  kThickness,
+  kLeastWidth,
+  kLength,
+  kPieces,
+  kBoardFeet,
+  kPerPiece,
+  kPerBoardFoot,
+  kPriority
+};
 constexpr const char* kColumnNames[] = {
-    "thickness",       "least_width",         "length", "pieces", "board_feet",
-    "price_per_piece", "price_per_board_foot"};
+    "thickness",       "least_width",          "length",  "pieces", "board_feet",
+    "price_per_piece", "price_per_board_foot", "priority"};
 constexpr std::size_t kColumnCount = std::size(kColumnNames);
 
 struct Columns {
@@ -206,6 +214,9 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
       line.lengthFeet = *feet;
     ReadQuantity(row, line);
     ReadPrice(row, line);
+    if (row.Has(kPriority))
+      if (const auto p = row.Number(kPriority, 0, false, kMostPriority, "priority"))
+        line.priority = *p;
   }
   if (row.Problems().empty())
     return line;
@@ -252,18 +263,17 @@ Order ReadOrder(std::istream& in, char decimalSeparator) {
   }
 }
 
-Order ReadOrderFile(const std::string& path, char decimalSeparator) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    const int why = errno;
-    throw OrderError("Cannot open the order \"" + path +
-                     "\": " + (why != 0 ? std::strerror(why) : "unknown reason"));
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes) {
+  std::optional<InputFile> file;
+  try {
+    file.emplace(path, "order", pipes);
+  } catch (const LogListError& e) {
+    throw OrderError(e.what());
   }
   try {
-    return ReadOrder(file, decimalSeparator);
+    return ReadOrder(*file, decimalSeparator);
   } catch (const OrderError& e) {
-    throw OrderError(path + ": " + e.what());
+    throw OrderError(EachLineHeaded(path, e.what()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "sawlog/log_list/input_file.h"
 #include "sawlog/order/order_line.h"
 
 namespace brevlin {
@@ -22,7 +23,9 @@ namespace brevlin {
 // pieces or board_feet, a column named twice, bad rows, no row, or a text that breaks off.
 Order ReadOrder(std::istream& in, char decimalSeparator);
 
-// The order file at path ("-": standard input is the caller's); the error names the file.
-Order ReadOrderFile(const std::string& path, char decimalSeparator);
+// The order file at path ("-": standard input is the caller's), opened as InputFile opens it:
+// a named FIFO, a device, a socket or a folder is refused at once, a pipe as `pipes` says. Every
+// error names the file: "Cannot open the order \"PATH\": ...", "PATH: Line 3: ...".
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes);
 
 }  // namespace brevlin

@@ -12,22 +12,29 @@
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
 #include "sawlog/order/order_line.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_prices.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
+#include "utils/stop_check.h"
 
 namespace brevlin {
 
+// What the plan is best at, each aim after the one before it is held at its best
+// (docs/order-model.md): "as much of the order filled" is OrderTotals::fill.
 enum class OrderGoal {
+  Fill,        // as much of the order filled as the pile can, then the most margin
   Margin,      // most value of the order filled and the leftovers, less the cost of logs sawn
-  FewestLogs,  // the whole order from the fewest logs (as much of it as the pile holds)
+  FewestLogs,  // as much of the order filled as the pile can, from the fewest logs, then margin
 };
 
 struct OrderSettings {
-  OrderGoal goal = OrderGoal::Margin;
+  OrderGoal goal = OrderGoal::Fill;
   Extended cantStep = Extended(1);  // inches between the cant widths tried, above 0
   LogPlanSettings plan;             // the face images' size and the results text's format
   unsigned threads = 0;             // logs planned at once; 0: one for each core
+  StopCheck stop;                   // asked before each pattern is planned
+  std::int64_t mostVariables = kMostOrderVariables;  // the solver's program at most
 };
 
 // What one board can give to one order line.
@@ -66,18 +73,22 @@ struct Candidate {
 
   // Sawn and nothing given to the order: the cant, the boards, less the cost.
   Extended BaseMargin() const { return (cantValue + boardsValue) - cost; }
+  // The solver's variables for this pattern (docs/order-model.md): whether it is sawn, and for
+  // each use of a group the boards given and, where a board holds more than one piece, the pieces.
+  std::int64_t Variables() const;
 };
 
 struct OrderLog {
   LogResult log;                      // the row, planned with its own inputs; Error when unusable
   std::vector<Candidate> candidates;  // the patterns worth a choice, none when Error is set
   std::string error;                  // why the log cannot be sawn; empty when it can
+  std::string cause;                  // the likely cause the window names under error; often empty
 };
 
 struct OrderProblem {
   Order order;
   std::vector<OrderLog> logs;  // in the list's order
-  OrderGoal goal = OrderGoal::Margin;
+  OrderGoal goal = OrderGoal::Fill;
   bool priced = false;  // values are money; otherwise board feet of the order, nothing else
 };
 
@@ -87,8 +98,10 @@ struct OrderProblem {
 // candidate; a log none of whose patterns plans is kept with its error and stays unsawn.
 // Patterns that cannot change the answer are left out: of those that give nothing to any line,
 // only the best (and that only while sawing it pays); of patterns alike in every board group
-// and value, one. Throws OrderError when a line has no price while others have, or when the price
-// list prices no board the line could take.
+// and value, one. Throws OrderError when a line has no price while others have, when the price
+// list prices no board the line could take, or when the order has more lines or thicknesses than
+// order_limits.h allows; OrderTooLarge as soon as the program would pass settings.mostVariables;
+// Stopped or TimeLimitReached (saying how far the planning came) when settings.stop says so.
 OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry>& pile,
                               const std::optional<OrderPrices>& prices,
                               const OrderSettings& settings);

@@ -8,7 +8,6 @@
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/number_text.h"
-#include "utils/output_file.h"
 #include "utils/parse_float.h"
 #include "utils/posix_file_system.h"
 
@@ -37,9 +36,12 @@ bool ByThicknessAndWidth(const BoardPrice& a, const BoardPrice& b) {
   return a.Thickness < b.Thickness || (a.Thickness == b.Thickness && a.MinWidth < b.MinWidth);
 }
 
-void CheckNotNegative(Extended value, const std::string& what) {
+void CheckRange(Extended value, long double most, const std::string& what) {
   if (value < Extended(0))
     throw PriceListError(what + " must be 0 or more, not " + PriceNumberText(value));
+  if (value > Extended(most))
+    throw PriceListError(what + " must be at most " + MostText(most) + ", not " +
+                         PriceNumberText(value));
 }
 
 }  // namespace
@@ -55,6 +57,16 @@ std::string PriceThicknessText(const BoardPrice& board) {
   const std::optional<std::string> quarters =
       board.InQuarters ? QuartersText(board.Thickness) : std::nullopt;
   return quarters.value_or(PriceNumberText(board.Thickness));
+}
+
+std::string TooManyThicknesses(Extended thickness) {
+  return "at most " + std::to_string(kMostPricedThicknesses) +
+         " board thicknesses may be priced, and " + PriceNumberText(thickness) +
+         "-inch boards are one more (the best pattern plans each of them with every cant width)";
+}
+
+std::string MostText(long double most) {
+  return std::to_string(static_cast<long long>(most));
 }
 
 std::string LogRuleKey(LogRule rule) {
@@ -98,12 +110,16 @@ PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, 
     if (!(b.Thickness > Extended(0)))
       throw PriceListError("A board thickness must be above 0, not " +
                            PriceNumberText(b.Thickness));
-    CheckNotNegative(b.MinWidth, "A width class");
-    CheckNotNegative(b.PerBoardFoot, "A board price");
+    CheckRange(b.Thickness, kMostPriceInches, "A board thickness");
+    CheckRange(b.MinWidth, kMostPriceInches, "A width class");
+    CheckRange(b.PerBoardFoot, kMostPrice, "A board price");
   }
-  CheckNotNegative(cantPerBoardFoot_, "The cant's price");
-  CheckNotNegative(log_.PerThousand, "The log cost");
+  CheckRange(cantPerBoardFoot_, kMostPrice, "The cant's price");
+  CheckRange(log_.PerThousand, kMostPrice, "The log cost");
   std::stable_sort(boards_.begin(), boards_.end(), ByThicknessAndWidth);
+  if (Thicknesses().size() > kMostPricedThicknesses)
+    throw PriceListError("Too many thicknesses: " +
+                         TooManyThicknesses(Thicknesses()[kMostPricedThicknesses]));
   for (std::size_t i = 0; i < boards_.size(); ++i) {
     const BoardPrice& b = boards_[i];
     const std::string thick = PriceNumberText(b.Thickness) + "-inch boards";
@@ -177,17 +193,22 @@ std::string PriceList::Text() const {
   return text;
 }
 
-std::optional<PriceList> LoadPriceList(const std::string& path) {
+std::optional<std::string> ReadPriceFile(const std::string& path) {
   std::optional<std::string> text;
   try {
     text = PosixFiles().ReadFile(path);
   } catch (const std::system_error& e) {
     throw ReadError(path, e.code().message());
   }
+  if (text && text->size() > kMaxPriceFileBytes)
+    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
+  return text;
+}
+
+std::optional<PriceList> PriceListOfFile(const std::string& path,
+                                         const std::optional<std::string>& text) {
   if (!text)
     return std::nullopt;
-  if (text->size() > kMaxPriceFileBytes)
-    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
   try {
     return PriceList::Parse(*text);
   } catch (const PriceListError& e) {
@@ -195,8 +216,8 @@ std::optional<PriceList> LoadPriceList(const std::string& path) {
   }
 }
 
-void SavePriceList(const std::string& path, const PriceList& prices) {
-  WriteOutputFile(path, prices.Text());
+std::optional<PriceList> LoadPriceList(const std::string& path) {
+  return PriceListOfFile(path, ReadPriceFile(path));
 }
 
 std::string MoneyText(Extended money, char decimalSeparator) {

@@ -2,6 +2,7 @@
 // A sawyer's prices: what boards sell for by thickness and width class, what the cant sells for,
 // and what logs cost by a log rule. Kept as a small CSV file beside the case file.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,17 @@ std::optional<LogRule> LogRuleOfKey(std::string_view key);
 // The log's scale by the rule; nullopt where the rule does not apply.
 std::optional<int> ScaleBy(const LogScale& scale, LogRule rule);
 
+// The most a price may be (a board foot's, the cant's, a thousand board feet of logs): as an
+// order's. Far above any sale, so a larger number is surely a slip, and low enough that every
+// value of a log stays a number each output writes in full.
+inline constexpr long double kMostPrice = 1e9L;
+// The most inches a board thickness or a width class may be, as an order's.
+inline constexpr long double kMostPriceInches = 1000.0L;
+// The most board thicknesses a price list may price, far more than a mill sells: the best
+// pattern plans each of them with every cant width (up to 709), so this bounds its search to
+// some 35,000 plans.
+inline constexpr std::size_t kMostPricedThicknesses = 50;
+
 // Boards of Thickness inches, at least MinWidth inches wide, sell at PerBoardFoot.
 struct BoardPrice {
   Extended Thickness;
@@ -53,8 +65,9 @@ struct LogPrice {
 class PriceList {
  public:
   // Every thickness needs a price for all widths (a MinWidth of 0); no thickness and width
-  // class may be priced twice; thicknesses above 0, widths and prices 0 or more. Throws
-  // PriceListError otherwise ("2-inch boards have no price for boards of every width...").
+  // class may be priced twice; thicknesses above 0, widths 0 or more, both at most
+  // kMostPriceInches; prices from 0 to kMostPrice; at most kMostPricedThicknesses thicknesses.
+  // Throws PriceListError otherwise ("2-inch boards have no price for boards of every width...").
   PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log);
 
   // The list a price file's text holds (see docs/file-formats.md): a header row naming the
@@ -66,7 +79,8 @@ class PriceList {
   //   cant,,,0.60           the cant at 0.60 a board foot
   //   log,,,350,doyle       logs at 350 a thousand board feet, Doyle scale
   // Numbers are written with a decimal point. Blank lines are skipped. Throws PriceListError
-  // with the line for a bad row ("Line 4: the price \"abc\" is not a number"), and for a list
+  // with the line for a bad row ("Line 4: the price \"abc\" is not a number", a number out of
+  // the bounds above, the first thickness beyond kMostPricedThicknesses), and for a list
   // without a header, a board price, the cant's price or the log cost.
   static PriceList Parse(std::string_view text);
   // The file text of this list, rows in the order of Boards() then the cant and the log; Parse
@@ -109,8 +123,17 @@ inline constexpr std::size_t kMaxPriceFileBytes = 1'000'000;
 // ReadError when the file cannot be read, and PriceListError ("The price list PATH: Line 4:
 // ...") when it holds no usable list.
 std::optional<PriceList> LoadPriceList(const std::string& path);
-// Writes the list as the whole of the file at path, replaced in one step; throws WriteError.
-void SavePriceList(const std::string& path, const PriceList& prices);
+// The two steps of LoadPriceList: the file's text (nullopt: no file; throws ReadError), and the
+// list that text holds (nullopt for none; throws PriceListError naming path).
+std::optional<std::string> ReadPriceFile(const std::string& path);
+std::optional<PriceList> PriceListOfFile(const std::string& path,
+                                         const std::optional<std::string>& text);
+
+// Why a list may not price `thickness`, the first beyond kMostPricedThicknesses ("at most 50
+// board thicknesses may be priced, and ...").
+std::string TooManyThicknesses(Extended thickness);
+// A bound above as messages write it: "1000000000".
+std::string MostText(long double most);
 
 // A number as a price file holds it: the shortest text that reads back as the same value
 // ("0.95", "1.25", "350").

@@ -140,7 +140,8 @@ class RowReader {
                                                                         : std::string();
   }
 
-  Extended Number(Column column, const char* what) const {
+  // The cell's number, from 0 to `most`.
+  Extended Number(Column column, const char* what, long double most) const {
     const std::string text = Cell(column);
     if (text.empty())
       Fail(line_.number, std::string("the row has no ") + what);
@@ -150,6 +151,9 @@ class RowReader {
                              "\" is not a number (write it with a decimal point, as 0.95)");
     if (*value < Extended(0))
       Fail(line_.number, std::string("the ") + what + " must be 0 or more, not " + text);
+    if (*value > Extended(most))
+      Fail(line_.number, std::string("the ") + what + " must be at most " + MostText(most) +
+                             ", not " + text + " (a number that large is surely a slip)");
     return *value;
   }
 
@@ -162,7 +166,7 @@ class RowReader {
       Fail(line_.number, "the thickness \"" + text +
                              "\" is not a number (write it with a decimal point, as 1.25, or in "
                              "quarters, as 5/4)");
-    const Extended value = Number(kThickness, "thickness");
+    const Extended value = Number(kThickness, "thickness", kMostPriceInches);
     if (!(value > Extended(0)))
       Fail(line_.number, "the thickness must be above 0");
     return value;
@@ -188,7 +192,8 @@ PriceRow RowOf(const RowReader& in) {
     row.Kind = PriceRow::Item::Board;
     row.Thickness = in.Thickness();
     row.ThicknessInQuarters = QuartersInches(in.Cell(kThickness)).has_value();
-    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0) : in.Number(kMinWidth, "min_width");
+    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0)
+                                              : in.Number(kMinWidth, "min_width", kMostPriceInches);
     in.Empty(kRule, "board");
   } else if (item == "cant") {
     row.Kind = PriceRow::Item::Cant;
@@ -207,7 +212,7 @@ PriceRow RowOf(const RowReader& in) {
   } else {
     Fail(row.Line, "the item \"" + in.Cell(kItem) + "\" is none of board, cant, log");
   }
-  row.Price = in.Number(kPrice, "price");
+  row.Price = in.Number(kPrice, "price", kMostPrice);
   return row;
 }
 
@@ -242,7 +247,9 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
                              "-inch boards of this width class are "
                              "priced at line " +
                              std::to_string(at->second) + " already");
-        thicknessLine.emplace(row.Thickness.value(), row.Line);
+        if (thicknessLine.emplace(row.Thickness.value(), row.Line).second &&
+            thicknessLine.size() > kMostPricedThicknesses)
+          Fail(row.Line, TooManyThicknesses(row.Thickness));
         boards.push_back({row.Thickness, row.MinWidth, row.Price, row.ThicknessInQuarters});
         break;
       }

@@ -182,6 +182,46 @@ class CutSheetActionsTest : public QObject {
     QCOMPARE(shown, "Unable to write to " + dir_->filePath("missing/folder/sheet.pdf") + ".");
   }
 
+  // The case file and the price list beside it (there or still to be saved) were replaced by the
+  // sheet with only the dialog's question; each is refused with the tool's words before that
+  // question, the dialog stays open for another name, and nothing is written.
+  void NoSheetReplacesAFileTheProgramKeeps() {
+    link_->programFolder = QFile::encodeName(dir_->path() + "/").toStdString();
+    const struct {
+      const char* name;
+      const char* what;
+      bool there;
+    } kept[] = {
+        {"Brevlin.ini", "the case file", true},
+        {"Brevlin-prices.csv", "the price list", true},
+        {"Brevlin-prices.csv", "the price list", false},
+    };
+    for (const auto& k : kept) {
+      const QString path = dir_->filePath(k.name);
+      QFile::remove(path);
+      QFile file(path);
+      if (k.there)
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept\n") == 5);
+      file.close();
+      ModalDriver answers;
+      QString shown;
+      answers.Then(AnswerLength(""));
+      answers.Then(AnswerFile(dir_->path(), k.name));
+      answers.Then(AnswerMessage(shown));
+      answers.Then(Cancel());  // the file dialog, still open
+      actions_->SaveAction()->trigger();
+      QVERIFY(answers.AllAnswered());
+      QCOMPARE(shown, QStringLiteral("%1 is %2 %1; writing it would replace %2, so nothing was "
+                                     "written. Choose another file.")
+                          .arg(path, k.what));
+      QCOMPARE(QFile::exists(path), k.there);
+      if (k.there) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept\n"));
+      }
+    }
+  }
+
   // A full disk: nothing written shows as a saved sheet, not even an empty file.
   void AFullDiskIsShownAndLeavesNoFile() {
     ModalDriver answers;
@@ -211,6 +251,28 @@ class CutSheetActionsTest : public QObject {
     const auto lines = PdfLines(path);
     QVERIFY(Has(lines, "3 17 14 5/16 9.5"));
     QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
+  }
+
+  // Printed to a file, the sheet goes over no kept file either: the box says why, nothing prints.
+  void PrintingToTheCaseFileIsRefused() {
+    link_->programFolder = QFile::encodeName(dir_->path() + "/").toStdString();
+    const QString cases = dir_->filePath("Brevlin.ini");
+    QFile file(cases);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[Oak]\n") == 6);
+    file.close();
+    ModalDriver answers;
+    QString shown;
+    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerPrintToFile(cases));
+    answers.Then(AnswerMessage(shown));
+    actions_->PrintAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(shown,
+             QStringLiteral("%1 is the case file %1; writing it would replace the case file, "
+                            "so nothing was written. Choose another file.")
+                 .arg(cases));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Oak]\n"));
   }
 
   void PrintingCancelledAtTheLengthPrintsNothing() {

@@ -99,11 +99,14 @@ class CaseFileFaults : public ::testing::Test {
  protected:
   std::string Folder() const { return folder_.Dir(); }
   std::string Path() const { return folder_.PathOf("Brevlin.ini"); }
-  std::string Refusal() const { return "Unable to write to " + Path(); }
+  // The error of a save, with what stood in its way.
+  std::string Refusal(const std::string& cause) const {
+    return "Unable to write to " + Path() + "\n" + cause;
+  }
   // A folder that is not ours to write: the lock cannot be made there, and the error says so.
   std::string LockRefusal() const {
-    return Refusal() + "\nIts lock file " + folder_.PathOf(test::kCaseLockName) +
-           " cannot be created: Permission denied.";
+    return Refusal("Its lock file " + folder_.PathOf(test::kCaseLockName) +
+                   " cannot be created: Permission denied.");
   }
   void WriteOldFile(mode_t mode) {
     WriteBytes(Path(), kOldFile);
@@ -118,16 +121,17 @@ class CaseFileFaults : public ::testing::Test {
 struct RefusalCase {
   const char* name;
   mode_t folderMode;
-  mode_t fileMode;  // 0: no case file yet
-  bool fullDisk;    // else: as a user without special rights
+  mode_t fileMode;    // 0: no case file yet
+  bool fullDisk;      // else: as a user without special rights
+  const char* cause;  // where the lock can be made
 };
 
 const RefusalCase kRefusals[] = {
-    {"folder not writable, no case file", 0555, 0, false},
-    {"folder not writable, case file writable", 0555, 0666, false},
-    {"case file read-only", 0777, 0444, false},
-    {"disk full, no case file", 0700, 0, true},
-    {"disk full, case file", 0700, 0644, true},
+    {"folder not writable, no case file", 0555, 0, false, ""},
+    {"folder not writable, case file writable", 0555, 0666, false, ""},
+    {"case file read-only", 0777, 0444, false, "It cannot be written: Permission denied."},
+    {"disk full, no case file", 0700, 0, true, "It cannot be written: File too large."},
+    {"disk full, case file", 0700, 0644, true, "It cannot be written: File too large."},
 };
 
 TEST_F(CaseFileFaults, RefusedWritesLeaveTheOldFileWhole) {
@@ -147,7 +151,7 @@ TEST_F(CaseFileFaults, RefusedWritesLeaveTheOldFileWhole) {
       result = SaveOak(Folder(), "24");
     }
     SetFolderMode(0700);
-    EXPECT_EQ(result, c.folderMode == 0555 ? LockRefusal() : Refusal());
+    EXPECT_EQ(result, c.folderMode == 0555 ? LockRefusal() : Refusal(c.cause));
     // No temporary left behind, no file made but the lock where the folder could take it.
     EXPECT_EQ(Listing(), c.folderMode == 0555 ? before : WithCaseLock(before));
     if (c.fileMode != 0) {
@@ -162,10 +166,15 @@ TEST_F(CaseFileFaults, FailingSystemCallsLeaveTheOldFileWhole) {
   struct FaultCase {
     const char* fault;
     bool withoutOldFile;  // whether the step comes in a save that makes the file
+    const char* error;    // the system's text of the error the shim gives
   };
   const FaultCase faults[] = {
-      {"read-fails", false}, {"chmod-fails", false}, {"full-disk", true},
-      {"sync-fails", true},  {"close-fails", true},  {"rename-fails", true},
+      {"read-fails", false, "Input/output error"},
+      {"chmod-fails", false, "Operation not permitted"},
+      {"full-disk", true, "No space left on device"},
+      {"sync-fails", true, "Input/output error"},
+      {"close-fails", true, "Input/output error"},
+      {"rename-fails", true, "Input/output error"},
   };
   for (const FaultCase& c : faults) {
     for (const bool oldFile : {true, false}) {
@@ -178,7 +187,7 @@ TEST_F(CaseFileFaults, FailingSystemCallsLeaveTheOldFileWhole) {
       const std::string before = Listing();
       const ProbeRun run = RunProbe(Folder(), "24", c.fault);
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
-      EXPECT_EQ(run.out, Refusal() + "\n");
+      EXPECT_EQ(run.out, Refusal("It cannot be written: " + std::string(c.error) + ".") + "\n");
       if (oldFile) {
         EXPECT_EQ(ReadBytes(Path()), kOldFile);
       }
@@ -196,7 +205,8 @@ TEST_F(CaseFileFaults, FailingSystemCallsLeaveTheOldFileWhole) {
 // a save whose second rename would fail goes through.
 TEST_F(CaseFileFaults, ACaseIsSavedInOneReplacement) {
   WriteOldFile(0644);
-  EXPECT_EQ(RunProbe(Folder(), "24", "rename-fails", "1").out, Refusal() + "\n");
+  EXPECT_EQ(RunProbe(Folder(), "24", "rename-fails", "1").out,
+            Refusal("It cannot be written: Input/output error.") + "\n");
   EXPECT_EQ(ReadBytes(Path()), kOldFile);
   EXPECT_EQ(RunProbe(Folder(), "24", "rename-fails", "2").out, "saved\n");
   EXPECT_EQ(CaseFile(Path()).Load("Oak").Texts.diameter, "24");
@@ -291,7 +301,8 @@ TEST_F(CaseFileFaults, FullFileSystem) {
   const std::string after = ReadBytes(path);
   umount2(mountPoint.c_str(), MNT_DETACH);
   EXPECT_EQ(fillError, ENOSPC);
-  EXPECT_EQ(result, "Unable to write to " + path);
+  EXPECT_EQ(result,
+            "Unable to write to " + path + "\nIt cannot be written: No space left on device.");
   EXPECT_EQ(after, kOldFile);
 }
 

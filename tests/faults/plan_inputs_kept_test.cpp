@@ -99,6 +99,47 @@ TEST_F(PlanInputsKept, AnOutputThatIsAnInputIsRefusedAndBothStayAsTheyWere) {
                          "Choose another file.\n");
 }
 
+// The price list beside the case file is kept whether or not the run reads it: each output onto
+// it (by its name or a link) was written with status 0, the list gone.
+TEST_F(PlanInputsKept, NoOutputReplacesThePriceListBesideTheCaseFile) {
+  constexpr char kPrices[] =
+      "item,thickness,price,rule\nboard,1,0.95,\ncant,,0.5,\nlog,,300,doyle\n";
+  constexpr char kOrder[] = "thickness,least_width,length,pieces\n1,4,8,2\n";
+  const std::string prices = folder_.PathOf("Brevlin-prices.csv");
+  const std::string order = folder_.PathOf("order.csv");
+  WriteBytes(prices, kPrices);
+  WriteBytes(order, kOrder);
+  const struct {
+    const char* name;
+    std::string args;
+  } cases[] = {
+      {"summary", "--logs LIST --summary " + prices},
+      {"cut sheet", "--pdf " + prices},
+      {"cut sheet with a length, which reads the list", "--pdf " + prices + " --length 8"},
+      {"log list PDF", "--logs LIST --pdf " + prices},
+      {"order PDF", "--logs LIST --order " + order + " --pdf " + prices},
+      {"drawing through a link", "--svg DIR --face 1"},
+      {"standard output", "--json 2>&1 >>" + prices},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(Dir());
+    fs::create_symlink(prices, Dir() + "/face1.svg");
+    const std::string before = folder_.Listing();
+    const test::ProgramRun run =
+        Plan(c.args.find("2>&1") == std::string::npos ? c.args + " 2>&1" : c.args);
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_EQ(run.out.rfind("brevlin-plan: ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" is the price list " + prices +
+                           "; writing it would replace the price list, so nothing was written."),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(ReadBytes(prices), kPrices);
+    EXPECT_EQ(folder_.Listing(), before);
+    fs::remove_all(Dir());
+  }
+}
+
 TEST_F(PlanInputsKept, OutputsApartFromTheInputsAreWritten) {
   fs::create_directories(Dir());
   for (const char* args : {"--logs LIST --summary DIR/s.csv 2>&1", "--svg DIR 2>&1 >DIR/text",

@@ -123,8 +123,11 @@ class TForm1FaultsTest : public QObject {
     const QString lockCause =
         QStringLiteral("\nIts lock file %1 cannot be created: Permission denied.")
             .arg(QString::fromStdString(folder_->PathOf(brevlin::test::kCaseLockName)));
-    QCOMPARE(seen.errors,
-             QStringList{fault == Fault::FolderNotWritable ? error + lockCause : error + "."});
+    const QString cause = fault == Fault::FolderNotWritable ? lockCause
+                          : fault == Fault::FileReadOnly
+                              ? QStringLiteral("\nIt cannot be written: Permission denied.")
+                              : QStringLiteral("\nIt cannot be written: File too large.");
+    QCOMPARE(seen.errors, QStringList{error + cause});
     QCOMPARE(ReadBytes(Path()), std::string(kOldFile));
     QCOMPARE(folder_->Listing(), fault == Fault::FolderNotWritable
                                      ? std::string("Brevlin.ini")

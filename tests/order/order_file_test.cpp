@@ -1,8 +1,13 @@
 // The order file: its lines, and every bad line named with its number.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
@@ -99,6 +104,21 @@ TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
             "Line 10: the price_per_piece must be a number from 0 to 1000000000, not \"-3\"");
 }
 
+// A line weighs 1 in how much of the order is filled unless its priority says more or less.
+TEST(OrderFile, ReadsEachLinesPriority) {
+  const Order order = Read(
+      "thickness,least_width,length,pieces,priority\n"
+      "2,6,12,40,3\n"
+      "2,8,12,10,\n"
+      "2,8,12,10,0.5\n");
+  EXPECT_EQ(order.lines[0].priority, Extended(3));
+  EXPECT_EQ(order.lines[1].priority, Extended(1));
+  EXPECT_EQ(order.lines[2].priority, Extended(0.5L));
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces,priority\n2,6,12,4,0\n2,6,12,4,high\n"),
+            "Line 2: the priority must be a number above 0 and at most 1000000, not \"0\"\n"
+            "Line 3: the priority must be a number above 0 and at most 1000000, not \"high\"");
+}
+
 TEST(OrderFile, RefusesAnUnusableWhole) {
   struct Case {
     const char* text;
@@ -115,14 +135,65 @@ TEST(OrderFile, RefusesAnUnusableWhole) {
     EXPECT_NE(ErrorOf(c.text).find(c.error), std::string::npos) << c.text << ErrorOf(c.text);
 }
 
-TEST(OrderFile, NamesAFileThatCannotBeOpened) {
+std::string FileErrorOf(const std::string& path, InputPipes pipes = InputPipes::Taken) {
   try {
-    ReadOrderFile("/nonexistent/order.csv", '.');
-    FAIL();
+    ReadOrderFile(path, '.', pipes);
   } catch (const OrderError& e) {
-    EXPECT_NE(std::string(e.what()).find("Cannot open the order \"/nonexistent/order.csv\""),
-              std::string::npos);
+    return e.what();
   }
+  return "(no error)";
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / name).string();
+}
+
+// A FIFO without a writer would block the open, and then every read, for ever: the tool and the
+// window's fill waited there with no way out. Refused from its type, as the log list is.
+TEST(OrderFile, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  const std::string fifo = TempPath("brevlin-order-fifo");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = std::filesystem::temp_directory_path();
+  struct Case {
+    std::string path;
+    InputPipes pipes;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"/nonexistent/order.csv", InputPipes::Taken, "No such file or directory"},
+      {folder, InputPipes::Taken, "it is a folder"},
+      {fifo, InputPipes::Taken, "it is not a regular file"},
+      {fifo, InputPipes::Refused, "it is not a regular file (a pipe, a device or a socket)"},
+      {"/dev/zero", InputPipes::Taken, "it is not a regular file"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FileErrorOf(c.path, c.pipes), "Cannot open the order \"" + c.path + "\": " + c.why);
+  std::filesystem::remove(fifo);
+}
+
+// Each bad line of a file says which file it is in, as the first one does.
+TEST(OrderFile, NamesTheFileOnEveryLineOfItsError) {
+  const std::string path = TempPath("brevlin-order-lines.csv");
+  std::ofstream(path, std::ios::binary) << "thickness,least_width,length,pieces\n"
+                                           "x,6,8,4\n"
+                                           "2,6,99,4\n";
+  EXPECT_EQ(FileErrorOf(path),
+            path +
+                ": Line 2: the thickness must be a number above 0 and at most 1000, not \"x\"\n" +
+                path + ": Line 3: the length must be a number from 1 to 40, not \"99\"");
+  std::filesystem::remove(path);
+}
+
+// A cell of half a megabyte is quoted by its first 40 bytes, in a row's error and in the warning
+// of a column that is ignored.
+TEST(OrderFile, ShortensAHugeCellInItsMessages) {
+  const std::string huge(500000, 'x');
+  const std::string quoted = "\"" + std::string(40, 'x') + "...\"";
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces\n" + huge + ",6,8,4\n"),
+            "Line 2: the thickness must be a number above 0 and at most 1000, not " + quoted);
+  const Order order = Read("thickness,least_width,length,pieces," + huge + "\n2,6,8,4\n");
+  EXPECT_EQ(order.warnings, std::vector<std::string>{"Columns ignored: " + quoted + " (column 5)"});
 }
 
 }  // namespace

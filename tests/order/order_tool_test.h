@@ -31,12 +31,16 @@ class OrderToolTest : public FolderTest {
 
   // Run from the folder, with a case file there, so that no price file of the user's is read;
   // offscreen, for the PDFs; standard error to err.txt.
-  ProgramRun Plan(const std::string& args) const {
-    return RunCommand("cd " + dir_.string() + " && LC_ALL=C QT_QPA_PLATFORM=offscreen " +
-                      BREVLIN_PLAN_PATH + " --case-file " + Path("cases.ini") + " " + args + " 2>" +
-                      Path("err.txt"));
-  }
+  ProgramRun Plan(const std::string& args) const { return RunCommand(Command(args)); }
+  // The same with standard output on a terminal.
+  ProgramRun PlanOnTerminal(const std::string& args) const { return RunOnTerminal(Command(args)); }
   std::string Err() const { return Read("err.txt"); }
+
+ private:
+  std::string Command(const std::string& args) const {
+    return "cd " + dir_.string() + " && LC_ALL=C QT_QPA_PLATFORM=offscreen " + BREVLIN_PLAN_PATH +
+           " --case-file " + Path("cases.ini") + " " + args + " 2>" + Path("err.txt");
+  }
 };
 
 }  // namespace brevlin::test

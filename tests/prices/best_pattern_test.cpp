@@ -163,7 +163,7 @@ TEST(BestPattern, QuartersPricedAreSawnByTheSizesTableAndSoldAtTheirOwn) {
   EXPECT_FALSE(grid.back().SoldThickness.has_value());
   EXPECT_EQ(PatternGrid(plan, &prices).front().BoardThick.value(), 1.0L);
 
-  const BestPatterns best = FindBestPatterns(plan, &prices, &sizes);
+  const BestPatterns best = FindBestPatterns(plan, &prices, {}, &sizes);
   int checked = 0;
   for (const Pattern& p : best.Best) {
     if (p.Point.BoardThick.value() != 1.125L)
@@ -218,6 +218,84 @@ TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
   }
   EXPECT_NEAR(best.Gain->value(), five[0].boardFeet - best.Current.WithCantBoardFeet->value(),
               1e-12L);
+}
+
+// The window's worker follows the search and stops it: the progress counts every point once,
+// and a search stopped part-way ranks only what it planned.
+TEST(BestPattern, ProgressCountsThePointsAndStopsTheSearch) {
+  const PriceList prices = PriceList::Parse(kPrices);
+  const LogPlan plan = PlanOf(LogTexts("1", "6", '.'), '.', 14);
+  std::vector<std::size_t> told;
+  const BestPatterns whole =
+      FindBestPatterns(plan, &prices, [&](std::size_t n, std::size_t of) {
+        EXPECT_EQ(of, 3u * 57u);
+        told.push_back(n);
+        return true;
+      });
+  EXPECT_FALSE(whole.Stopped);
+  EXPECT_EQ(whole.Points, 3u * 57u);
+  ASSERT_EQ(told.size(), whole.Points + 1);  // before each point, and at the end
+  for (std::size_t i = 0; i < told.size(); ++i)
+    EXPECT_EQ(told[i], i);
+
+  // Stopped after the first thickness's 57 points: the best 1-inch patterns of the full search.
+  const BestPatterns part =
+      FindBestPatterns(plan, &prices, [](std::size_t n, std::size_t) { return n < 57; });
+  EXPECT_TRUE(part.Stopped);
+  EXPECT_EQ(part.Searched, 57u);
+  ASSERT_EQ(part.Best.size(), 5u);
+  const PriceList oneInch = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,0.90,\nboard,1,8,1.25,\ncant,,,0.55,\n"
+      "log,,,250,scribner\n");
+  const BestPatterns oneInchOnly = FindBestPatterns(plan, &oneInch);
+  ASSERT_EQ(oneInchOnly.Best.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(part.Best[i].Point.BoardThickText, "1");
+    EXPECT_EQ(part.Best[i].Point.CantWidthText, oneInchOnly.Best[i].Point.CantWidthText);
+    EXPECT_EQ(part.Best[i].Value->value(), oneInchOnly.Best[i].Value->value());
+  }
+  EXPECT_TRUE(part.Gain.has_value());
+}
+
+// A search that plans no pattern whole keeps the first failure and its cause, for the tool's
+// status and message.
+TEST(BestPattern, NoPatternWholeKeepsTheFirstFailure) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,price,rule\nboard,0.0001,1,\nboard,0.0002,1,\ncant,,1,\nlog,,1,doyle\n");
+  SawInputs texts = LogTexts("1", "6", '.');
+  texts.bladeThick = "0";  // boards a hair apart, no kerf between: too many to list
+  const LogPlan plan = PlanOf(texts, '.', 14);
+  ASSERT_TRUE(plan.Whole());
+  const BestPatterns best = FindBestPatterns(plan, &prices);
+  EXPECT_TRUE(best.Best.empty());
+  EXPECT_EQ(best.Searched, 2u * 57u);
+  ASSERT_TRUE(best.FirstFailure.has_value());
+  ASSERT_TRUE(best.FailedPoint.has_value());
+  EXPECT_EQ(best.FailedPoint->BoardThickText, "1e-04");
+  EXPECT_EQ(best.FailedPoint->CantWidthText, "0");
+  EXPECT_NE(best.FirstFailure->Text().find("Too many boards to list"), std::string::npos)
+      << best.FirstFailure->Text();
+  EXPECT_NE(best.FirstFailure->cause.text.find("Board Thickness"), std::string::npos)
+      << best.FirstFailure->cause.text;
+  // The current pattern plans whole and has no value: nothing gains on it.
+  EXPECT_FALSE(best.Gain.has_value());
+}
+
+// The largest prices the list takes, on a large log, leave every pattern a value: none is
+// dropped from the ranking for a value too large to keep.
+TEST(BestPattern, TheLargestPricesValueEveryPattern) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,1e9,\nboard,1,1000,1e9,\ncant,,,1e9,\n"
+      "log,,,1e9,international-1/4\n");
+  SawInputs texts = LogTexts("1", "6", '.');
+  texts.diameter = "240";
+  const BestPatterns best =
+      FindBestPatterns(PlanOf(texts, '.', 40), &prices, [](auto, auto) { return true; });
+  ASSERT_EQ(best.Best.size(), 5u);
+  EXPECT_FALSE(best.FirstFailure.has_value());
+  ASSERT_TRUE(best.Current.Value.has_value());
+  EXPECT_LT(best.Best.front().Value->value(), 1e20L);
+  EXPECT_LT(MoneyText(*best.Best.front().Value, '.').size(), 24u);
 }
 
 TEST(BestPattern, NothingToSearchWhenTheInputsCannotBeRead) {

@@ -2,6 +2,7 @@
 // as a user would run it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -34,6 +35,11 @@ class BrevlinPlanPrices : public brevlin::test::FolderTest {
   ProgramRun Plan(const std::string& args, bool withErrors = false) const {
     return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " " + args +
                       (withErrors ? " 2>&1" : " 2>/dev/null"));
+  }
+  // Standard error alone.
+  ProgramRun Errors(const std::string& args) const {
+    return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " " + args +
+                      " 2>&1 >/dev/null");
   }
   Json Document(const std::string& args) const {
     const ProgramRun run = Plan(args);
@@ -215,6 +221,87 @@ TEST_F(BrevlinPlanPrices, TheLogListGainsTheColumnsInItsOrder) {
             std::string::npos)
       << lines[41];
   EXPECT_EQ(Cells(lines[42])[0], "TOTAL");
+}
+
+// A log of which no pattern plans whole fails as its plan does: status 1, the failure and its
+// likely cause on standard error, after the table.
+TEST_F(BrevlinPlanPrices, TheBestOfALogThatCannotBePlannedFailsWithItsCause) {
+  // No price list beside this case file: the search is of the current thickness alone.
+  const std::string thin = "--diameter 20 --blade-thick 0 --board-thick 0.0001 --case-file " +
+                           (dir_ / "Brevlin.ini").string();
+  const ProgramRun plan = Plan(thin, true);
+  ASSERT_EQ(plan.status, 1);
+  const std::string cause = "Check \"Board Thickness\": boards this thin are too many to list.";
+  ASSERT_NE(plan.out.find(cause), std::string::npos) << plan.out;
+
+  const ProgramRun best = Errors("--best " + thin);
+  EXPECT_EQ(best.status, 1);
+  EXPECT_EQ(best.out, "Face 1: " + plan.out) << best.out;
+  EXPECT_NE(Plan("--best " + thin).out.find("No pattern could be planned whole"),
+            std::string::npos);
+
+  // The current pattern plans whole, but not one of the thicknesses priced: the first point
+  // searched is named.
+  const std::string tooThin = Write("thin.csv",
+                                    "item,thickness,price,rule\nboard,0.0001,1,\ncant,,1,\n"
+                                    "log,,1,doyle\n");
+  const ProgramRun priced = Errors("--best --diameter 20 --blade-thick 0 --prices " + tooThin);
+  EXPECT_EQ(priced.status, 1);
+  const std::vector<std::string> lines = Lines(priced.out);
+  ASSERT_EQ(lines.size(), 2u) << priced.out;
+  EXPECT_EQ(lines[0].rfind("No pattern could be planned whole; the first, board thickness 1e-04 "
+                           "with a cant width of 0: Face 1: Too many boards to list: ",
+                           0),
+            0u)
+      << lines[0];
+  EXPECT_EQ(lines[1], cause);
+}
+
+// Prices beyond the bound stop every output that values a log, naming their row; the largest
+// the list takes write every sum in full.
+TEST_F(BrevlinPlanPrices, PricesAboveTheBoundAreRefusedWithTheirRow) {
+  const std::string huge = Write("huge.csv",
+                                 "item,thickness,min_width,price,rule\nboard,1,,1e308,\n"
+                                 "cant,,,1,\nlog,,,1,doyle\n");
+  const std::string refused =
+      "The price list " + huge + ": Line 2: the price must be at most 1000000000, not 1e308";
+  for (const char* output : {"--best", "--json --length 16", "--yield --length 16"}) {
+    const ProgramRun run = Plan(std::string(output) + " --prices " + huge, true);
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_EQ(run.out.rfind(refused, 0), 0u) << output << ": " << run.out;
+  }
+
+  const std::string largest = Write("largest.csv",
+                                    "item,thickness,min_width,price,rule\nboard,1,,1e9,\n"
+                                    "cant,,,1e9,\nlog,,,1e9,doyle\n");
+  const Json doc = Document("--diameter 60 --json --best --length 40 --prices " + largest);
+  for (const char* money : {"boards", "cant", "total", "log_cost", "margin"})
+    EXPECT_TRUE(doc["value"][money].is_number()) << money << ": " << doc["value"][money];
+  ASSERT_EQ(doc["best"].size(), 5u);
+  for (const Json& pattern : doc["best"])
+    EXPECT_TRUE(pattern["value"].is_number()) << pattern;
+  const ProgramRun best = Plan("--diameter 60 --best --length 40 --prices " + largest);
+  EXPECT_EQ(best.status, 0);
+  for (const std::string& line : Lines(best.out))
+    EXPECT_LT(line.size(), 80u) << line;
+}
+
+// The best pattern plans each thickness priced with every cant width: a list of more than 50
+// is refused when read, with the row of the first beyond.
+TEST_F(BrevlinPlanPrices, AListOfMoreThicknessesThanTheSearchTakesIsRefused) {
+  std::string text = "item,thickness,min_width,price,rule\n";
+  for (int i = 1; i <= 58819; ++i) {  // under 1 MB, as the list that froze the search
+    char row[32];
+    std::snprintf(row, sizeof row, "board,%d.%02d,,1\n", i / 100, i % 100);
+    text += row;
+  }
+  const std::string many = Write("many.csv", text + "cant,,,1,\nlog,,,1,doyle\n");
+  const ProgramRun run = Plan("--best --prices " + many, true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "The price list " + many +
+                         ": Line 52: at most 50 board thicknesses may be priced, and "
+                         "0.51-inch boards are one more (the best pattern plans each of them "
+                         "with every cant width)\n");
 }
 
 TEST_F(BrevlinPlanPrices, APriceFileBesideTheCaseFileAndBadOnes) {

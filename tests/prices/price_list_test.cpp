@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "sawlog/prices/price_file_save.h"
 #include "tests/store/temp_folder.h"
 
 namespace brevlin {
@@ -175,6 +177,74 @@ TEST(PriceList, BadRowsNameTheirLine) {
   }
 }
 
+// Numbers far beyond any sale are slips, refused with their row before any value overflows.
+TEST(PriceList, PricesAndSizesHaveAnUpperBound) {
+  const std::string head = "item,thickness,min_width,price,rule\n";
+  struct Case {
+    const char* rows;
+    const char* error;  // empty: the list is read
+  };
+  const Case cases[] = {
+      {"board,1,,1e308,\ncant,,,1,\nlog,,,1,doyle\n",
+       "Line 2: the price must be at most 1000000000, not 1e308"},
+      {"board,1,,1,\ncant,,,1e4930,\nlog,,,1,doyle\n",
+       "Line 3: the price must be at most 1000000000, not 1e4930"},
+      {"board,1,,1,\ncant,,,1,\nlog,,,1000000001,doyle\n",
+       "Line 4: the price must be at most 1000000000, not 1000000001"},
+      {"board,1,,1,\nboard,1,1e9,1,\ncant,,,1,\nlog,,,1,doyle\n",
+       "Line 3: the min_width must be at most 1000, not 1e9"},
+      {"board,1000.5,,1,\ncant,,,1,\nlog,,,1,doyle\n",
+       "Line 2: the thickness must be at most 1000, not 1000.5"},
+      {"board,1000,,1e9,\nboard,1000,1000,1e9,\ncant,,,1e9,\nlog,,,1e9,doyle\n", ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      const PriceList prices = PriceList::Parse(head + c.rows);
+      EXPECT_STREQ(c.error, "") << c.rows;
+      EXPECT_EQ(prices.CantPerBoardFoot().value(), 1e9L);
+    } catch (const PriceListError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+      EXPECT_STRNE(c.error, "") << e.what();
+    }
+  }
+  // A list made in code keeps the same bounds.
+  EXPECT_THROW(PriceList({{X(1), X(0), X(2e9L)}}, X(1), {LogRule::Doyle, X(1)}), PriceListError);
+  EXPECT_THROW(PriceList({{X(1), X(0), X(1)}}, X(1e10L), {LogRule::Doyle, X(1)}), PriceListError);
+  EXPECT_THROW(PriceList({{X(1), X(0), X(1)}}, X(1), {LogRule::Doyle, X(1e4000L)}), PriceListError);
+  EXPECT_THROW(PriceList({{X(1e4L), X(0), X(1)}}, X(1), {LogRule::Doyle, X(1)}), PriceListError);
+}
+
+// The best pattern plans every thickness priced with every cant width: a list of more
+// thicknesses than kMostPricedThicknesses is refused at the first one beyond, in file order.
+TEST(PriceList, AtMostFiftyThicknessesArePriced) {
+  auto listOf = [](int thicknesses, bool widthClasses) {
+    std::string text = "item,thickness,min_width,price,rule\n";
+    // Thickest first, so that the one refused is not the last in thickness order.
+    for (int i = thicknesses; i >= 1; --i) {
+      text += "board," + std::to_string(i) + ",,1,\n";
+      if (widthClasses)
+        text += "board," + std::to_string(i) + ",8,1.5,\n";
+    }
+    return text + "cant,,,1,\nlog,,,1,doyle\n";
+  };
+  static_assert(kMostPricedThicknesses == 50);
+  EXPECT_EQ(PriceList::Parse(listOf(50, true)).Thicknesses().size(), 50u);
+  try {
+    PriceList::Parse(listOf(51, true));
+    ADD_FAILURE() << "51 thicknesses read";
+  } catch (const PriceListError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Line 102: at most 50 board thicknesses may be priced, and 1-inch boards are one "
+              "more (the best pattern plans each of them with every cant width)");
+  }
+  std::vector<BoardPrice> boards;
+  for (int i = 1; i <= 51; ++i)
+    boards.push_back({Extended::FromInt(i), X(0), X(1)});
+  EXPECT_THROW(PriceList(boards, X(1), {LogRule::Doyle, X(1)}), PriceListError);
+  boards.pop_back();
+  EXPECT_EQ(PriceList(boards, X(1), {LogRule::Doyle, X(1)}).Thicknesses().size(), 50u);
+}
+
 TEST(PriceList, ANulByteIsNoText) {
   const std::string text("item,price\nboard,1\0\n", 20);
   try {
@@ -189,7 +259,7 @@ TEST(PriceListFile, AMissingFileIsNoPricesAndABadOneNamesItself) {
   test::TempFolder folder;
   const std::string path = folder.PathOf(kPriceFileName);
   EXPECT_FALSE(LoadPriceList(path).has_value());
-  SavePriceList(path, PriceList::Parse(kPrices));
+  EXPECT_TRUE(SavePriceListIfUnchanged(path, PriceList::Parse(kPrices), std::nullopt).saved);
   const std::optional<PriceList> loaded = LoadPriceList(path);
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->Text(), PriceList::Parse(kPrices).Text());

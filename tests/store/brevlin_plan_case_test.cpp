@@ -290,13 +290,15 @@ TEST_F(PlanCase, SaveCaseStoresTheGivenInputsAndTheStartTexts) {
 
 TEST_F(PlanCase, SaveCaseRefusals) {
   struct Refusal {
-    const char* args;
+    std::string args;
     std::string message;
   };
   const std::string nameRule =
       "A case name cannot hold a line break, a tab or another control character, or \"]\", and "
       "cannot begin or end with a blank.";
   const std::string utf16 = folder_.PathOf("utf16.ini");
+  const std::string fifo = folder_.PathOf("fifo.ini");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   WriteBytes(utf16, std::string("\xFF\xFE[\0O\0]\0\r\0\n\0", 12));
   const Refusal refusals[] = {
       {"--save-case ''", "Enter a case name"},
@@ -306,7 +308,10 @@ TEST_F(PlanCase, SaveCaseRefusals) {
       {"--save-case Oak --case-file /proc/Brevlin.ini",
        "Unable to write to /proc/Brevlin.ini\nIts lock file /proc/.Brevlin.ini.lock cannot be "
        "created: No such file or directory."},
-      {"--save-case Oak --case-file /dev/null", "Unable to write to /dev/null"},
+      {"--save-case Oak --case-file /dev/null",
+       "Unable to write to /dev/null\nIt is a device, not a regular file."},
+      {"--save-case Oak --case-file " + fifo,
+       "Unable to write to " + fifo + "\nIt is a named pipe (FIFO), not a regular file."},
       {"--save-case Oak --diameter \"$(printf '1\\n2')\"", "An INI value cannot hold a line break"},
   };
   for (const Refusal& r : refusals) {
@@ -328,7 +333,7 @@ TEST_F(PlanCase, SaveCaseUnderAFileSizeLimitReportsTheFailure) {
       brevlin::test::RunCommand("ulimit -f 0; LC_ALL=C " + std::string(BREVLIN_PLAN_PATH) + " " +
                                 CaseFile() + " --save-case Elm 2>&1");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "Unable to write to " + file_ + "\n");
+  EXPECT_EQ(run.out, "Unable to write to " + file_ + "\nIt cannot be written: File too large.\n");
   EXPECT_EQ(brevlin::test::ReadBytes(file_), kCases);
 }
 

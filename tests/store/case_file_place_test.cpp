@@ -162,7 +162,10 @@ TEST(ChooseCaseFile, AConfigFolderThatCannotBeMadeFailsTheSaveWithItsPath) {
     cases.Save("Oak", CaseInputs{});
     FAIL() << "saved";
   } catch (const WriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + folders.own);
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + folders.own + "\n" +
+                                         folders.root.PathOf("home") +
+                                         " is a file, not a folder, so " +
+                                         folders.root.PathOf("home/.config") + " cannot be made.");
   }
   EXPECT_EQ(folders.root.Listing(), "bin home");
 }

@@ -497,8 +497,11 @@ void TForm1CasesTest::FailedWriteShowsTheErrorBox() {
   form_->ExeDir = folder_->PathOf("missing") + "/";
   WriteBytes(home_->PathOf(".config"), "a file, not a folder");
   const Seen seen = Save(Named("Oak"));
-  QCOMPARE(seen.errors, QStringList{QStringLiteral("Unable to write to %1Brevlin.ini.")
-                                        .arg(QString::fromStdString(form_->ConfigDir))});
+  const QString config = QString::fromStdString(home_->PathOf(".config"));
+  QCOMPARE(seen.errors,
+           QStringList{QStringLiteral("Unable to write to %1Brevlin.ini\n%2 is a file, not a "
+                                      "folder, so %2/Brevlin cannot be made.")
+                           .arg(QString::fromStdString(form_->ConfigDir), config)});
   // The name was taken before the first write failed.
   QCOMPARE(form_->CaseName, std::string("Oak"));
 }

@@ -39,7 +39,7 @@ TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPathAndTheReaso
            " cannot be reached: No such file or directory."},
       {folder.PathOf("plain-file/Brevlin.ini"),
        "Its folder " + folder.PathOf("plain-file") + " is not a folder."},
-      {folder.PathOf(""), ""},  // the folder itself: exists but is no file to read or replace
+      {folder.PathOf(""), "It is a folder."},  // exists but is no file to read or replace
       // a folder that not even root can write into
       {"/proc/Brevlin.ini",
        "Its lock file /proc/.Brevlin.ini.lock cannot be created: No such file or directory."},
@@ -61,13 +61,16 @@ TEST(IniFileWriteFailure, UnwritablePlacesGiveTheErrorWithTheFullPathAndTheReaso
 TEST(IniFileWriteFailure, NoRegularFileIsRefusedWithoutWaiting) {
   TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("Brevlin.ini").c_str(), 0600), 0);
-  const std::string paths[] = {folder.PathOf("Brevlin.ini"), "/dev/null"};
-  for (const std::string& path : paths) {
+  const std::pair<std::string, std::string> refusals[] = {
+      {folder.PathOf("Brevlin.ini"), "It is a named pipe (FIFO), not a regular file."},
+      {"/dev/null", "It is a device, not a regular file."},
+  };
+  for (const auto& [path, cause] : refusals) {
     try {
       CaseFile(path).Save("Oak", CaseInputs{});
       ADD_FAILURE() << path;
     } catch (const WriteError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + cause);
     }
   }
   EXPECT_EQ(folder.Listing(), "Brevlin.ini");
@@ -80,13 +83,17 @@ struct RefusedSave {
   const char* name;
   mode_t folderMode;
   mode_t fileMode;
+  std::string cause;  // "LOCK": the lock file's, which comes first
 };
 
 TEST(IniFileWriteFailure, ModesThatRefuseTheSaveLeaveTheFileAsItWas) {
+  const std::string unreadable =
+      "It cannot be read: Permission denied. A save reads it first, to keep what else it holds.";
   const RefusedSave cases[] = {
-      {"read-only folder", 0555, 0644},
-      {"read-only file", 0755, 0444},
-      {"unreadable file", 0755, 0200},
+      {"read-only folder", 0555, 0644, "LOCK"},
+      {"read-only file", 0755, 0444, "It cannot be written: Permission denied."},
+      {"unreadable file", 0755, 0200, unreadable},
+      {"file of mode 000", 0755, 0000, unreadable},
   };
   for (const RefusedSave& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,13 +108,44 @@ TEST(IniFileWriteFailure, ModesThatRefuseTheSaveLeaveTheFileAsItWas) {
       OtherUser other;
       ASSERT_EQ(access(folder.PathOf("").c_str(), X_OK), 0)
           << "the other user cannot reach " << folder.Dir() << " (a TMPDIR it may not enter?)";
-      EXPECT_THROW(IniFile(path).WriteString("Oak", "Diameter", "24"), WriteError);
+      try {
+        IniFile(path).WriteString("Oak", "Diameter", "24");
+        ADD_FAILURE() << "saved";
+      } catch (const WriteError& e) {
+        const std::string cause = c.cause != "LOCK"
+                                      ? c.cause
+                                      : "Its lock file " + folder.PathOf(test::kCaseLockName) +
+                                            " cannot be created: Permission denied.";
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + cause);
+      }
     }
     ASSERT_EQ(chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(path), kOld);
     // No temporary left behind; the lock stays where the folder could take it.
     EXPECT_EQ(folder.Listing(), c.folderMode == 0555 ? "Brevlin.ini" : WithCaseLock("Brevlin.ini"));
   }
+}
+
+// The user's own folder for the case file, still to be made under a home the user may not write.
+TEST(IniFileWriteFailure, AHomeThatCannotTakeTheUsersFolderSaysSo) {
+  TempFolder home;
+  const std::string own = home.PathOf(".config/Brevlin/Brevlin.ini");
+  OtherUser::HandOver(home.PathOf(""));
+  ASSERT_EQ(chmod(home.PathOf("").c_str(), 0555), 0);
+  {
+    OtherUser other;
+    try {
+      CaseFile(CaseFilePlace{own, own, true}).Save("Oak", CaseInputs{});
+      ADD_FAILURE() << "saved";
+    } catch (const WriteError& e) {
+      std::string folder = home.Dir();
+      folder.pop_back();  // its trailing '/'
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + own + "\nThe folder " + folder +
+                                           " cannot be written: Permission denied.");
+    }
+  }
+  ASSERT_EQ(chmod(home.PathOf("").c_str(), 0700), 0);
+  EXPECT_EQ(home.Listing(), "");
 }
 
 TEST(IniFileReplace, KeepsModeAndFollowsLinks) {

@@ -21,17 +21,21 @@ class FakeWindowLink : public MainWindowLink {
     std::string logLength;
   } request;
   int plans = 0;  // Plan() calls
+  // Where the case file and the price list are found; none by default.
+  std::string programFolder;
+  std::string configFolder;
 
   QWidget* Window() const override { return window_; }
   SawInputs Inputs() const override { return request.inputs; }
   LogPlanRequest PlanRequest() const override {
     return {
         PlanInputs{request.inputs, kFaceImageSide, kFaceImageSide, request.format.DecimalSeparator},
-        request.format.ItemIndex};
+        request.format.ItemIndex,
+        {}};
   }
   std::string CaseName() const override { return request.caseName; }
-  std::string ProgramFolder() const override { return {}; }
-  std::string ConfigFolder() const override { return {}; }
+  std::string ProgramFolder() const override { return programFolder; }
+  std::string ConfigFolder() const override { return configFolder; }
   std::string LogLength() const override { return request.logLength; }
   void SetLogLength(const std::string& feet) override {
     if (feet == request.logLength)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +368,55 @@ class LogListWindowTest : public QObject {
       QCOMPARE(Cells(again->Table()->model(), row, 0, LogListModel::kCantWidth),
                Cells(model, row, 0, LogListModel::kCantWidth));
     delete again->parentWidget();
+  }
+
+  // "Save as..." onto the case file left no case, and the sheets' PDF could go over the price
+  // list or the open list: each is refused with the tool's words before the dialog's question,
+  // the dialog stays open for another name, and the file stays as it was.
+  void NoSaveReplacesAFileTheProgramKeeps() {
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = QFile::encodeName(dir_.path() + "/").toStdString();
+    form->ConfigDir.clear();
+    const QString cases = WriteFile(dir_, "Brevlin.ini", "[Oak]\r\nDiameter=20\r\n");
+    const QString prices = WriteFile(dir_, "Brevlin-prices.csv", "item,price\n");
+    LogListWindow* window = OpenWindow(*form);
+    const QString list = WriteFile(dir_, "small.csv", kSmallList);
+    window->OpenFile(list);
+    const struct {
+      const char* button;
+      QString file;
+      const char* what;
+    } refusals[] = {
+        {"LogListSaveBtn", cases, "the case file"},
+        {"LogListSaveBtn", prices, "the price list"},
+        {"LogListSavePdfBtn", cases, "the case file"},
+        {"LogListSavePdfBtn", prices, "the price list"},
+        {"LogListSavePdfBtn", list, "the log list"},
+    };
+    for (const auto& r : refusals) {
+      const QByteArray before = ReadBytes(r.file);
+      brevlin::test::ModalDriver answers;
+      QString shown;
+      answers.Then(TypeFileName(QFileInfo(r.file).fileName()));
+      answers.Then(brevlin::test::AnswerMessage(shown));
+      answers.Then(Reject<QFileDialog>());  // still open
+      window->findChild<QPushButton*>(r.button)->click();
+      QVERIFY(answers.AllAnswered());
+      QCOMPARE(shown, QStringLiteral("%1 is %2 %1; writing it would replace %2, so nothing was "
+                                     "written. Choose another file.")
+                          .arg(r.file, r.what));
+      QCOMPARE(ReadBytes(r.file), before);
+    }
+    // "Print all" to a file, the print dialog's own, the same.
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerPrintToFile(prices));
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    window->findChild<QPushButton*>("LogListPrintAllBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.startsWith(prices + " is the price list "), qPrintable(shown));
+    QCOMPARE(ReadBytes(prices), QByteArray("item,price\n"));
+    QVERIFY(!window->Busy());
   }
 
   // Saved as PDF and printed to a file: a first page with the totals, then one page per row (a

@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
+#include <string>
 
 #include "companions/log_yield/cant_curve_chart.h"
 #include "companions/log_yield/log_yield_view.h"
@@ -56,6 +59,21 @@ bool NoBoxOpen() {
   QCoreApplication::processEvents();
   return QApplication::activeModalWidget() == nullptr &&
          qApp->findChildren<QMessageBox*>().isEmpty();
+}
+
+// Lets the window run until the panel's search of the best patterns has ended.
+void WaitForSearch(const brevlin::PatternValuePanel* panel) {
+  if (!QTest::qWaitFor([panel] { return !panel->Searching(); }, 120000))
+    qFatal("the search did not end");
+}
+
+// A price list of the most thicknesses the search takes, each a hair thick: on a log of 250
+// inches each pattern plans thousands of boards, so the search lasts long enough to watch.
+std::string SlowPrices() {
+  std::string text = "item,thickness,min_width,price,rule\n";
+  for (int i = 1; i <= 50; ++i)
+    text += "board,0.0" + std::to_string(10 + i) + ",,1,\n";
+  return text + "cant,,,0.5,\nlog,,,300,doyle\n";
 }
 
 }  // namespace
@@ -306,6 +324,7 @@ class LogYieldViewTest : public QObject {
     form->ExeDir = folder.Dir();
     LogYieldView* view = OpenView(*form);
     brevlin::PatternValuePanel* panel = view->ValuePanel();
+    WaitForSearch(panel);
     QVERIFY(panel->ValueTable()->isVisible());
     // The worked example at 16 feet: its 12 x 16 cant, 256 board feet at 0.60.
     QVERIFY(Rows(panel->ValueTable()).contains("Face 2 | 56.00 | Cant | 153.60"));
@@ -322,6 +341,7 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(form->ThickEdt->text(), thick);
     QCOMPARE(form->CantwEdt->text(), cant);
     QCOMPARE(plans.Count(), 1);  // sawn as "Saw it!" saws
+    WaitForSearch(panel);
     QVERIFY(brevlin::test::MemoLines(form->Memo3)
                 .value(0)
                 .startsWith("Diameter: 20, Board Thickness: " + thick));
@@ -341,6 +361,7 @@ class LogYieldViewTest : public QObject {
     form->ExeDir = folder.Dir();
     LogYieldView* view = OpenView(*form);
     brevlin::PatternValuePanel* panel = view->ValuePanel();
+    WaitForSearch(panel);
     QVERIFY(panel->ValueTable()->isHidden());
     QVERIFY(panel->BestTable()->isColumnHidden(4));
     QCOMPARE(panel->BestTable()->item(0, 1)->text(), QString("1.0"));
@@ -349,9 +370,95 @@ class LogYieldViewTest : public QObject {
     // A price file with a bad row says so in the view and searches in board feet meanwhile.
     brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), "item,price\nboard,1\n");
     view->Refresh();
+    WaitForSearch(panel);
     QVERIFY(panel->PriceLabel()->text().contains("Line 2: the row has no thickness"));
     QVERIFY(panel->BestTable()->isColumnHidden(4));
     QVERIFY(NoBoxOpen());
+  }
+
+  // The search runs beside the window: the window's thread goes on (the progress moves while it
+  // searches), Cancel stops it with what it planned ranked, "Search again" starts it anew, and a
+  // window closed while it searches waits for it.
+  void TheSearchRunsBesideTheWindowAndCancelStopsIt() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), SlowPrices());
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->DepthEdt->setText("250");
+    LogYieldView* view = OpenView(*form);
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    QVERIFY(panel->Searching());
+    QVERIFY(panel->SearchProgress()->isVisible());
+    QPushButton* button = panel->SearchButton();
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->text(), QString("Cancel"));
+    QVERIFY(panel->GainLabel()->text().startsWith("Searching the best patterns, by value"));
+    QVERIFY(QTest::qWaitFor([panel] { return panel->SearchProgress()->value() > 0; }, 120000));
+    QVERIFY(panel->Searching());
+    const int points = panel->SearchProgress()->maximum();
+    QCOMPARE(points, 50 * 355);  // every thickness, the cant widths by half inches
+
+    QSignalSpy ended(panel, &brevlin::PatternValuePanel::SearchEnded);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(ended.wait(120000));
+    QVERIFY(!panel->Searching());
+    QVERIFY(panel->SearchProgress()->isHidden());
+    QCOMPARE(button->text(), QString("Search again"));
+    QVERIFY(button->isVisible());
+    const QString gain = panel->GainLabel()->text();
+    QVERIFY2(gain.startsWith("Search cancelled: best of the "), qPrintable(gain));
+    QVERIFY2(gain.contains(QString(" of %1 planned, by value").arg(points)), qPrintable(gain));
+    QCOMPARE(panel->BestTable()->item(panel->BestTable()->rowCount() - 1, 0)->text(),
+             QString("Current"));
+    QVERIFY(NoBoxOpen());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel->Searching());
+    QCOMPARE(button->text(), QString("Cancel"));
+    form.reset();  // closed while it searches: stopped, and no answer after
+  }
+
+  // A log whose own pattern plans whole but none of the thicknesses priced: the view says why,
+  // as the tool does.
+  void ASearchThatPlansNoPatternSaysWhy() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"),
+                              "item,thickness,price,rule\nboard,0.0001,1,\ncant,,1,\n"
+                              "log,,1,doyle\n");
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->BladeEdt->setText("0");
+    brevlin::PatternValuePanel* panel = OpenView(*form)->ValuePanel();
+    WaitForSearch(panel);
+    const QString text = panel->GainLabel()->text();
+    QVERIFY2(text.contains("\nNo pattern could be planned whole; the first, board thickness 1e-04 "
+                           "with a cant width of 0: Face 1: Too many boards to list: "),
+             qPrintable(text));
+    QVERIFY2(text.contains("Check \"Board Thickness\": boards this thin are too many to list."),
+             qPrintable(text));
+    QCOMPARE(panel->BestTable()->rowCount(), 1);  // the current pattern alone
+    QVERIFY(NoBoxOpen());
+  }
+
+  // A new plan while it searches drops that search for the new one.
+  void ANewPlanDropsTheSearchGoing() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), SlowPrices());
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->DepthEdt->setText("250");
+    LogYieldView* view = OpenView(*form);
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    QVERIFY(panel->Searching());
+    QSignalSpy ended(panel, &brevlin::PatternValuePanel::SearchEnded);
+    form->DepthEdt->setText("12");
+    const brevlin::test::PlanCounter plans(form->Memo3);
+    form->SawBtn->click();
+    QCOMPARE(plans.Count(), 1);
+    WaitForSearch(panel);
+    QCOMPARE(ended.count(), 1);  // the 12-inch log's, the other dropped
+    QVERIFY2(panel->GainLabel()->text().startsWith(QString("Best of %1 planned").arg(50 * 35)),
+             qPrintable(panel->GainLabel()->text()));
   }
 };
 

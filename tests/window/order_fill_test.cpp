@@ -1,9 +1,12 @@
 // The log list window's "Fill order...": a small pile and order give the filled counts the tool
 // gives for the same files, with the plan's totals, each log's pieces and the file's warnings;
-// an order file with a bad line shows its line's message and no plan; Cancel discards the plan.
+// an order file with a bad line shows its line's message and no plan; Cancel discards the plan,
+// and quitting stops a large pile's filling.
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +47,12 @@ constexpr const char* kOrder =
     "1,6,8,4,a\n"
     "2,8,12,2,b\n"
     "1,4,20,3,c\n";
+
+// Eight priced lines: for a large pile the solver works to its time limit.
+constexpr const char* kPricedOrder =
+    "thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot\n"
+    "2,6,12,40,,14,\n2,8,12,30,,19,\n2,10,16,20,,30,\n1,6,8,,300,,1.3\n"
+    "1,8,10,,400,,1.5\n2,4,8,60,,6.5,\n1,4,12,100,,4.5,\n2,12,8,10,,18,\n";
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
   const QString path = dir.filePath(name);
@@ -145,6 +154,8 @@ class OrderFillTest : public QObject {
     QCOMPARE(view->LinesTable()->item(2, 7)->text(), QString("3"));  // short
     QCOMPARE(view->SummaryTable()->rowCount(), 1);
     QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
+    QCOMPARE(view->SummaryTable()->horizontalHeaderItem(10)->text(), QString("goal"));
+    QCOMPARE(view->SummaryTable()->item(0, 10)->text(), QString("fill"));
     QCOMPARE(view->LogsTable()->rowCount(), 3);
     QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
     const auto* warnings = view->findChild<QLabel*>("OrderWarnings");
@@ -175,6 +186,47 @@ class OrderFillTest : public QObject {
     QVERIFY(window->OrderView() == nullptr);
   }
 
+  // A FIFO as the order would block the worker for ever, past Cancel and quitting: it is refused
+  // before anything is read, in a box that names it.
+  void RefusesAFifo() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    const QString fifo = dir_.filePath("order.fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->StartFilling(fifo);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
+    QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // The goal box's choice is the goal the order is filled for; filling first is the default.
+  void FillsForTheGoalChosen() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    QComboBox* goals = window->OrderGoalBox();
+    QCOMPARE(goals->count(), 3);
+    QCOMPARE(goals->currentText(), QString("Fill the order, then the most margin"));
+    const QStringList names = {"fill", "margin", "fewest_logs"};
+    for (int choice = 0; choice < goals->count(); ++choice) {
+      goals->setCurrentIndex(choice);
+      QSignalSpy finished(window, &LogListWindow::OrderFinished);
+      window->StartFilling(WriteFile(dir_, "order.csv", kOrder));
+      QVERIFY(finished.wait(120000));
+      QCOMPARE(finished.first().first().toBool(), true);
+      QCOMPARE(window->OrderView()->SummaryTable()->item(0, 10)->text(), names[choice]);
+    }
+  }
+
   // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.
   void CancelDiscards() {
     auto form = brevlin::test::ShownForm();
@@ -190,6 +242,26 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.Unexpected().isEmpty());
     QVERIFY(window->OrderView() == nullptr);
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // Quitting while a large pile's order is filled stops the job and waits for it: the window
+  // goes, with nothing of it left running (before, the job ran on to the solver's limit).
+  void QuittingStopsTheFilling() {
+    QByteArray pile = "name,diameter,length\n";
+    for (int i = 0; i < 1500; ++i)
+      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + ",12\n";
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "large.csv", pile));
+    brevlin::test::ModalDriver answers;
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->StartFilling(WriteFile(dir_, "priced.csv", kPricedOrder));
+    QVERIFY(window->CancelButton()->isEnabled());
+    QTest::qWait(1000);  // into the planning or the solve, wherever the machine has it
+    form.reset();
+    QVERIFY(finished.isEmpty());
+    QVERIFY(answers.Unexpected().isEmpty());
   }
 
  private:

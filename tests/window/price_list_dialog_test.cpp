@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -107,6 +108,79 @@ class PriceListDialogTest : public QObject {
     const std::string saved = brevlin::test::ReadBytes(file);
     QVERIFY2(saved.find("board,1,,1.1,") != std::string::npos, saved.c_str());
     QVERIFY2(saved.find("board,1,8,1.2,") != std::string::npos, saved.c_str());
+  }
+
+  // Two dialogs open on one list: A saves a price, then B, opened before A saved, saves another.
+  // B's save wrote over A's without a word; now it shows what A changed and offers to reload
+  // (A's list in B's table, nothing written), to save over it (B's list), or to go back to B's
+  // edits with nothing written.
+  void ASaveOfAnotherDialogIsNeverLostUnasked_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("saved");         // B's list in the file, B closed
+    QTest::addColumn<QString>("cantShown");  // the cant's price in B's table after
+    QTest::newRow("reload") << "Reload" << false << "0.6";
+    QTest::newRow("save over it") << "Save over it" << true << "0.70";
+    QTest::newRow("back to the edits") << "Cancel" << false << "0.70";
+  }
+  void ASaveOfAnotherDialogIsNeverLostUnasked() {
+    QFETCH(QString, button);
+    QFETCH(bool, saved);
+    QFETCH(QString, cantShown);
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    brevlin::test::WriteBytes(file, kPrices);
+    const brevlin::PriceFilePlace place{file, file, false};
+    PriceListDialog a(place);
+    PriceListDialog b(place);
+    a.show();
+    b.show();
+    SetPrice(a.Table(), {"board", "1", ""}, "1.10");
+    a.Save();
+    QCOMPARE(a.result(), int(QDialog::Accepted));
+    const std::string fromA = brevlin::test::ReadBytes(file);
+    SetPrice(b.Table(), {"cant"}, "0.70");
+    ModalDriver answers;
+    QString text;
+    QString changes;
+    answers.Then([&](QWidget* widget) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr)
+        return false;
+      text = box->text();
+      changes = box->informativeText();
+      for (QAbstractButton* choice : box->buttons())
+        if (choice->text().remove('&') == button)
+          choice->click();
+      return true;
+    });
+    b.Save();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(text, QString("The price list %1 was changed by another window or program after "
+                           "this dialog read it.")
+                       .arg(QString::fromStdString(file)));
+    QVERIFY2(changes.contains("- board,1,,0.95,") && changes.contains("+ board,1,,1.1,"),
+             qPrintable(changes));
+    const std::string after = brevlin::test::ReadBytes(file);
+    if (saved) {
+      QVERIFY2(after.find("cant,,,0.7,") != std::string::npos, after.c_str());
+      QVERIFY2(after.find("board,1,,0.95,") != std::string::npos, after.c_str());
+      QCOMPARE(b.result(), int(QDialog::Accepted));
+    } else {
+      QCOMPARE(after, fromA);
+      QVERIFY(b.isVisible());
+    }
+    QCOMPARE(Cell(b.Table(), RowOf(b.Table(), {"cant"}), 3), cantShown);
+    if (button == "Reload") {
+      // Reloaded, B saves over the list it now shows, without a question.
+      QCOMPARE(Cell(b.Table(), RowOf(b.Table(), {"board", "1", ""}), 3), QString("1.1"));
+      SetPrice(b.Table(), {"cant"}, "0.65");
+      b.Save();
+      QCOMPARE(b.result(), int(QDialog::Accepted));
+      const std::string last = brevlin::test::ReadBytes(file);
+      QVERIFY2(last.find("board,1,,1.1,") != std::string::npos &&
+                   last.find("cant,,,0.65,") != std::string::npos,
+               last.c_str());
+    }
   }
 
   // A row the reader refuses: its line's message in the dialog, which stays open, and the file

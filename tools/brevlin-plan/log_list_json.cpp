@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sawlog/log_rules/overrun.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/plan_json.h"
 
 namespace brevlin::plan {
@@ -48,19 +49,18 @@ void LogListJsonWriter::Log(const LogResult& log, const PlanExtras& extras) {
                 {"plan", nullptr}};
   if (log.Plan)
     entry["plan"] = PlanDocument(*log.Plan, 0, log.Yield, extras);
-  out_ << (first_ ? "\n    " : ",\n    ")
-       << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out_ << (first_ ? "\n    " : ",\n    ") << JsonText(entry);
   first_ = false;
 }
 
 void LogListJsonWriter::Finish(const LogListTotals& totals) {
-  out_ << (first_ ? "]" : "\n  ]") << ",\n  \"totals\": " << TotalsJson(totals).dump()
+  out_ << (first_ ? "]" : "\n  ]") << ",\n  \"totals\": " << JsonText(TotalsJson(totals))
        << ",\n  \"error\": null\n}\n";
 }
 
 void LogListJsonWriter::Broken(const std::string& error) {
-  out_ << (first_ ? "]" : "\n  ]") << ",\n  \"totals\": null,\n  \"error\": "
-       << Json(error).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n}\n";
+  out_ << (first_ ? "]" : "\n  ]")
+       << ",\n  \"totals\": null,\n  \"error\": " << JsonText(Json(error)) << "\n}\n";
 }
 
 }  // namespace brevlin::plan

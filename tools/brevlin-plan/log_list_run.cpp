@@ -10,14 +10,15 @@
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
+#include "tools/brevlin-plan/input_name.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
-#include "tools/brevlin-plan/parallel_map.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/output_file.h"
+#include "utils/parallel_map.h"
 #include "utils/posix_file_system.h"
 
 namespace brevlin::plan {
@@ -74,13 +75,6 @@ class ListOutput {
   std::optional<OutputFile> file_;
   bool shown_;
 };
-
-// The list's error, naming the file when the reader's text does not.
-std::string WithPath(const std::string& path, const std::string& error) {
-  if (error.find(path) != std::string::npos)
-    return error;
-  return (path == "-" ? std::string("standard input") : path) + ": " + error;
-}
 
 LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& current,
                              char separator) {
@@ -175,7 +169,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
     if (json)
       json->Broken(e.what());
     output.Flush();  // a file is not put in place: an old summary stays as it was
-    std::cerr << TerminalLines(WithPath(options.logs, e.what())) << '\n';
+    std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;
   }
   if (json)
@@ -246,7 +240,7 @@ int RunLogList(const PlanOptions& options, const CaseInputs& current,
       return WritePdf(options, current, prices, decimalSeparator);
     return WriteRows(options, current, prices, decimalSeparator);
   } catch (const LogListError& e) {
-    std::cerr << TerminalLines(WithPath(options.logs, e.what())) << '\n';
+    std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;
   }
 }

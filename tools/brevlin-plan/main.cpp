@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/log_list_run.h"
 #include "tools/brevlin-plan/order_run.h"
 #include "tools/brevlin-plan/outputs_apart.h"
@@ -47,24 +50,23 @@ std::string CaseFilePath(const brevlin::plan::PlanOptions& options) {
   return CasePlace(options).Read;
 }
 
-// What the run reads, which no output may replace.
-std::vector<brevlin::plan::RunInput> RunInputs(const brevlin::plan::PlanOptions& options) {
-  std::vector<brevlin::plan::RunInput> inputs;
+// What the run reads and the program keeps, which no output may replace: the price list beside
+// the case file too, whether or not this run reads it.
+std::vector<brevlin::KeptFile> RunInputs(const brevlin::plan::PlanOptions& options) {
+  std::vector<brevlin::KeptFile> inputs;
   if (!options.logs.empty())
-    inputs.push_back({"the log list", options.logs});
+    inputs.push_back({brevlin::kLogListKept, options.logs});
   if (!options.order.empty())
-    inputs.push_back({"the order", options.order});
-  if (options.prices)
-    inputs.push_back({"the price list", *options.prices});
+    inputs.push_back({brevlin::kOrderKept, options.order});
+  if (options.prices) {
+    inputs.push_back({brevlin::kPriceListKept, *options.prices});
+    // The sizes and species the run reads are those beside the price list it reads.
+    inputs.push_back({brevlin::kSizesKept, brevlin::SizesFileBeside(*options.prices)});
+    inputs.push_back({brevlin::kSpeciesKept, brevlin::SpeciesFileBeside(*options.prices)});
+  }
   try {
-    const brevlin::CaseFilePlace place = CasePlace(options);
-    if (options.sawFor || options.best)
-      inputs.push_back({"the sizes table", brevlin::plan::SizesFilePath(options, place)});
-    if (!options.species.empty())
-      inputs.push_back({"the species table", brevlin::plan::SpeciesFilePath(options, place)});
-    inputs.push_back({"the case file", place.Read});
-    if (!place.Write.empty() && place.Write != place.Read)
-      inputs.push_back({"the case file", place.Write});
+    for (brevlin::KeptFile& kept : brevlin::KeptFilesOf(CasePlace(options)))
+      inputs.push_back(std::move(kept));
   } catch (const brevlin::Error&) {
     // no program folder: no case file to keep apart
   }
@@ -135,18 +137,36 @@ void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::Price
     std::cout << line << '\n';
 }
 
-// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read.
-void PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-               const std::optional<brevlin::PriceList>& prices, char separator) {
+// A failure on standard error as the plan reports it: its text, then its likely cause.
+void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
+  std::cout.flush();
+  std::cerr << brevlin::plan::TerminalLines(text) << '\n';
+  if (!cause.text.empty())
+    std::cerr << brevlin::plan::TerminalLines(cause.text) << '\n';
+}
+
+// --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read,
+// and with the plan's failure and its cause when no pattern could be planned whole.
+int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
+              const std::optional<brevlin::PriceList>& prices, char separator) {
   brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   const std::optional<brevlin::SizesTable> sizes =
       brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
   const brevlin::BestPatterns best =
-      brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, sizes ? &*sizes : nullptr);
+      brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, {}, sizes ? &*sizes : nullptr);
   for (const std::string& line : brevlin::BestPatternLines(best, separator))
     std::cout << line << '\n';
+  if (!best.Best.empty())
+    return 0;
+  if (const std::optional<brevlin::LogPlanFailure> failure = plan.FirstFailure())
+    PrintFailure(failure->Text(), failure->cause);
+  else if (best.FirstFailure)
+    PrintFailure(brevlin::SearchFailureText(best), best.FirstFailure->cause);
+  else
+    PrintFailure("No pattern could be planned whole: the log has no cant width to search", {});
+  return 1;
 }
 
 // --json: the document on standard output; status 1, with the first error and its likely cause
@@ -168,9 +188,11 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     const std::optional<brevlin::SizesTable> sizes =
         brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
     extras.best =
-        brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, sizes ? &*sizes : nullptr);
+        brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, {}, sizes ? &*sizes : nullptr);
   }
-  std::cout << brevlin::plan::PlanDocument(plan, options.face, yield, extras).dump(2) << '\n';
+  std::cout << brevlin::plan::JsonText(
+                   brevlin::plan::PlanDocument(plan, options.face, yield, extras), 2)
+            << '\n';
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
     if (f.face == 0 || options.face == 0 || options.face == f.face) {
@@ -179,10 +201,7 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
     }
   if (!failure)
     return 0;
-  std::cout.flush();
-  std::cerr << brevlin::plan::TerminalLines(failure->Text()) << '\n';
-  if (!failure->cause.text.empty())
-    std::cerr << failure->cause.text << '\n';
+  PrintFailure(failure->Text(), failure->cause);
   return 1;
 }
 
@@ -246,8 +265,7 @@ int Run(int argc, char** argv) {
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
         return PrintPlanDocument(options, plan, prices, sold);
-      PrintBest(options, plan, prices, separator);
-      return 0;
+      return PrintBest(options, plan, prices, separator);
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
@@ -270,7 +288,12 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   brevlin::IgnoreFileSizeSignal();
-  const int status = Run(argc, argv);
+  int status = 1;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {  // an error with its text, where terminate would abort
+    std::cerr << "Not enough memory\n";
+  }
   try {
     brevlin::plan::CloseStandardOutput();
   } catch (const brevlin::Error& e) {

@@ -1,27 +1,49 @@
 #include "tools/brevlin-plan/order_run.h"
 
-#include <fstream>
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_file.h"
 #include "sawlog/log_list/log_list_reader.h"
+#include "sawlog/log_list/log_list_text.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
+#include "tools/brevlin-plan/input_name.h"
+#include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/order_output.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
+#include "tools/brevlin-plan/progress_line.h"
+#include "tools/brevlin-plan/terminal_text.h"
 #include "utils/parse_float.h"
+#include "utils/stop_check.h"
 
 namespace brevlin::plan {
 
 namespace {
+
+void PrintWarning(const std::string& input, const std::string& warning) {
+  std::cerr << TerminalLines(InputName(input) + ": " + warning) << '\n';
+}
+
+Order ReadOrderInput(const PlanOptions& options, char separator) {
+  if (options.order != "-")
+    return ReadOrderFile(options.order, separator, InputPipes::Taken);
+  try {
+    return ReadOrder(std::cin, separator);
+  } catch (const OrderError& e) {
+    throw OrderError(EachLineHeaded(InputName(options.order), e.what()));
+  }
+}
 
 std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs& current,
                                    char separator) {
@@ -31,11 +53,32 @@ std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs&
   std::istream& in = file ? *file : std::cin;
   LogListReader reader(in, current.Texts, separator);
   for (const std::string& warning : reader.Warnings())
-    std::cerr << warning << '\n';
+    PrintWarning(options.logs, warning);
   std::vector<LogListEntry> pile;
   while (std::optional<LogListEntry> entry = reader.Next())
     pile.push_back(std::move(*entry));
   return pile;
+}
+
+// A log that cannot be sawn: its line of the pile, its error and the likely cause under it.
+void PrintLogError(const PlanOptions& options, const OrderLog& log) {
+  std::cerr << TerminalLines(InputName(options.logs) + ": Line " + std::to_string(log.log.Line) +
+                             ": " + log.error)
+            << '\n';
+  if (!log.cause.empty())
+    std::cerr << TerminalLines(log.cause) << '\n';
+}
+
+// The tables or the document; the tables reach a terminal escaped, as the log list's summary
+// does, while a file or a pipe keeps the bytes of the names as they are.
+void PrintAnswer(const PlanOptions& options, const OrderProblem& problem,
+                 const OrderSolution& solution) {
+  if (options.json) {
+    std::cout << JsonText(OrderDocument(problem, solution), 2) << '\n';
+    return;
+  }
+  const std::string tables = OrderCsv(problem, solution);
+  std::cout << (StandardOutputIsTerminal() ? TerminalLines(tables) : tables);
 }
 
 // --pdf: the order page and the sheets, through the PDF module.
@@ -46,73 +89,109 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
   settings.format = orderSettings.plan.Format;
   settings.imageWidth = orderSettings.plan.ImageWidth;
   settings.imageHeight = orderSettings.plan.ImageHeight;
-  settings.title = options.order;
+  settings.title = InputName(options.order);
   settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())
       ->WriteOrder(options.pdf, problem, solution, settings);
 }
 
-std::string PileName(const std::string& path) {
-  return path == "-" ? std::string("standard input") : path;
+// "line 3", "lines 3 and 5", "lines 2, 3 and 5": the lines by their lines in the order file.
+std::string LineList(const OrderProblem& problem, const std::vector<std::size_t>& lines) {
+  std::string text = lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      text += i + 1 == lines.size() ? " and " : ", ";
+    text += std::to_string(problem.order.lines[lines[i]].line);
+  }
+  return text;
+}
+
+// The fill goals' lines left short, those no plan fills apart from those the plan leaves short:
+//   The pile cannot fill line 4 of the order, whatever is sawn
+//   Lines 2 and 5 of the order stay short: the pile cannot fill them together with the rest
+void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) {
+  if (!solution.cannotFill.empty())
+    std::cerr << "The pile cannot fill " << LineList(problem, solution.cannotFill)
+              << " of the order, whatever is sawn\n";
+  const std::vector<std::size_t> left = LeftShortLines(solution);
+  if (left.empty())
+    return;
+  std::string lines = LineList(problem, left);
+  lines[0] = 'L';
+  const bool one = left.size() == 1;
+  std::cerr << lines << " of the order " << (one ? "stays" : "stay") << " short"
+            << (solution.status == SolveStatus::Optimal
+                    ? std::string(": the pile cannot fill ") + (one ? "it" : "them") +
+                          " together with the rest\n"
+                    : std::string(" in the best plan found within the time limit\n"));
 }
 
 }  // namespace
 
 int RunOrder(const PlanOptions& options, const CaseInputs& current,
              const std::optional<PriceList>& priceList, char decimalSeparator) {
+  // --time-limit bounds the whole run, the planning of the patterns as much as the solver.
+  const StopCheck::Clock::time_point started = StopCheck::Clock::now();
+  const StopCheck limit({}, started + std::chrono::duration_cast<StopCheck::Clock::duration>(
+                                          std::chrono::duration<double>(options.timeLimitSeconds)));
   Order order;
   std::vector<LogListEntry> pile;
   try {
-    order = ReadOrderFile(options.order, decimalSeparator);
+    order = ReadOrderInput(options, decimalSeparator);
     for (const std::string& warning : order.warnings)
-      std::cerr << options.order << ": " << warning << '\n';
+      PrintWarning(options.order, warning);
     pile = ReadPile(options, current, decimalSeparator);
   } catch (const LogListError& e) {
-    std::cerr << PileName(options.logs) << ": " << e.what() << '\n';
+    std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;
   } catch (const Error& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << TerminalLines(e.what()) << '\n';
     return 1;
   }
   OrderSettings settings;
-  settings.goal = options.fewestLogs ? OrderGoal::FewestLogs : OrderGoal::Margin;
+  settings.goal = options.goal == "margin"        ? OrderGoal::Margin
+                  : options.goal == "fewest-logs" ? OrderGoal::FewestLogs
+                                                  : OrderGoal::Fill;
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
                    MeasureFormat{current.TextFormat, decimalSeparator}};
+  settings.stop = limit;
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
   OrderProblem problem;
+  OrderSolution solution;
   try {
     problem = MakeOrderProblem(order, pile, prices, settings);
-  } catch (const Error& e) {
-    std::cerr << options.order << ": " << e.what() << "\n";
+    if (!options.writeModel.empty())
+      WriteOrderModel(problem, options.writeModel);
+    SolveSettings solve;
+    solve.timeLimitSeconds = limit.SecondsLeft().value_or(options.timeLimitSeconds);
+    solution = SolveOrder(problem, solve);
+  } catch (const OrderError& e) {
+    std::cerr << TerminalLines(EachLineHeaded(InputName(options.order), e.what())) << '\n';
+    return 1;
+  } catch (const Error& e) {  // too large, out of time, out of memory, the model not written
+    std::cerr << TerminalLines(e.what()) << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << kOrderOutOfMemory << ": " << kSmallerOrderAdvice << '\n';
     return 1;
   }
-  SolveSettings solve;
-  solve.timeLimitSeconds = options.timeLimitSeconds;
-  const OrderSolution solution = SolveOrder(problem, solve);
 
   if (!options.pdf.empty())
     WritePdf(options, problem, solution, settings, priceList);
-  else if (options.json)
-    std::cout << OrderDocument(problem, solution).dump(2) << '\n';
   else
-    std::cout << OrderCsv(problem, solution);
+    PrintAnswer(options, problem, solution);
   int status = 0;
   for (const OrderLog& log : problem.logs)
     if (!log.error.empty()) {
-      std::cerr << "Line " << log.log.Line << ": " << log.error << '\n';
+      PrintLogError(options, log);
       status = 1;
     }
-  if (options.fewestLogs && !solution.shortLines.empty()) {
-    std::cerr << "The pile cannot fill the whole order: ";
-    for (std::size_t i = 0; i < solution.shortLines.size(); ++i)
-      std::cerr << (i ? ", " : "") << "line " << problem.order.lines[solution.shortLines[i]].line;
-    std::cerr << (solution.status == SolveStatus::Optimal
-                      ? " stay short\n"
-                      : " stay short in the best plan found within the time limit\n");
+  if (problem.goal != OrderGoal::Margin && !solution.shortLines.empty()) {
+    TellShortLines(problem, solution);
     status = 1;
   }
   return status;
