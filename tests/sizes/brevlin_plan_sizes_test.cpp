@@ -135,6 +135,28 @@ TEST_F(BrevlinPlanSizes, SawForDryPrintsTheGreenThickness) {
       << unknown.out;
 }
 
+// The sizes and species beside the price list are the sawyer's, kept as it is.
+TEST_F(BrevlinPlanSizes, NoOutputReplacesTheSizesOrTheSpeciesTable) {
+  const std::string sizes = Write("Brevlin-sizes.csv", "sold,sawn\n4/4,1.1875\n");
+  const std::string species = Path("Brevlin-species.csv");
+  const struct {
+    std::string args, kept, path;
+  } cases[] = {
+      {"--pdf " + sizes, "the sizes table", sizes},
+      {"--pdf " + species, "the species table", species},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Plan("--diameter 20 " + c.args, true);
+    EXPECT_EQ(run.status, 2) << c.args << "\n" << run.out;
+    EXPECT_NE(run.out.find(" is " + c.kept + " " + c.path + "; writing it would replace " + c.kept),
+              std::string::npos)
+        << c.args << "\n"
+        << run.out;
+  }
+  EXPECT_EQ(Read("Brevlin-sizes.csv"), "sold,sawn\n4/4,1.1875\n");
+  EXPECT_EQ(Read("Brevlin-species.csv"), "");
+}
+
 TEST_F(BrevlinPlanSizes, OptionsThatDoNotGoTogetherAreRefused) {
   const struct {
     const char* args;
