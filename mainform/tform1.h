@@ -30,6 +30,7 @@ namespace brevlin {
 
 class CutSheetActions;
 class FaceImage;
+class JobStatusLine;
 class LabeledEdit;
 class LayoutScale;
 class LogListAction;
@@ -58,6 +59,8 @@ class TForm1 : public QWidget {
   static constexpr int kFirstLogLengthFeet = 16;
   static constexpr const char* kStaleNotice =
       "The results are for the values before your change: press Enter or Saw it!";
+  static constexpr const char* kEditedNotice =
+      "The results were edited by hand: Saw it! shows the plan again";
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -103,6 +106,8 @@ class TForm1 : public QWidget {
   QStatusBar* StatusBar() const { return statusBar_; }
   QLineEdit* LogLengthEdt() const { return logLength_; }
   QLabel* StaleLabel() const { return stale_; }
+  // A companion's job running with its window closed, or how it ended.
+  JobStatusLine* JobLine() const { return jobLine_; }
   // The companion windows' way to this window.
   MainWindowLink& Link() const { return *link_; }
 
@@ -192,8 +197,11 @@ class TForm1 : public QWidget {
   void ConnectCutSheet();
   void ConnectInputChecks();
   PlannedFrom Current() const;
-  // Shows the stale notice when the results memo or the face showing disagrees with the boxes.
+  // Shows the stale notice when the results memo or the face showing disagrees with the boxes,
+  // or when the results memo was typed into since the window last wrote it.
   void UpdateStaleNotice();
+  // The window's own writes to the results memo are no edits of the user's.
+  void MarkResultsAsWritten();
   void MarkInput(QLineEdit* box, InputBox which);
   void MarkInputs();
   void AlignToClientArea();
@@ -223,6 +231,7 @@ class TForm1 : public QWidget {
   QStatusBar* statusBar_ = nullptr;
   QLineEdit* logLength_ = nullptr;
   QLabel* stale_ = nullptr;
+  JobStatusLine* jobLine_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
   std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
   std::array<std::optional<PlannedFrom>, 4> imageFrom_;  // likewise, each face image

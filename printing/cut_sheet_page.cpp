@@ -380,7 +380,7 @@ void CutSheetPage::PaintHeader(QPainter& p, qreal top) const {
   p.setFont(title_);
   QString title = "Cut sheet";
   if (!sheet_.caseName.empty())
-    title += "  \u2013  Case: " + Q(sheet_.caseName);
+    title += "  \u2013  " + Q(sheet_.nameKind) + ": " + Q(sheet_.caseName);
   title = QFontMetricsF(title_).elidedText(title, Qt::ElideRight, width);
   p.drawText(QRectF(0, y, width, LineHeight(title_)), Qt::AlignLeft | Qt::AlignVCenter, title);
   y += LineHeight(title_) + Pt(4);

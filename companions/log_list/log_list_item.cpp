@@ -86,6 +86,8 @@ LogListRowResult KeptResult(const LogResult& result, std::shared_ptr<const SawIn
   LogListRowResult kept;
   kept.plannedWith = std::move(plannedWith);
   kept.error = result.Error;
+  if (result.Failure)
+    kept.cause = result.Failure->cause.box;
   if (result.Planned() && result.Yield) {
     const LogYield& yield = *result.Yield;
     kept.boards = yield.Boards;

@@ -50,6 +50,7 @@ struct LogListRowResult {
   Extended tally, withCant;
   std::array<std::optional<int>, 4> scales;  // Doyle, Scribner, Int 1/4, Int 1/8
   std::optional<Extended> overrun;           // against International 1/4-inch, percent
+  InputBox cause = InputBox::None;           // the box a failed plan's likely cause lies in
 
   bool Planned() const { return error.empty(); }
 };

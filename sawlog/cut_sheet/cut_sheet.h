@@ -74,6 +74,7 @@ struct CutSheet {
   static CutSheet Make(const LogPlan& plan, const CutSheetRequest& request);
 
   std::string caseName;
+  std::string nameKind = "Case";  // what caseName names in the heading: "Log" on a list's sheet
   std::string note;  // a line under the heading, such as what the log gives an order; may be empty
   std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed
   std::string logLength;              // as typed, trimmed; empty without a tally

@@ -193,10 +193,28 @@ TEST(LogListReader, WarnsOnceOfTheColumnsItIgnores) {
   EXPECT_TRUE(ReadAll("name,diameter,length\nOak,20,12\n").warnings.empty());
 }
 
-TEST(LogListReader, SaysWhichDecimalSeparatorANumberTakes) {
-  EXPECT_EQ(ReadAll("name,diameter,length\nOak,20.5,12\nAsh,\"20,5\",12\n", ',').entries,
-            (Texts{"2! The diameter cell is not a number: \"20.5\" (decimals take a comma here)",
-                   "3 Ash: 20,5|1.25|0.125|4|2|10 12ft"}));
+// A list written under one locale reads under any other: a point always, the user's separator
+// (as lists written before took it), and a comma where no comma separates the cells; the row
+// then holds the number in the user's separator. A comma in a comma-separated file is no
+// decimal under a point locale.
+TEST(LogListReader, ReadsAPointEverywhereAndACommaWhereNoCommaSeparatesTheCells) {
+  const struct {
+    const char* text;
+    char separator;
+    const char* entry;
+  } cases[] = {
+      {"name,diameter,length\nOak,20.5,12\n", ',', "2 Oak: 20,5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,\"20,5\",12.0\n", ',', "2 Oak: 20,5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,20.5,12\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name;diameter;length\nOak;20,5;12,0\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name\tdiameter\tlength\nOak\t20,5\t12\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,\"20,5\",12\n", '.',
+       "2! The diameter cell is not a number: \"20,5\" (decimals take a point here)"},
+      {"name;diameter;length\nOak;20.5.1;12\n", ',',
+       "2! The diameter cell is not a number: \"20.5.1\""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadAll(c.text, c.separator).entries, Texts{c.entry}) << c.text << c.separator;
 }
 
 TEST(LogListReader, RefusesAHeaderOfTooManyColumns) {
@@ -217,7 +235,7 @@ struct LengthCase {
 const LengthCase kLengths[] = {
     {"1", '.', 1},     {"40", '.', 40},    {"12.0", '.', 12},  {"12,0", ',', 12}, {"1e1", '.', 10},
     {"+8", '.', 8},    {"016", '.', 16},   {"0", '.', 0},      {"41", '.', 0},    {"0.5", '.', 0},
-    {"12.5", '.', 0},  {"39.999", '.', 0}, {"-8", '.', 0},     {"12,0", '.', 0},  {"12.0", ',', 0},
+    {"12.5", '.', 0},  {"39.999", '.', 0}, {"-8", '.', 0},     {"12,0", '.', 0},  {"12.0", ',', 12},
     {"12 ft", '.', 0}, {"twelve", '.', 0}, {"1e4000", '.', 0}, {"inf", '.', 0},   {"0x10", '.', 0},
 };
 

@@ -143,6 +143,21 @@ TEST(ReadLogCells, ARowErrorKeepsItsCellsAndALogTakesTheCurrentInputs) {
   ASSERT_TRUE(error.cells);
   EXPECT_TRUE(SameCells(*error.cells, Cells("", "", "5x", "4")));
 
+  EXPECT_TRUE(error.faults.name && error.faults.length);
+  EXPECT_EQ(error.faults.inputs, std::vector{&SawInputs::diameter});
+
+  // Each cell at fault, and only those: a good cell beside a bad one is not marked.
+  const auto faults = [&current](const LogCells& cells) {
+    return std::get<LogRowError>(ReadLogCells(1, cells, current, '.')).faults;
+  };
+  const LogCellFaults cant = faults(Cells("Ash", "20", "12", "4,5", "1"));
+  EXPECT_FALSE(cant.name || cant.length);
+  EXPECT_EQ(cant.inputs, std::vector{&SawInputs::cantWidth});
+  const LogCellFaults diameter = faults(Cells("Ash", "-2", "41", "", "x"));
+  EXPECT_TRUE(!diameter.name && diameter.length);
+  EXPECT_EQ(diameter.inputs, (std::vector{&SawInputs::diameter, &SawInputs::boardThick}));
+  EXPECT_TRUE(diameter.Input(&SawInputs::boardThick) && !diameter.Input(&SawInputs::cantWidth));
+
   std::istringstream in("name,diameter,length\nOak,20,ten\nOak,20,12,extra\n\"Oa\"k,20,12\n");
   LogListReader reader(in, current, '.');
   const auto length = std::get<LogRowError>(*reader.Next());

@@ -345,7 +345,7 @@ void TForm1CasesTest::LoadFillsTheInputsAndClearsTheResults() {
   const Seen seen = Load(Picking("Oak"));
   QCOMPARE(seen.pickers, 1);
   QCOMPARE(seen.listed, (QStringList{"Ash", "Oak"}));
-  QVERIFY(seen.noneSelected);
+  QVERIFY(seen.firstSelected);
   QCOMPARE(form_->CaseName, std::string("Oak"));
   QCOMPARE(loadDlg_->SelectedCase, std::string("Oak"));
   QCOMPARE(form_->DepthEdt->text(), QStringLiteral("22"));

@@ -24,6 +24,8 @@ class FakeWindowLink : public MainWindowLink {
   // Where the case file and the price list are found; none by default.
   std::string programFolder;
   std::string configFolder;
+  // The job shown in the status bar (empty: none), and the last end told.
+  QString job, jobEnd;
 
   QWidget* Window() const override { return window_; }
   SawInputs Inputs() const override { return request.inputs; }
@@ -47,6 +49,12 @@ class FakeWindowLink : public MainWindowLink {
   void Plan() override {
     ++plans;
     emit Planned();
+  }
+  void ShowJob(const QString& text, std::int64_t, std::int64_t, bool) override { job = text; }
+  void HideJob() override { job.clear(); }
+  void TellJobEnd(const QString& text) override {
+    job.clear();
+    jobEnd = text;
   }
 
  private:
