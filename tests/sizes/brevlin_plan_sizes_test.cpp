@@ -1,6 +1,7 @@
 // brevlin-plan sawing for a sold thickness and drying its boards, run as a user would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -78,6 +79,15 @@ TEST_F(BrevlinPlanSizes, TheBestPatternSawsQuartersByTheSizesTable) {
     EXPECT_EQ(p["sold_thickness"], 1.0);
   }
   EXPECT_TRUE(quarters) << doc["best"].dump();
+  // The text names the product each thickness is sawn for, and a log list's search saws alike.
+  EXPECT_NE(Plan("--diameter 20 --best").out.find(" 1.1875 (for 4/4) "), std::string::npos);
+  Write("logs.csv", "name,diameter,length\nOak,20,12\n");
+  const Json list = Document("--logs " + Path("logs.csv") + " --json --best");
+  const Json& best = list["logs"][0]["plan"]["best"];
+  ASSERT_FALSE(best.empty()) << list.dump();
+  EXPECT_TRUE(std::any_of(best.begin(), best.end(), [](const Json& p) {
+    return p.contains("sold_thickness");
+  })) << best.dump();
 }
 
 TEST_F(BrevlinPlanSizes, TheSizesFileBesideThePriceListGivesTheSawnThickness) {

@@ -254,8 +254,13 @@ int Run(int argc, char** argv) {
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
       return brevlin::plan::RunOrder(options, inputs, prices, separator);
-    if (!options.logs.empty())
-      return brevlin::plan::RunLogList(options, inputs, prices, separator);
+    if (!options.logs.empty()) {
+      const std::optional<brevlin::SizesTable> sizes =
+          options.best ? brevlin::plan::SizesForPrices(options, CasePlace(options), prices)
+                       : std::nullopt;
+      return brevlin::plan::RunLogList(options, inputs, prices, separator,
+                                       sizes ? &*sizes : nullptr);
+    }
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
