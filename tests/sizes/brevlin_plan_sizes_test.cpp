@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -127,6 +128,54 @@ TEST_F(BrevlinPlanSizes, DrySizesOfEachBoardInTheYieldAndTheDocument) {
                            "  Face 1 board 1: sawn 1.125 x "),
             std::string::npos)
       << yield.out;
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// The yield's lines and the document say the same of the boards sold and dried, for ordinary
+// logs, a flat-sawn one and one whose faces fail (boards wider than the log).
+TEST_F(BrevlinPlanSizes, TheYieldAndTheDocumentAgreeOnSoldAndDrySizes) {
+  const char* logs[] = {"--diameter 20", "--diameter 31 --cant-width 9 --blade-thick 0.09",
+                        "--diameter 26 --cant-width 0",
+                        "--diameter 14 --min-board-width 30"};  // no board
+  for (const char* log : logs) {
+    SCOPED_TRACE(log);
+    const std::string args =
+        std::string(log) + " --length 10 --saw-for 5/4 --species white-oak --moisture 12";
+    const ProgramRun text = Plan(args + " --yield");
+    const ProgramRun json = Plan(args + " --json");
+    const Json doc = Json::parse(json.out);
+    const Json& sold = doc["sold"];
+    if (sold["sold_board_feet"].is_null()) {
+      // A face that failed: the yield is not printed, nor are the boards sold.
+      EXPECT_EQ(text.out.find("Sawn for"), std::string::npos) << text.out;
+      continue;
+    }
+    EXPECT_NE(text.out.find("Sawn for 5/4 (sawn 1.375): " +
+                            Fixed(sold["sold_board_feet"].get<double>(), 1) + " bd ft sold, " +
+                            Fixed(sold["sawn_board_feet"].get<double>(), 1) + " bd ft sawn"),
+              std::string::npos)
+        << text.out;
+    for (const Json& b : sold["boards"]) {
+      const std::string line = "  Face " + std::to_string(b["face"].get<int>()) + " board " +
+                               std::to_string(b["board"].get<int>()) + ": sawn " +
+                               Fixed(b["thickness"].get<double>(), 3) + " x " +
+                               Fixed(b["width"].get<double>(), 3) + ", dry " +
+                               Fixed(b["dry_thickness"].get<double>(), 3) + " x " +
+                               Fixed(b["dry_width"].get<double>(), 3) + "\n";
+      EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+    }
+    // Every board of the faces planned whole; none of a face that failed part-way.
+    std::size_t boards = 0;
+    for (const Json& face : doc["faces"])
+      if (face["error"].is_null())
+        boards += face["boards"].size();
+    EXPECT_EQ(sold["boards"].size(), boards);
+  }
 }
 
 TEST_F(BrevlinPlanSizes, SawForDryPrintsTheGreenThickness) {
