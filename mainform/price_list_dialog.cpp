@@ -69,7 +69,8 @@ std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
   };
   std::vector<QStringList> rows;
   for (const BoardPrice& board : list.Boards())
-    rows.push_back({"board", number(board.Thickness),
+    rows.push_back({"board",
+                    board.InQuarters ? Q(PriceThicknessText(board)) : number(board.Thickness),
                     board.MinWidth == Extended(0) ? QString() : number(board.MinWidth),
                     number(board.PerBoardFoot), QString()});
   rows.push_back({"cant", {}, {}, number(list.CantPerBoardFoot()), {}});

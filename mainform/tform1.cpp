@@ -35,6 +35,7 @@
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
 #include "mainform/price_list_dialog.h"
+#include "mainform/sizes_dialog.h"
 #include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -158,6 +159,10 @@ void TForm1::OpenUserGuide() {
 
 void TForm1::EditPriceList() {
   EditPrices(*link_, this);
+}
+
+void TForm1::EditSizesTable() {
+  EditSizes(*link_, this);
 }
 
 void TForm1::ShowAbout() {

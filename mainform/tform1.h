@@ -124,6 +124,8 @@ class TForm1 : public QWidget {
   void ShowAbout();
   // File > Prices...: the price list beside the case file, in its dialog.
   void EditPriceList();
+  // File > Sizes...: the sold sizes beside the price list, in their dialog.
+  void EditSizesTable();
   // What the link line and F1 open: a URL, or a path (a relative one from the program's folder).
   // The build sets it; a test may point it elsewhere.
   void SetLinkAddress(const QString& address) { linkAddress_ = address; }

@@ -146,6 +146,7 @@ void TForm1::BuildMenus() {
   QAction* openList = file->addAction(tr("&Open log list..."), logList_, &LogListAction::OpenFile);
   openList->setObjectName("OpenLogListAct");
   add(file, tr("P&rices..."), "PricesAct", {}, &TForm1::EditPriceList);
+  add(file, tr("Si&zes..."), "SizesAct", {}, &TForm1::EditSizesTable);
   file->addSeparator();
   file->addAction(cutSheet_->PrintAction());
   file->addAction(cutSheet_->SaveAction());

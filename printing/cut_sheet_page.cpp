@@ -206,8 +206,28 @@ qreal CutSheetPage::HeaderHeight() const {
   return h;
 }
 
+QStringList CutSheetPage::FooterRows(const QString& line) const {
+  // Broken between items only, as many to a row as fit: a rule's name such as "International
+  // 1/8-inch" stays whole, where a word wrap would break it at its hyphen.
+  const QString between = QStringLiteral("     ");
+  QStringList rows;
+  for (const QString& item : line.split(between)) {
+    if (!rows.isEmpty() && TextWidth(row_, rows.back() + between + item) <= page_.width())
+      rows.back() += between + item;
+    else
+      rows << item;
+  }
+  return rows;
+}
+
+qreal CutSheetPage::FooterLineHeight(const QString& line) const {
+  return FooterRows(line).size() * RowHeight();
+}
+
 qreal CutSheetPage::FooterHeight() const {
-  qreal h = Pt(kGap) + LineHeight(heading_) + YieldLines(sheet_).size() * RowHeight();
+  qreal h = Pt(kGap) + LineHeight(heading_);
+  for (const QString& line : YieldLines(sheet_))
+    h += FooterLineHeight(line);
   if (sheet_.yield)
     h += Pt(4) + TableHeadHeight() + ScaleRows(*sheet_.yield, '.').size() * RowHeight();
   return h;
@@ -498,10 +518,13 @@ void CutSheetPage::PaintFooter(QPainter& p, qreal top) const {
              Qt::AlignLeft | Qt::AlignVCenter, text);
   qreal y = top + Pt(kGap) + LineHeight(heading_);
   p.setFont(row_);
-  for (const QString& line : YieldLines(sheet_)) {
-    p.drawText(QRectF(0, y, page_.width(), RowHeight()), Qt::AlignLeft | Qt::AlignVCenter, line);
-    y += RowHeight();
-  }
+  // A long line (the value's, with a long rule name and large sums) goes on as many rows as it
+  // needs.
+  for (const QString& line : YieldLines(sheet_))
+    for (const QString& row : FooterRows(line)) {
+      p.drawText(QRectF(0, y, page_.width(), RowHeight()), Qt::AlignLeft | Qt::AlignVCenter, row);
+      y += RowHeight();
+    }
   if (sheet_.yield)
     PaintScaleTable(p, y + Pt(4));
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <vector>
 
@@ -65,6 +66,9 @@ class CutSheetPage {
   void MeasureColumns();
   qreal HeaderHeight() const;
   qreal FooterHeight() const;
+  // A line under the log total as the rows it takes across the page, and their height.
+  QStringList FooterRows(const QString& line) const;
+  qreal FooterLineHeight(const QString& line) const;
   qreal TurnHeight() const;
   qreal HeadingHeight() const;
   qreal RowHeight() const;

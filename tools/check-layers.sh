@@ -16,13 +16,14 @@ layers=(
   "mainform/canvas:utils mainform/model"
   "sawlog/log_plan:utils mainform/model mainform/canvas"
   "sawlog/log_rules:utils"
+  "sawlog/sizes:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules"
   "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
-  "sawlog/prices:utils mainform/cases sawlog/log_plan sawlog/log_rules sawlog/yield"
-  "sawlog/best_pattern:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/prices:utils fendrik mainform/cases sawlog/sizes sawlog/log_plan sawlog/log_rules sawlog/yield"
+  "sawlog/best_pattern:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices"
   "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
-  "sawlog/log_list:utils mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
   "sawlog/side_view:utils mainform/model sawlog/log_plan"
-  "sawlog/order:utils mainform/model sawlog/log_rules sawlog/log_list"
+  "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"
   "utils/qt:utils"
@@ -30,14 +31,14 @@ layers=(
   "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver"
   "mainform/widgets:utils utils/qt mainform/model mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/cut_sheet"
+  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet"
   "companions/cut_sheet:utils printing"
   "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/yield sawlog/prices sawlog/best_pattern"
   "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver"
   "companions:mainform companions/cut_sheet companions/log_yield companions/log_list"
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
-         mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices
+         mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices
          sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
          sawlog/order_solver)
 

@@ -15,6 +15,10 @@ Extended Sqrt(Extended x) {
   return Extended(std::sqrt(x.value()));
 }
 
+Extended ArcTan(Extended x) {
+  return Extended(std::atan(x.value()));
+}
+
 std::int64_t Trunc64(Extended x) {
   const long double t = std::trunc(x.value());
   if (!(t >= -kTwo63 && t < kTwo63))

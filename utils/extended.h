@@ -64,6 +64,9 @@ class Extended {
 // Square root; a negative argument (other than -0) is an invalid operation.
 Extended Sqrt(Extended x);
 
+// The arc tangent in radians, in (-pi/2, pi/2); defined for every finite argument.
+Extended ArcTan(Extended x);
+
 // Truncation toward zero to a 64-bit integer; outside the 64-bit range it is an invalid operation.
 std::int64_t Trunc64(Extended x);
 

@@ -17,6 +17,8 @@ struct KeptFile {
 // What each kept file is called in a refusal.
 inline constexpr char kCaseFileKept[] = "the case file";
 inline constexpr char kPriceListKept[] = "the price list";
+inline constexpr char kSizesKept[] = "the sizes table";
+inline constexpr char kSpeciesKept[] = "the species table";
 inline constexpr char kLogListKept[] = "the log list";
 inline constexpr char kOrderKept[] = "the order";
 

@@ -51,19 +51,29 @@ void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thicknes
 
 Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceList* prices) {
   Pattern pattern{point, plan.InputsRead() ? plan.Parameters().CantWidth : point.CantWidth,
-                  std::nullopt, std::nullopt};
+                  std::nullopt, std::nullopt, plan.BoardCount()};
   const LogYield yield = LogYieldOf(plan);
   if (!yield.Whole())
     return pattern;
   pattern.WithCantBoardFeet = yield.WithCantBoardFeet;
   if (prices)
-    pattern.Value = PlanValueOf(plan, yield, *prices).Total;
+    pattern.Value = PlanValueOf(plan, yield, *prices, point.SoldThickness).Total;
   return pattern;
+}
+
+// A cant sawn with no boards gives the same lumber at every thickness searched: the first of
+// them kept stands for the rest. (One dropped from the best is no better than what is kept, nor
+// then is its repeat.)
+bool RepeatsABareCant(const std::vector<Pattern>& kept, const Pattern& pattern) {
+  return pattern.Boards == 0 && std::any_of(kept.begin(), kept.end(), [&](const Pattern& k) {
+           return k.Boards == 0 && k.PlannedCantWidth == pattern.PlannedCantWidth;
+         });
 }
 
 }  // namespace
 
-std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices) {
+std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices,
+                                      const SizesTable* sizes) {
   if (!plan.InputsRead())
     return {};
   const SawModel& model = plan.Parameters();
@@ -72,8 +82,15 @@ std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* pric
   const char separator = plan.Request().inputs.DecimalSeparator;
   std::vector<PatternPoint> thicknesses;
   if (prices) {
-    for (const Extended t : prices->Thicknesses())
-      thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
+    for (const Extended t : prices->Thicknesses()) {
+      const SoldSize* product =
+          sizes && prices->ThicknessInQuarters(t) ? sizes->Find({t, true}) : nullptr;
+      if (product)
+        thicknesses.push_back({ThicknessText(product->sawn.inches, separator), "",
+                               product->sawn.inches, Extended(0), t});
+      else
+        thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
+    }
   } else {
     thicknesses.push_back(
         {plan.Request().inputs.Texts.boardThick, "", plan.Values().BoardThick, Extended(0)});
@@ -89,7 +106,7 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
 }
 
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SearchProgress& progress) {
+                              const SearchProgress& progress, const SizesTable* sizes) {
   BestPatterns best;
   best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
@@ -100,7 +117,7 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };
-  const std::vector<PatternPoint> grid = PatternGrid(plan, prices);
+  const std::vector<PatternPoint> grid = PatternGrid(plan, prices, sizes);
   best.Points = grid.size();
   InputValues values = plan.Values();
   for (const PatternPoint& point : grid) {
@@ -117,7 +134,7 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
       best.FailedPoint = point;
       best.FirstFailure = pointPlan.FirstFailure();
     }
-    if (!RankOf(pattern, best.ByValue))
+    if (!RankOf(pattern, best.ByValue) || RepeatsABareCant(best.Best, pattern))
       continue;
     // Only the best few are kept, after those at least as good: the grid's order breaks ties.
     const auto at = std::upper_bound(best.Best.begin(), best.Best.end(), pattern, better);

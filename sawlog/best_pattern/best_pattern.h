@@ -12,6 +12,7 @@
 
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_sizes.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -22,6 +23,9 @@ struct PatternPoint {
   std::string CantWidthText;   // the cant width box's text
   Extended BoardThick;
   Extended CantWidth;  // as the box converts it; the square cant's is at or above the diameter
+  // The thickness the boards are sold and valued at, where it is not the one sawn (a price in
+  // quarters that the sizes table saws thicker: 4/4 sawn 1-1/8); nullopt: sold as sawn.
+  std::optional<Extended> SoldThickness = std::nullopt;
 };
 
 // A pattern planned: its point, the cant width as planned (the square cant's side for a width
@@ -31,6 +35,7 @@ struct Pattern {
   Extended PlannedCantWidth;
   std::optional<Extended> WithCantBoardFeet;  // nullopt unless every face was planned
   std::optional<Extended> Value;              // nullopt without prices or a value missing
+  std::int64_t Boards = 0;                    // the boards of every face planned
 };
 
 // The most patterns a search ranks for its answer.
@@ -43,8 +48,10 @@ inline constexpr std::int64_t kMostCantWidths = 708;
 // plan's own thickness text without prices, the cant widths 0, 1/4, 1/2, ... up to the largest
 // square cant, then that square cant itself (a cant width text at or above the diameter). The
 // texts are written with the plan's decimal separator. Empty when the plan's inputs could not be
-// read or its diameter is not above 0.
-std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices);
+// read or its diameter is not above 0. With `sizes`, a thickness the price list writes in
+// quarters that the table names is sawn at the table's sawn thickness and sold at its own.
+std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices,
+                                      const SizesTable* sizes = nullptr);
 
 struct BestPatterns {
   int LengthFeet = 0;         // the log's, in whole feet
@@ -69,11 +76,14 @@ using SearchProgress = std::function<bool(std::size_t planned, std::size_t point
 
 // Plans every point of PatternGrid as the window would plan its texts (the other inputs, the
 // format, the images and the log's length as in `plan`) and ranks the points planned whole (and,
-// by value, with a value), keeping only the best. Throws InputRefused where LogYieldOf would for
-// the log's length or large end. A price list holds at most kMostPricedThicknesses thicknesses,
-// which bounds the search.
+// by value, with a value), keeping only the best. A cant with no boards around it is one
+// pattern whatever the thickness: it is ranked once, at its first thickness. With `sizes`, a
+// thickness the price list writes in quarters is sawn as PatternGrid says. Throws InputRefused
+// where LogYieldOf would for the log's length or large end. A price list holds at most
+// kMostPricedThicknesses thicknesses, which bounds the search.
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SearchProgress& progress = {});
+                              const SearchProgress& progress = {},
+                              const SizesTable* sizes = nullptr);
 
 // The ranking measure of a pattern: its value, or its board feet with the cant.
 std::optional<Extended> RankOf(const Pattern& pattern, bool byValue);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fendrik/quarter_text.h"
 #include "mainform/model/format_measure.h"
 
 namespace brevlin {
@@ -14,7 +15,13 @@ PatternRow RowOf(const std::string& label, const Pattern& p, char separator) {
   std::string cant = p.Point.CantWidthText;
   if (!(p.Point.CantWidth == p.PlannedCantWidth))
     cant += " (square " + DecimalText(p.PlannedCantWidth, separator) + ")";
-  return {label, p.Point.BoardThickText, cant,
+  std::string thick = p.Point.BoardThickText;
+  if (p.Point.SoldThickness)
+    thick +=
+        " (for " +
+        QuartersText(*p.Point.SoldThickness).value_or(PriceNumberText(*p.Point.SoldThickness)) +
+        ")";
+  return {label, thick, cant,
           p.WithCantBoardFeet ? DecimalText(*p.WithCantBoardFeet, separator) : kNone,
           p.Value ? MoneyText(*p.Value, separator) : kNone};
 }

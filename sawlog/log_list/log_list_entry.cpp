@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 
 namespace brevlin {
@@ -43,6 +45,16 @@ std::optional<std::string> UnitsProblem(std::string_view text) {
   return "The units cell must be in or mm, not " + QuotedForMessage(text);
 }
 
+// The box text a cell stands for: a board thickness in quarters ("5/4") as its inches, which the
+// box reads; every other cell as it is. The cell itself stays as typed.
+std::string BoxTextOf(const LogListColumnName& column, std::string_view text,
+                      char decimalSeparator) {
+  if (column.box == &SawInputs::boardThick)
+    if (const std::optional<Extended> quarters = QuartersInches(text))
+      return ShortestNumberText(*quarters, decimalSeparator);
+  return std::string(text);
+}
+
 }  // namespace
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
@@ -60,8 +72,8 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
     std::optional<std::string> problem;
     if (!text.empty()) {
-      row.inputs.*column.box = std::string(text);
-      problem = CellProblem(column, text, decimalSeparator);
+      row.inputs.*column.box = BoxTextOf(column, text, decimalSeparator);
+      problem = CellProblem(column, row.inputs.*column.box, decimalSeparator);
     } else if (column.box == &SawInputs::diameter) {
       problem = "The diameter is missing";
     }

@@ -58,7 +58,8 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 // diameter and the length must be there, every other empty cell takes the current inputs'
 // text, and the length is read by ParseYieldLength with the decimal separator. Every input cell
 // that is not empty must be a number as ParseFloat reads it with the decimal separator (where a
-// box would silently take its default), and the diameter a number above 0. Otherwise a
+// box would silently take its default), and the diameter a number above 0; the board thickness
+// may be quarters ("5/4"), which the row's box text holds as inches ("1.25"). Otherwise a
 // LogRowError with every problem of the row, joined by "; ", the cells as given and the cells at
 // fault:
 //   {"Oak", "12", diameter "20"}    -> LogRow{line, "Oak", diameter "20", the rest current, 12}

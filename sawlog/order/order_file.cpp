@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
 #include "sawlog/log_list/input_file.h"
@@ -113,7 +114,9 @@ class RowReader {
       problems_.push_back(std::string("the ") + what + " is missing");
       return std::nullopt;
     }
-    const std::optional<Extended> value = CellNumber(cell, separator_);
+    // A thickness may be written in quarters, as lumber is sold ("5/4").
+    const std::optional<Extended> value =
+        column == kThickness ? ParseThickness(cell, separator_) : CellNumber(cell, separator_);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +

@@ -10,7 +10,7 @@
 namespace brevlin {
 
 // The columns, named in the header row in any order and letter case:
-//   thickness       inches, above 0
+//   thickness       inches, above 0, or quarters ("5/4": 1.25 inches)
 //   least_width     inches, 0 or more: the narrowest board that fills the line
 //   length          whole feet, 1 to 40
 //   pieces          a whole number from 1            } one of the two on each row; the header

@@ -6,11 +6,13 @@ namespace brevlin {
 
 namespace {
 
-std::optional<Extended> FaceBoards(const FaceYield& face, const PriceList& prices) {
+// Each board as trimmed and edged, at its sawn thickness or, sawn for a product, the sold one.
+std::optional<Extended> FaceBoards(const FaceYield& face, std::optional<Extended> soldThickness,
+                                   const PriceList& prices) {
   Extended sum(0);
   for (const LogBoard& board : face.Sold) {
     const std::optional<Extended> value =
-        prices.BoardValue(board.thickness, board.width, *board.lengthFeet);
+        prices.BoardValue(soldThickness.value_or(board.thickness), board.width, *board.lengthFeet);
     if (!value)
       return std::nullopt;
     sum = sum + *value;
@@ -18,8 +20,9 @@ std::optional<Extended> FaceBoards(const FaceYield& face, const PriceList& price
   return sum;
 }
 
-void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
-  const Extended thickness = plan.Parameters().BoardThick;
+void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices,
+           std::optional<Extended> soldThickness) {
+  const Extended thickness = soldThickness.value_or(plan.Parameters().BoardThick);
   const bool priced = prices.BoardPricePerBoardFoot(thickness, Extended(0)).has_value();
   if (!priced)
     value.Missing = "No price for " + PriceNumberText(thickness) + "-inch boards";
@@ -28,7 +31,7 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
   for (const FaceYield& face : yield.Faces) {
     FaceValue f{face.Face, std::nullopt};
     if (!face.Failed() && priced)
-      f.Boards = FaceBoards(face, prices);
+      f.Boards = FaceBoards(face, soldThickness, prices);
     if (face.Failed() && value.Missing.empty())
       value.Missing = face.Failure->Text();
     whole = whole && f.Boards.has_value();
@@ -50,7 +53,8 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
 
 }  // namespace
 
-PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
+PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
+                      std::optional<Extended> soldThickness) {
   PlanValue value;
   value.Rule = prices.Log().Rule;
   if (yield.Failure) {
@@ -58,7 +62,7 @@ PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceLis
     return value;
   }
   try {
-    Value(value, plan, yield, prices);
+    Value(value, plan, yield, prices, soldThickness);
   } catch (const Error& e) {
     PlanValue failed;
     failed.Rule = value.Rule;

@@ -38,6 +38,9 @@ struct PlanValue {
 // then neither have the log's boards, the total nor the margin; nor have they when the list does
 // not price the board thickness. An error of the arithmetic leaves every value missing, its
 // text in Missing. Never throws the program's errors.
-PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices);
+// With `soldThickness` (boards sawn for a product sold at that thickness, such as 4/4 sawn
+// 1-1/8), every board is priced and counted at the sold thickness in place of the sawn one.
+PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
+                      std::optional<Extended> soldThickness = std::nullopt);
 
 }  // namespace brevlin

@@ -1,6 +1,8 @@
 #include "sawlog/prices/price_file_place.h"
 
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_sizes.h"
+#include "sawlog/sizes/species.h"
 
 namespace brevlin {
 
@@ -40,6 +42,12 @@ std::vector<KeptFile> KeptFilesOf(const CaseFilePlace& cases, FileSystem& files)
   if (!cases.Write.empty() || !cases.Read.empty()) {
     const PriceFilePlace prices = PriceFileBeside(cases, files);
     keep(kPriceListKept, prices.Read, prices.Write);
+    const auto beside = [](const std::string& price, std::string (*file)(const std::string&)) {
+      return price.empty() ? std::string() : file(price);
+    };
+    keep(kSizesKept, beside(prices.Read, SizesFileBeside), beside(prices.Write, SizesFileBeside));
+    keep(kSpeciesKept, beside(prices.Read, SpeciesFileBeside),
+         beside(prices.Write, SpeciesFileBeside));
   }
   return kept;
 }

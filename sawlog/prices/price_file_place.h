@@ -24,8 +24,9 @@ struct PriceFilePlace {
 PriceFilePlace PriceFileBeside(const CaseFilePlace& cases, FileSystem& files = PosixFiles());
 
 // The files the program keeps in that place, which no output may replace: the case file read and
-// the one saves write, and the price list read and the one saves write (kCaseFileKept,
-// kPriceListKept); places left empty are left out.
+// the one saves write, the price list read and the one saves write, and the sizes and species
+// tables beside each of those price lists (kCaseFileKept, kPriceListKept, kSizesKept,
+// kSpeciesKept); places left empty are left out.
 std::vector<KeptFile> KeptFilesOf(const CaseFilePlace& cases, FileSystem& files = PosixFiles());
 
 }  // namespace brevlin

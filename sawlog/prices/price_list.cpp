@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "fendrik/quarter_text.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/number_text.h"
@@ -50,6 +51,12 @@ std::string PriceNumberText(Extended value) {
   if (text.empty())
     throw PriceListError("A price list number cannot be written");
   return text;
+}
+
+std::string PriceThicknessText(const BoardPrice& board) {
+  const std::optional<std::string> quarters =
+      board.InQuarters ? QuartersText(board.Thickness) : std::nullopt;
+  return quarters.value_or(PriceNumberText(board.Thickness));
 }
 
 std::string TooManyThicknesses(Extended thickness) {
@@ -126,6 +133,13 @@ PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, 
   }
 }
 
+bool PriceList::ThicknessInQuarters(Extended thickness) const {
+  for (const BoardPrice& b : boards_)
+    if (b.Thickness == thickness && b.MinWidth == Extended(0))
+      return b.InQuarters;
+  return false;
+}
+
 std::vector<Extended> PriceList::Thicknesses() const {
   std::vector<Extended> thicknesses;
   for (const BoardPrice& b : boards_)
@@ -169,7 +183,7 @@ PriceList PriceList::Parse(std::string_view text) {
 std::string PriceList::Text() const {
   std::string text = std::string(kPriceHeader) + "\n";
   for (const BoardPrice& b : boards_) {
-    text += "board," + PriceNumberText(b.Thickness) + ",";
+    text += "board," + PriceThicknessText(b) + ",";
     if (b.MinWidth != Extended(0))
       text += PriceNumberText(b.MinWidth);
     text += "," + PriceNumberText(b.PerBoardFoot) + ",\n";

@@ -53,6 +53,7 @@ struct BoardPrice {
   Extended Thickness;
   Extended MinWidth;
   Extended PerBoardFoot;
+  bool InQuarters = false;  // the thickness is written as quarters ("5/4"), as it was read
 };
 
 // Logs are bought at PerThousand for a thousand board feet of their scale by Rule.
@@ -74,6 +75,7 @@ class PriceList {
   // min_width and rule may be left out), then one row per price:
   //   board,1,,0.95         1-inch boards at 0.95 a board foot
   //   board,1,8,1.20        1-inch boards 8 inches and wider at 1.20
+  //   board,5/4,,1.10       1-1/4-inch boards (quarters, written back as quarters) at 1.10
   //   cant,,,0.60           the cant at 0.60 a board foot
   //   log,,,350,doyle       logs at 350 a thousand board feet, Doyle scale
   // Numbers are written with a decimal point. Blank lines are skipped. Throws PriceListError
@@ -89,6 +91,8 @@ class PriceList {
   const std::vector<BoardPrice>& Boards() const { return boards_; }
   // Every thickness priced, thinnest first, each once.
   std::vector<Extended> Thicknesses() const;
+  // Whether the thickness's price for boards of every width is written in quarters ("4/4").
+  bool ThicknessInQuarters(Extended thickness) const;
   Extended CantPerBoardFoot() const { return cantPerBoardFoot_; }
   const LogPrice& Log() const { return log_; }
 
@@ -134,6 +138,9 @@ std::string MostText(long double most);
 // A number as a price file holds it: the shortest text that reads back as the same value
 // ("0.95", "1.25", "350").
 std::string PriceNumberText(Extended value);
+// A board price's thickness as a price file holds it: in quarters when it was read so ("5/4"),
+// else as PriceNumberText.
+std::string PriceThicknessText(const BoardPrice& board);
 
 // A sum of money with two decimals and the given separator: "1234.50".
 std::string MoneyText(Extended money, char decimalSeparator);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "fendrik/quarter_text.h"
 #include "utils/parse_float.h"
 
 // Each line is parsed on its own by libcsv (Debian libcsv-dev) in strict mode, so that a stray
@@ -156,6 +157,21 @@ class RowReader {
     return *value;
   }
 
+  // A board's thickness: a number or quarters ("5/4"), above 0.
+  Extended Thickness() const {
+    const std::string text = Cell(kThickness);
+    if (const std::optional<Extended> quarters = QuartersInches(text))
+      return *quarters;
+    if (!text.empty() && !ParseFloat(text, '.'))
+      Fail(line_.number, "the thickness \"" + text +
+                             "\" is not a number (write it with a decimal point, as 1.25, or in "
+                             "quarters, as 5/4)");
+    const Extended value = Number(kThickness, "thickness", kMostPriceInches);
+    if (!(value > Extended(0)))
+      Fail(line_.number, "the thickness must be above 0");
+    return value;
+  }
+
   void Empty(Column column, const char* item) const {
     if (!Cell(column).empty())
       Fail(line_.number, std::string("a ") + item + " row takes no " + kColumnNames[column]);
@@ -174,9 +190,8 @@ PriceRow RowOf(const RowReader& in) {
   const std::string item = Lowered(in.Cell(kItem));
   if (item == "board") {
     row.Kind = PriceRow::Item::Board;
-    row.Thickness = in.Number(kThickness, "thickness", kMostPriceInches);
-    if (!(row.Thickness > Extended(0)))
-      Fail(row.Line, "the thickness must be above 0");
+    row.Thickness = in.Thickness();
+    row.ThicknessInQuarters = QuartersInches(in.Cell(kThickness)).has_value();
     row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0)
                                               : in.Number(kMinWidth, "min_width", kMostPriceInches);
     in.Empty(kRule, "board");
@@ -235,7 +250,7 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
         if (thicknessLine.emplace(row.Thickness.value(), row.Line).second &&
             thicknessLine.size() > kMostPricedThicknesses)
           Fail(row.Line, TooManyThicknesses(row.Thickness));
-        boards.push_back({row.Thickness, row.MinWidth, row.Price});
+        boards.push_back({row.Thickness, row.MinWidth, row.Price, row.ThicknessInQuarters});
         break;
       }
       case PriceRow::Item::Cant:

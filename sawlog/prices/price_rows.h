@@ -18,8 +18,9 @@ inline constexpr char kPriceHeader[] = "item,thickness,min_width,price,rule";
 struct PriceRow {
   std::int64_t Line = 0;
   enum class Item { Board, Cant, Log } Kind = Item::Board;
-  Extended Thickness;  // boards
-  Extended MinWidth;   // boards; 0 when left empty
+  Extended Thickness;                // boards
+  bool ThicknessInQuarters = false;  // boards: the thickness was written as "n/4"
+  Extended MinWidth;                 // boards; 0 when left empty
   Extended Price;
   LogRule Rule = LogRule::Doyle;  // the log row
 };

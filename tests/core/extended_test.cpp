@@ -50,6 +50,14 @@ TEST(Extended, QuietConditionsPass) {
   EXPECT_EQ((Extended(1) / Extended(3)).value(), 1.0L / 3.0L);  // rounded once, to extended
 }
 
+TEST(Extended, ArcTanIsFiniteForEveryValue) {
+  const long double most = std::numeric_limits<long double>::max();
+  EXPECT_EQ(ArcTan(Extended(0)).value(), 0.0L);
+  EXPECT_NEAR((ArcTan(Extended(1)) * Extended(4)).value(), 3.14159265358979323846L, 1e-18L);
+  EXPECT_NEAR(ArcTan(Extended(most)).value(), 1.57079632679489661923L, 1e-18L);
+  EXPECT_NEAR(ArcTan(Extended(-most)).value(), -1.57079632679489661923L, 1e-18L);
+}
+
 TEST(Extended, TruncationIsTowardZeroAndKeepsLow32Bits) {
   EXPECT_EQ(Trunc64(Extended(-2.9L)), -2);
   EXPECT_EQ(Trunc64(Extended(2.9L)), 2);

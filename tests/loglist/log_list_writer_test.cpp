@@ -123,6 +123,21 @@ TEST(LogListCsvText, ReadsBackAsTheSameCells) {
   }
 }
 
+// The board thickness cell may be quarters: planned as its inches, written back as typed.
+TEST(ReadLogCells, ABoardThicknessInQuartersIsPlannedAsInchesAndKeptAsTyped) {
+  const SawInputs current;
+  const auto row =
+      std::get<LogRow>(ReadLogCells(2, Cells("Oak", "20", "12", "", "5/4"), current, ','));
+  EXPECT_EQ(row.inputs.boardThick, "1,25");
+  EXPECT_EQ(LogListCsvText({Cells("Oak", "20", "12", "", "5/4")}).find("5/4") != std::string::npos,
+            true);
+  const auto cant =
+      std::get<LogRowError>(ReadLogCells(3, Cells("Oak", "20", "12", "4/4", "0/4"), current, '.'));
+  EXPECT_EQ(cant.text,
+            "The board_thick cell is not a number: \"0/4\"; The cant_width cell is not a number: "
+            "\"4/4\"");
+}
+
 // A row in error keeps its cells, so that the window can show them to be mended.
 TEST(ReadLogCells, ARowErrorKeepsItsCellsAndALogTakesTheCurrentInputs) {
   SawInputs current;

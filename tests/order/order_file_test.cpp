@@ -68,6 +68,16 @@ TEST(OrderFile, ReadsNumbersWithTheGivenSeparator) {
       << "the point is no separator here";
 }
 
+TEST(OrderFile, ReadsThicknessesInQuartersAndNoOtherCell) {
+  const Order order = Read("thickness,least_width,length,pieces\n5/4,6,8,10\n8/4,4,10,2\n", '.');
+  ASSERT_EQ(order.lines.size(), 2u);
+  EXPECT_EQ(order.lines[0].thickness, Extended(1.25L));
+  EXPECT_EQ(order.lines[1].thickness, Extended(2));
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces\n0/4,8/4,8,10\n", '.'),
+            "Line 2: the thickness must be a number above 0 and at most 1000, not \"0/4\"; the "
+            "least_width must be a number from 0 to 1000, not \"8/4\"");
+}
+
 TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
   const std::string error = ErrorOf(
       "thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot\n"

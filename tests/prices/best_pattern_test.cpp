@@ -146,6 +146,64 @@ TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
   }
 }
 
+// A price in quarters is for lumber sold by the nominal: the search saws it at the sizes table's
+// thickness and values it at the sold one; a price in inches is sawn as written.
+TEST(BestPattern, QuartersPricedAreSawnByTheSizesTableAndSoldAtTheirOwn) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\nboard,2,,0.80,\n"
+      "cant,,,0,\nlog,,,250,scribner\n");
+  const SizesTable sizes = SizesTable::Defaults();
+  const LogPlan plan = PlanOf(LogTexts("1", "6", '.'), '.', 12);
+  const std::vector<PatternPoint> grid = PatternGrid(plan, &prices, &sizes);
+  ASSERT_FALSE(grid.empty());
+  EXPECT_EQ(grid.front().BoardThickText, "1.125");
+  EXPECT_EQ(grid.front().BoardThick.value(), 1.125L);
+  EXPECT_EQ(grid.front().SoldThickness->value(), 1.0L);
+  EXPECT_EQ(grid.back().BoardThick.value(), 2.0L);  // "2" is in inches
+  EXPECT_FALSE(grid.back().SoldThickness.has_value());
+  EXPECT_EQ(PatternGrid(plan, &prices).front().BoardThick.value(), 1.0L);
+
+  const BestPatterns best = FindBestPatterns(plan, &prices, {}, &sizes);
+  int checked = 0;
+  for (const Pattern& p : best.Best) {
+    if (p.Point.BoardThick.value() != 1.125L)
+      continue;
+    ++checked;
+    // Sawn 1-1/8 and sold as 1 inch: the value is an inch of board feet for each board.
+    const LogPlan sawn = PlanOf(LogTexts("1.125", p.Point.CantWidthText, '.'), '.', 12);
+    const LogYield yield = LogYieldOf(sawn);
+    long double value = 0;
+    for (const FaceYield& face : yield.Faces)
+      for (const PlannedBoard& board : face.Boards)
+        value += 1.0L * board.Width.value() * 12 / 12 * 1.00L;
+    EXPECT_NEAR(p.Value->value(), value, 1e-12L);
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// A 5-inch log's square cant leaves no board of either thickness: one pattern, ranked once.
+TEST(BestPattern, ACantWithNoBoardsIsListedOnce) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,0.5,\nboard,2,,0.5,\ncant,,,1,\n"
+      "log,,,300,doyle\n");
+  SawInputs texts;
+  texts.diameter = "5";
+  texts.minBoardWidth = "4";
+  const BestPatterns best = FindBestPatterns(PlanOf(texts, '.', 16), &prices);
+  int bare = 0;
+  for (std::size_t i = 0; i < best.Best.size(); ++i) {
+    if (best.Best[i].Boards != 0)
+      continue;
+    ++bare;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(best.Best[j].Boards == 0 &&
+                   best.Best[j].PlannedCantWidth == best.Best[i].PlannedCantWidth)
+          << i << " repeats " << j;
+  }
+  EXPECT_GT(bare, 0);
+  EXPECT_EQ(best.Best.front().Point.BoardThick.value(), 1.0L);  // the first thickness stays
+}
+
 TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
   const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.', 10);
   const BestPatterns best = FindBestPatterns(plan, nullptr);

@@ -87,6 +87,22 @@ TEST_F(BrevlinPlanPrices, TheBestPatternIsWhatPlanningItGives) {
   ASSERT_EQ(bare["best"].size(), 5u);
   EXPECT_TRUE(bare["best"][0]["value"].is_null());
   EXPECT_EQ(bare["best"][0]["board_thick"], 1.0);
+  // Ranked at 16 feet, and the figures are those of 16 feet, said to be assumed.
+  EXPECT_EQ(bare["length_feet"], 16);
+  EXPECT_EQ(bare["length_assumed"], true);
+  EXPECT_FALSE(doc.contains("length_assumed"));
+  EXPECT_EQ(bare["tally"]["with_cant_board_feet"],
+            Document("--diameter 22 --json --length 16")["tally"]["with_cant_board_feet"]);
+  // The current pattern and the gain, as the text gives them.
+  EXPECT_EQ(bare["best_current"]["board_thick"], 1.0);
+  EXPECT_EQ(bare["best_current"]["with_cant_board_feet"], bare["tally"]["with_cant_board_feet"]);
+  EXPECT_NEAR(bare["best_gain"].get<double>(),
+              bare["best"][0]["with_cant_board_feet"].get<double>() -
+                  bare["best_current"]["with_cant_board_feet"].get<double>(),
+              1e-9);
+  EXPECT_NEAR(doc["best_gain"].get<double>(),
+              best[0]["value"].get<double>() - doc["best_current"]["value"].get<double>(), 1e-9);
+  EXPECT_EQ(doc["best_current"]["value"], doc["value"]["total"]);
 }
 
 TEST_F(BrevlinPlanPrices, TheBestPrintsTheTopFiveAndTheCurrentPattern) {

@@ -100,6 +100,19 @@ TEST(PriceList, TextReadsBackAsTheSameList) {
     EXPECT_EQ(LogRuleOfKey(LogRuleKey(rule)), rule);
 }
 
+TEST(PriceList, QuarterThicknessesPriceAsInchesAndWriteBackAsRead) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\n"
+      "board,5/4,,1.10,\nboard,1,,0.95,\nboard,8/4,6,2.5,\nboard,2,,2,\n"
+      "cant,,,0.5,\nlog,,,300,doyle\n");
+  EXPECT_EQ(prices.BoardPricePerBoardFoot(Extended(1.25L), Extended(6))->value(), 1.10L);
+  EXPECT_EQ(prices.BoardPricePerBoardFoot(Extended(2), Extended(8))->value(), 2.5L);
+  EXPECT_EQ(prices.Text(),
+            "item,thickness,min_width,price,rule\n"
+            "board,1,,0.95,\nboard,5/4,,1.1,\nboard,2,,2,\nboard,8/4,6,2.5,\n"
+            "cant,,,0.5,\nlog,,,300,doyle\n");
+}
+
 TEST(PriceList, BadRowsNameTheirLine) {
   struct Case {
     const char* text;
@@ -111,6 +124,12 @@ TEST(PriceList, BadRowsNameTheirLine) {
       {"board,1,,abc,\n", "Line 2: the price \"abc\" is not a number"},
       {"board,1,,-1,\n", "Line 2: the price must be 0 or more, not -1"},
       {"board,0,,1,\n", "Line 2: the thickness must be above 0"},
+      {"board,0/4,,1,\n",
+       "Line 2: the thickness \"0/4\" is not a number (write it with a "
+       "decimal point, as 1.25, or in quarters, as 5/4)"},
+      {"board,4/3,,1,\n", "Line 2: the thickness \"4/3\" is not a number"},
+      {"board,1,,1,\nboard,4/4,,2,\n",
+       "Line 3: 1-inch boards of this width class are priced at line 2 already"},
       {"board,,,1,\n", "Line 2: the row has no thickness"},
       {"board,1,,,\n", "Line 2: the row has no price"},
       {"board,1,wide,1,\n", "Line 2: the min_width \"wide\" is not a number"},

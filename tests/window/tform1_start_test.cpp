@@ -401,8 +401,8 @@ class TForm1StartTest : public QObject {
     }
     QCOMPARE(menus,
              (QStringList{
-                 "File: Load a saved case, Save this case, Open log list..., Prices..., Print cut "
-                 "sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
+                 "File: Load a saved case, Save this case, Open log list..., Prices..., Sizes..., "
+                 "Print cut sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
                  "View: Log yield... Ctrl+Y, Log list... Ctrl+L",
                  "Help: User guide F1, About Brevlin"}));
   }

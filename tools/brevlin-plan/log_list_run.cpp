@@ -101,7 +101,8 @@ struct PlannedLog {
 };
 
 PlannedLog PlanWithExtras(const LogListEntry& entry, const LogPlanSettings& settings,
-                          const std::optional<PriceList>& prices, bool best) {
+                          const std::optional<PriceList>& prices, bool best,
+                          const SizesTable* sizes) {
   PlannedLog planned{PlanLog(entry, settings), {}};
   const LogResult& log = planned.log;
   if (!log.Plan || !log.Yield)
@@ -109,7 +110,7 @@ PlannedLog PlanWithExtras(const LogListEntry& entry, const LogPlanSettings& sett
   if (prices)
     planned.extras.value = PlanValueOf(*log.Plan, *log.Yield, *prices);
   if (best)
-    planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr);
+    planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr, {}, sizes);
   return planned;
 }
 
@@ -129,7 +130,7 @@ std::vector<LogListEntry> NextEntries(LogListReader& reader, bool many) {
 
 // The rows of the summary CSV or the JSON document, one log at a time.
 int WriteRows(const PlanOptions& options, const CaseInputs& current,
-              const std::optional<PriceList>& prices, char separator) {
+              const std::optional<PriceList>& prices, char separator, const SizesTable* sizes) {
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
   PrintWarnings(reader);
@@ -149,7 +150,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
   ValueTotals values;
   const LogPlanSettings settings = PlanSettings(options, current, separator);
   const auto plan = [&](const LogListEntry& entry) {
-    return PlanWithExtras(entry, settings, prices, options.best);
+    return PlanWithExtras(entry, settings, prices, options.best, sizes);
   };
   try {
     for (std::vector<LogListEntry> entries = NextEntries(reader, options.best); !entries.empty();
@@ -235,11 +236,12 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
 }  // namespace
 
 int RunLogList(const PlanOptions& options, const CaseInputs& current,
-               const std::optional<PriceList>& prices, char decimalSeparator) {
+               const std::optional<PriceList>& prices, char decimalSeparator,
+               const SizesTable* sizes) {
   try {
     if (!options.pdf.empty())
       return WritePdf(options, current, prices, decimalSeparator);
-    return WriteRows(options, current, prices, decimalSeparator);
+    return WriteRows(options, current, prices, decimalSeparator, sizes);
   } catch (const LogListError& e) {
     std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;

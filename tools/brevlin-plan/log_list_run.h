@@ -17,7 +17,9 @@ namespace brevlin::plan {
 // order. The result is the exit status: 0 when every log was planned, 1 when any failed or the
 // list could not be read to its end (then the summary has no TOTAL row), 2 for --pdf with a list
 // that cannot be read twice. Throws WriteError when an output cannot be written to the end.
+// `sizes` saws the thicknesses the price list writes in quarters in the search (FindBestPatterns).
 int RunLogList(const PlanOptions& options, const CaseInputs& current,
-               const std::optional<PriceList>& prices, char decimalSeparator);
+               const std::optional<PriceList>& prices, char decimalSeparator,
+               const SizesTable* sizes = nullptr);
 
 }  // namespace brevlin::plan

@@ -29,10 +29,12 @@
 #include "tools/brevlin-plan/price_option.h"
 #include "tools/brevlin-plan/save_case.h"
 #include "tools/brevlin-plan/sheet_output.h"
+#include "tools/brevlin-plan/sold_option.h"
 #include "tools/brevlin-plan/standard_output.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/file_size_signal.h"
 #include "utils/locale_separator.h"
+#include "utils/number_text.h"
 #include "utils/program_folder.h"
 
 namespace {
@@ -59,8 +61,12 @@ std::vector<brevlin::KeptFile> RunInputs(const brevlin::plan::PlanOptions& optio
     inputs.push_back({brevlin::kLogListKept, options.logs});
   if (!options.order.empty())
     inputs.push_back({brevlin::kOrderKept, options.order});
-  if (options.prices)
+  if (options.prices) {
     inputs.push_back({brevlin::kPriceListKept, *options.prices});
+    // The sizes and species the run reads are those beside the price list it reads.
+    inputs.push_back({brevlin::kSizesKept, brevlin::SizesFileBeside(*options.prices)});
+    inputs.push_back({brevlin::kSpeciesKept, brevlin::SpeciesFileBeside(*options.prices)});
+  }
   try {
     for (brevlin::KeptFile& kept : brevlin::KeptFilesOf(CasePlace(options)))
       inputs.push_back(std::move(kept));
@@ -122,9 +128,10 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
   }
 }
 
-// --yield: a blank line, then the yield table, and with prices a blank line and the value.
+// --yield: a blank line, then the yield table, with prices a blank line and the value, and with
+// a product or a species a blank line and the boards as sold and dried.
 void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
-                char separator) {
+                const brevlin::plan::SoldChoice& sold, char separator) {
   if (plan.Format().LengthUnits == brevlin::Units::Millimetres) {
     std::cout << '\n';
     for (const std::string& line :
@@ -136,11 +143,17 @@ void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::Price
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
     std::cout << line << '\n';
-  if (!prices)
+  if (prices) {
+    std::cout << '\n';
+    for (const std::string& line : brevlin::ValueTableLines(
+             brevlin::PlanValueOf(plan, log, *prices, sold.SoldThickness()), separator))
+      std::cout << line << '\n';
+  }
+  if (!sold.Chosen())
     return;
   std::cout << '\n';
   for (const std::string& line :
-       brevlin::ValueTableLines(brevlin::PlanValueOf(plan, log, *prices), separator))
+       brevlin::plan::SoldLines(brevlin::SoldBoardsOf(plan, sold.product, sold.drying), separator))
     std::cout << line << '\n';
 }
 
@@ -154,12 +167,15 @@ void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
 
 // --best: the best patterns; status 1, with the inputs' error, when the inputs cannot be read,
 // and with the plan's failure and its cause when no pattern could be planned whole.
-int PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
-              char separator) {
+int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
+              const std::optional<brevlin::PriceList>& prices, char separator) {
   brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
-  const brevlin::BestPatterns best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
+  const std::optional<brevlin::SizesTable> sizes =
+      brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
+  const brevlin::BestPatterns best =
+      brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, {}, sizes ? &*sizes : nullptr);
   for (const std::string& line : brevlin::BestPatternLines(best, separator))
     std::cout << line << '\n';
   if (!best.Best.empty())
@@ -178,7 +194,8 @@ int PlanFailureStatus(const brevlin::plan::PlanOptions& options, const brevlin::
 // --json: the document on standard output; status 1, with the first error and its likely cause
 // on standard error, when the inputs or a face shown could not be planned.
 int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
-                      const std::optional<brevlin::PriceList>& prices) {
+                      const std::optional<brevlin::PriceList>& prices,
+                      const brevlin::plan::SoldChoice& sold) {
   if (options.units == brevlin::Units::Millimetres) {
     std::optional<brevlin::MetricYield> yield;
     if (!options.length.empty())
@@ -190,12 +207,20 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
   }
   std::optional<brevlin::LogYield> yield;
   brevlin::plan::PlanExtras extras;
-  if (!options.length.empty())
+  // --best without --length plans the 16 feet it ranks at, and the document says so.
+  if (!options.length.empty() || options.best)
     yield = brevlin::LogYieldOf(plan);
+  extras.lengthAssumed = options.best && options.length.empty();
   if (yield && prices)
-    extras.value = brevlin::PlanValueOf(plan, *yield, *prices);
-  if (options.best)
-    extras.best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
+    extras.value = brevlin::PlanValueOf(plan, *yield, *prices, sold.SoldThickness());
+  if (sold.Chosen())
+    extras.sold = brevlin::SoldBoardsOf(plan, sold.product, sold.drying);
+  if (options.best) {
+    const std::optional<brevlin::SizesTable> sizes =
+        brevlin::plan::SizesForPrices(options, CasePlace(options), prices);
+    extras.best =
+        brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr, {}, sizes ? &*sizes : nullptr);
+  }
   std::cout << brevlin::plan::JsonText(
                    brevlin::plan::PlanDocument(plan, options.face, yield, extras), 2)
             << '\n';
@@ -250,7 +275,15 @@ int Run(int argc, char** argv) {
     // Planned as the window plans them, with a word of what the text was taken for.
     for (const std::string& warning : brevlin::plan::InputOptionWarnings(options, separator))
       std::cerr << brevlin::plan::TerminalLines(warning) << '\n';
+    if (options.sawForDry) {
+      std::cout << brevlin::plan::SawForDryLine(options, CasePlace(options)) << '\n';
+      return 0;
+    }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    // The product sawn for plans the table's sawn thickness.
+    const brevlin::plan::SoldChoice sold = brevlin::plan::ChosenSold(options, CasePlace(options));
+    if (sold.product)
+      inputs.Texts.boardThick = brevlin::ShortestNumberText(sold.product->sawn.inches, separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
     if (options.units == brevlin::Units::Inches &&
@@ -259,8 +292,13 @@ int Run(int argc, char** argv) {
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
       return brevlin::plan::RunOrder(options, inputs, prices, separator);
-    if (!options.logs.empty())
-      return brevlin::plan::RunLogList(options, inputs, prices, separator);
+    if (!options.logs.empty()) {
+      const std::optional<brevlin::SizesTable> sizes =
+          options.best ? brevlin::plan::SizesForPrices(options, CasePlace(options), prices)
+                       : std::nullopt;
+      return brevlin::plan::RunLogList(options, inputs, prices, separator,
+                                       sizes ? &*sizes : nullptr);
+    }
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
@@ -269,14 +307,14 @@ int Run(int argc, char** argv) {
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
-        return PrintPlanDocument(options, plan, prices);
-      return PrintBest(plan, prices, separator);
+        return PrintPlanDocument(options, plan, prices, sold);
+      return PrintBest(options, plan, prices, separator);
     }
     const brevlin::LogPlan plan =
         PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
     PrintFaces(options, plan);
     if (options.yield)
-      PrintYield(plan, prices, separator);
+      PrintYield(plan, prices, sold, separator);
   } catch (const brevlin::Error& e) {
     std::cout.flush();
     std::cerr << brevlin::plan::TerminalLines(e.what()) << '\n';

@@ -120,13 +120,20 @@ Json ValueDocument(const PlanValue& v) {
           {"faces", faces}};
 }
 
+Json PatternDocument(const Pattern& p) {
+  Json doc{{"board_thick", Number(p.Point.BoardThick)},
+           {"cant_width", Number(p.PlannedCantWidth)},
+           {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
+           {"value", Optional(p.Value)}};
+  if (p.Point.SoldThickness)
+    doc["sold_thickness"] = Number(*p.Point.SoldThickness);
+  return doc;
+}
+
 Json BestDocument(const BestPatterns& best) {
   Json list = Json::array();
   for (const Pattern& p : best.Best)
-    list.push_back({{"board_thick", Number(p.Point.BoardThick)},
-                    {"cant_width", Number(p.PlannedCantWidth)},
-                    {"with_cant_board_feet", Optional(p.WithCantBoardFeet)},
-                    {"value", Optional(p.Value)}});
+    list.push_back(PatternDocument(p));
   return list;
 }
 
@@ -165,6 +172,36 @@ const char* FormatName(const MeasureFormat& format) {
   return format.ItemIndex == 0 ? "decimal" : "fractional";
 }
 
+// The boards as sold and dried; board feet only for a whole plan, as the tally's.
+Json SoldDocument(const SoldBoards& sold, bool whole) {
+  Json boards = Json::array();
+  for (const SoldBoard& b : sold.boards) {
+    Json board{{"face", b.face},
+               {"board", b.board.planned.Number},
+               {"thickness", Number(b.board.thickness)},
+               {"width", Number(b.board.width)},
+               {"sold_board_feet", Optional(b.soldBoardFeet)}};
+    if (sold.drying) {
+      board["dry_thickness"] = Number(b.dry->thickness);
+      board["dry_width"] = Number(b.dry->width);
+    }
+    boards.push_back(board);
+  }
+  Json doc = Json::object();
+  if (sold.product)
+    doc["product"] = {{"sold", sold.product->sold.Text()},
+                      {"sold_thickness", Number(sold.product->sold.inches)},
+                      {"sawn_thickness", Number(sold.product->sawn.inches)}};
+  if (sold.drying)
+    doc["drying"] = {{"species", sold.drying->Of().key},
+                     {"species_name", sold.drying->Of().name},
+                     {"moisture_percent", Number(sold.drying->MoisturePercent())}};
+  doc["sawn_board_feet"] = whole ? Optional(sold.sawnBoardFeet) : Json(nullptr);
+  doc["sold_board_feet"] = whole ? Optional(sold.soldBoardFeet) : Json(nullptr);
+  doc["boards"] = boards;
+  return doc;
+}
+
 }  // namespace
 
 Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
@@ -172,6 +209,8 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   const MeasureFormat format = plan.Format();
   Json doc{{"format", FormatName(format)},
            {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
+  if (extras.lengthAssumed)
+    doc["length_assumed"] = true;
   const bool read = plan.InputsRead();
   const std::optional<Extended> raise = RaiseOf(plan, yield.has_value());
   const bool tapered = raise.has_value();
@@ -201,8 +240,13 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
         {"recovery_factor", volume ? Optional(volume->RecoveryFactor) : Json(nullptr)}};
   }
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
-  if (extras.best)
+  if (extras.best) {
     doc["best"] = BestDocument(*extras.best);
+    doc["best_current"] = PatternDocument(extras.best->Current);
+    doc["best_gain"] = Optional(extras.best->Gain);
+  }
+  if (extras.sold)
+    doc["sold"] = SoldDocument(*extras.sold, tallied);
   return doc;
 }
 

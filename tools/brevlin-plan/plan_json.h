@@ -8,6 +8,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/sizes/sold_boards.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_yield.h"
 
@@ -18,6 +19,8 @@ namespace brevlin::plan {
 struct PlanExtras {
   std::optional<PlanValue> value;
   std::optional<BestPatterns> best;
+  std::optional<SoldBoards> sold;  // with --saw-for or --species
+  bool lengthAssumed = false;      // the length is --best's own, no --length being given
 };
 
 // The document of the faces the window would plan for `inputs` (all of them, or face `onlyFace`
@@ -37,10 +40,20 @@ struct PlanExtras {
 //    "value": {"boards": 113.72 | null, "cant", "total", "log_cost", "margin": the same,
 //              "log_rule": "doyle", "faces": [{"face": 1, "value": 8.72 | null}]} | null,
 //    "best": [{"board_thick": 2.0, "cant_width": 9.75, "with_cant_board_feet": 312.4 | null,
-//              "value": 298.2 | null}, ...]}
-// "value" is null without prices or a length; "best" is there after a search alone, best first,
-// its "cant_width" the width planned (the square cant's side for a width at or above the
-// diameter).
+//              "value": 298.2 | null}, ...],
+//    "best_current": {the current pattern, as one of "best"}, "best_gain": 12.5 | null,
+//    "sold": {"product": {"sold": "4/4", "sold_thickness": 1.0, "sawn_thickness": 1.125},
+//             "drying": {"species": "red-oak", "species_name", "moisture_percent": 8.0},
+//             "sawn_board_feet", "sold_board_feet": ... | null,
+//             "boards": [{"face": 1, "board": 1, "thickness": 1.125, "width": 8.7,
+//                         "sold_board_feet": ... | null, "dry_thickness", "dry_width"}]}}
+// "value" is null without prices or a length. "best", "best_current" and "best_gain" (what the
+// best gains over the current pattern, in value or board feet as ranked) are there after a search
+// alone, best first, each "cant_width" the width planned (the square cant's side for a width at
+// or above the diameter); a search without a given length ranks at kBestLengthFeet, and then
+// "length_feet" is that length, followed by "length_assumed": true, with the tally, scale and
+// value at it. "sold" is there with a product or a drying alone (each of its two parts with its
+// own), its board feet as the tally's, the value then at the sold thickness.
 // "error" is the inputs' error (nothing is planned then); a face's "error" is what ended it, and
 // its "boards" are those listed before. Board feet and scales need a length; the tally's board
 // feet and the overrun exist only when every face was planned (the tally is always the whole

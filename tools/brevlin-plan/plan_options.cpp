@@ -98,12 +98,90 @@ std::optional<int> WholeFeetOption(const std::string& value) {
   return feet >= 1 && feet <= 40 ? std::optional(feet) : std::nullopt;
 }
 
+bool IsSoldOption(const std::string& name) {
+  return name == "--saw-for" || name == "--species" || name == "--moisture" ||
+         name == "--saw-for-dry" || name == "--planing";
+}
+
+// A number of the sold options, with a point or a comma.
+std::optional<Extended> OptionNumber(const std::string& value) {
+  if (const std::optional<Extended> point = ParseFloat(value, '.'))
+    return point;
+  return ParseFloat(value, ',');
+}
+
+void ReadSoldOption(PlanOptions& options, const std::string& name, const std::string& value) {
+  if (name == "--saw-for") {
+    options.sawFor = ReadWrittenThickness(value);
+    if (!options.sawFor || !(options.sawFor->inches > Extended(0)))
+      throw UsageError("--saw-for takes a sold thickness, such as 4/4 or 2, not '" + value + "'");
+  } else if (name == "--species") {
+    if (value.empty())
+      throw UsageError("--species needs a species, such as red-oak");
+    options.species = value;
+  } else if (name == "--moisture") {
+    options.moisture = OptionNumber(value);
+    if (!options.moisture || *options.moisture < Extended(0) ||
+        *options.moisture > Extended(kFibreSaturationPercent))
+      throw UsageError("--moisture takes a moisture content in percent from 0 to 30, not '" +
+                       value + "'");
+  } else {
+    const std::optional<Extended> inches = OptionNumber(value);
+    const bool planing = name == "--planing";
+    if (!inches || *inches < Extended(0) || (!planing && !(*inches > Extended(0))) ||
+        *inches > Extended(64))
+      throw UsageError(name + " takes inches " + (planing ? "from 0" : "above 0") +
+                       " to 64, not '" + value + "'");
+    (planing ? options.planing : options.sawForDry.emplace()) = *inches;
+  }
+}
+
+// A product and dry sizes are worked out for one log's --yield and --json; --saw-for-dry only
+// prints a thickness.
+void CheckSoldOptions(const PlanOptions& options, bool planingGiven) {
+  const bool dryGiven = !options.species.empty() || options.moisture;
+  if (!options.species.empty() != options.moisture.has_value())
+    throw UsageError(
+        "--species and --moisture go together: the species dried to a moisture "
+        "content");
+  if (options.sawForDry) {
+    if (options.species.empty())
+      throw UsageError("--saw-for-dry needs --species and --moisture");
+    if (options.sawFor || options.yield || options.json || options.best || !options.pdf.empty() ||
+        !options.logs.empty() || options.listCases || options.saveCase)
+      throw UsageError(
+          "--saw-for-dry prints the thickness to saw: it goes with --species, "
+          "--moisture and --planing alone");
+    return;
+  }
+  if (planingGiven)
+    throw UsageError("--planing goes with --saw-for-dry");
+  if (!options.sawFor && !dryGiven)
+    return;
+  if (!options.logs.empty() || options.best || !options.pdf.empty() || options.listCases ||
+      options.saveCase)
+    throw UsageError(
+        "--saw-for, --species and --moisture go with one log's plan, --yield or "
+        "--json; not with --logs, --best, --pdf, --list-cases or --save-case");
+  if (dryGiven && !options.yield && !options.json)
+    throw UsageError(
+        "--species and --moisture go with --yield or --json, which give the dry "
+        "sizes");
+  if (options.sawFor &&
+      std::any_of(options.inputOptions.begin(), options.inputOptions.end(),
+                  [](const InputOption& o) { return o.box == &SawInputs::boardThick; }))
+    throw UsageError(
+        "--saw-for plans the board thickness the sizes table gives: it does not go "
+        "with --board-thick");
+}
+
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
          name == "--png" || name == "--pdf" || name == "--length" || name == "--large-end" ||
          name == "--scribner-segment" || name == "--length-step" || name == "--shortest-length" ||
          name == "--case" || name == "--case-file" || name == "--save-case" || name == "--logs" ||
-         name == "--summary" || name == "--prices" || name == "--units" || IsOrderOption(name);
+         name == "--summary" || name == "--prices" || name == "--units" || IsOrderOption(name) ||
+         IsSoldOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -201,7 +279,8 @@ void CheckBestOptions(const PlanOptions& options, bool faceGiven) {
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   PlanOptions options;
-  bool faceGiven = false, lengthGiven = false, summaryGiven = false, orderOptionGiven = false;
+  bool faceGiven = false, lengthGiven = false, summaryGiven = false, orderOptionGiven = false,
+       planingGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -243,6 +322,9 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     if (IsOrderOption(name)) {
       ReadOrderOption(options, name, value);
       orderOptionGiven = true;
+    } else if (IsSoldOption(name)) {
+      ReadSoldOption(options, name, value);
+      planingGiven = planingGiven || name == "--planing";
     } else if (name == "--format") {
       options.itemIndex = ParseFormat(value);
     } else if (name == "--units") {
@@ -305,6 +387,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
   CheckMetricOptions(options);
+  CheckSoldOptions(options, planingGiven);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
@@ -411,6 +494,8 @@ const std::string& UsageText() {
       "                    [--best [--length FEET [--large-end D]]] [--prices FILE]\n"
       "                    [--scribner-segment 20|40] [--length-step FEET]\n"
       "                    [--shortest-length FEET]\n"
+      "                    [--saw-for SOLD] [--species KEY --moisture M]\n"
+      "       brevlin-plan --saw-for-dry T --species KEY --moisture M [--planing P]\n"
       "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
@@ -456,6 +541,13 @@ const std::string& UsageText() {
       "Brevlin-prices.csv beside the case file, if there is one. Prices are at most\n"
       "1000000000, thicknesses and widths at most 1000 inches, and at most 50\n"
       "thicknesses are priced.\n"
+      "--saw-for SOLD plans the board thickness the sizes table gives for lumber sold\n"
+      "as SOLD (4/4 is sawn 1.125 by default; Brevlin-sizes.csv beside the price list),\n"
+      "and --yield and --json count and value the boards at the sold thickness, beside\n"
+      "the sawn board feet. --species KEY (such as red-oak) and --moisture M (percent,\n"
+      "0 to 30) add each board's dry thickness and width to --yield and --json.\n"
+      "--saw-for-dry T prints the green thickness to saw for boards T inches thick\n"
+      "when dried to M percent and planed, --planing P inches taken off (1/16 default).\n"
       "--logs plans every log of the CSV log list FILE (- for standard input) and\n"
       "writes the summary CSV, one row per log and a TOTAL row, to standard output or to\n"
       "--summary FILE (- for standard output); --json gives each log's whole plan and\n"

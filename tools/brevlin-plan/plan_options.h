@@ -9,6 +9,8 @@
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
 #include "mainform/model/units.h"
+#include "sawlog/sizes/dry_size.h"
+#include "sawlog/sizes/sold_sizes.h"
 
 namespace brevlin::plan {
 
@@ -54,6 +56,11 @@ struct PlanOptions {
   double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
   std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
   Units units = Units::Inches;   // --units: what the input options, --length and the output are in
+  std::optional<WrittenThickness> sawFor;   // --saw-for: the sold thickness to saw for
+  std::string species;                      // --species: its key; empty for none
+  std::optional<Extended> moisture;         // --moisture: percent, 0 to 30 (with --species)
+  std::optional<Extended> sawForDry;        // --saw-for-dry: the dry thickness wanted, inches
+  Extended planing{kDefaultPlaningInches};  // --planing: inches planed off (with --saw-for-dry)
 };
 
 // A command line the tool cannot follow; the text says why.
