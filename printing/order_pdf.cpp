@@ -116,13 +116,19 @@ class OrderPage {
   qreal y_ = 0;
 };
 
-CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, std::size_t l,
-                  const LogListSheetSettings& settings) {
-  const OrderLog& log = problem.logs[l];
-  const LogChoice& choice = solution.answer.logs[l];
+}  // namespace
+
+CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solution, std::size_t l,
+                       const LogListSheetSettings& settings, OrderLogNumbers numbers) {
+  const OrderLog& log = problem.logs.at(l);
+  const LogChoice& choice = solution.answer.logs.at(l);
+  if (!choice.candidate)
+    throw Error("The plan leaves this log unsawn: it has no cut sheet.");
   const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format};
-  const std::string heading = (log.log.Name.empty() ? std::string("(no name)") : log.log.Name) +
-                              ", line " + std::to_string(log.log.Line);
+  const std::string name = log.log.Name.empty() ? std::string("(no name)") : log.log.Name;
+  const std::string heading = numbers == OrderLogNumbers::ListRows
+                                  ? name + ", row " + std::to_string(l + 1)
+                                  : name + ", line " + std::to_string(log.log.Line);
   CutSheet sheet = CutSheet::Make(
       PlanCandidate(log, log.candidates.at(*choice.candidate), plan, LogPlanKeeps::TextAndDrawings),
       CutSheetRequest{heading, true, settings.prices});
@@ -130,10 +136,9 @@ CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, st
   return sheet;
 }
 
-}  // namespace
-
 void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
-                const LogListSheetSettings& settings, QPagedPaintDevice& device) {
+                const LogListSheetSettings& settings, QPagedPaintDevice& device,
+                OrderLogNumbers numbers) {
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError("the printer");
@@ -141,7 +146,7 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
   for (std::size_t l = 0; l < problem.logs.size(); ++l) {
     if (!solution.answer.logs.at(l).candidate)
       continue;
-    const CutSheet sheet = LogSheet(problem, solution, l, settings);
+    const CutSheet sheet = OrderLogSheet(problem, solution, l, settings, numbers);
     PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
@@ -150,9 +155,9 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
 
 void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
                    const OrderSolution& solution, const LogListSheetSettings& settings,
-                   const QPageSize& paper) {
+                   const QPageSize& paper, OrderLogNumbers numbers) {
   WritePagedPdf(path, Title(settings), paper, [&](QPagedPaintDevice& writer) {
-    PaintOrder(problem, solution, settings, writer);
+    PaintOrder(problem, solution, settings, writer, numbers);
   });
 }
 

@@ -685,7 +685,13 @@ void LogListWindow::StartFilling(const QString& orderPath) {
             const bool shown = !cancelled && error.isEmpty();
             if (shown) {
               delete orderView_;
-              orderView_ = new OrderResultView(*filled, QFileInfo(orderPath).fileName(), this);
+              std::vector<KeptFile> kept = form_.KeptFiles();
+              kept.push_back({kOrderKept, Bytes(orderPath)});
+              LogListSheetSettings sheets = SheetSettings();
+              sheets.title = QFileInfo(orderPath).fileName().toStdString();
+              orderView_ = new OrderResultView(std::move(*filled), sheets, std::move(kept),
+                                               QFileInfo(orderPath).fileName(),
+                                               QFileInfo(orderPath).absolutePath(), this);
               orderView_->show();
             } else if (!cancelled) {
               ShowError(this, error);

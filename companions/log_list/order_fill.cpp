@@ -1,6 +1,7 @@
 #include "companions/log_list/order_fill.h"
 
 #include <optional>
+#include <utility>
 
 #include "sawlog/order/order_file.h"
 #include "sawlog/order_model/order_price_list.h"
@@ -15,20 +16,22 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   const Order order =
       ReadOrderFile(request.orderFile, request.decimalSeparator, InputPipes::Refused);
   // Kept while the problem is made: the order's prices point into it.
-  const std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
+  std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
   stopIfCancelled();
   OrderSettings settings;
   settings.plan = request.plan;
-  const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+  OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
   stopIfCancelled();
   SolveSettings solve;
   solve.timeLimitSeconds = request.timeLimitSeconds;
-  const OrderSolution solution = SolveOrder(problem, solve);
+  OrderSolution solution = SolveOrder(problem, solve);
   stopIfCancelled();
-  return {MakeOrderTables(problem, solution), order.warnings};
+  prices.reset();  // it points into the price list, which moves
+  return {std::move(problem), std::move(solution), std::move(priceList), order.warnings,
+          request.timeLimitSeconds};
 }
 
 }  // namespace brevlin

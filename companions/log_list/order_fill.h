@@ -2,12 +2,15 @@
 // The order filled from the log list's rows, as the window's worker runs it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
-#include "sawlog/order_solver/order_tables.h"
+#include "sawlog/order_model/order_problem.h"
+#include "sawlog/order_solver/order_solver.h"
+#include "sawlog/prices/price_list.h"
 
 namespace brevlin {
 
@@ -19,9 +22,13 @@ struct OrderFillRequest {
   double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
 };
 
+// Everything the order's view shows and writes is made from the problem and its solution.
 struct FilledOrder {
-  OrderTables tables;
+  OrderProblem problem;
+  OrderSolution solution;
+  std::optional<PriceList> prices;    // the price list the order was priced at, for the sheets
   std::vector<std::string> warnings;  // the order file's, such as a column it ignores
+  double timeLimitSeconds = 60;       // the solve's
 };
 
 // Reads the order and the price list, plans the pile's candidates and solves, calling

@@ -1,78 +1,306 @@
 #include "companions/log_list/order_result_view.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "printing/cut_sheet_pdf.h"
+#include "printing/order_pdf.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/order_solver/order_tables.h"
+#include "utils/output_file.h"
+#include "utils/qt/run_handler.h"
+#include "utils/qt/save_file_dialog.h"
 
 namespace brevlin {
 
 namespace {
 
-constexpr int kWidth = 820;
-constexpr int kHeight = 680;
+constexpr int kWidth = 1000;  // cut to the screen where it is smaller
+constexpr int kHeight = 760;
+constexpr qreal kPrinterMarginMm = 12;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QTableWidget* MakeTable(const OrderTable& table, const char* name) {
-  auto* widget =
-      new QTableWidget(static_cast<int>(table.rows.size()), static_cast<int>(table.header.size()));
-  widget->setObjectName(name);
-  widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  widget->setWordWrap(false);
-  widget->verticalHeader()->hide();
-  widget->horizontalHeader()->setStretchLastSection(true);
-  QStringList header;
-  for (const std::string& cell : table.header)
-    header << Q(cell);
-  widget->setHorizontalHeaderLabels(header);
-  for (std::size_t r = 0; r < table.rows.size(); ++r)
-    for (std::size_t c = 0; c < table.rows[r].size(); ++c)
-      widget->setItem(static_cast<int>(r), static_cast<int>(c),
-                      new QTableWidgetItem(Q(table.rows[r][c])));
-  widget->resizeColumnsToContents();
-  return widget;
+std::string Bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+struct Column {
+  QString title;
+  QString tip;
+};
+
+QTableWidget* MakeTable(const std::vector<Column>& columns, int rows, const char* name,
+                        const QString& accessibleName) {
+  auto* table = new QTableWidget(rows, static_cast<int>(columns.size()));
+  table->setObjectName(name);
+  table->setAccessibleName(accessibleName);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setWordWrap(false);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  for (int c = 0; c < table->columnCount(); ++c) {
+    auto* header = new QTableWidgetItem(columns[static_cast<std::size_t>(c)].title);
+    header->setToolTip(columns[static_cast<std::size_t>(c)].tip);
+    table->setHorizontalHeaderItem(c, header);
+  }
+  return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QStringList& cells) {
+  for (int c = 0; c < cells.size(); ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    item->setToolTip(cells[c]);  // a cell cut at the window's edge reads whole here
+    table->setItem(row, c, item);
+  }
+}
+
+// A small table of few rows takes the height its rows need, and no more.
+void FitHeight(QTableWidget* table, int mostRows) {
+  const int rows = std::clamp(table->rowCount(), 1, mostRows);
+  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+  for (int r = 0; r < rows; ++r)
+    height += table->verticalHeader()->defaultSectionSize();
+  table->setMaximumHeight(height + table->horizontalScrollBar()->sizeHint().height());
+}
+
+QLabel* Heading(const QString& text) {
+  auto* label = new QLabel(text);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
 }
 
 }  // namespace
 
-OrderResultView::OrderResultView(const FilledOrder& order, const QString& orderName,
-                                 QWidget* parent)
+OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& sheets,
+                                 std::vector<KeptFile> kept, const QString& orderName,
+                                 const QString& folder, QWidget* parent)
     : QDialog(parent),
-      order_(MakeTable(order.tables.order, "OrderFileTable")),
-      summary_(MakeTable(order.tables.summary, "OrderSummaryTable")),
-      lines_(MakeTable(order.tables.lines, "OrderLinesTable")),
-      logs_(MakeTable(order.tables.logs, "OrderLogsTable")) {
+      order_(std::move(order)),
+      text_(MakeOrderPlanText(order_.problem, order_.solution,
+                              {sheets.format.DecimalSeparator, order_.timeLimitSeconds})),
+      sheets_(sheets),
+      kept_(std::move(kept)),
+      orderName_(orderName),
+      folder_(folder),
+      status_(new QLabel),
+      totals_(MakeTable(
+          {{tr("Total"), tr("What the plan comes to")},
+           {tr("Amount"), order_.problem.priced
+                              ? tr("Money at the prices of the price list and the order")
+                              : tr("Board feet: without a price list the plan counts the "
+                                   "board feet it gives the order")}},
+          static_cast<int>(text_.totals.size()), "OrderTotalsTable", tr("The plan's totals"))),
+      sawn_(MakeTable(
+          {{tr("Row"), tr("The log's row in the log list")},
+           {tr("What to saw"), tr("The log's name, its board thickness and cant width, and the "
+                                  "pieces it gives each order line (thickness x least width in "
+                                  "inches x length in feet)")},
+           {tr("Left over"), tr("The boards the order does not take, with their board feet, and "
+                                "the cant")}},
+          static_cast<int>(text_.sawn.size()), "OrderSawnTable", tr("Logs to saw"))),
+      unsawn_(MakeTable({{tr("Row"), tr("The log's row in the log list")},
+                         {tr("Log"), tr("The log and why it is not sawn")}},
+                        static_cast<int>(text_.unsawn.size()), "OrderUnsawnTable",
+                        tr("Logs left unsawn"))),
+      lines_(MakeTable({{tr("Line"), tr("The line of the order file")},
+                        {tr("Boards"), tr("Thickness x least width in inches x length in feet; "
+                                          "\"any\": any width")},
+                        {tr("Asked"), tr("The pieces or board feet the order asks")},
+                        {tr("Filled"), tr("What the plan gives the line")},
+                        {tr("Short"), tr("What the line still lacks")},
+                        {tr("Price"), tr("The order's own price; empty: the price list's")},
+                        {tr("Why short"), tr("Why the pile cannot fill the line, where it tells")}},
+                       static_cast<int>(text_.lines.size()), "OrderLinesTable",
+                       tr("The order's lines"))) {
   setObjectName("OrderResultView");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Order %1").arg(orderName));
-  // The one row of totals needs no room to scroll.
-  summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  summary_->setFixedHeight(summary_->horizontalHeader()->sizeHint().height() +
-                           summary_->rowHeight(0) + 2 * summary_->frameWidth() +
-                           summary_->horizontalScrollBar()->sizeHint().height());
+  status_->setObjectName("OrderStatus");
+  status_->setText(tr("%1. Goal: %2.").arg(Q(text_.status), Q(text_.goal)));
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont bold = status_->font();
+  bold.setBold(true);
+  status_->setFont(bold);
+
+  for (std::size_t i = 0; i < text_.totals.size(); ++i)
+    SetRow(totals_, static_cast<int>(i), {Q(text_.totals[i].label), Q(text_.totals[i].value)});
+  for (std::size_t i = 0; i < text_.sawn.size(); ++i)
+    SetRow(sawn_, static_cast<int>(i),
+           {QString::number(text_.sawn[i].row), Q(text_.sawn[i].text), Q(text_.sawn[i].leftover)});
+  for (std::size_t i = 0; i < text_.unsawn.size(); ++i)
+    SetRow(unsawn_, static_cast<int>(i),
+           {QString::number(text_.unsawn[i].row), Q(text_.unsawn[i].text)});
+  for (std::size_t i = 0; i < text_.lines.size(); ++i) {
+    const OrderLineText& line = text_.lines[i];
+    const int row = static_cast<int>(i);
+    SetRow(lines_, row,
+           {QString::number(line.line), Q(line.boards), Q(line.asked), Q(line.filled),
+            Q(line.shortOf), Q(line.price), Q(line.why)});
+    if (line.isShort) {
+      QFont font = lines_->item(row, 4)->font();
+      font.setBold(true);
+      lines_->item(row, 4)->setFont(font);
+      lines_->item(row, 4)->setForeground(Qt::darkRed);
+    }
+  }
+  for (QTableWidget* table : {totals_, sawn_, unsawn_, lines_})
+    table->resizeColumnsToContents();
+  FitHeight(totals_, static_cast<int>(text_.totals.size()));
+  FitHeight(unsawn_, 4);
+  FitHeight(lines_, 8);
+  sawn_->setToolTip(tr("Double-click a log for its cut sheet"));
+  connect(sawn_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenSheet(row); });
+
   auto* column = new QVBoxLayout(this);
-  if (!order.warnings.empty()) {
+  if (!order_.warnings.empty()) {
     QStringList warnings;
-    for (const std::string& warning : order.warnings)
+    for (const std::string& warning : order_.warnings)
       warnings << Q(warning);
     auto* notice = new QLabel(warnings.join('\n'));
     notice->setObjectName("OrderWarnings");
     notice->setWordWrap(true);
     column->addWidget(notice);
   }
-  column->addWidget(new QLabel(tr("The order asked")));
-  column->addWidget(order_, 1);
-  column->addWidget(new QLabel(tr("The plan")));
-  column->addWidget(summary_);
-  column->addWidget(new QLabel(tr("The order's lines")));
+  column->addWidget(status_);
+  column->addWidget(totals_);
+  column->addWidget(Heading(text_.sawn.empty()
+                                ? tr("Logs to saw: none")
+                                : tr("Logs to saw (double-click a log for its cut sheet)")));
+  column->addWidget(sawn_, 2);
+  column->addWidget(
+      Heading(text_.unsawn.empty() ? tr("Logs left unsawn: none") : tr("Logs left unsawn")));
+  column->addWidget(unsawn_, 1);
+  unsawn_->setVisible(!text_.unsawn.empty());
+  column->addWidget(Heading(tr("The order's lines")));
   column->addWidget(lines_, 1);
-  column->addWidget(new QLabel(tr("The logs")));
-  column->addWidget(logs_, 2);
-  resize(kWidth, kHeight);
+  column->addWidget(BuildButtons());
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  resize(std::min(kWidth, screen.width()), std::min(kHeight, screen.height()));
+}
+
+QWidget* OrderResultView::BuildButtons() {
+  auto* buttons = new QWidget;
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  savePdf_ = new QPushButton(tr("Save as &PDF..."));
+  savePdf_->setObjectName("OrderSavePdfBtn");
+  savePdf_->setToolTip(tr("The order's page and the cut sheet of each log to saw"));
+  saveCsv_ = new QPushButton(tr("Save as &CSV..."));
+  saveCsv_->setObjectName("OrderSaveCsvBtn");
+  saveCsv_->setToolTip(
+      tr("The plan's tables for a spreadsheet, as brevlin-plan --order writes them"));
+  auto* close = new QPushButton(tr("Close"));
+  close->setObjectName("OrderCloseBtn");
+  for (QPushButton* button : {savePdf_, saveCsv_, close})
+    button->setAutoDefault(false);
+  row->addWidget(savePdf_);
+  row->addWidget(saveCsv_);
+  row->addStretch(1);
+  row->addWidget(close);
+  connect(savePdf_, &QPushButton::clicked, this, &OrderResultView::SavePdf);
+  connect(saveCsv_, &QPushButton::clicked, this, &OrderResultView::SaveCsv);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  return buttons;
+}
+
+CutSheet OrderResultView::SheetOf(int row) const {
+  return OrderLogSheet(order_.problem, order_.solution,
+                       text_.sawn.at(static_cast<std::size_t>(row)).log, sheets_,
+                       OrderLogNumbers::ListRows);
+}
+
+void OrderResultView::OpenSheet(int row) {
+  if (row < 0 || row >= static_cast<int>(text_.sawn.size()))
+    return;
+  RunHandler(this, [this, row] {
+    auto sheet = std::make_shared<const CutSheet>(SheetOf(row));
+    auto* preview = new QPrintPreviewDialog(this);
+    preview->setObjectName("OrderSheetPreview");
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(tr("Cut sheet: %1").arg(Q(sheet->caseName)));
+    preview->printer()->setDocName(tr("Cut sheet"));
+    preview->printer()->setPageMargins(
+        QMarginsF(kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm, kPrinterMarginMm),
+        QPageLayout::Millimeter);
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+            [preview, sheet](QPrinter* printer) {
+              RunHandler(preview, [&] { PaintCutSheet(*sheet, *printer); });
+            });
+    preview->show();
+  });
+}
+
+void OrderResultView::WritePdf(const QString& path) const {
+  LogListSheetSettings settings = sheets_;
+  settings.prices = order_.prices;
+  WriteOrderPdf(Bytes(path), order_.problem, order_.solution, settings, LocalePaperSize(),
+                OrderLogNumbers::ListRows);
+}
+
+void OrderResultView::WriteCsv(const QString& path) const {
+  WriteOutputFile(Bytes(path), OrderTablesCsv(MakeOrderTables(order_.problem, order_.solution)));
+}
+
+std::optional<QString> OrderResultView::ChooseSave(const QString& caption, const QString& filter,
+                                                   const QString& suffix) {
+  SaveFileDialog dialog(this, caption, folder_, filter, kept_);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(
+      QDir(folder_).filePath(QFileInfo(orderName_).completeBaseName() + tr(" plan.") + suffix));
+  std::optional<QString> chosen = dialog.Choose();
+  if (chosen)
+    folder_ = QFileInfo(*chosen).absolutePath();
+  return chosen;
+}
+
+void OrderResultView::SavePdf() {
+  RunHandler(this, [this] {
+    const std::optional<QString> path =
+        ChooseSave(tr("Save the order's plan as PDF"), tr("PDF files (*.pdf)"), "pdf");
+    if (!path)
+      return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+      WritePdf(*path);
+    } catch (...) {
+      QApplication::restoreOverrideCursor();
+      throw;
+    }
+    QApplication::restoreOverrideCursor();
+  });
+}
+
+void OrderResultView::SaveCsv() {
+  RunHandler(this, [this] {
+    const std::optional<QString> path =
+        ChooseSave(tr("Save the order's plan as CSV"), tr("CSV tables (*.csv)"), "csv");
+    if (path)
+      WriteCsv(*path);
+  });
 }
 
 }  // namespace brevlin

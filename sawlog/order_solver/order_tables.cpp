@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sawlog/log_rules/board_feet.h"
+#include "utils/csv_field.h"
 #include "utils/number_text.h"
 
 namespace brevlin {
@@ -107,7 +108,24 @@ OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
   return table;
 }
 
+std::string CsvTable(const OrderTable& table) {
+  std::string text;
+  for (std::size_t i = 0; i < table.header.size(); ++i)
+    text += (i ? "," : "") + table.header[i];
+  text += '\n';
+  for (const std::vector<std::string>& row : table.rows) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      text += (i ? "," : "") + CsvField(row[i]);
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string OrderTablesCsv(const OrderTables& tables) {
+  return CsvTable(tables.summary) + "\n" + CsvTable(tables.lines) + "\n" + CsvTable(tables.logs);
+}
 
 const char* SolveStatusName(SolveStatus status) {
   return status == SolveStatus::Optimal ? "optimal" : "time_limit";

@@ -35,6 +35,10 @@ struct OrderTables {
 // decimals, counts of pieces as they are.
 OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution);
 
+// The summary, the lines and the logs as CSV tables, a blank line between them, each with its
+// header row; the cells quoted where they must be.
+std::string OrderTablesCsv(const OrderTables& tables);
+
 // "optimal" or "time_limit".
 const char* SolveStatusName(SolveStatus status);
 // What the line still lacks with `filled`, never below 0.

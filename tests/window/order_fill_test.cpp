@@ -1,6 +1,8 @@
 // The log list window's "Fill order...": a small pile and order give the filled counts the tool
-// gives for the same files, with the plan's totals, each log's pieces and the file's warnings;
-// an order file with a bad line shows its line's message and no plan; Cancel discards the plan.
+// gives for the same files, in words with their units, each log to saw by its row with its
+// pattern and pieces, the line no log is long enough for and why, and the file's warnings; the
+// view's CSV is the tool's, its PDF a PDF, and a double click opens a log's cut sheet; an order
+// file with a bad line shows its line's message and no plan; Cancel discards the plan.
 
 #include <sys/stat.h>
 #include <QAction>
@@ -10,7 +12,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,6 +26,7 @@
 #include "companions/log_list/log_list_window.h"
 #include "companions/log_list/order_result_view.h"
 #include "mainform/tform1.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/run_program.h"
 #include "tests/window/offscreen_main.h"
@@ -31,6 +36,10 @@ using brevlin::LogListWindow;
 using brevlin::OrderResultView;
 
 namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 constexpr const char* kPile =
     "name,diameter,length\n"
@@ -68,40 +77,43 @@ brevlin::test::ModalDriver::Answer ChooseFile(const QString& path) {
   };
 }
 
-// The filled column of the tool's second table, "line=filled" a line.
-QStringList ToolFilled(const QString& pile, const QString& order) {
-  const auto run =
-      brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +
-                                "' --order '" + order.toStdString() + "' 2>/dev/null");
-  std::istringstream in(run.out);
+std::string ToolOutput(const QString& pile, const QString& order) {
+  return brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +
+                                   "' --order '" + order.toStdString() + "' 2>/dev/null")
+      .out;
+}
+
+// The filled column of the tool's second table, "line=N pieces" a line, as the view words it.
+QStringList ToolFilled(const std::string& output) {
+  std::istringstream in(output);
   std::string row;
   while (std::getline(in, row) && row.rfind("line,thickness", 0) != 0) {
   }
   QStringList filled;
   while (std::getline(in, row) && !row.empty()) {
     const QStringList cells = QString::fromStdString(row).split(',');
-    filled << cells[0] + "=" + cells[6];
+    filled << cells[0] + "=" + cells[6] + (cells[6] == "1" ? " piece" : " pieces");
   }
   return filled;
 }
 
-// Each row of a table, its cells joined by commas.
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column)
-      cells << table->item(row, column)->text();
-    rows << cells.join(',');
-  }
-  return rows;
+QStringList Column(const QTableWidget* table, int column) {
+  QStringList cells;
+  for (int row = 0; row < table->rowCount(); ++row)
+    cells << table->item(row, column)->text();
+  return cells;
 }
 
 QStringList ViewFilled(const QTableWidget* lines) {
   QStringList filled;
   for (int row = 0; row < lines->rowCount(); ++row)
-    filled << lines->item(row, 0)->text() + "=" + lines->item(row, 6)->text();
+    filled << lines->item(row, 0)->text() + "=" + lines->item(row, 3)->text();
   return filled;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -135,19 +147,56 @@ class OrderFillTest : public QObject {
     OrderResultView* view = window->OrderView();
     QVERIFY(view != nullptr);
     QVERIFY(view->isVisible());
-    // First what was asked: the order file's lines as they stand in it.
-    QCOMPARE(Rows(view->AskedTable()),
-             QStringList({"2,1,6,8,4,,,", "3,2,8,12,2,,,", "4,1,4,20,3,,,"}));
-    QCOMPARE(view->AskedTable()->horizontalHeaderItem(5)->text(), QString("board_feet"));
-    const QStringList expected = ToolFilled(pile, order);
+    const std::string tool = ToolOutput(pile, order);
+    const QStringList expected = ToolFilled(tool);
     QCOMPARE(expected.size(), 3);
     QCOMPARE(ViewFilled(view->LinesTable()), expected);
-    QVERIFY(expected[2].endsWith("=0"));
-    QCOMPARE(view->LinesTable()->item(2, 7)->text(), QString("3"));  // short
-    QCOMPARE(view->SummaryTable()->rowCount(), 1);
-    QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
-    QCOMPARE(view->LogsTable()->rowCount(), 3);
-    QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
+    QVERIFY(expected[2].endsWith("=0 pieces"));
+    QCOMPARE(Column(view->LinesTable(), 1), QStringList({"1x6x8", "2x8x12", "1x4x20"}));
+    QCOMPARE(Column(view->LinesTable(), 2), QStringList({"4 pieces", "2 pieces", "3 pieces"}));
+    QCOMPARE(view->LinesTable()->item(2, 4)->text(), QString("3 pieces"));  // short
+    QCOMPARE(view->LinesTable()->item(2, 6)->text(), QString("no log is 20 feet long or longer"));
+    QVERIFY2(view->StatusLabel()->text().startsWith("Best possible"),
+             qPrintable(view->StatusLabel()->text()));
+    // Without a price list the plan counts board feet, and says so.
+    QCOMPARE(view->TotalsTable()->item(0, 0)->text(), QString("Order filled"));
+    QVERIFY(view->TotalsTable()->item(0, 1)->text().endsWith(" board feet"));
+    // Each log to saw by its row in the list, in words; no raw "line:count".
+    QTableWidget* sawn = view->SawnTable();
+    QVERIFY(sawn->rowCount() >= 1);
+    QCOMPARE(sawn->rowCount() + view->UnsawnTable()->rowCount(), 3);
+    for (int row = 0; row < sawn->rowCount(); ++row) {
+      const QString words = sawn->item(row, 1)->text();
+      QVERIFY2(words.contains(": saw ") && words.contains("-inch boards"), qPrintable(words));
+      QVERIFY2(!words.contains(QRegularExpression("\\d:\\d")), qPrintable(words));
+    }
+    for (const QString& row : Column(sawn, 0) + Column(view->UnsawnTable(), 0))
+      QVERIFY2(QStringList({"1", "2", "3"}).contains(row), qPrintable(row));
+
+    // The tables as CSV are the tool's, byte for byte, saved through the dialog.
+    const QString csv = dir_.filePath("plan.csv");
+    answers.Then(ChooseFile(csv));
+    view->SaveCsvButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(FileBytes(csv).toStdString(), tool);
+    const QString pdf = dir_.filePath("plan.pdf");
+    answers.Then(ChooseFile(pdf));
+    view->SavePdfButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
+
+    // A double click opens the log's sheet, named by its row, with what it gives the order.
+    const int row = sawn->rowCount() - 1;
+    const brevlin::CutSheet sheet = view->SheetOf(row);
+    QVERIFY2(Q(sheet.caseName).endsWith(", row " + sawn->item(row, 0)->text()),
+             qPrintable(Q(sheet.caseName)));
+    QVERIFY(sheet.note.rfind("For the order: ", 0) == 0);
+    emit sawn->cellDoubleClicked(row, 1);
+    auto* preview = view->findChild<QPrintPreviewDialog*>("OrderSheetPreview");
+    QVERIFY(preview != nullptr);
+    QVERIFY(preview->isVisible());
+    preview->close();
     const auto* warnings = view->findChild<QLabel*>("OrderWarnings");
     QVERIFY(warnings != nullptr);
     QVERIFY2(warnings->text().contains("note"), qPrintable(warnings->text()));

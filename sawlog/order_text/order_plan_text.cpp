@@ -1,0 +1,226 @@
+#include "sawlog/order_text/order_plan_text.h"
+
+#include <cmath>
+#include <map>
+
+#include "sawlog/log_rules/board_feet.h"
+#include "sawlog/order_solver/order_tables.h"
+#include "sawlog/prices/price_list.h"
+#include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/yield_table.h"
+#include "utils/number_text.h"
+
+namespace brevlin {
+
+namespace {
+
+std::string Count(std::int64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Number(Extended value, char separator) {
+  return ShortestNumberText(value, separator);
+}
+
+std::string BoardsOf(const OrderLine& line, char separator) {
+  const std::string width =
+      line.leastWidth > Extended(0) ? Number(line.leastWidth, separator) : std::string("any");
+  return Number(line.thickness, separator) + "x" + width + "x" + std::to_string(line.lengthFeet);
+}
+
+// A quantity of the line's unit: whole pieces, or board feet with one decimal.
+std::string Quantity(const OrderLine& line, Extended amount, char separator) {
+  if (line.unit == OrderUnit::BoardFeet)
+    return BoardFeetText(amount, separator) + " board feet";
+  const long double pieces = amount.value();
+  return Count(static_cast<std::int64_t>(std::llround(pieces)), "piece", "pieces");
+}
+
+std::string PriceOf(const OrderLine& line, char separator) {
+  if (!line.price)
+    return {};
+  return MoneyText(line.price->amount, separator) +
+         (line.price->unit == OrderPriceUnit::PerPiece ? " a piece" : " a board foot");
+}
+
+// Why no plan can fill the line, where the pile shows it plainly: no log as long as its pieces,
+// or no pattern of any log gives a board it takes.
+std::string StructuralShortage(const OrderProblem& problem, std::size_t j) {
+  const OrderLine& line = problem.order.lines[j];
+  bool longEnough = false;
+  for (const OrderLog& log : problem.logs)
+    for (const Candidate& c : log.candidates) {
+      if (c.yield.LengthFeet < line.lengthFeet)
+        continue;
+      longEnough = true;
+      for (const BoardGroup& g : c.groups)
+        for (const BoardUse& use : g.uses)
+          if (use.line == j)
+            return {};
+    }
+  if (!longEnough)
+    return "no log is " + std::to_string(line.lengthFeet) + " feet long or longer";
+  return "no log gives a board of that thickness that wide";
+}
+
+std::string Percent(double share) {
+  // Rounded up: the plan is at most this far from the best.
+  const double tenths = std::ceil(share * 1000.0);
+  if (tenths < 1)
+    return "less than 0.1%";
+  const std::string whole = std::to_string(static_cast<long long>(tenths) / 10);
+  const long long tenth = static_cast<long long>(tenths) % 10;
+  return "at most " + whole + (tenth ? "." + std::to_string(tenth) : std::string()) + "%";
+}
+
+std::string Seconds(double seconds) {
+  return std::to_string(static_cast<long long>(std::llround(seconds))) + " s";
+}
+
+std::string StatusText(const OrderSolution& s, const OrderTextSettings& settings) {
+  if (s.status == SolveStatus::Optimal)
+    return "Best possible";
+  const std::string found = "Best found in " + Seconds(settings.timeLimitSeconds);
+  if (!s.gap)
+    return found + "; how far it is from the best is not known";
+  return found + ", " + Percent(*s.gap) + " from the best";
+}
+
+std::string GoalText(OrderGoal goal) {
+  return goal == OrderGoal::FewestLogs ? "Fill the order with the fewest logs" : "The most margin";
+}
+
+std::string ValueText(const OrderProblem& problem, Extended value, char separator) {
+  return problem.priced ? MoneyText(value, separator)
+                        : BoardFeetText(value, separator) + " board feet";
+}
+
+std::vector<OrderTotalText> Totals(const OrderProblem& problem, const OrderSolution& s,
+                                   char separator) {
+  const OrderTotals& t = s.totals;
+  const std::string sawn =
+      std::to_string(t.logsSawn) + " of " + std::to_string(problem.logs.size());
+  if (!problem.priced)
+    return {{"Order filled", ValueText(problem, t.orderValue, separator)}, {"Logs sawn", sawn}};
+  return {{"Value", ValueText(problem, t.Value(), separator)},
+          {"of the order", ValueText(problem, t.orderValue, separator)},
+          {"of the leftovers", ValueText(problem, t.leftoverValue, separator)},
+          {"Cost of the logs sawn", ValueText(problem, t.cost, separator)},
+          {"Margin", ValueText(problem, t.Margin(), separator)},
+          {"Logs sawn", sawn}};
+}
+
+std::string PatternText(const Candidate& c, char separator) {
+  const std::string boards = "saw " + Number(c.boardThick, separator) + "-inch boards";
+  if (c.cantWidth <= Extended(0))
+    return boards + ", no cant";
+  return boards + ", " + CantWidthText(c.cantWidth, separator) + "-inch cant";
+}
+
+std::string PiecesText(const OrderProblem& problem, const LogChoice& choice, char separator) {
+  std::string text;
+  bool first = true;
+  for (const auto& [j, count] : PiecesByLine(choice)) {
+    const OrderLine& line = problem.order.lines[j];
+    text += (first ? "" : ", ") + Count(count, "piece", "pieces") + " " +
+            BoardsOf(line, separator) + (first ? " (order line " : " (line ") +
+            std::to_string(line.line) + ")";
+    first = false;
+  }
+  return text.empty() ? std::string("nothing for the order") : text;
+}
+
+std::string LeftoverText(const Candidate& c, const LogChoice& choice, char separator) {
+  std::int64_t boards = 0;
+  for (const FaceYield& face : c.yield.Faces)
+    boards += static_cast<std::int64_t>(face.Boards.size());
+  Extended feet = c.yield.BoardFeet;
+  for (const GroupAssignment& a : choice.assigned) {
+    boards -= a.boards;
+    feet = feet - Extended::FromInt(a.boards) * BoardFeet(c.boardThick, c.groups[a.group].width,
+                                                          Extended::FromInt(c.yield.LengthFeet));
+  }
+  if (feet < Extended(0))
+    feet = Extended(0);  // the boards given hold all the tally: what is left rounds off
+  std::string text =
+      Count(boards, "board", "boards") + ", " + BoardFeetText(feet, separator) + " board feet";
+  if (c.yield.Cant)
+    text += "; the cant " + BoardFeetText(c.yield.Cant->BoardFeet, separator) + " board feet";
+  return text;
+}
+
+}  // namespace
+
+std::string OrderLogName(const OrderLog& log, std::int64_t row) {
+  return log.log.Name.empty() ? "Row " + std::to_string(row) : log.log.Name;
+}
+
+OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution& solution,
+                                const OrderTextSettings& settings) {
+  const char sep = settings.decimalSeparator;
+  OrderPlanText text;
+  text.status = StatusText(solution, settings);
+  text.goal = GoalText(problem.goal);
+  text.totals = Totals(problem, solution, sep);
+  for (std::size_t l = 0; l < problem.logs.size(); ++l) {
+    const OrderLog& log = problem.logs[l];
+    const LogChoice& choice = solution.answer.logs.at(l);
+    const auto row = static_cast<std::int64_t>(l + 1);
+    const std::string name = OrderLogName(log, row);
+    if (!choice.candidate) {
+      const std::string why =
+          log.error.empty() ? std::string("left unsawn") : "cannot be sawn: " + log.error;
+      text.unsawn.push_back({l, row, name + ": " + why, {}});
+      continue;
+    }
+    const Candidate& c = log.candidates.at(*choice.candidate);
+    text.sawn.push_back(
+        {l, row, name + ": " + PatternText(c, sep) + ": " + PiecesText(problem, choice, sep),
+         LeftoverText(c, choice, sep)});
+  }
+  for (std::size_t j = 0; j < problem.order.lines.size(); ++j) {
+    const OrderLine& line = problem.order.lines[j];
+    const Extended filled = solution.totals.filled.at(j);
+    const Extended lacking = ShortOf(line, filled);
+    OrderLineText row;
+    row.line = line.line;
+    row.boards = BoardsOf(line, sep);
+    row.asked = Quantity(line, line.quantity, sep);
+    row.filled = Quantity(line, filled, sep);
+    row.isShort = lacking > Extended(0);
+    row.shortOf = row.isShort ? Quantity(line, lacking, sep) : std::string("none");
+    row.price = PriceOf(line, sep);
+    if (row.isShort)
+      row.why = StructuralShortage(problem, j);
+    text.lines.push_back(row);
+  }
+  return text;
+}
+
+std::vector<std::string> OrderPlanLines(const OrderPlanText& text) {
+  std::vector<std::string> lines{"Status: " + text.status, "Goal: " + text.goal};
+  for (const OrderTotalText& total : text.totals)
+    lines.push_back(total.label + ": " + total.value);
+  lines.push_back("Logs to saw:");
+  for (const OrderLogText& log : text.sawn)
+    lines.push_back("  " + log.text + "; left over: " + log.leftover);
+  if (text.sawn.empty())
+    lines.push_back("  none");
+  if (!text.unsawn.empty()) {
+    lines.push_back("Logs left unsawn:");
+    for (const OrderLogText& log : text.unsawn)
+      lines.push_back("  " + log.text);
+  }
+  lines.push_back("The order:");
+  for (const OrderLineText& line : text.lines) {
+    std::string words = "  Line " + std::to_string(line.line) + ", " + line.boards + ": " +
+                        line.asked + " asked, " + line.filled + " filled, " + line.shortOf +
+                        " short";
+    if (!line.why.empty())
+      words += " (" + line.why + ")";
+    lines.push_back(words);
+  }
+  return lines;
+}
+
+}  // namespace brevlin
