@@ -64,10 +64,12 @@ std::string StructuralShortage(const OrderProblem& problem, std::size_t j) {
 }
 
 std::string Percent(double share) {
-  // Rounded up: the plan is at most this far from the best.
-  const double tenths = std::ceil(share * 1000.0);
-  if (tenths < 1)
+  // Tenths of a percent, rounded up (the plan is at most this far from the best); what is left
+  // of a share's binary digits below a billionth is no gap.
+  const double exact = share * 1000.0;
+  if (exact < 1)
     return "less than 0.1%";
+  const double tenths = std::ceil(exact - 1e-9);
   const std::string whole = std::to_string(static_cast<long long>(tenths) / 10);
   const long long tenth = static_cast<long long>(tenths) % 10;
   return "at most " + whole + (tenth ? "." + std::to_string(tenth) : std::string()) + "%";
