@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kWidth = 1000;  // cut to the screen where it is smaller
 constexpr int kHeight = 760;
+constexpr int kPreviewWidth = 820;  // a page read whole, cut to the screen where it is smaller
+constexpr int kPreviewHeight = 960;
 constexpr qreal kPrinterMarginMm = 12;
 
 QString Q(const std::string& text) {
@@ -250,6 +252,9 @@ void OrderResultView::OpenSheet(int row) {
             [preview, sheet](QPrinter* printer) {
               RunHandler(preview, [&] { PaintCutSheet(*sheet, *printer); });
             });
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    preview->resize(std::min(kPreviewWidth, screen.width()),
+                    std::min(kPreviewHeight, screen.height()));
     preview->show();
   });
 }
