@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "companions/log_list/log_list_plan_run.h"
 #include "companions/log_list/log_list_save_text.h"
 #include "companions/log_list/log_list_task.h"
+#include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_fill.h"
 #include "companions/log_list/order_result_view.h"
 #include "mainform/cases/case_file_place.h"
@@ -137,6 +139,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
   form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
+  BuildOrderTab();
 }
 
 LogListWindow::~LogListWindow() {
@@ -641,6 +644,21 @@ void LogListWindow::SaveAllPdf() {
 void LogListWindow::FillOrder() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  if (orderEditor_->HasLines()) {
+    std::optional<Order> typed;
+    RunHandler(this, [this, &typed] {
+      try {
+        typed = orderEditor_->TypedOrder();
+      } catch (const Error&) {
+        tabs_->setCurrentWidget(orderEditor_);
+        throw;
+      }
+    });
+    const QString path = orderEditor_->Path();
+    if (typed)
+      StartFilling(*typed, path.isEmpty() ? tr("typed in") : QFileInfo(path).fileName());
+    return;
+  }
   QFileDialog dialog(this, tr("Fill an order"), folder_, tr("Order files (*.csv);;All files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -655,10 +673,25 @@ OrderResultView* LogListWindow::OrderView() const {
 }
 
 void LogListWindow::StartFilling(const QString& orderPath) {
-  if (Busy() || model_->rowCount() == 0)
-    return;
   OrderFillRequest request;
   request.orderFile = Bytes(orderPath);
+  StartFilling(std::move(request), QFileInfo(orderPath).fileName(),
+               {{kOrderKept, Bytes(orderPath)}});
+}
+
+void LogListWindow::StartFilling(const Order& typed, const QString& name) {
+  OrderFillRequest request;
+  request.order = typed;
+  std::vector<KeptFile> kept;
+  if (!orderEditor_->Path().isEmpty())
+    kept.push_back({kOrderKept, Bytes(orderEditor_->Path())});
+  StartFilling(std::move(request), name, std::move(kept));
+}
+
+void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
+                                 std::vector<KeptFile> kept) {
+  if (Busy() || model_->rowCount() == 0)
+    return;
   request.priceFile =
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
@@ -676,7 +709,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       },
       this);
   connect(task_, &LogListTask::Finished, this,
-          [this, filled, orderPath](bool cancelled, const QString& error) {
+          [this, filled, name, kept = std::move(kept)](bool cancelled, const QString& error) {
             // A Cancel that came as the job ended discards its plan all the same.
             cancelled = cancelled || task_->CancelCalled();
             task_->deleteLater();
@@ -685,13 +718,12 @@ void LogListWindow::StartFilling(const QString& orderPath) {
             const bool shown = !cancelled && error.isEmpty();
             if (shown) {
               delete orderView_;
-              std::vector<KeptFile> kept = form_.KeptFiles();
-              kept.push_back({kOrderKept, Bytes(orderPath)});
+              std::vector<KeptFile> keptFiles = form_.KeptFiles();
+              keptFiles.insert(keptFiles.end(), kept.begin(), kept.end());
               LogListSheetSettings sheets = SheetSettings();
-              sheets.title = QFileInfo(orderPath).fileName().toStdString();
-              orderView_ = new OrderResultView(std::move(*filled), sheets, std::move(kept),
-                                               QFileInfo(orderPath).fileName(),
-                                               QFileInfo(orderPath).absolutePath(), this);
+              sheets.title = name.toStdString();
+              orderView_ = new OrderResultView(std::move(*filled), sheets, std::move(keptFiles),
+                                               name, folder_, this);
               orderView_->show();
             } else if (!cancelled) {
               ShowError(this, error);
@@ -700,6 +732,16 @@ void LogListWindow::StartFilling(const QString& orderPath) {
           });
   SetBusy(true);
   task_->Start();
+}
+
+void LogListWindow::BuildOrderTab() {
+  orderEditor_ = new OrderEditor(form_.DecimalSeparator(), [this] { return form_.KeptFiles(); });
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName("LogListTabs");
+  delete layout()->replaceWidget(table_, tabs_);
+  tabs_->addTab(table_, tr("Logs"));
+  tabs_->addTab(orderEditor_, tr("Order"));
+  tabs_->setTabToolTip(1, tr("The order to fill: type its lines, or open an order file"));
 }
 
 void LogListWindow::UseRow(int row) {

@@ -13,8 +13,9 @@ namespace brevlin {
 
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
                       const std::function<void()>& stopIfCancelled) {
-  const Order order =
-      ReadOrderFile(request.orderFile, request.decimalSeparator, InputPipes::Refused);
+  const Order order = request.order ? *request.order
+                                    : ReadOrderFile(request.orderFile, request.decimalSeparator,
+                                                    InputPipes::Refused);
   // Kept while the problem is made: the order's prices point into it.
   std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;

@@ -15,7 +15,8 @@
 namespace brevlin {
 
 struct OrderFillRequest {
-  std::string orderFile;  // the order file's path in the file system's bytes
+  std::string orderFile;       // the order file's path in the file system's bytes
+  std::optional<Order> order;  // an order typed in the window, filled instead of a file
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;

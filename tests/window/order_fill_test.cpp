@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +25,7 @@
 
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_window.h"
+#include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_result_view.h"
 #include "mainform/tform1.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
@@ -201,6 +203,69 @@ class OrderFillTest : public QObject {
     QVERIFY(warnings != nullptr);
     QVERIFY2(warnings->text().contains("note"), qPrintable(warnings->text()));
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // An order typed in the Order tab: each header says its column, a bad cell is marked with its
+  // message and its row's message shows; Fill order refuses the bad line by the number its row
+  // shows, then fills the order once it is good; the table saves as the order file it is and
+  // opens again as it was.
+  void FillsATypedOrder() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    brevlin::OrderEditor* editor = window->OrderTable();
+    QTableWidget* table = editor->Table();
+    for (int column = 0; column < table->columnCount(); ++column)
+      QVERIFY(!table->horizontalHeaderItem(column)->toolTip().isEmpty());
+    const auto type = [table](int row, const QStringList& cells) {
+      if (row >= table->rowCount())
+        table->setRowCount(row + 1);
+      for (int column = 0; column < cells.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    };
+    type(0, {"1", "6", "8", "4"});
+    type(1, {"x", "8", "12", "2"});
+    QCOMPARE(table->verticalHeaderItem(1)->text(), QString("3"));
+    QVERIFY(table->item(0, 0)->toolTip().isEmpty());
+    QVERIFY2(table->item(1, 0)->toolTip().contains("thickness"),
+             qPrintable(table->item(1, 0)->toolTip()));
+    QVERIFY(table->item(1, 0)->background() != table->item(0, 0)->background());
+    QVERIFY(table->item(1, 1)->toolTip().isEmpty());
+    table->setCurrentCell(1, 2);
+    QVERIFY(editor->RowError()->isVisibleTo(editor));
+    QVERIFY2(editor->RowError()->text().startsWith("Line 3: "),
+             qPrintable(editor->RowError()->text()));
+
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    window->Tabs()->setCurrentIndex(0);
+    window->FillOrderButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("Line 3: "), qPrintable(shown));
+    QCOMPARE(window->Tabs()->currentWidget(), static_cast<QWidget*>(editor));
+
+    table->item(1, 0)->setText("2");
+    QVERIFY(table->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(!editor->RowError()->isVisibleTo(editor));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(answers.Unexpected().isEmpty());
+    QCOMPARE(Column(window->OrderView()->LinesTable(), 0), QStringList({"2", "3"}));
+
+    const QString saved = dir_.filePath("typed.csv");
+    editor->SaveFile(saved);
+    QCOMPARE(FileBytes(saved),
+             QByteArray("thickness,least_width,length,pieces,board_feet,price_per_piece,"
+                        "price_per_board_foot\n1,6,8,4,,,\n2,8,12,2,,,\n"));
+    brevlin::OrderEditor reopened('.', {});
+    reopened.OpenFile(saved);
+    QCOMPARE(reopened.Table()->rowCount(), 2);
+    QCOMPARE(reopened.Table()->item(1, 2)->text(), QString("12"));
+    QCOMPARE(reopened.Path(), saved);
   }
 
   void ShowsABadLine() {
