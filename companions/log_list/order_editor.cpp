@@ -29,6 +29,7 @@ namespace brevlin {
 namespace {
 
 constexpr int kStartRows = 1;
+constexpr int kRowPadding = 8;  // as the log list's rows
 constexpr int kFirstLine = 2;  // the order file's first line is its header
 const QColor kBadCell(255, 214, 214);
 
@@ -63,6 +64,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
   table_->setObjectName("OrderEditorTable");
   table_->setAccessibleName(tr("The order"));
   table_->setWordWrap(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t c = 0; c < kOrderColumns.size(); ++c) {

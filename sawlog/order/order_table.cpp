@@ -13,10 +13,10 @@
 namespace brevlin {
 
 const std::vector<OrderColumn> kOrderColumns = {
-    {"thickness", "Thickness", "The boards' thickness in inches, above 0 and at most 1000", "1"},
-    {"least_width", "Least width",
+    {"thickness", "Thickness in", "The boards' thickness in inches, above 0 and at most 1000", "1"},
+    {"least_width", "Least width in",
      "The narrowest board that fills the line, in inches, from 0 (any width) to 1000", "0"},
-    {"length", "Length", "The pieces' length in whole feet, from 1 to 40", "8"},
+    {"length", "Length ft", "The pieces' length in whole feet, from 1 to 40", "8"},
     {"pieces", "Pieces",
      "How many pieces, a whole number from 1; give pieces or board feet on each line", "1"},
     {"board_feet", "Board feet",
