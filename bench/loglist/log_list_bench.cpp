@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "tools/brevlin-plan/log_list_run.h"
-#include "tools/brevlin-plan/parallel_map.h"
 #include "tools/brevlin-plan/plan_options.h"
+#include "utils/parallel_map.h"
 
 extern char** environ;
 
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     std::printf("loglist-per-log-us: %.1f\n", *seconds / 100000 * 1e6);
   }
   if (const std::optional<double> seconds = reporter.Seconds("BM_BestList10k"))
-    std::printf("best-list-10k-s: %.2f (%u threads)\n", *seconds, brevlin::plan::WorkerCount());
+    std::printf("best-list-10k-s: %.2f (%u threads)\n", *seconds, brevlin::WorkerCount());
   if (!smallPeak || !bigPeak) {
     std::fprintf(stderr, "brevlin-plan --logs did not run to its end\n");
     return 1;

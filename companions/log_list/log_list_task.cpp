@@ -3,6 +3,8 @@
 #include <QThread>
 #include <exception>
 
+#include "utils/stop_check.h"
+
 namespace brevlin {
 
 namespace {
@@ -12,7 +14,7 @@ struct JobCancelled {};
 }  // namespace
 
 void LogListTask::Control::StopIfCancelled() const {
-  if (cancel_)
+  if (Cancelled())
     throw JobCancelled();
 }
 
@@ -36,6 +38,8 @@ void LogListTask::Run() {
   try {
     job_(control_);
   } catch (const JobCancelled&) {
+    cancelled = true;
+  } catch (const Stopped&) {
     cancelled = true;
   } catch (const std::exception& e) {
     error = QString::fromUtf8(e.what());

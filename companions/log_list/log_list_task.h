@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class QThread;
 
@@ -23,14 +24,16 @@ class LogListTask : public QObject {
       total_ = total;
       done_ = done;
     }
-    bool Cancelled() const { return cancel_; }
+    bool Cancelled() const { return stop_.stop_requested(); }
     // Ends the job as cancelled when Cancel was called.
     void StopIfCancelled() const;
+    // For work that asks itself: it ends the job by throwing Stopped (utils/stop_check.h).
+    std::stop_token StopToken() const { return stop_.get_token(); }
 
    private:
     friend class LogListTask;
     std::atomic<std::int64_t> done_ = 0, total_ = 0;
-    std::atomic<bool> cancel_ = false;
+    std::stop_source stop_;
   };
 
   explicit LogListTask(std::function<void(Control&)> job, QObject* parent = nullptr);
@@ -38,9 +41,9 @@ class LogListTask : public QObject {
   ~LogListTask() override;
 
   void Start();
-  void Cancel() { control_.cancel_ = true; }
+  void Cancel() { control_.stop_.request_stop(); }
   // Cancel was called, whether or not the job saw it before it ended.
-  bool CancelCalled() const { return control_.cancel_; }
+  bool CancelCalled() const { return control_.stop_.stop_requested(); }
   std::int64_t Done() const { return control_.done_; }
   std::int64_t Total() const { return control_.total_; }
 

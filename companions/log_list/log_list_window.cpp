@@ -705,7 +705,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)
           pile.push_back(model->Entry(row, current));
-        *filled = brevlin::FillOrder(request, pile, [&control] { control.StopIfCancelled(); });
+        *filled = brevlin::FillOrder(request, pile, control.StopToken());
       },
       this);
   connect(task_, &LogListTask::Finished, this,

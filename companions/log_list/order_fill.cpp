@@ -1,18 +1,25 @@
 #include "companions/log_list/order_fill.h"
 
+#include <chrono>
+#include <new>
 #include <optional>
 #include <utility>
 
 #include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 #include "sawlog/prices/price_list.h"
+#include "utils/stop_check.h"
 
 namespace brevlin {
 
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled) {
+                      std::stop_token stop) {
+  const StopCheck limit(
+      stop, StopCheck::Clock::now() + std::chrono::duration_cast<StopCheck::Clock::duration>(
+                                          std::chrono::duration<double>(request.timeLimitSeconds)));
   const Order order = request.order ? *request.order
                                     : ReadOrderFile(request.orderFile, request.decimalSeparator,
                                                     InputPipes::Refused);
@@ -21,18 +28,25 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
-  stopIfCancelled();
+  if (limit.StopRequested())
+    throw Stopped();
   OrderSettings settings;
   settings.plan = request.plan;
-  OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
-  stopIfCancelled();
-  SolveSettings solve;
-  solve.timeLimitSeconds = request.timeLimitSeconds;
-  OrderSolution solution = SolveOrder(problem, solve);
-  stopIfCancelled();
-  prices.reset();  // it points into the price list, which moves
-  return {std::move(problem), std::move(solution), std::move(priceList), order.warnings,
-          request.timeLimitSeconds};
+  settings.stop = limit;
+  try {
+    OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+    SolveSettings solve;
+    solve.timeLimitSeconds = limit.SecondsLeft().value_or(request.timeLimitSeconds);
+    solve.stop = stop;
+    OrderSolution solution = SolveOrder(problem, solve);
+    if (limit.StopRequested())
+      throw Stopped();
+    prices.reset();  // it points into the price list, which moves
+    return {std::move(problem), std::move(solution), std::move(priceList), order.warnings,
+            request.timeLimitSeconds};
+  } catch (const std::bad_alloc&) {
+    throw Error(std::string(kOrderOutOfMemory) + ": " + kSmallerOrderAdvice);
+  }
 }
 
 }  // namespace brevlin

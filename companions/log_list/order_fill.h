@@ -1,8 +1,8 @@
 #pragma once
 // The order filled from the log list's rows, as the window's worker runs it.
 
-#include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct OrderFillRequest {
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;
-  double timeLimitSeconds = 60;  // the solver's, so the job ends within about this
+  double timeLimitSeconds = 60;  // the planning's and the solver's, so the job ends within this
 };
 
 // Everything the order's view shows and writes is made from the problem and its solution.
@@ -32,11 +32,12 @@ struct FilledOrder {
   double timeLimitSeconds = 60;       // the solve's
 };
 
-// Reads the order and the price list, plans the pile's candidates and solves, calling
-// stopIfCancelled between the steps (it throws to stop). Throws the Error of an order file that
-// cannot be read (every bad line as "Line N: ..."), of a price list that cannot be read, or of
-// an order the price list cannot price.
+// Reads the order and the price list, plans the pile's candidates and solves, until `stop` asks
+// it to stop: then it throws Stopped (utils/stop_check.h) within a second. Throws the Error of an
+// order file that cannot be read (every bad line as "Line N: ..."), of a price list that cannot
+// be read, of an order the price list cannot price, of an order too large (order_limits.h) or
+// not planned within the time limit, and of the solver out of memory.
 FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogListEntry>& pile,
-                      const std::function<void()>& stopIfCancelled);
+                      std::stop_token stop);
 
 }  // namespace brevlin

@@ -1,16 +1,15 @@
 #include "sawlog/order_model/order_problem.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
 #include <variant>
 
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/order/order_error.h"
+#include "sawlog/order_model/order_limits.h"
 #include "utils/errors.h"
+#include "utils/parallel_map.h"
 
 namespace brevlin {
 
@@ -145,7 +144,8 @@ std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
 }
 
 OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
-                      const Valuer& valuer, const OrderSettings& settings) {
+                      const Valuer& valuer, const OrderSettings& settings,
+                      const VariableBudget& budget) {
   OrderLog log;
   log.log = UnplannedLogResult(entry);
   if (!log.log.Planned()) {
@@ -163,9 +163,11 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
     return log;
   }
   std::vector<Candidate> all;
+  std::int64_t variables = 0;
   std::string firstError, firstCause;
   for (const Extended thick : thicknesses)
     for (const Extended width : widths) {
+      settings.stop.ThrowIfDue();
       InputValues values = base;
       values.BoardThick = thick;
       values.CantWidth = width;
@@ -181,10 +183,12 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
       try {
         all.push_back(MakeCandidate(plan, yield, valuer));
         all.back().gridCantWidth = width;
+        variables += all.back().Variables();
       } catch (const Error& e) {
         if (firstError.empty())
           firstError = e.what();
       }
+      budget.CheckLog(variables, log.log.Line);
     }
   if (all.empty()) {
     log.error = "No pattern of this log could be planned: " + firstError;
@@ -229,13 +233,15 @@ void CheckPrices(const Order& order, const std::optional<OrderPrices>& prices, b
     throw OrderError(JoinTexts(unpriced, "\n"));
 }
 
-unsigned ThreadCount(const OrderSettings& settings, std::size_t logs) {
-  unsigned n = settings.threads != 0 ? settings.threads : std::thread::hardware_concurrency();
-  n = std::max(1u, n);
-  return static_cast<unsigned>(std::min<std::size_t>(n, std::max<std::size_t>(logs, 1)));
-}
-
 }  // namespace
+
+std::int64_t Candidate::Variables() const {
+  std::int64_t n = 1;
+  for (const BoardGroup& g : groups)
+    for (const BoardUse& u : g.uses)
+      n += u.mostPieces == 1 ? 1 : 2;
+  return n;
+}
 
 LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
                       const LogPlanSettings& settings, LogPlanKeeps keeps) {
@@ -274,32 +280,25 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   problem.priced =
       prices.has_value() || std::any_of(order.lines.begin(), order.lines.end(),
                                         [](const OrderLine& l) { return l.price.has_value(); });
-  CheckPrices(order, prices, problem.priced);
+  CheckOrderSize(order, prices);
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
+  CheckPrices(order, prices, problem.priced);
   const Valuer valuer{problem.order, prices, problem.priced};
 
-  problem.logs.resize(pile.size());
-  std::vector<std::exception_ptr> errors(pile.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&]() {
-    for (std::size_t i = next++; i < pile.size(); i = next++) {
-      try {
-        problem.logs[i] = PlanOrderLog(pile[i], thicknesses, valuer, settings);
-      } catch (...) {
-        errors[i] = std::current_exception();
-      }
-    }
+  VariableBudget budget(pile.size(), settings.mostVariables);
+  const auto plan = [&](const LogListEntry& entry) {
+    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, settings, budget);
+    std::int64_t variables = 0;
+    for (const Candidate& c : log.candidates)
+      variables += c.Variables();
+    budget.Add(variables);  // every log counted, those that cannot be sawn too
+    return log;
   };
-  std::vector<std::thread> threads;
-  const unsigned count = ThreadCount(settings, pile.size());
-  for (unsigned t = 1; t < count; ++t)
-    threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads)
-    t.join();
-  for (const std::exception_ptr& e : errors)
-    if (e)
-      std::rethrow_exception(e);
+  try {
+    problem.logs = MapInOrder(pile, plan, settings.threads != 0 ? settings.threads : WorkerCount());
+  } catch (const TimeLimitReached&) {
+    throw budget.OutOfTime();
+  }
   return problem;
 }
 

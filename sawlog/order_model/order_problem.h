@@ -12,9 +12,11 @@
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
 #include "sawlog/order/order_line.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_prices.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
+#include "utils/stop_check.h"
 
 namespace brevlin {
 
@@ -28,6 +30,8 @@ struct OrderSettings {
   Extended cantStep = Extended(1);  // inches between the cant widths tried, above 0
   LogPlanSettings plan;             // the face images' size and the results text's format
   unsigned threads = 0;             // logs planned at once; 0: one for each core
+  StopCheck stop;                   // asked before each pattern is planned
+  std::int64_t mostVariables = kMostOrderVariables;  // the solver's program at most
 };
 
 // What one board can give to one order line.
@@ -66,6 +70,9 @@ struct Candidate {
 
   // Sawn and nothing given to the order: the cant, the boards, less the cost.
   Extended BaseMargin() const { return (cantValue + boardsValue) - cost; }
+  // The solver's variables for this pattern (docs/order-model.md): whether it is sawn, and for
+  // each use of a group the boards given and, where a board holds more than one piece, the pieces.
+  std::int64_t Variables() const;
 };
 
 struct OrderLog {
@@ -88,8 +95,10 @@ struct OrderProblem {
 // candidate; a log none of whose patterns plans is kept with its error and stays unsawn.
 // Patterns that cannot change the answer are left out: of those that give nothing to any line,
 // only the best (and that only while sawing it pays); of patterns alike in every board group
-// and value, one. Throws OrderError when a line has no price while others have, or when the price
-// list prices no board the line could take.
+// and value, one. Throws OrderError when a line has no price while others have, when the price
+// list prices no board the line could take, or when the order has more lines or thicknesses than
+// order_limits.h allows; OrderTooLarge as soon as the program would pass settings.mostVariables;
+// Stopped or TimeLimitReached (saying how far the planning came) when settings.stop says so.
 OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry>& pile,
                               const std::optional<OrderPrices>& prices,
                               const OrderSettings& settings);

@@ -9,6 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "sawlog/order_solver/glpk_guard.h"
+#include "utils/stop_check.h"
+
 // GLPK (Debian libglpk-dev) solves the program: a well-kept branch and cut with the cuts and
 // heuristics this small model wants. It works in double; every figure given out is worked out
 // again from the plan in extended arithmetic.
@@ -18,16 +21,14 @@ namespace brevlin {
 namespace {
 
 // GLPK keeps an environment for each thread that calls it, which a worker thread would leave
-// behind when it ends: a solve frees it once its program is gone (one program at a time).
-struct GlpkEnvironment {
-  GlpkEnvironment() = default;
-  GlpkEnvironment(const GlpkEnvironment&) = delete;
-  GlpkEnvironment& operator=(const GlpkEnvironment&) = delete;
-  ~GlpkEnvironment() { glp_free_env(); }
-};
-
+// behind when it ends: a solve's guard frees it once its program is gone (one program at a time).
+// After a fatal error the program went with the environment.
 struct ProblemDeleter {
-  void operator()(glp_prob* p) const { glp_delete_prob(p); }
+  const GlpkGuard* guard;
+  void operator()(glp_prob* p) const {
+    if (!guard->Failed())
+      glp_delete_prob(p);
+  }
 };
 
 // Where each variable of the model is among GLPK's columns (1-based).
@@ -46,7 +47,10 @@ struct CandidateColumns {
 
 class Program {
  public:
-  explicit Program(const OrderProblem& problem) : problem_(problem), lp_(glp_create_prob()) {
+  Program(const OrderProblem& problem, GlpkGuard& glpk)
+      : problem_(problem),
+        glpk_(glpk),
+        lp_(glpk.Call([] { return glp_create_prob(); }), ProblemDeleter{&glpk}) {
     Build();
   }
 
@@ -104,18 +108,24 @@ class Program {
   std::int64_t Value(int column) const { return std::llround(glp_mip_col_val(lp_.get(), column)); }
 
   int AddColumn(int kind, double low, double high, double objective) {
-    const int j = glp_add_cols(lp_.get(), 1);
-    glp_set_col_kind(lp_.get(), j, kind);
-    if (kind != GLP_BV)
-      glp_set_col_bnds(lp_.get(), j, high > low ? GLP_DB : GLP_FX, low, high);
-    glp_set_obj_coef(lp_.get(), j, objective);
-    return j;
+    glp_prob* lp = lp_.get();
+    return glpk_.Call([=] {
+      const int j = glp_add_cols(lp, 1);
+      glp_set_col_kind(lp, j, kind);
+      if (kind != GLP_BV)
+        glp_set_col_bnds(lp, j, high > low ? GLP_DB : GLP_FX, low, high);
+      glp_set_obj_coef(lp, j, objective);
+      return j;
+    });
   }
 
   int AddRow(int type, double low, double high) {
-    const int i = glp_add_rows(lp_.get(), 1);
-    glp_set_row_bnds(lp_.get(), i, type, low, high);
-    return i;
+    glp_prob* lp = lp_.get();
+    return glpk_.Call([=] {
+      const int i = glp_add_rows(lp, 1);
+      glp_set_row_bnds(lp, i, type, low, high);
+      return i;
+    });
   }
 
   void Entry(int row, int column, double value) {
@@ -176,7 +186,11 @@ class Program {
         columns_[l].push_back(std::move(cc));
       }
     }
-    glp_load_matrix(lp, static_cast<int>(ia_.size()) - 1, ia_.data(), ja_.data(), ar_.data());
+    const int entries = static_cast<int>(ia_.size()) - 1;
+    int* ia = ia_.data();
+    int* ja = ja_.data();
+    double* ar = ar_.data();
+    glpk_.Call([=] { glp_load_matrix(lp, entries, ia, ja, ar); });
   }
 
   GroupColumns AddGroup(const BoardGroup& g, int chosen, const std::vector<int>& lineRows) {
@@ -206,6 +220,7 @@ class Program {
   }
 
   const OrderProblem& problem_;
+  GlpkGuard& glpk_;
   std::unique_ptr<glp_prob, ProblemDeleter> lp_;
   std::vector<std::vector<CandidateColumns>> columns_;
   std::vector<int> shortColumns_;
@@ -216,6 +231,7 @@ class Program {
 // What the search's callback keeps: the start it offers once, and the last gap.
 struct Search {
   const std::vector<double>* start = nullptr;
+  std::stop_token stop;  // Cancel, asked at each of the search's events
   bool fewestLogs = false;
   std::vector<int> shortColumns;  // the lines' shortages, for FewestLogs
   bool offered = false;
@@ -240,6 +256,10 @@ bool ProvedWhole(glp_tree* tree, const Search& search) {
 
 void OnSearchEvent(glp_tree* tree, void* info) {
   Search& search = *static_cast<Search*>(info);
+  if (search.stop.stop_requested()) {
+    glp_ios_terminate(tree);
+    return;
+  }
   if (glp_ios_reason(tree) == GLP_IHEUR && !search.offered) {
     search.offered = true;
     glp_ios_heur_sol(tree, search.start->data());
@@ -253,6 +273,9 @@ void OnSearchEvent(glp_tree* tree, void* info) {
     glp_ios_terminate(tree);
   }
 }
+
+// Short enough that Cancel ends the solve within a second.
+constexpr double kSimplexSliceSeconds = 0.5;
 
 int Milliseconds(double seconds) {
   return static_cast<int>(std::clamp(seconds * 1000.0, 1.0, 1e9));
@@ -281,14 +304,25 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   solution.totals = solution.greedyTotals;
   solution.greedyKept = true;
 
-  const GlpkEnvironment environment;  // freed after the program
-  Program program(problem);
+  // Before the program, so that the environment goes after it.
+  GlpkGuard glpk(settings.memoryLimitMegabytes > 0 ? settings.memoryLimitMegabytes
+                                                   : GlpkGuard::MemoryLimitMegabytes());
+  Program program(problem, glpk);
   glp_smcp lpParams;
   glp_init_smcp(&lpParams);
   lpParams.msg_lev = GLP_MSG_OFF;
-  lpParams.presolve = GLP_ON;
-  lpParams.tm_lim = Milliseconds(left());
-  const int lpResult = glp_simplex(program.Lp(), &lpParams);
+  // No presolver: it ignores the time limit (3 s of 2,000 logs) and gained nothing measured.
+  lpParams.presolve = GLP_OFF;
+  glp_prob* lp = program.Lp();
+  // The simplex has no callback: it runs in slices, so that Cancel is seen between them, each
+  // going on from the basis the last one left.
+  int lpResult = 0;
+  do {
+    lpParams.tm_lim = Milliseconds(std::min(left(), kSimplexSliceSeconds));
+    lpResult = glpk.Call([lp, &lpParams] { return glp_simplex(lp, &lpParams); });
+    if (settings.stop.stop_requested())
+      throw Stopped();
+  } while (lpResult == GLP_ETMLIM && left() > 0);
   const bool lpSolved = lpResult == 0 && glp_get_status(program.Lp()) == GLP_OPT;
   if (!lpSolved) {
     // Only the limit stops the relaxation of a program that always has a plan (nothing sawn).
@@ -303,6 +337,7 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   const std::vector<double> start = program.ColumnsOf(solution.greedy, solution.greedyTotals);
   Search search;
   search.start = &start;
+  search.stop = settings.stop;
   search.fewestLogs = problem.goal == OrderGoal::FewestLogs;
   search.shortColumns = program.ShortColumns();
   glp_iocp mipParams;
@@ -316,7 +351,11 @@ OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& setti
   mipParams.mip_gap = settings.optimalGap;
   mipParams.tol_int = 1e-9;  // a board counted whole must be whole: quantities are summed again
   mipParams.tm_lim = Milliseconds(left());
-  const int mipResult = glp_intopt(program.Lp(), &mipParams);
+  if (settings.stop.stop_requested())
+    throw Stopped();
+  const int mipResult = glpk.Call([lp, &mipParams] { return glp_intopt(lp, &mipParams); });
+  if (settings.stop.stop_requested())
+    throw Stopped();
   if (mipResult != 0 && mipResult != GLP_ETMLIM && mipResult != GLP_EMIPGAP &&
       mipResult != GLP_ESTOP)
     throw std::logic_error("The order's program failed (GLPK " + std::to_string(mipResult) + ")");

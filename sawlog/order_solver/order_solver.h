@@ -3,6 +3,7 @@
 // better kept.
 
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "sawlog/order_model/order_answer.h"
@@ -21,6 +22,8 @@ inline constexpr double kOptimalGap = 1e-4;
 struct SolveSettings {
   double timeLimitSeconds = 60;     // for the whole solve, above 0
   double optimalGap = kOptimalGap;  // the relative gap at which a plan counts as optimal
+  std::stop_token stop;             // Cancel: asked between the steps and in the search
+  int memoryLimitMegabytes = 0;     // GLPK's at most; 0: half the machine's, at most 4 GB
 };
 
 struct OrderSolution {
@@ -40,7 +43,8 @@ struct OrderSolution {
 
 // Solves the problem (docs/order-model.md), starting the solver from the greedy plan so that
 // the plan given is never worse than it. The answer is checked and its totals worked out again
-// from the planned boards (EvaluateAnswer). Throws std::logic_error for a solver fault.
+// from the planned boards (EvaluateAnswer). Throws Stopped (utils/stop_check.h) once a stop is
+// asked for, OrderSolverFailed when GLPK fails (out of memory), std::logic_error for a fault.
 OrderSolution SolveOrder(const OrderProblem& problem, const SolveSettings& settings);
 
 }  // namespace brevlin

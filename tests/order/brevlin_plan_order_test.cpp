@@ -184,4 +184,28 @@ TEST_F(BrevlinPlanOrder, ControlBytesReachNoTerminal) {
   EXPECT_NE(piped.out.find("\n2,Oak\x1b[2J,yes,"), std::string::npos) << piped.out;
 }
 
+// An order too large for its bounds, or a limit that comes while the patterns are planned, ends
+// the run at once with its cause on standard error and nothing on standard output.
+TEST_F(BrevlinPlanOrder, AnOrderPastItsBoundsEndsAtOnceWithItsCause) {
+  std::string lines = "thickness,least_width,length,pieces\n";
+  for (int i = 0; i < 201; ++i)
+    lines += "2,6,8,1\n";
+  Write("long.csv", lines);
+  struct Case {
+    std::string args;
+    std::string error;
+  } const cases[] = {
+      {"--logs pile.csv --order long.csv",
+       "long.csv: The order has 201 lines, more than the 200 one order may have"},
+      {"--logs pile.csv --order order.csv --time-limit 0.000001",
+       "The time limit came before the pile's patterns were planned (0 of 3 logs)"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Plan(c.args);
+    EXPECT_EQ(run.status, 1) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(Err().rfind(c.error, 0), 0u) << c.args << ": " << Err();
+  }
+}
+
 }  // namespace

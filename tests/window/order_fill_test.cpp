@@ -2,7 +2,8 @@
 // gives for the same files, in words with their units, each log to saw by its row with its
 // pattern and pieces, the line no log is long enough for and why, and the file's warnings; the
 // view's CSV is the tool's, its PDF a PDF, and a double click opens a log's cut sheet; an order
-// file with a bad line shows its line's message and no plan; Cancel discards the plan.
+// typed in the Order tab is marked and filled; an order file with a bad line shows its line's
+// message and no plan; Cancel discards the plan, and quitting stops a large pile's filling.
 
 #include <sys/stat.h>
 #include <QAction>
@@ -56,6 +57,12 @@ constexpr const char* kOrder =
     "1,6,8,4,a\n"
     "2,8,12,2,b\n"
     "1,4,20,3,c\n";
+
+// Eight priced lines: for a large pile the solver works to its time limit.
+constexpr const char* kPricedOrder =
+    "thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot\n"
+    "2,6,12,40,,14,\n2,8,12,30,,19,\n2,10,16,20,,30,\n1,6,8,,300,,1.3\n"
+    "1,8,10,,400,,1.5\n2,4,8,60,,6.5,\n1,4,12,100,,4.5,\n2,12,8,10,,18,\n";
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
   const QString path = dir.filePath(name);
@@ -326,6 +333,26 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.Unexpected().isEmpty());
     QVERIFY(window->OrderView() == nullptr);
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // Quitting while a large pile's order is filled stops the job and waits for it: the window
+  // goes, with nothing of it left running (before, the job ran on to the solver's limit).
+  void QuittingStopsTheFilling() {
+    QByteArray pile = "name,diameter,length\n";
+    for (int i = 0; i < 1500; ++i)
+      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + ",12\n";
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "large.csv", pile));
+    brevlin::test::ModalDriver answers;
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->StartFilling(WriteFile(dir_, "priced.csv", kPricedOrder));
+    QVERIFY(window->CancelButton()->isEnabled());
+    QTest::qWait(1000);  // into the planning or the solve, wherever the machine has it
+    form.reset();
+    QVERIFY(finished.isEmpty());
+    QVERIFY(answers.Unexpected().isEmpty());
   }
 
  private:

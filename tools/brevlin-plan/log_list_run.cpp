@@ -13,12 +13,12 @@
 #include "tools/brevlin-plan/input_name.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
-#include "tools/brevlin-plan/parallel_map.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/output_file.h"
+#include "utils/parallel_map.h"
 #include "utils/posix_file_system.h"
 
 namespace brevlin::plan {

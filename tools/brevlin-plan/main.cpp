@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -254,7 +255,12 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   brevlin::IgnoreFileSizeSignal();
-  const int status = Run(argc, argv);
+  int status = 1;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {  // an error with its text, where terminate would abort
+    std::cerr << "Not enough memory\n";
+  }
   try {
     brevlin::plan::CloseStandardOutput();
   } catch (const brevlin::Error& e) {

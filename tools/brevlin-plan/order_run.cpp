@@ -1,7 +1,9 @@
 #include "tools/brevlin-plan/order_run.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
+#include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
@@ -22,6 +25,7 @@
 #include "tools/brevlin-plan/progress_line.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/parse_float.h"
+#include "utils/stop_check.h"
 
 namespace brevlin::plan {
 
@@ -96,6 +100,10 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
 
 int RunOrder(const PlanOptions& options, const CaseInputs& current,
              const std::optional<PriceList>& priceList, char decimalSeparator) {
+  // --time-limit bounds the whole run, the planning of the patterns as much as the solver.
+  const StopCheck::Clock::time_point started = StopCheck::Clock::now();
+  const StopCheck limit({}, started + std::chrono::duration_cast<StopCheck::Clock::duration>(
+                                          std::chrono::duration<double>(options.timeLimitSeconds)));
   Order order;
   std::vector<LogListEntry> pile;
   try {
@@ -115,19 +123,27 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
                    MeasureFormat{current.TextFormat, decimalSeparator}};
+  settings.stop = limit;
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
   OrderProblem problem;
+  OrderSolution solution;
   try {
     problem = MakeOrderProblem(order, pile, prices, settings);
-  } catch (const Error& e) {
+    SolveSettings solve;
+    solve.timeLimitSeconds = limit.SecondsLeft().value_or(options.timeLimitSeconds);
+    solution = SolveOrder(problem, solve);
+  } catch (const OrderError& e) {
     std::cerr << TerminalLines(EachLineHeaded(InputName(options.order), e.what())) << '\n';
     return 1;
+  } catch (const Error& e) {  // too large, out of time, out of the solver's memory
+    std::cerr << TerminalLines(e.what()) << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << kOrderOutOfMemory << ": " << kSmallerOrderAdvice << '\n';
+    return 1;
   }
-  SolveSettings solve;
-  solve.timeLimitSeconds = options.timeLimitSeconds;
-  const OrderSolution solution = SolveOrder(problem, solve);
 
   if (!options.pdf.empty())
     WritePdf(options, problem, solution, settings, priceList);
