@@ -27,8 +27,9 @@ CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solutio
                        const LogListSheetSettings& settings,
                        OrderLogNumbers numbers = OrderLogNumbers::FileLines);
 
-// Paints the order page (the status, the value, the cost and the margin, and each order line's
-// quantity asked, filled and short, the figures as the order's CSV tables give them), then for
+// Paints the order page (the plan in words, OrderPlanLines: the status, the totals, each log to
+// saw with its pattern and pieces, the logs left unsawn, each order line asked, filled and
+// short), then for
 // each sawn log in the pile's order its cut sheet (OrderLogSheet). settings.title names the order
 // on its page. Throws Error for a sheet that cannot be laid out and WriteError when painting cannot
 // start.

@@ -82,7 +82,9 @@ std::string Seconds(double seconds) {
 std::string StatusText(const OrderSolution& s, const OrderTextSettings& settings) {
   if (s.status == SolveStatus::Optimal)
     return "Best possible";
-  const std::string found = "Best found in " + Seconds(settings.timeLimitSeconds);
+  const std::string found = settings.timeLimitSeconds > 0
+                                ? "Best found in " + Seconds(settings.timeLimitSeconds)
+                                : std::string("Best found within the time limit");
   if (!s.gap)
     return found + "; how far it is from the best is not known";
   return found + ", " + Percent(*s.gap) + " from the best";
@@ -105,8 +107,8 @@ std::vector<OrderTotalText> Totals(const OrderProblem& problem, const OrderSolut
   if (!problem.priced)
     return {{"Order filled", ValueText(problem, t.orderValue, separator)}, {"Logs sawn", sawn}};
   return {{"Value", ValueText(problem, t.Value(), separator)},
-          {"of the order", ValueText(problem, t.orderValue, separator)},
-          {"of the leftovers", ValueText(problem, t.leftoverValue, separator)},
+          {"Value of the order", ValueText(problem, t.orderValue, separator)},
+          {"Value of the leftovers", ValueText(problem, t.leftoverValue, separator)},
           {"Cost of the logs sawn", ValueText(problem, t.cost, separator)},
           {"Margin", ValueText(problem, t.Margin(), separator)},
           {"Logs sawn", sawn}};

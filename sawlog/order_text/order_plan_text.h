@@ -14,7 +14,7 @@ namespace brevlin {
 
 struct OrderTextSettings {
   char decimalSeparator = '.';
-  double timeLimitSeconds = 60;  // the solve's, named in a status that reached it
+  double timeLimitSeconds = 60;  // the solve's, named in a status that reached it; 0: not known
 };
 
 // One log of the pile. `row` is its place in the list, from 1, as the log list numbers it.
