@@ -326,6 +326,8 @@ void LogListWindow::SaveFile(const QString& path) {
 }
 
 bool LogListWindow::MayDropRows() {
+  if (!orderEditor_->MayDrop())
+    return false;
   if (!Modified())
     return true;
   QMessageBox box(QMessageBox::Warning, tr("Log list"),

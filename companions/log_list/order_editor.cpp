@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int kStartRows = 1;
 constexpr int kRowPadding = 8;  // as the log list's rows
-constexpr int kFirstLine = 2;  // the order file's first line is its header
+constexpr int kFirstLine = 2;   // the order file's first line is its header
 const QColor kBadCell(255, 214, 214);
 
 QString Q(const std::string& text) {
@@ -90,8 +91,10 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
   column->addWidget(rowError_);
   column->addWidget(notice_);
   connect(table_, &QTableWidget::cellChanged, this, [this](int row, int) {
-    if (!filling_)
-      CheckRow(row);
+    if (filling_)
+      return;
+    modified_ = true;
+    CheckRow(row);
   });
   connect(table_, &QTableWidget::currentCellChanged, this, &OrderEditor::ShowRowError);
   // Rows added or removed any way keep the numbers of the file's lines they make.
@@ -117,7 +120,7 @@ QWidget* OrderEditor::BuildButtons() {
   hint->setWordWrap(true);
   row->addWidget(hint, 2);
   connect(open, &QPushButton::clicked, this, &OrderEditor::Open);
-  connect(save, &QPushButton::clicked, this, &OrderEditor::SaveAs);
+  connect(save, &QPushButton::clicked, this, [this] { SaveAs(); });
   connect(add, &QPushButton::clicked, this, &OrderEditor::AddLine);
   connect(remove, &QPushButton::clicked, this, &OrderEditor::RemoveLines);
   return buttons;
@@ -212,6 +215,7 @@ void OrderEditor::ShowRowError() {
 }
 
 void OrderEditor::AddLine() {
+  modified_ = true;
   const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
   table_->insertRow(row);
   NumberRows();
@@ -221,6 +225,7 @@ void OrderEditor::AddLine() {
 }
 
 void OrderEditor::RemoveLines() {
+  modified_ = true;
   std::set<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
     rows.insert(index.row());
@@ -251,6 +256,7 @@ void OrderEditor::OpenFile(const QString& path) {
     }
   }
   SetRows(file.rows);
+  modified_ = false;
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
   QStringList warnings;
@@ -262,6 +268,7 @@ void OrderEditor::OpenFile(const QString& path) {
 
 void OrderEditor::SaveFile(const QString& path) {
   WriteOutputFile(Bytes(path), OrderTableText(Rows()));
+  modified_ = false;
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
 }
@@ -276,17 +283,41 @@ void OrderEditor::Open() {
   RunHandler(this, [this, &path] { OpenFile(path); });
 }
 
-void OrderEditor::SaveAs() {
-  RunHandler(this, [this] {
+bool OrderEditor::SaveAs() {
+  bool saved = false;
+  RunHandler(this, [this, &saved] {
     // The order may go over the file it was opened from, and over no other kept file.
     std::vector<KeptFile> kept = keptFiles_ ? keptFiles_() : std::vector<KeptFile>();
     SaveFileDialog dialog(this, tr("Save order"), folder_, tr("Order files (*.csv)"),
                           std::move(kept));
     dialog.setDefaultSuffix("csv");
     dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("order.csv")) : path_);
-    if (const std::optional<QString> path = dialog.Choose())
+    if (const std::optional<QString> path = dialog.Choose()) {
       SaveFile(*path);
+      saved = true;
+    }
   });
+  return saved;
+}
+
+bool OrderEditor::MayDrop() {
+  if (!modified_)
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Order"),
+                  tr("The order typed in the Order tab has changes that are not saved."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setInformativeText(tr("Save them before they are lost?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAs();
+    case QMessageBox::Discard:
+      modified_ = false;
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace brevlin

@@ -47,10 +47,16 @@ class OrderEditor : public QWidget {
   void AddLine();
   void RemoveLines();
 
+  // The table was changed since it was opened or saved.
+  bool Modified() const { return modified_; }
+  // True when the table may be dropped: not modified, or the user saved it or chose to drop
+  // it; false when the user cancelled.
+  bool MayDrop();
+
  private:
   QWidget* BuildButtons();
   void Open();
-  void SaveAs();
+  bool SaveAs();
   void SetRows(const std::vector<std::vector<std::string>>& rows);
   std::vector<std::vector<std::string>> Rows() const;
   void NumberRows();
@@ -65,6 +71,7 @@ class OrderEditor : public QWidget {
   QString path_;
   QString folder_;
   bool filling_ = false;  // the table is being filled: its rows are checked once it is whole
+  bool modified_ = false;
 };
 
 }  // namespace brevlin

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -263,8 +264,20 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.Unexpected().isEmpty());
     QCOMPARE(Column(window->OrderView()->LinesTable(), 0), QStringList({"2", "3"}));
 
+    // Typed and not saved, the order is asked about before it could be lost.
+    QVERIFY(editor->Modified());
+    answers.Then([](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr || !box->text().contains("Order tab"))
+        return false;
+      box->button(QMessageBox::Cancel)->click();
+      return true;
+    });
+    QVERIFY(!editor->MayDrop());
+    QVERIFY(answers.AllAnswered());
     const QString saved = dir_.filePath("typed.csv");
     editor->SaveFile(saved);
+    QVERIFY(!editor->Modified());
     QCOMPARE(FileBytes(saved),
              QByteArray("thickness,least_width,length,pieces,board_feet,price_per_piece,"
                         "price_per_board_foot\n1,6,8,4,,,\n2,8,12,2,,,\n"));
