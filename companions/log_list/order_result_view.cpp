@@ -37,6 +37,11 @@ constexpr int kHeight = 760;
 constexpr int kPreviewWidth = 820;  // a page read whole, cut to the screen where it is smaller
 constexpr int kPreviewHeight = 960;
 constexpr qreal kPrinterMarginMm = 12;
+constexpr int kRowPadding = 8;  // as the log list's rows
+// The order's lines and the logs left unsawn show this many rows whole; the logs to saw take
+// the rest of the window's height.
+constexpr int kMostLinesShown = 10;
+constexpr int kMostUnsawnShown = 5;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -59,6 +64,7 @@ QTableWidget* MakeTable(const std::vector<Column>& columns, int rows, const char
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setWordWrap(false);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
   for (int c = 0; c < table->columnCount(); ++c) {
@@ -77,13 +83,12 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells) {
   }
 }
 
-// A small table of few rows takes the height its rows need, and no more.
-void FitHeight(QTableWidget* table, int mostRows) {
-  const int rows = std::clamp(table->rowCount(), 1, mostRows);
-  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-  for (int r = 0; r < rows; ++r)
-    height += table->verticalHeader()->defaultSectionSize();
-  table->setMaximumHeight(height + table->horizontalScrollBar()->sizeHint().height());
+// A table shows `rows` rows whole (at least one), however the window's height is shared.
+void FixHeight(QTableWidget* table, int rows) {
+  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() +
+               table->horizontalScrollBar()->sizeHint().height();
+  height += std::max(rows, 1) * table->verticalHeader()->defaultSectionSize();
+  table->setFixedHeight(height);
 }
 
 QLabel* Heading(const QString& text) {
@@ -108,13 +113,7 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
       orderName_(orderName),
       folder_(folder),
       status_(new QLabel),
-      totals_(MakeTable(
-          {{tr("Total"), tr("What the plan comes to")},
-           {tr("Amount"), order_.problem.priced
-                              ? tr("Money at the prices of the price list and the order")
-                              : tr("Board feet: without a price list the plan counts the "
-                                   "board feet it gives the order")}},
-          static_cast<int>(text_.totals.size()), "OrderTotalsTable", tr("The plan's totals"))),
+      totals_(MakeTable({}, 1, "OrderTotalsTable", tr("The plan's totals"))),
       sawn_(MakeTable(
           {{tr("Row"), tr("The log's row in the log list")},
            {tr("What to saw"), tr("The log's name, its board thickness and cant width, and the "
@@ -148,8 +147,19 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
   bold.setBold(true);
   status_->setFont(bold);
 
-  for (std::size_t i = 0; i < text_.totals.size(); ++i)
-    SetRow(totals_, static_cast<int>(i), {Q(text_.totals[i].label), Q(text_.totals[i].value)});
+  // The totals side by side, each under its name: one row, read at a glance.
+  totals_->setColumnCount(static_cast<int>(text_.totals.size()));
+  QStringList totals;
+  for (std::size_t i = 0; i < text_.totals.size(); ++i) {
+    auto* header = new QTableWidgetItem(Q(text_.totals[i].label));
+    header->setToolTip(
+        order_.problem.priced
+            ? tr("Money at the prices of the price list and the order")
+            : tr("Without prices the plan counts the board feet it gives the order"));
+    totals_->setHorizontalHeaderItem(static_cast<int>(i), header);
+    totals << Q(text_.totals[i].value);
+  }
+  SetRow(totals_, 0, totals);
   for (std::size_t i = 0; i < text_.sawn.size(); ++i)
     SetRow(sawn_, static_cast<int>(i),
            {QString::number(text_.sawn[i].row), Q(text_.sawn[i].text), Q(text_.sawn[i].leftover)});
@@ -171,9 +181,9 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
   }
   for (QTableWidget* table : {totals_, sawn_, unsawn_, lines_})
     table->resizeColumnsToContents();
-  FitHeight(totals_, static_cast<int>(text_.totals.size()));
-  FitHeight(unsawn_, 4);
-  FitHeight(lines_, 8);
+  FixHeight(totals_, 1);
+  FixHeight(unsawn_, std::min(unsawn_->rowCount(), kMostUnsawnShown));
+  FixHeight(lines_, std::min(lines_->rowCount(), kMostLinesShown));
   sawn_->setToolTip(tr("Double-click a log for its cut sheet"));
   connect(sawn_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenSheet(row); });
 
@@ -192,13 +202,13 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
   column->addWidget(Heading(text_.sawn.empty()
                                 ? tr("Logs to saw: none")
                                 : tr("Logs to saw (double-click a log for its cut sheet)")));
-  column->addWidget(sawn_, 2);
+  column->addWidget(sawn_, 1);
   column->addWidget(
       Heading(text_.unsawn.empty() ? tr("Logs left unsawn: none") : tr("Logs left unsawn")));
-  column->addWidget(unsawn_, 1);
+  column->addWidget(unsawn_);
   unsawn_->setVisible(!text_.unsawn.empty());
   column->addWidget(Heading(tr("The order's lines")));
-  column->addWidget(lines_, 1);
+  column->addWidget(lines_);
   column->addWidget(BuildButtons());
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
   resize(std::min(kWidth, screen.width()), std::min(kHeight, screen.height()));

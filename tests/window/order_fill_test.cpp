@@ -169,8 +169,8 @@ class OrderFillTest : public QObject {
     QVERIFY2(view->StatusLabel()->text().startsWith("Best possible"),
              qPrintable(view->StatusLabel()->text()));
     // Without a price list the plan counts board feet, and says so.
-    QCOMPARE(view->TotalsTable()->item(0, 0)->text(), QString("Order filled"));
-    QVERIFY(view->TotalsTable()->item(0, 1)->text().endsWith(" board feet"));
+    QCOMPARE(view->TotalsTable()->horizontalHeaderItem(0)->text(), QString("Order filled"));
+    QVERIFY(view->TotalsTable()->item(0, 0)->text().endsWith(" board feet"));
     // Each log to saw by its row in the list, in words; no raw "line:count".
     QTableWidget* sawn = view->SawnTable();
     QVERIFY(sawn->rowCount() >= 1);
