@@ -90,7 +90,10 @@ test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),
 # "loglist-per-log-us: Y", "best-list-10k-s: Z" (every core),
 # "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"), then the Log list window's memory for a
 # million logs ("loglist-window-1m-open-mib: A ..."),
-# and the order's ("order-200x8-s: X", "order-200x8-plan-s: Y", "order-fill-vs-greedy: R").
+# and the order's, each to 0.01% by the default solver and then by GLPK with its solver,
+# status and gap ("order-50x5-s: X cbc optimal gap G", "order-50x5-glpk-s: ...", the same for
+# order-50x5-margin, order-200x8, order-200x8-margin and order-fewest), then
+# "order-200x8-plan-s: Y" and "order-fill-vs-greedy: R".
 bench: build
 	$(BUILD)/bench/startup/brevlin_startup_bench
 	$(BUILD)/bench/window/results_memo_bench

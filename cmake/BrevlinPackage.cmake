@@ -30,7 +30,9 @@ The package holds the window (brevlin), the command-line planner
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # The face drawings ask for Arial, which Liberation Sans stands in for; nothing links it.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+  # CBC solves an order far faster than the GLPK linked in, which stays for machines without it;
+  # it runs as a program of its own (EPL-1.0 may not be linked into a GPL program).
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, coinor-cbc")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   include(CPack)
 endmacro()

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev fonts-liberation2
   xvfb xauth xdotool imagemagick poppler-utils
   valgrind jq nlohmann-json3-dev libcsv-dev libglpk-dev
+  # coinor-cbc: the order's solver, run as a program of its own (EPL-1.0, never linked).
+  coinor-cbc
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 for extra in "$@"; do

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +41,7 @@
 #include "printing/cut_sheet_pdf.h"
 #include "printing/log_list_pdf.h"
 #include "sawlog/log_list/log_list_error.h"
+#include "sawlog/order_text/order_plan_text.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -157,15 +159,32 @@ QWidget* LogListWindow::BuildButtons() {
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
   fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  orderGoal_ = new QComboBox;
+  orderGoal_->setObjectName("LogListOrderGoalBox");
+  // In the order of the goals' list: Fill, Margin, FewestLogs.
+  for (const OrderGoal goal : {OrderGoal::Fill, OrderGoal::Margin, OrderGoal::FewestLogs})
+    orderGoal_->addItem(tr(OrderGoalText(goal)), static_cast<int>(goal));
+  orderGoal_->setToolTip(tr("What the order's plan is best at"));
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
   addRow_->setToolTip(tr("Insert"));
   removeRows_->setToolTip(tr("Delete"));
   printAll_->setToolTip(tr("Ctrl+P"));
 
+  // The goal on a row of its own under Fill order, so that it never widens the window.
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  auto* goalRow = new QHBoxLayout;
+  rows->addLayout(goalRow);
+  auto* goalLabel = new QLabel(tr("Order &goal:"));
+  goalLabel->setBuddy(orderGoal_);
+  goalRow->addStretch(1);
+  goalRow->addWidget(goalLabel);
+  goalRow->addWidget(orderGoal_);
+  goalRow->addStretch(1);
   for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
     row->addWidget(button);
   row->addStretch(1);
@@ -698,6 +717,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
+  request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(

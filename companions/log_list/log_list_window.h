@@ -13,6 +13,7 @@
 #include "utils/kept_files.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QPrinter;
 class QProgressBar;
@@ -80,10 +81,10 @@ class LogListWindow : public QWidget {
   // box, over the Order tab.
   void FillOrder();
   // Fills the order in the file from the rows at the prices beside the case file (in board feet
-  // without them) on the worker, under the progress bar with Cancel, and shows the plan in an
-  // OrderResultView; an order, price list or plan that fails shows its error box instead. Cancel
-  // discards the plan: the solve itself ends within its time limit. The end comes as
-  // OrderFinished.
+  // without them) for the goal of OrderGoalBox on the worker, under the progress bar with
+  // Cancel, and shows the plan in an OrderResultView; an order, price list or plan that fails
+  // shows its error box instead. Cancel discards the plan and ends the solver's search. The end
+  // comes as OrderFinished.
   void StartFilling(const QString& orderPath);
   // The same for an order typed in the Order tab, named `name`.
   void StartFilling(const Order& typed, const QString& name);
@@ -106,6 +107,7 @@ class LogListWindow : public QWidget {
   QPushButton* PlanAllButton() const { return planAll_; }
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* FillOrderButton() const { return fillOrder_; }
+  QComboBox* OrderGoalBox() const { return orderGoal_; }
 
  signals:
   // A Plan all has ended, done or cancelled; its results are in the table.
@@ -167,6 +169,7 @@ class LogListWindow : public QWidget {
   QPushButton* printAll_ = nullptr;
   QPushButton* saveAllPdf_ = nullptr;
   QPushButton* fillOrder_ = nullptr;
+  QComboBox* orderGoal_ = nullptr;  // the goal the next order is filled for
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
   LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on

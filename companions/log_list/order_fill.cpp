@@ -32,6 +32,7 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
     throw Stopped();
   OrderSettings settings;
   settings.plan = request.plan;
+  settings.goal = request.goal;
   settings.stop = limit;
   try {
     OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);

@@ -20,6 +20,7 @@ struct OrderFillRequest {
   std::string priceFile;  // the price list read when it is there; the order is in board feet else
   char decimalSeparator = '.';
   LogPlanSettings plan;
+  OrderGoal goal = OrderGoal::Fill;
   double timeLimitSeconds = 60;  // the planning's and the solver's, so the job ends within this
 };
 

@@ -22,11 +22,21 @@ constexpr long double kMostPieces = 1e6L;
 constexpr long double kMostBoardFeet = 1e9L;
 constexpr long double kMostInches = 1000.0L;
 constexpr long double kMostPrice = 1e9L;
+constexpr long double kMostPriority = 1e6L;
 
-enum Column { kThickness, kLeastWidth, kLength, kPieces, kBoardFeet, kPerPiece, kPerBoardFoot };
+enum Column {
+  kThickness,
+  kLeastWidth,
+  kLength,
+  kPieces,
+  kBoardFeet,
+  kPerPiece,
+  kPerBoardFoot,
+  kPriority
+};
 constexpr const char* kColumnNames[] = {
-    "thickness",       "least_width",         "length", "pieces", "board_feet",
-    "price_per_piece", "price_per_board_foot"};
+    "thickness",       "least_width",          "length",  "pieces", "board_feet",
+    "price_per_piece", "price_per_board_foot", "priority"};
 constexpr std::size_t kColumnCount = std::size(kColumnNames);
 
 struct Columns {
@@ -201,6 +211,9 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
       line.lengthFeet = *feet;
     ReadQuantity(row, line);
     ReadPrice(row, line);
+    if (row.Has(kPriority))
+      if (const auto p = row.Number(kPriority, 0, false, kMostPriority, "priority"))
+        line.priority = *p;
   }
   if (row.Problems().empty())
     return line;

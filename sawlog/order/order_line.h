@@ -30,6 +30,9 @@ struct OrderLine {
   OrderUnit unit = OrderUnit::Pieces;
   Extended quantity;  // pieces (a whole number from 1) or board feet (above 0)
   std::optional<OrderPrice> price;
+  // How much a whole line filled weighs against the others' in how much of the order is filled;
+  // above 0.
+  Extended priority = Extended(1);
 };
 
 struct Order {

@@ -36,8 +36,7 @@ std::int64_t PiecesFor(const BoardUse& use, Extended open, OrderGoal goal, Order
     return 0;
   const Extended units = open / use.unitsPerPiece;
   std::int64_t pieces = Trunc64(units);
-  if (goal == OrderGoal::FewestLogs && unit == OrderUnit::BoardFeet &&
-      Extended::FromInt(pieces) < units)
+  if (FillsFirst(goal) && unit == OrderUnit::BoardFeet && Extended::FromInt(pieces) < units)
     ++pieces;
   return std::min(use.mostPieces, pieces);
 }
@@ -76,9 +75,10 @@ GreedyFill FillGreedily(const OrderProblem& problem, const Candidate& candidate,
         if (pieces == 0)
           continue;
         const Extended given = Extended::FromInt(pieces);
-        Pick pick{g, &use, pieces, given * use.valuePerPiece - group.leftoverValue,
-                  std::min(given * use.unitsPerPiece, open[use.line]) / line.quantity};
-        const bool better = problem.goal == OrderGoal::Margin
+        Pick pick{
+            g, &use, pieces, given * use.valuePerPiece - group.leftoverValue,
+            line.priority * std::min(given * use.unitsPerPiece, open[use.line]) / line.quantity};
+        const bool better = !FillsFirst(problem.goal)
                                 ? pick.gain > (best ? best->gain : Extended(0))
                                 : (!best || pick.share > best->share ||
                                    (pick.share == best->share && pick.gain > best->gain));
@@ -110,11 +110,9 @@ bool AnyOpen(const std::vector<Extended>& open) {
   return std::any_of(open.begin(), open.end(), [](Extended o) { return o > Extended(0); });
 }
 
-// Takes pieces back from the line's last assignments, `excess` in all: for FewestLogs only
-// while the line stays filled, for Margin until it is no longer over. A board left with no
-// piece goes back to the leftovers.
+// Takes pieces back from the line's last assignments, `excess` in all, until it is no longer
+// over. A board left with no piece goes back to the leftovers.
 void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line, Extended excess) {
-  const bool keepFilled = problem.goal == OrderGoal::FewestLogs;
   for (std::size_t l = answer.logs.size(); l-- > 0;) {
     LogChoice& choice = answer.logs[l];
     if (!choice.candidate)
@@ -124,7 +122,7 @@ void TakeBack(const OrderProblem& problem, OrderAnswer& answer, std::size_t line
       if (a.line != line)
         continue;
       const Extended unit = UseOf(c.groups[a.group], line)->unitsPerPiece;
-      while (a.pieces > 0 && excess > Extended(0) && (!keepFilled || !(excess < unit))) {
+      while (a.pieces > 0 && excess > Extended(0)) {
         --a.pieces;
         excess = excess - unit;
         a.boards = std::min(a.boards, a.pieces);
@@ -147,6 +145,33 @@ std::vector<Extended> FilledOf(const OrderProblem& problem, const OrderAnswer& a
                                             UseOf(c.groups[a.group], a.line)->unitsPerPiece;
   }
   return filled;
+}
+
+struct GreedyChoice {
+  std::optional<std::size_t> best;  // none: unsawn
+  GreedyFill fill;
+};
+
+// The candidate that fills most of what is open (then the one worth most among those), or by
+// margin alone the one worth most; none when no candidate fills anything or is worth anything.
+GreedyChoice BestGreedyChoice(const OrderProblem& problem, const std::vector<Candidate>& candidates,
+                              const std::vector<Extended>& open, bool byShare) {
+  GreedyChoice choice;
+  Extended bestMargin;  // unsawn
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    GreedyFill fill = FillGreedily(problem, candidates[c], open);
+    const Extended margin = candidates[c].BaseMargin() + fill.gain;
+    const bool better =
+        !byShare ? margin > bestMargin
+                 : fill.share > choice.fill.share ||
+                       (choice.best && fill.share == choice.fill.share && margin > bestMargin);
+    if (better && (!byShare || fill.share > Extended(0))) {
+      choice.best = c;
+      choice.fill = std::move(fill);
+      bestMargin = margin;
+    }
+  }
+  return choice;
 }
 
 }  // namespace
@@ -185,29 +210,41 @@ OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answe
       totals.filled[a.line] = totals.filled[a.line] + pieces * use->unitsPerPiece;
     }
   }
+  Extended whole;
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const Extended quantity = lines[j].quantity;
-    if (problem.goal == OrderGoal::Margin)
+    if (problem.goal == OrderGoal::Margin || lines[j].unit == OrderUnit::Pieces)
       Require(!(totals.filled[j] > quantity + QuantitySlack(quantity)),
               "no line over its quantity (line " + std::to_string(lines[j].line) + ")");
+    whole = whole + lines[j].priority;
     if (totals.filled[j] < quantity)
-      totals.shortage = totals.shortage + (quantity - totals.filled[j]) / quantity;
+      ++totals.linesShort;
+    totals.fill = totals.fill + lines[j].priority * std::min(totals.filled[j], quantity) / quantity;
   }
+  totals.shortage = std::max(Extended(0), whole - totals.fill);
   return totals;
 }
 
 bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const OrderTotals& b) {
-  const auto differ = [](Extended x, Extended y) {
+  const auto differ = [](Extended x, Extended y, long double share) {
     const Extended size = std::max({Extended(1), Abs(x), Abs(y)});
-    return Abs(x - y) > Extended(1e-6L) * size;
+    return Abs(x - y) > Extended(share) * size;
   };
-  if (problem.goal == OrderGoal::FewestLogs) {
-    if (differ(a.shortage, b.shortage))
-      return a.shortage < b.shortage;
-    if (a.logsSawn != b.logsSawn)
-      return a.logsSawn < b.logsSawn;
+  if (FillsFirst(problem.goal)) {
+    // Every line filled is told exactly, however little another plan lacks; below that, the
+    // solvers' double arithmetic may leave a plan's fill a rounding short of the one it holds.
+    if (a.linesShort == 0 || b.linesShort == 0) {
+      if (a.linesShort == 0 && b.linesShort != 0)
+        return true;
+      if (b.linesShort == 0 && a.linesShort != 0)
+        return false;
+    } else if (differ(a.fill, b.fill, kFillRounding)) {
+      return a.fill > b.fill;
+    }
   }
-  return differ(a.Margin(), b.Margin()) && a.Margin() > b.Margin();
+  if (problem.goal == OrderGoal::FewestLogs && a.logsSawn != b.logsSawn)
+    return a.logsSawn < b.logsSawn;
+  return differ(a.Margin(), b.Margin(), 1e-6L) && a.Margin() > b.Margin();
 }
 
 OrderAnswer GreedyAnswer(const OrderProblem& problem) {
@@ -220,22 +257,15 @@ OrderAnswer GreedyAnswer(const OrderProblem& problem) {
     if (problem.goal == OrderGoal::FewestLogs && !AnyOpen(open))
       break;
     const std::vector<Candidate>& candidates = problem.logs[l].candidates;
-    std::optional<std::size_t> best;
-    GreedyFill bestFill;
-    Extended bestMargin;  // unsawn
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-      GreedyFill fill = FillGreedily(problem, candidates[c], open);
-      const Extended margin = candidates[c].BaseMargin() + fill.gain;
-      const bool better = problem.goal == OrderGoal::Margin
-                              ? margin > bestMargin
-                              : fill.share > bestFill.share ||
-                                    (best && fill.share == bestFill.share && margin > bestMargin);
-      if (better && (problem.goal == OrderGoal::Margin || fill.share > Extended(0))) {
-        best = c;
-        bestFill = std::move(fill);
-        bestMargin = margin;
-      }
-    }
+    // Once the order is filled, or when the log fills none of it, the fill goal takes the log's
+    // best margin.
+    GreedyChoice choice;
+    if (FillsFirst(problem.goal) && AnyOpen(open))
+      choice = BestGreedyChoice(problem, candidates, open, true);
+    if (!choice.best && problem.goal != OrderGoal::FewestLogs)
+      choice = BestGreedyChoice(problem, candidates, open, false);
+    std::optional<std::size_t>& best = choice.best;
+    GreedyFill& bestFill = choice.fill;
     if (!best)
       continue;
     const Candidate& chosen = candidates[*best];
@@ -251,8 +281,10 @@ OrderAnswer GreedyAnswer(const OrderProblem& problem) {
 void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer) {
   const std::vector<OrderLine>& lines = problem.order.lines;
   const std::vector<Extended> filled = FilledOf(problem, answer);
+  // A fill goal's line of board feet keeps what it is given: the solver counted it so.
   for (std::size_t j = 0; j < lines.size(); ++j)
-    if (filled[j] > lines[j].quantity)
+    if (filled[j] > lines[j].quantity &&
+        (!FillsFirst(problem.goal) || lines[j].unit == OrderUnit::Pieces))
       TakeBack(problem, answer, j, filled[j] - lines[j].quantity);
   for (std::size_t l = 0; l < answer.logs.size(); ++l) {
     LogChoice& choice = answer.logs[l];
@@ -262,6 +294,10 @@ void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer) {
     if (problem.goal == OrderGoal::FewestLogs || !(c.BaseMargin() > Extended(0)))
       choice.candidate.reset();
   }
+}
+
+bool FillsFirst(OrderGoal goal) {
+  return goal != OrderGoal::Margin;
 }
 
 }  // namespace brevlin

@@ -37,28 +37,45 @@ struct OrderTotals {
   Extended cost;           // of the logs sawn
   std::int64_t logsSawn = 0;
   std::vector<Extended> filled;  // each line's pieces or board feet given
-  Extended shortage;  // the lines' unfilled parts, each as a share of its quantity, added
+  // How much of the order is filled: each line's filled share of its quantity (at most 1), times
+  // its priority, added. The fill goals make it the most the pile allows.
+  Extended fill;
+  Extended shortage;  // what fill lacks of every line filled: the priorities added, less fill
+  std::size_t linesShort = 0;  // the lines filled less than their quantity
 
   Extended Value() const { return orderValue + leftoverValue; }
   Extended Margin() const { return Value() - cost; }
 };
 
 // Checks the answer against the problem (a candidate of its log, every group's boards given at
-// most once, no piece more than a board holds, no line of the Margin goal over its quantity) and
-// works out its totals. Throws std::logic_error for an answer that breaks a rule: a solver fault.
+// most once, no piece more than a board holds, no line of pieces over its quantity, and for the
+// Margin goal no line of board feet either) and works out its totals. Throws std::logic_error for
+// an answer that breaks a rule: a solver fault.
 OrderTotals EvaluateAnswer(const OrderProblem& problem, const OrderAnswer& answer);
 
-// a is better than b for the problem's goal: more margin; or for FewestLogs less shortage, then
-// fewer logs, then more margin. A difference within a millionth of the figures' size is none.
+// Two plans' fill within this share of it is one fill, unless one fills every line.
+inline constexpr long double kFillRounding = 1e-7L;
+
+// a is better than b for the problem's goal: more margin; for Fill more of the order filled, then
+// more margin; for FewestLogs more filled, then fewer logs, then more margin. A difference in
+// margin within a millionth of its size is none; in fill, within kFillRounding of it, except that
+// a plan that fills every line is better than one that does not.
 bool BetterAnswer(const OrderProblem& problem, const OrderTotals& a, const OrderTotals& b);
 
 // The greedy plan: each log in the list's order is given the candidate worth most for what is
-// still open (FewestLogs: that fills most of it, none once all is filled), its boards given to
-// the lines greedily, best first; a log whose best is worth nothing stays unsawn.
+// still open (Fill and FewestLogs: that fills most of it; once all is filled, Fill takes the
+// candidate worth most and FewestLogs none), its boards given to the lines greedily, best first;
+// a log whose best is worth nothing stays unsawn.
 OrderAnswer GreedyAnswer(const OrderProblem& problem);
 
-// Drops what adds nothing: a log sawn for FewestLogs that gives no piece, and, for either goal,
-// pieces beyond a line of pieces' quantity. Never makes an answer worse.
+// Drops what adds nothing: a log sawn for FewestLogs that gives no piece, a log sawn for its
+// leftovers alone that does not pay, and pieces beyond a line's quantity (but for the fill goals
+// a line of board feet keeps what it is given, less than one piece over). Never makes an answer
+// worse.
 void TrimAnswer(const OrderProblem& problem, OrderAnswer& answer);
+
+// The fill goals take as much of the order as the pile can give; a line of board feet there may
+// be given less than its largest piece beyond its quantity, and every piece given counts.
+bool FillsFirst(OrderGoal goal);
 
 }  // namespace brevlin

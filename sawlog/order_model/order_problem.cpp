@@ -138,7 +138,8 @@ std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
     if (std::none_of(kept.begin(), kept.end(), [&c](const Candidate& k) { return Alike(k, c); }))
       kept.push_back(std::move(c));
   }
-  if (bestIdle && goal == OrderGoal::Margin && bestIdle->BaseMargin() > Extended(0))
+  // A log sawn for nothing but its leftovers is never one of the fewest logs.
+  if (bestIdle && goal != OrderGoal::FewestLogs && bestIdle->BaseMargin() > Extended(0))
     kept.push_back(std::move(*bestIdle));
   return kept;
 }

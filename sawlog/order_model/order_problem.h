@@ -20,13 +20,16 @@
 
 namespace brevlin {
 
+// What the plan is best at, each aim after the one before it is held at its best
+// (docs/order-model.md): "as much of the order filled" is OrderTotals::fill.
 enum class OrderGoal {
+  Fill,        // as much of the order filled as the pile can, then the most margin
   Margin,      // most value of the order filled and the leftovers, less the cost of logs sawn
-  FewestLogs,  // the whole order from the fewest logs (as much of it as the pile holds)
+  FewestLogs,  // as much of the order filled as the pile can, from the fewest logs, then margin
 };
 
 struct OrderSettings {
-  OrderGoal goal = OrderGoal::Margin;
+  OrderGoal goal = OrderGoal::Fill;
   Extended cantStep = Extended(1);  // inches between the cant widths tried, above 0
   LogPlanSettings plan;             // the face images' size and the results text's format
   unsigned threads = 0;             // logs planned at once; 0: one for each core
@@ -85,7 +88,7 @@ struct OrderLog {
 struct OrderProblem {
   Order order;
   std::vector<OrderLog> logs;  // in the list's order
-  OrderGoal goal = OrderGoal::Margin;
+  OrderGoal goal = OrderGoal::Fill;
   bool priced = false;  // values are money; otherwise board feet of the order, nothing else
 };
 

@@ -43,13 +43,14 @@ std::string GapText(const OrderSolution& s) {
   return s.gap ? Text(Extended(static_cast<long double>(*s.gap))) : std::string();
 }
 
-OrderTable Summary(const OrderSolution& s) {
+OrderTable Summary(const OrderProblem& problem, const OrderSolution& s) {
   return {{"status", "gap", "value", "cost", "margin", "greedy_value", "kept", "logs_sawn",
-           "order_value", "leftover_value"},
+           "order_value", "leftover_value", "goal", "solver"},
           {{SolveStatusName(s.status), GapText(s), Fixed3(s.totals.Value()), Fixed3(s.totals.cost),
             Fixed3(s.totals.Margin()), Fixed3(s.greedyTotals.Margin()),
             s.greedyKept ? "greedy" : "solver", std::to_string(s.totals.logsSawn),
-            Fixed3(s.totals.orderValue), Fixed3(s.totals.leftoverValue)}}};
+            Fixed3(s.totals.orderValue), Fixed3(s.totals.leftoverValue),
+            OrderGoalName(problem.goal), s.solver}}};
 }
 
 OrderTable Lines(const OrderProblem& problem, const OrderSolution& s) {
@@ -127,6 +128,25 @@ std::string OrderTablesCsv(const OrderTables& tables) {
   return CsvTable(tables.summary) + "\n" + CsvTable(tables.lines) + "\n" + CsvTable(tables.logs);
 }
 
+const char* OrderGoalName(OrderGoal goal) {
+  switch (goal) {
+    case OrderGoal::Fill:
+      return "fill";
+    case OrderGoal::FewestLogs:
+      return "fewest_logs";
+    case OrderGoal::Margin:
+      break;
+  }
+  return "margin";
+}
+
+Extended FilledShare(const OrderProblem& problem, const OrderTotals& totals) {
+  Extended whole;
+  for (const OrderLine& line : problem.order.lines)
+    whole = whole + line.priority;
+  return whole > Extended(0) ? totals.fill / whole : Extended(0);
+}
+
 const char* SolveStatusName(SolveStatus status) {
   return status == SolveStatus::Optimal ? "optimal" : "time_limit";
 }
@@ -152,7 +172,7 @@ std::string OrderPiecesNote(const OrderProblem& problem, const LogChoice& choice
 }
 
 OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution) {
-  return {Summary(solution), Lines(problem, solution), Logs(problem, solution),
+  return {Summary(problem, solution), Lines(problem, solution), Logs(problem, solution),
           Asked(problem.order)};
 }
 

@@ -18,7 +18,8 @@ struct OrderTable {
 };
 
 struct OrderTables {
-  // One row: status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value
+  // One row: status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value,
+  // goal,solver
   OrderTable summary;
   // Each order line: line,thickness,least_width,length,unit,asked,filled,short
   OrderTable lines;
@@ -39,6 +40,10 @@ OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& so
 // header row; the cells quoted where they must be.
 std::string OrderTablesCsv(const OrderTables& tables);
 
+// "fill", "margin" or "fewest_logs".
+const char* OrderGoalName(OrderGoal goal);
+// How much of the order the plan fills, from 0 to 1: its fill over the lines' priorities added.
+Extended FilledShare(const OrderProblem& problem, const OrderTotals& totals);
 // "optimal" or "time_limit".
 const char* SolveStatusName(SolveStatus status);
 // What the line still lacks with `filled`, never below 0.

@@ -1,5 +1,6 @@
 #include "sawlog/order_text/order_plan_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -63,6 +64,23 @@ std::string StructuralShortage(const OrderProblem& problem, std::size_t j) {
   return "no log gives a board of that thickness that wide";
 }
 
+bool Holds(const std::vector<std::size_t>& lines, std::size_t j) {
+  return std::find(lines.begin(), lines.end(), j) != lines.end();
+}
+
+// The plainest reason the pile shows first; then whether the pile could fill the line alone.
+std::string WhyShort(const OrderProblem& problem, const OrderSolution& s, std::size_t j) {
+  if (std::string plain = StructuralShortage(problem, j); !plain.empty())
+    return plain;
+  if (Holds(s.cannotFill, j))
+    return "the pile cannot give that much, even sawn for this line alone";
+  if (s.status == SolveStatus::TimeLimit)
+    return "left short when the time limit came";
+  if (problem.goal == OrderGoal::Margin)
+    return "left short for the most margin: other boards are worth more";
+  return "the pile cannot fill it beside the other lines";
+}
+
 std::string Percent(double share) {
   // Tenths of a percent, rounded up (the plan is at most this far from the best); what is left
   // of a share's binary digits below a billionth is no gap.
@@ -88,10 +106,6 @@ std::string StatusText(const OrderSolution& s, const OrderTextSettings& settings
   if (!s.gap)
     return found + "; how far it is from the best is not known";
   return found + ", " + Percent(*s.gap) + " from the best";
-}
-
-std::string GoalText(OrderGoal goal) {
-  return goal == OrderGoal::FewestLogs ? "Fill the order with the fewest logs" : "The most margin";
 }
 
 std::string ValueText(const OrderProblem& problem, Extended value, char separator) {
@@ -155,6 +169,18 @@ std::string LeftoverText(const Candidate& c, const LogChoice& choice, char separ
 
 }  // namespace
 
+const char* OrderGoalText(OrderGoal goal) {
+  switch (goal) {
+    case OrderGoal::Margin:
+      return "The most margin";
+    case OrderGoal::FewestLogs:
+      return "Fill the order with the fewest logs";
+    case OrderGoal::Fill:
+      break;
+  }
+  return "Fill the order, then the most margin";
+}
+
 std::string OrderLogName(const OrderLog& log, std::int64_t row) {
   return log.log.Name.empty() ? "Row " + std::to_string(row) : log.log.Name;
 }
@@ -164,7 +190,7 @@ OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution
   const char sep = settings.decimalSeparator;
   OrderPlanText text;
   text.status = StatusText(solution, settings);
-  text.goal = GoalText(problem.goal);
+  text.goal = OrderGoalText(problem.goal);
   text.totals = Totals(problem, solution, sep);
   for (std::size_t l = 0; l < problem.logs.size(); ++l) {
     const OrderLog& log = problem.logs[l];
@@ -195,7 +221,7 @@ OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution
     row.shortOf = row.isShort ? Quantity(line, lacking, sep) : std::string("none");
     row.price = PriceOf(line, sep);
     if (row.isShort)
-      row.why = StructuralShortage(problem, j);
+      row.why = WhyShort(problem, solution, j);
     text.lines.push_back(row);
   }
   return text;

@@ -58,6 +58,10 @@ OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution
 // and each order line, under short headings.
 std::vector<std::string> OrderPlanLines(const OrderPlanText& text);
 
+// The goal as the sawyer chooses it: "Fill the order, then the most margin", "The most margin",
+// "Fill the order with the fewest logs".
+const char* OrderGoalText(OrderGoal goal);
+
 // A log's name as the plan's words use it: its own, or "Row 3" for a log without one.
 std::string OrderLogName(const OrderLog& log, std::int64_t row);
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -57,7 +58,8 @@ TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {
   std::string line;
   std::getline(lines, line);
   EXPECT_EQ(line,
-            "status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value");
+            "status,gap,value,cost,margin,greedy_value,kept,logs_sawn,order_value,leftover_value,"
+            "goal,solver");
   std::getline(lines, line);
   EXPECT_EQ(line.substr(0, 30), "optimal,0,50.000,0.000,50.000,");
   EXPECT_NE(run.out.find("\nline,thickness,least_width,length,unit,asked,filled,short\n"
@@ -73,8 +75,33 @@ TEST_F(BrevlinPlanOrder, FewestLogsNamesTheLinesLeftShort) {
   const Json doc = Json::parse(run.out);
   EXPECT_EQ(doc["cannot_fill"], Json::parse("[3]"));
   EXPECT_EQ(doc["order"][1]["short"], 1.0);
-  EXPECT_NE(Err().find("The pile cannot fill the whole order: line 3 stay short"),
+  EXPECT_EQ(doc["left_short"], Json::parse("[]"));
+  EXPECT_NE(Err().find("The pile cannot fill line 3 of the order, whatever is sawn"),
             std::string::npos);
+}
+
+// The goal named in the document with the solver that ran; the program written for any solver
+// to try, CPLEX LP or MPS by the file's name, beside the answer.
+TEST_F(BrevlinPlanOrder, TellsTheGoalAndWritesTheProgram) {
+  for (const char* goal : {"fill", "margin", "fewest-logs"}) {
+    const ProgramRun run = Plan(std::string("--logs pile.csv --order order.csv --json --goal ") +
+                                goal + " --write-model order.lp");
+    ASSERT_EQ(run.status, 0) << Err();
+    const Json doc = Json::parse(run.out);
+    std::string name = goal;
+    std::replace(name.begin(), name.end(), '-', '_');
+    EXPECT_EQ(doc["goal"], name);
+    EXPECT_EQ(doc["solver"], "cbc") << "coinor-cbc is installed by tools/install-deps.sh";
+    EXPECT_EQ(doc["filled_share"], 1.0);
+    EXPECT_EQ(Read("order.lp").rfind("\\* Problem: brevlin_order", 0), 0u) << Read("order.lp");
+  }
+  ASSERT_EQ(Plan("--logs pile.csv --order order.csv --write-model order.MPS").status, 0) << Err();
+  EXPECT_NE(Read("order.MPS").find("\nNAME"), std::string::npos);
+  // Like every output, never over an input.
+  const std::string order = Read("order.csv");
+  EXPECT_EQ(Plan("--logs pile.csv --order order.csv --write-model order.csv").status, 2);
+  EXPECT_NE(Err().find("nothing was written"), std::string::npos) << Err();
+  EXPECT_EQ(Read("order.csv"), order);
 }
 
 TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
@@ -89,6 +116,11 @@ TEST_F(BrevlinPlanOrder, BadInputsSayWhat) {
       {"--logs pile.csv --order missing.csv", 1, "Cannot open the order"},
       {"--order order.csv", 2, "--order needs --logs FILE"},
       {"--logs pile.csv --fewest-logs", 2, "go with --order"},
+      {"--logs pile.csv --goal margin", 2, "go with --order"},
+      {"--logs pile.csv --order order.csv --goal most", 2,
+       "--goal takes fill, margin or fewest-logs, not 'most'"},
+      {"--logs pile.csv --order order.csv --write-model no-such-folder/order.mps", 1,
+       "Unable to write to no-such-folder/order.mps"},
       {"--logs pile.csv --order order.csv --time-limit 0", 2, "--time-limit takes a number"},
       {"--logs pile.csv --order order.csv --summary s.csv", 2, "--order does not go with"},
   };
@@ -155,7 +187,9 @@ TEST_F(BrevlinPlanOrder, NamesThePileLineAndTheCauseOfALogThatCannotBeSawn) {
             "point operation\n"
             "Check \"Minimum board width\": it is wider than the log's diameter.\n"
             "pile.csv: Line 4: The diameter cell is not a number: \"" +
-                std::string(40, '7') + "...\"\n");
+                std::string(40, '7') +
+                "...\"\n"
+                "The pile cannot fill line 3 of the order, whatever is sawn\n");
   const Json doc = Json::parse(run.out);
   EXPECT_EQ(doc["logs"][0]["cause"],
             "Check \"Minimum board width\": it is wider than the log's diameter.");

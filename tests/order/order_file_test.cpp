@@ -94,6 +94,21 @@ TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
             "Line 10: the price_per_piece must be a number from 0 to 1000000000, not \"-3\"");
 }
 
+// A line weighs 1 in how much of the order is filled unless its priority says more or less.
+TEST(OrderFile, ReadsEachLinesPriority) {
+  const Order order = Read(
+      "thickness,least_width,length,pieces,priority\n"
+      "2,6,12,40,3\n"
+      "2,8,12,10,\n"
+      "2,8,12,10,0.5\n");
+  EXPECT_EQ(order.lines[0].priority, Extended(3));
+  EXPECT_EQ(order.lines[1].priority, Extended(1));
+  EXPECT_EQ(order.lines[2].priority, Extended(0.5L));
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces,priority\n2,6,12,4,0\n2,6,12,4,high\n"),
+            "Line 2: the priority must be a number above 0 and at most 1000000, not \"0\"\n"
+            "Line 3: the priority must be a number above 0 and at most 1000000, not \"high\"");
+}
+
 TEST(OrderFile, RefusesAnUnusableWhole) {
   struct Case {
     const char* text;

@@ -156,8 +156,16 @@ TEST(OrderLimits, AStopEndsTheSolve) {
 TEST(OrderLimits, TheSolverOutOfMemoryIsAnErrorAndWritesNothing) {
   OrderSettings settings = SmallSettings();
   settings.threads = 4;
-  const OrderProblem problem = MakeOrderProblem(TwoLines(), Pile(300), std::nullopt, settings);
+  // Logs alike are one log type of the program: these are all apart, so the program is large.
+  std::vector<LogListEntry> pile;
+  for (int i = 0; i < 300; ++i)
+    pile.push_back(PileLog(i + 2, "Log " + std::to_string(i + 1),
+                           std::to_string(14 + i * 5 / 100) + "." +
+                               std::to_string(i * 5 % 100 / 10) + std::to_string(i * 5 % 10),
+                           12));
+  const OrderProblem problem = MakeOrderProblem(TwoLines(), pile, std::nullopt, settings);
   SolveSettings tight;
+  tight.solver = OrderSolverChoice::Glpk;  // in the program, where its memory is held
   tight.memoryLimitMegabytes = 1;
   testing::internal::CaptureStdout();
   std::string error;

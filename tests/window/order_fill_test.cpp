@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -167,6 +168,9 @@ class OrderFillTest : public QObject {
     QCOMPARE(view->LinesTable()->item(2, 4)->text(), QString("3 pieces"));  // short
     QCOMPARE(view->LinesTable()->item(2, 6)->text(), QString("no log is 20 feet long or longer"));
     QVERIFY2(view->StatusLabel()->text().startsWith("Best possible"),
+             qPrintable(view->StatusLabel()->text()));
+    // The goal of the box, the default filling first, in words.
+    QVERIFY2(view->StatusLabel()->text().contains("Goal: Fill the order, then the most margin"),
              qPrintable(view->StatusLabel()->text()));
     // Without a price list the plan counts board feet, and says so.
     QCOMPARE(view->TotalsTable()->horizontalHeaderItem(0)->text(), QString("Order filled"));
@@ -329,6 +333,26 @@ class OrderFillTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QVERIFY2(shown.contains("it is not a regular file"), qPrintable(shown));
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // The goal box's choice is the goal the order is filled for; filling first is the default.
+  void FillsForTheGoalChosen() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    QComboBox* goals = window->OrderGoalBox();
+    QCOMPARE(goals->count(), 3);
+    QCOMPARE(goals->currentText(), QString("Fill the order, then the most margin"));
+    for (int choice = 0; choice < goals->count(); ++choice) {
+      goals->setCurrentIndex(choice);
+      QSignalSpy finished(window, &LogListWindow::OrderFinished);
+      window->StartFilling(WriteFile(dir_, "order.csv", kOrder));
+      QVERIFY(finished.wait(120000));
+      QCOMPARE(finished.first().first().toBool(), true);
+      const QString status = window->OrderView()->StatusLabel()->text();
+      QVERIFY2(status.contains("Goal: " + goals->currentText() + "."), qPrintable(status));
+    }
   }
 
   // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.

@@ -21,6 +21,7 @@ std::string OrderCsv(const OrderProblem& problem, const OrderSolution& s) {
 Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
   Json order = Json::array();
   Json cannotFill = Json::array();
+  Json leftShort = Json::array();
   for (std::size_t j = 0; j < problem.order.lines.size(); ++j) {
     const OrderLine& line = problem.order.lines[j];
     const Extended filled = s.totals.filled[j];
@@ -30,9 +31,10 @@ Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
                      {"short", Number(ShortOf(line, filled))},
                      {"unit", line.unit == OrderUnit::Pieces ? "pieces" : "board_feet"}});
   }
-  if (problem.goal == OrderGoal::FewestLogs)
-    for (const std::size_t j : s.shortLines)
-      cannotFill.push_back(problem.order.lines[j].line);
+  for (const std::size_t j : s.cannotFill)
+    cannotFill.push_back(problem.order.lines[j].line);
+  for (const std::size_t j : LeftShortLines(s))
+    leftShort.push_back(problem.order.lines[j].line);
   Json logs = Json::array();
   for (std::size_t l = 0; l < problem.logs.size(); ++l) {
     const OrderLog& log = problem.logs[l];
@@ -56,7 +58,9 @@ Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
           {"cost", Number(s.totals.cost)},
           {"margin", Number(s.totals.Margin())},
           {"greedy_value", Number(s.greedyTotals.Margin())},
-          {"goal", problem.goal == OrderGoal::Margin ? "margin" : "fewest_logs"},
+          {"goal", OrderGoalName(problem.goal)},
+          {"solver", s.solver},
+          {"filled_share", Number(FilledShare(problem, s.totals))},
           {"priced", problem.priced},
           {"kept", s.greedyKept ? "greedy" : "solver"},
           {"logs_sawn", s.totals.logsSawn},
@@ -64,6 +68,7 @@ Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
           {"order_value", Number(s.totals.orderValue)},
           {"leftover_value", Number(s.totals.leftoverValue)},
           {"cannot_fill", cannotFill},
+          {"left_short", leftShort},
           {"order", order},
           {"logs", logs}};
 }

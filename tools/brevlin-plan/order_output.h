@@ -21,9 +21,10 @@ std::string OrderCsv(const OrderProblem& problem, const OrderSolution& solution)
 
 // {status, gap, value, cost, margin, greedy_value, order: [{line, asked, filled, short}],
 //  logs: [{name, line, sawn, board_thick, cant_width, pieces: [{order_line, count}], error,
-//  cause}]} and beside them: goal, kept, logs_sawn, greedy_logs_sawn, order_value,
-// leftover_value and cannot_fill (the order lines left short under --fewest-logs). error and
-// cause are null for a log that can be sawn; cause is the likely cause the window names.
+//  cause}]} and beside them: goal, solver, filled_share, kept, logs_sawn, greedy_logs_sawn,
+// order_value, leftover_value, cannot_fill (the order lines no plan fills whatever is sawn) and
+// left_short (the others the plan leaves short). error and cause are null for a log that can be
+// sawn; cause is the likely cause the window names.
 nlohmann::ordered_json OrderDocument(const OrderProblem& problem, const OrderSolution& solution);
 
 }  // namespace brevlin::plan

@@ -96,6 +96,37 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
       ->WriteOrder(options.pdf, problem, solution, settings);
 }
 
+// "line 3", "lines 3 and 5", "lines 2, 3 and 5": the lines by their lines in the order file.
+std::string LineList(const OrderProblem& problem, const std::vector<std::size_t>& lines) {
+  std::string text = lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      text += i + 1 == lines.size() ? " and " : ", ";
+    text += std::to_string(problem.order.lines[lines[i]].line);
+  }
+  return text;
+}
+
+// The fill goals' lines left short, those no plan fills apart from those the plan leaves short:
+//   The pile cannot fill line 4 of the order, whatever is sawn
+//   Lines 2 and 5 of the order stay short: the pile cannot fill them together with the rest
+void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) {
+  if (!solution.cannotFill.empty())
+    std::cerr << "The pile cannot fill " << LineList(problem, solution.cannotFill)
+              << " of the order, whatever is sawn\n";
+  const std::vector<std::size_t> left = LeftShortLines(solution);
+  if (left.empty())
+    return;
+  std::string lines = LineList(problem, left);
+  lines[0] = 'L';
+  const bool one = left.size() == 1;
+  std::cerr << lines << " of the order " << (one ? "stays" : "stay") << " short"
+            << (solution.status == SolveStatus::Optimal
+                    ? std::string(": the pile cannot fill ") + (one ? "it" : "them") +
+                          " together with the rest\n"
+                    : std::string(" in the best plan found within the time limit\n"));
+}
+
 }  // namespace
 
 int RunOrder(const PlanOptions& options, const CaseInputs& current,
@@ -119,7 +150,9 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
     return 1;
   }
   OrderSettings settings;
-  settings.goal = options.fewestLogs ? OrderGoal::FewestLogs : OrderGoal::Margin;
+  settings.goal = options.goal == "margin"        ? OrderGoal::Margin
+                  : options.goal == "fewest-logs" ? OrderGoal::FewestLogs
+                                                  : OrderGoal::Fill;
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
                    MeasureFormat{current.TextFormat, decimalSeparator}};
@@ -131,13 +164,15 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   OrderSolution solution;
   try {
     problem = MakeOrderProblem(order, pile, prices, settings);
+    if (!options.writeModel.empty())
+      WriteOrderModel(problem, options.writeModel);
     SolveSettings solve;
     solve.timeLimitSeconds = limit.SecondsLeft().value_or(options.timeLimitSeconds);
     solution = SolveOrder(problem, solve);
   } catch (const OrderError& e) {
     std::cerr << TerminalLines(EachLineHeaded(InputName(options.order), e.what())) << '\n';
     return 1;
-  } catch (const Error& e) {  // too large, out of time, out of the solver's memory
+  } catch (const Error& e) {  // too large, out of time, out of memory, the model not written
     std::cerr << TerminalLines(e.what()) << '\n';
     return 1;
   } catch (const std::bad_alloc&) {
@@ -155,13 +190,8 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
       PrintLogError(options, log);
       status = 1;
     }
-  if (options.fewestLogs && !solution.shortLines.empty()) {
-    std::cerr << "The pile cannot fill the whole order: ";
-    for (std::size_t i = 0; i < solution.shortLines.size(); ++i)
-      std::cerr << (i ? ", " : "") << "line " << problem.order.lines[solution.shortLines[i]].line;
-    std::cerr << (solution.status == SolveStatus::Optimal
-                      ? " stay short\n"
-                      : " stay short in the best plan found within the time limit\n");
+  if (problem.goal != OrderGoal::Margin && !solution.shortLines.empty()) {
+    TellShortLines(problem, solution);
     status = 1;
   }
   return status;

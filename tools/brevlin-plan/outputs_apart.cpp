@@ -17,6 +17,8 @@ std::vector<RunOutput> OutputsOf(const PlanOptions& options) {
     outputs.push_back({"--summary", options.summary});
   if (!options.pdf.empty())
     outputs.push_back({"--pdf", options.pdf});
+  if (!options.writeModel.empty())
+    outputs.push_back({"--write-model", options.writeModel});
   for (int face = 1; face <= 4; ++face) {
     if (options.face != 0 && options.face != face)
       continue;

@@ -9,9 +9,9 @@
 
 namespace brevlin::plan {
 
-// The first output the options ask for (--summary, --pdf, the --svg and --png files, standard
-// output) that is one of the files the run reads or the program keeps (KeptFileAt), as a message
-// for standard error:
+// The first output the options ask for (--summary, --pdf, --write-model, the --svg and --png
+// files, standard output) that is one of the files the run reads or the program keeps
+// (KeptFileAt), as a message for standard error:
 //   --logs a.csv --summary ./a.csv ->
 //     "brevlin-plan: --summary ./a.csv is the log list a.csv; writing it would replace the
 //      log list, so nothing was written. Choose another file."

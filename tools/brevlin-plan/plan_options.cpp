@@ -33,7 +33,8 @@ const std::map<std::string, TextField>& InputOptions() {
 }
 
 bool IsOrderOption(const std::string& name) {
-  return name == "--order" || name == "--time-limit" || name == "--cant-step";
+  return name == "--order" || name == "--time-limit" || name == "--cant-step" || name == "--goal" ||
+         name == "--write-model";
 }
 
 // A number above 0 and at most `most`, written with a point.
@@ -50,6 +51,14 @@ double PositiveNumber(const std::string& name, const std::string& value, double 
 void ReadOrderOption(PlanOptions& options, const std::string& name, const std::string& value) {
   if (name == "--time-limit") {
     options.timeLimitSeconds = PositiveNumber(name, value, 1e6);
+  } else if (name == "--goal") {
+    if (value != "fill" && value != "margin" && value != "fewest-logs")
+      throw UsageError("--goal takes fill, margin or fewest-logs, not '" + value + "'");
+    options.goal = value;
+  } else if (name == "--write-model") {
+    if (value.empty())
+      throw UsageError("--write-model needs a file name");
+    options.writeModel = value;
   } else if (name == "--cant-step") {
     PositiveNumber(name, value, 100);
     options.cantStep = value;
@@ -64,7 +73,8 @@ void ReadOrderOption(PlanOptions& options, const std::string& name, const std::s
 void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
   if (options.order.empty()) {
     if (orderOptionGiven || options.fewestLogs)
-      throw UsageError("--fewest-logs, --time-limit and --cant-step go with --order");
+      throw UsageError(
+          "--goal, --fewest-logs, --time-limit, --cant-step and --write-model go with --order");
     return;
   }
   if (options.logs.empty())
@@ -173,6 +183,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--fewest-logs") {
       options.fewestLogs = true;
+      options.goal = "fewest-logs";
       continue;
     }
     if (arg == "--yield" || arg == "--json" || arg == "--best") {
@@ -336,8 +347,9 @@ const std::string& UsageText() {
       "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
-      "       brevlin-plan --logs FILE --order FILE [--prices FILE] [--fewest-logs]\n"
-      "                    [--time-limit S] [--cant-step T] [--json | --pdf FILE]\n"
+      "       brevlin-plan --logs FILE --order FILE [--prices FILE]\n"
+      "                    [--goal fill|margin|fewest-logs] [--time-limit S]\n"
+      "                    [--cant-step T] [--write-model FILE] [--json | --pdf FILE]\n"
       "                    [--case NAME] [input and format options]\n"
       "       brevlin-plan --list-cases [--case-file PATH]\n"
       "       brevlin-plan --save-case NAME [--case-file PATH] [input and format options]\n"
@@ -371,15 +383,20 @@ const std::string& UsageText() {
       "(FILE must not be a pipe). The input options and --case give the values of\n"
       "empty cells and missing columns; a cell that is no number is an error of its row.\n"
       "--order fills the CSV order FILE (- for standard input, when the list is not)\n"
-      "from the logs of --logs: each log sawn by the pattern (board thickness, cant\n"
-      "width every --cant-step T inches, default 1) that with the others gives the\n"
-      "most value of the order and the leftovers, at the --prices list's prices, less\n"
-      "the logs' cost; --fewest-logs fills the whole order from the fewest logs\n"
-      "instead. The whole run ends within --time-limit S seconds (default 60); the\n"
-      "answer is never worse than the greedy plan. At most 200 order lines, 50\n"
-      "thicknesses and 1,000,000 variables of the solver. It prints CSV tables, or\n"
-      "with --json one document, or with --pdf FILE an order page and the cut sheet of\n"
-      "each log sawn, with the pieces it gives each order line.\n"
+      "from the logs of --logs: each log sawn by a pattern (board thickness, cant width\n"
+      "every --cant-step T inches, default 1). --goal fill (the default) fills as much\n"
+      "of the order as the pile can, then gives the most margin: the value of the order\n"
+      "and the leftovers, at the --prices list's prices, less the logs' cost; --goal\n"
+      "margin gives the most margin alone; --goal fewest-logs (or --fewest-logs) fills\n"
+      "as much as the pile can from the fewest logs, then the most margin. How much is\n"
+      "filled: each line's filled share, times its priority column (1 by default),\n"
+      "added. CBC (where installed) or GLPK solves it; the whole run ends within\n"
+      "--time-limit S seconds (default 60), and the answer is never worse than the\n"
+      "greedy plan. At most 200 order lines, 50 thicknesses and 1,000,000 variables of\n"
+      "the solver. --write-model FILE also writes the goal's first program: CPLEX LP\n"
+      "for a FILE ending in .lp, else MPS. It prints CSV tables, or with --json one\n"
+      "document, or with --pdf FILE an order page and the cut sheet of each log sawn,\n"
+      "with the pieces it gives each order line.\n"
       "Each T is the text of the window's input box (--name=T also works);\n"
       "text that is no number takes the box's default, with a warning.\n"
       "--case plans a stored case as loading it into the window would; the options\n"

@@ -44,7 +44,9 @@ struct PlanOptions {
   bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:
                       // added to them)
   std::string order;  // --order: the order to fill from the --logs pile; or none
-  bool fewestLogs = false;       // --fewest-logs: the whole order from the fewest logs
+  bool fewestLogs = false;       // --fewest-logs, the same as --goal fewest-logs
+  std::string goal = "fill";     // --goal: fill, margin or fewest-logs
+  std::string writeModel;        // --write-model: the order's program's file; empty for none
   double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
   std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
 };
