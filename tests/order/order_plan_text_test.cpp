@@ -2,6 +2,8 @@
 // left unsawn, each line with its units and why it is short, the totals, and the status.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "sawlog/order_solver/order_solver.h"
 #include "sawlog/order_text/order_plan_text.h"
 #include "tests/order/order_fixture.h"
@@ -85,6 +87,27 @@ TEST(OrderPlanText, GivesEachLineInItsUnitsAndWhyItIsShort) {
   EXPECT_EQ(text.totals.back().value, "2 of 3");
 }
 
+// One log, two lines of two thicknesses: it can fill either, not both. Filling first, the line
+// left is one the pile cannot fill beside the other; for the most margin, the cheap line is left.
+TEST(OrderPlanText, SaysWhyALineThePileCouldFillIsShort) {
+  const Order order{{PiecesLine(2, 2, 6, 8, 1, 1), PiecesLine(3, 1, 6, 8, 2, 100)}, {}};
+  const std::vector<LogListEntry> pile = {PileLog(0, "A", "20", 8)};
+  for (const auto& [goal, why] :
+       {std::pair{OrderGoal::Fill, "the pile cannot fill it beside the other lines"},
+        std::pair{OrderGoal::Margin,
+                  "left short for the most margin: other boards are worth more"}}) {
+    const OrderProblem problem = MakeOrderProblem(order, pile, std::nullopt, SmallSettings(goal));
+    SolveSettings settings;
+    settings.timeLimitSeconds = 30;
+    const OrderSolution solution = SolveOrder(problem, settings);
+    const OrderPlanText text = MakeOrderPlanText(problem, solution, {});
+    ASSERT_EQ(text.lines.size(), 2u);
+    EXPECT_TRUE(text.lines[0].isShort);
+    EXPECT_EQ(text.lines[0].why, why);
+    EXPECT_FALSE(text.lines[1].isShort);
+  }
+}
+
 TEST(OrderPlanText, SaysTheStatusInWords) {
   Filled f = FillSmallOrder();
   EXPECT_EQ(MakeOrderPlanText(f.problem, f.solution, {}).status, "Best possible");
@@ -99,6 +122,9 @@ TEST(OrderPlanText, SaysTheStatusInWords) {
       {2.7500789116042968e-05, "Best found in 60 s, less than 0.1% from the best"},
       {std::nullopt, "Best found in 60 s; how far it is from the best is not known"},
   };
+  f.solution.gap = 0.0029;
+  EXPECT_EQ(MakeOrderPlanText(f.problem, f.solution, {'.', 0}).status,
+            "Best found within the time limit, at most 0.3% from the best");
   for (const auto& c : cases) {
     f.solution.gap = c.gap;
     EXPECT_EQ(MakeOrderPlanText(f.problem, f.solution, {'.', 60}).status, c.status);
