@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "sawlog/log_rules/board_feet.h"
 #include "sawlog/order_solver/order_tables.h"
 #include "sawlog/prices/price_list.h"
 #include "sawlog/yield/cant_width_curve.h"
@@ -149,19 +148,11 @@ std::string PiecesText(const OrderProblem& problem, const LogChoice& choice, cha
 }
 
 std::string LeftoverText(const Candidate& c, const LogChoice& choice, char separator) {
-  std::int64_t boards = 0;
-  for (const FaceYield& face : c.yield.Faces)
-    boards += static_cast<std::int64_t>(face.Boards.size());
-  Extended feet = c.yield.BoardFeet;
-  for (const GroupAssignment& a : choice.assigned) {
-    boards -= a.boards;
-    feet = feet - Extended::FromInt(a.boards) * BoardFeet(c.boardThick, c.groups[a.group].width,
-                                                          Extended::FromInt(c.yield.LengthFeet));
-  }
-  if (feet < Extended(0))
-    feet = Extended(0);  // the boards given hold all the tally: what is left rounds off
-  std::string text =
-      Count(boards, "board", "boards") + ", " + BoardFeetText(feet, separator) + " board feet";
+  const OrderLeftovers left = LeftoversOf(c, choice);
+  std::string text = left.boards == 0
+                         ? std::string("no boards")
+                         : Count(left.boards, "board", "boards") + ", " +
+                               BoardFeetText(left.boardFeet, separator) + " board feet";
   if (c.yield.Cant)
     text += "; the cant " + BoardFeetText(c.yield.Cant->BoardFeet, separator) + " board feet";
   return text;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sawlog/order_solver/order_solver.h"
+#include "sawlog/order_solver/order_tables.h"
 #include "sawlog/order_text/order_plan_text.h"
 #include "tests/order/order_fixture.h"
 
@@ -105,6 +106,43 @@ TEST(OrderPlanText, SaysWhyALineThePileCouldFillIsShort) {
     EXPECT_TRUE(text.lines[0].isShort);
     EXPECT_EQ(text.lines[0].why, why);
     EXPECT_FALSE(text.lines[1].isShort);
+  }
+}
+
+// What a sawn log keeps: every board the order does not take, each at its own width, so that a
+// log whose boards all go to the order keeps none and no board feet.
+TEST(OrderTables, LeftoversAreTheBoardsNotGivenEachAtItsOwnWidth) {
+  const Filled f = FillSmallOrder();
+  for (std::size_t l = 0; l < f.problem.logs.size(); ++l) {
+    const LogChoice& choice = f.solution.answer.logs[l];
+    if (!choice.candidate)
+      continue;
+    const Candidate& c = f.problem.logs[l].candidates[*choice.candidate];
+    std::int64_t boards = 0;
+    for (const FaceYield& face : c.yield.Faces)
+      boards += static_cast<std::int64_t>(face.Boards.size());
+    std::int64_t given = 0;
+    for (const GroupAssignment& a : choice.assigned)
+      given += a.boards;
+    EXPECT_EQ(LeftoversOf(c, choice).boards, boards - given);
+    // Every board of every group given: nothing is left, whatever the boards' widths.
+    LogChoice all = choice;
+    all.assigned.clear();
+    for (std::size_t g = 0; g < c.groups.size(); ++g)
+      all.assigned.push_back({g, 0, static_cast<std::int64_t>(c.groups[g].boards.size()), 0});
+    std::int64_t inGroups = 0;
+    for (const BoardGroup& group : c.groups)
+      inGroups += static_cast<std::int64_t>(group.boards.size());
+    const OrderLeftovers none = LeftoversOf(c, all);
+    EXPECT_EQ(none.boards, boards - inGroups);
+    if (inGroups == boards) {
+      EXPECT_EQ(none.boardFeet, Extended(0));
+    }
+    // Nothing given: the whole tally is left.
+    const OrderLeftovers whole = LeftoversOf(c, LogChoice{choice.candidate, {}});
+    EXPECT_EQ(whole.boards, boards);
+    EXPECT_NEAR(static_cast<double>(whole.boardFeet.value()),
+                static_cast<double>(c.yield.BoardFeet.value()), 1e-9);
   }
 }
 
