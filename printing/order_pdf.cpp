@@ -104,17 +104,17 @@ CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solutio
 
 void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
                 const LogListSheetSettings& settings, QPagedPaintDevice& device,
-                OrderLogNumbers numbers) {
+                OrderLogNumbers numbers, const OrderSheetProgress& progress) {
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError("the printer");
   const OrderPlanText words =
       MakeOrderPlanText(problem, solution, {settings.format.DecimalSeparator, 0});
   OrderPage(painter, device).Paint(OrderPlanLines(words), Title(settings));
-  for (std::size_t l = 0; l < problem.logs.size(); ++l) {
-    if (!solution.answer.logs.at(l).candidate)
-      continue;
-    const CutSheet sheet = OrderLogSheet(problem, solution, l, settings, numbers);
+  for (std::size_t s = 0; s < words.sawn.size(); ++s) {
+    if (progress)
+      progress(s, words.sawn.size());
+    const CutSheet sheet = OrderLogSheet(problem, solution, words.sawn[s].log, settings, numbers);
     PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
@@ -123,9 +123,10 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
 
 void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
                    const OrderSolution& solution, const LogListSheetSettings& settings,
-                   const QPageSize& paper, OrderLogNumbers numbers) {
+                   const QPageSize& paper, OrderLogNumbers numbers,
+                   const OrderSheetProgress& progress) {
   WritePagedPdf(path, Title(settings), paper, [&](QPagedPaintDevice& writer) {
-    PaintOrder(problem, solution, settings, writer, numbers);
+    PaintOrder(problem, solution, settings, writer, numbers, progress);
   });
 }
 

@@ -3,6 +3,8 @@
 // each log the plan saws, with what it gives each order line.
 
 #include <QPageSize>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "sawlog/log_list/log_list_source.h"
@@ -33,15 +35,20 @@ CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solutio
 // each sawn log in the pile's order its cut sheet (OrderLogSheet). settings.title names the order
 // on its page. Throws Error for a sheet that cannot be laid out and WriteError when painting cannot
 // start.
+// `progress`, when given, is told before each sheet how many of the sheets are done; it may
+// throw to stop the painting, which then passes its exception on.
+using OrderSheetProgress = std::function<void(std::size_t done, std::size_t total)>;
 void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
                 const LogListSheetSettings& settings, QPagedPaintDevice& device,
-                OrderLogNumbers numbers = OrderLogNumbers::FileLines);
+                OrderLogNumbers numbers = OrderLogNumbers::FileLines,
+                const OrderSheetProgress& progress = {});
 
 // Writes the pages PaintOrder paints as a PDF file on the given paper through the one output-file
 // writer, as WriteLogListPdf does: on any failure an old file stays as it was. Throws as
 // PaintOrder does, and WriteError(path) when the file cannot be written to the end.
 void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
                    const OrderSolution& solution, const LogListSheetSettings& settings,
-                   const QPageSize& paper, OrderLogNumbers numbers = OrderLogNumbers::FileLines);
+                   const QPageSize& paper, OrderLogNumbers numbers = OrderLogNumbers::FileLines,
+                   const OrderSheetProgress& progress = {});
 
 }  // namespace brevlin

@@ -11,15 +11,18 @@
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "companions/log_list/log_list_task.h"
 #include "printing/cut_sheet_pdf.h"
 #include "printing/order_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
@@ -38,6 +41,7 @@ constexpr int kPreviewWidth = 820;  // a page read whole, cut to the screen wher
 constexpr int kPreviewHeight = 960;
 constexpr qreal kPrinterMarginMm = 12;
 constexpr int kRowPadding = 8;  // as the log list's rows
+constexpr int kPollMs = 100;
 // The order's lines and the logs left unsawn show this many rows whole; the logs to saw take
 // the rest of the window's height.
 constexpr int kMostLinesShown = 10;
@@ -214,6 +218,10 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
   resize(std::min(kWidth, screen.width()), std::min(kHeight, screen.height()));
 }
 
+OrderResultView::~OrderResultView() {
+  delete task_;  // its job reads the plan, which goes with this window
+}
+
 QWidget* OrderResultView::BuildButtons() {
   auto* buttons = new QWidget;
   auto* row = new QHBoxLayout(buttons);
@@ -227,15 +235,36 @@ QWidget* OrderResultView::BuildButtons() {
       tr("The plan's tables for a spreadsheet, as brevlin-plan --order writes them"));
   auto* close = new QPushButton(tr("Close"));
   close->setObjectName("OrderCloseBtn");
-  for (QPushButton* button : {savePdf_, saveCsv_, close})
+  progress_ = new QProgressBar;
+  progress_->setObjectName("OrderPdfProgress");
+  progress_->setFormat(tr("Writing the PDF: %v of %m sheets"));
+  progress_->hide();
+  cancel_ = new QPushButton(tr("Cancel"));
+  cancel_->setObjectName("OrderPdfCancelBtn");
+  cancel_->hide();
+  poll_ = new QTimer(this);
+  poll_->setInterval(kPollMs);
+  for (QPushButton* button : {savePdf_, saveCsv_, cancel_, close})
     button->setAutoDefault(false);
   row->addWidget(savePdf_);
   row->addWidget(saveCsv_);
+  row->addWidget(progress_, 1);
+  row->addWidget(cancel_);
   row->addStretch(1);
   row->addWidget(close);
   connect(savePdf_, &QPushButton::clicked, this, &OrderResultView::SavePdf);
   connect(saveCsv_, &QPushButton::clicked, this, &OrderResultView::SaveCsv);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    if (task_ != nullptr)
+      task_->Cancel();
+  });
+  connect(poll_, &QTimer::timeout, this, [this] {
+    if (task_ != nullptr && task_->Total() > 0) {
+      progress_->setMaximum(static_cast<int>(task_->Total()));
+      progress_->setValue(static_cast<int>(task_->Done()));
+    }
+  });
   return buttons;
 }
 
@@ -269,11 +298,40 @@ void OrderResultView::OpenSheet(int row) {
   });
 }
 
-void OrderResultView::WritePdf(const QString& path) const {
+void OrderResultView::StartPdf(const QString& path) {
+  if (task_ != nullptr)
+    return;
   LogListSheetSettings settings = sheets_;
   settings.prices = order_.prices;
-  WriteOrderPdf(Bytes(path), order_.problem, order_.solution, settings, LocalePaperSize(),
-                OrderLogNumbers::ListRows);
+  task_ = new LogListTask(
+      [this, file = Bytes(path), settings, paper = LocalePaperSize()](LogListTask::Control& c) {
+        // The plan is only read here, and the window waits for this job before it goes.
+        WriteOrderPdf(file, order_.problem, order_.solution, settings, paper,
+                      OrderLogNumbers::ListRows, [&c](std::size_t done, std::size_t total) {
+                        c.SetProgress(static_cast<std::int64_t>(done),
+                                      static_cast<std::int64_t>(total));
+                        c.StopIfCancelled();
+                      });
+      },
+      this);
+  connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {
+    cancelled = cancelled || task_->CancelCalled();
+    task_->deleteLater();
+    task_ = nullptr;
+    poll_->stop();
+    progress_->hide();
+    cancel_->hide();
+    savePdf_->setEnabled(true);
+    if (!cancelled && !error.isEmpty())
+      RunHandler(this, [&error] { throw Error(error.toStdString()); });
+    emit PdfFinished(!cancelled && error.isEmpty());
+  });
+  savePdf_->setEnabled(false);
+  progress_->setRange(0, 0);
+  progress_->show();
+  cancel_->show();
+  poll_->start();
+  task_->Start();
 }
 
 void OrderResultView::WriteCsv(const QString& path) const {
@@ -294,18 +352,9 @@ std::optional<QString> OrderResultView::ChooseSave(const QString& caption, const
 
 void OrderResultView::SavePdf() {
   RunHandler(this, [this] {
-    const std::optional<QString> path =
-        ChooseSave(tr("Save the order's plan as PDF"), tr("PDF files (*.pdf)"), "pdf");
-    if (!path)
-      return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      WritePdf(*path);
-    } catch (...) {
-      QApplication::restoreOverrideCursor();
-      throw;
-    }
-    QApplication::restoreOverrideCursor();
+    if (const std::optional<QString> path =
+            ChooseSave(tr("Save the order's plan as PDF"), tr("PDF files (*.pdf)"), "pdf"))
+      StartPdf(*path);
   });
 }
 

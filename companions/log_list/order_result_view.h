@@ -9,20 +9,24 @@
 #include "utils/kept_files.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace brevlin {
 
 struct CutSheet;
+class LogListTask;
 
 // A filled order as the sawyer reads it (MakeOrderPlanText): the plan's status and goal, its
 // totals with their units, each log to saw with its pattern and the pieces it gives each order
 // line, the logs left unsawn, and each order line asked, filled and short. Logs are named by their
 // row in the log list. A double click on a log to saw opens its cut sheet in a print preview;
 // "Save as PDF..." writes the order's PDF (WriteOrderPdf) and "Save as CSV..." its tables
-// (OrderTablesCsv), through the one file writer and never over a kept file. A window of its own,
-// not modal; deleted on close.
+// (OrderTablesCsv), through the one file writer and never over a kept file; the PDF is written
+// on a worker under a progress bar with Cancel (a cancelled PDF leaves no file). A window of its
+// own, not modal; deleted on close, which waits for a PDF being written.
 class OrderResultView : public QDialog {
   Q_OBJECT
 
@@ -31,6 +35,7 @@ class OrderResultView : public QDialog {
   // files no save may replace (the order among them); `folder` is where the saves start.
   OrderResultView(FilledOrder order, const LogListSheetSettings& sheets, std::vector<KeptFile> kept,
                   const QString& orderName, const QString& folder, QWidget* parent);
+  ~OrderResultView() override;
 
   QLabel* StatusLabel() const { return status_; }
   QTableWidget* TotalsTable() const { return totals_; }
@@ -44,9 +49,15 @@ class OrderResultView : public QDialog {
   CutSheet SheetOf(int row) const;
   // Opens the print preview of SheetOf(row); nothing for a row out of range.
   void OpenSheet(int row);
-  // Writes the PDF or the CSV tables to path, throwing what the writer throws.
-  void WritePdf(const QString& path) const;
+  // Writes the PDF on the worker (PdfFinished tells its end), or the CSV tables at once,
+  // throwing what the writer throws.
+  void StartPdf(const QString& path);
   void WriteCsv(const QString& path) const;
+  QPushButton* CancelButton() const { return cancel_; }
+
+ signals:
+  // The PDF has been written (saved), or it was cancelled or failed and no file was left.
+  void PdfFinished(bool saved);
 
  private:
   QWidget* BuildButtons();
@@ -69,6 +80,10 @@ class OrderResultView : public QDialog {
   QTableWidget* lines_;
   QPushButton* savePdf_ = nullptr;
   QPushButton* saveCsv_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QTimer* poll_ = nullptr;
+  LogListTask* task_ = nullptr;  // while a PDF is written
 };
 
 }  // namespace brevlin

@@ -193,11 +193,22 @@ class OrderFillTest : public QObject {
     view->SaveCsvButton()->click();
     QVERIFY(answers.AllAnswered());
     QCOMPARE(FileBytes(csv).toStdString(), tool);
+    // The PDF is written on the worker; a cancelled one leaves no file.
     const QString pdf = dir_.filePath("plan.pdf");
+    QSignalSpy pdfDone(view, &OrderResultView::PdfFinished);
     answers.Then(ChooseFile(pdf));
     view->SavePdfButton()->click();
     QVERIFY(answers.AllAnswered());
+    QVERIFY(pdfDone.wait(60000));
+    QCOMPARE(pdfDone.takeFirst().first().toBool(), true);
     QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    const QString cancelled = dir_.filePath("cancelled.pdf");
+    view->StartPdf(cancelled);
+    QVERIFY(view->CancelButton()->isVisible());
+    view->CancelButton()->click();
+    QVERIFY(pdfDone.wait(60000));
+    // Cancel came first, or the PDF was whole before it: a file only when it was saved.
+    QCOMPARE(QFileInfo::exists(cancelled), pdfDone.takeFirst().first().toBool());
     QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
 
     // A double click opens the log's sheet, named by its row, with what it gives the order.
