@@ -1,5 +1,6 @@
 #include "companions/log_list/order_editor.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -119,6 +120,22 @@ QWidget* OrderEditor::BuildButtons() {
                     "for an order file."));
   hint->setWordWrap(true);
   row->addWidget(hint, 2);
+  // As in the log list's table: Insert and Delete, also on the table's right-click menu.
+  auto* insert = new QAction(tr("Add line"), table_);
+  insert->setObjectName("OrderAddLineAct");
+  insert->setShortcut(QKeySequence(Qt::Key_Insert));
+  insert->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  auto* erase = new QAction(tr("Remove lines"), table_);
+  erase->setObjectName("OrderRemoveLinesAct");
+  erase->setShortcut(QKeySequence(Qt::Key_Delete));
+  erase->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  table_->addAction(insert);
+  table_->addAction(erase);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  add->setToolTip(add->toolTip() + tr(" (Insert)"));
+  remove->setToolTip(remove->toolTip() + tr(" (Delete)"));
+  connect(insert, &QAction::triggered, this, &OrderEditor::AddLine);
+  connect(erase, &QAction::triggered, this, &OrderEditor::RemoveLines);
   connect(open, &QPushButton::clicked, this, &OrderEditor::Open);
   connect(save, &QPushButton::clicked, this, [this] { SaveAs(); });
   connect(add, &QPushButton::clicked, this, &OrderEditor::AddLine);

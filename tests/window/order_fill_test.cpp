@@ -250,6 +250,14 @@ class OrderFillTest : public QObject {
     type(0, {"1", "6", "8", "4"});
     type(1, {"x", "8", "12", "2"});
     QCOMPARE(table->verticalHeaderItem(1)->text(), QString("3"));
+    // Insert adds a line below the current one, Delete removes it, as in the log list's table.
+    table->setCurrentCell(1, 0);
+    table->findChild<QAction*>("OrderAddLineAct")->trigger();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->currentRow(), 2);
+    table->findChild<QAction*>("OrderRemoveLinesAct")->trigger();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), QString("x"));
     QVERIFY(table->item(0, 0)->toolTip().isEmpty());
     QVERIFY2(table->item(1, 0)->toolTip().contains("thickness"),
              qPrintable(table->item(1, 0)->toolTip()));
