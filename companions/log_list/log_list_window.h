@@ -89,7 +89,7 @@ class LogListWindow : public QWidget {
   // The same for an order typed in the Order tab, named `name`.
   void StartFilling(const Order& typed, const QString& name);
   // The Order tab, where an order is typed, opened and saved.
-  OrderEditor* OrderTable() const { return orderEditor_; }
+  OrderEditor* OrderTab() const { return orderEditor_; }
   QTabWidget* Tabs() const { return tabs_; }
   // The last filled order's view while it is open.
   OrderResultView* OrderView() const;

@@ -237,7 +237,7 @@ class OrderFillTest : public QObject {
     form->findChild<QAction*>("LogListAct")->trigger();
     auto* window = form->findChild<LogListWindow*>();
     window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
-    brevlin::OrderEditor* editor = window->OrderTable();
+    brevlin::OrderEditor* editor = window->OrderTab();
     QTableWidget* table = editor->Table();
     for (int column = 0; column < table->columnCount(); ++column)
       QVERIFY(!table->horizontalHeaderItem(column)->toolTip().isEmpty());
