@@ -86,7 +86,8 @@ test: test-plain test-qt-free test-asan test-valgrind $(if $(filter true,$(CI)),
 # docs/testing.md), the results memo's benchmark, the case picker's
 # ("picker-1m-cases-ms: X"), then the maths and model benchmarks, whose last lines are
 # "primes-ratio: X.XX", "yield-curve-ms: X.X" (a 48-inch log) and "best-pattern-ms: X.X" (a
-# 48-inch log, five thicknesses, one core), and the log list's ("loglist-100k-s: X",
+# 48-inch log, five thicknesses, one core), "taper-plan-us: X taper-plan-ratio: R" (a tapered
+# 24-inch log against its cylinder) and "best-pattern-taper-ms: X.X", and the log list's ("loglist-100k-s: X",
 # "loglist-per-log-us: Y", "best-list-10k-s: Z" (every core),
 # "loglist-peak-mib-10k: A loglist-peak-mib-100k: B"), then the Log list window's memory for a
 # million logs ("loglist-window-1m-open-mib: A ..."),

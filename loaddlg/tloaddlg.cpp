@@ -136,12 +136,13 @@ void TLoadDlg::SetCaseNames(const std::vector<std::string>& names) {
     texts.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // In one insertion: added one by one, the view takes time that grows faster than the list.
   ListBox1->addItems(texts);
-  ListBox1->setCurrentRow(-1);
+  // The first case chosen, so that OK, where the focus lands, loads a case at once.
+  ListBox1->setCurrentRow(names.empty() ? -1 : 0);
 }
 
 bool TLoadDlg::eventFilter(QObject* watched, QEvent* event) {
-  // A list entered by the keyboard with nothing chosen chooses its first case, so that Enter
-  // loads what the focus frame shows; the list still opens with nothing chosen.
+  // A list entered by the keyboard with nothing chosen (the user took the choice off) chooses
+  // its first case, so that Enter loads what the focus frame shows.
   if (watched == ListBox1 && event->type() == QEvent::FocusIn &&
       ListBox1->selectedItems().isEmpty() && ListBox1->count() > 0)
     ListBox1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);

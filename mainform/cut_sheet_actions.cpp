@@ -17,10 +17,14 @@
 #include "sawlog/prices/price_file_place.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
 namespace {
+
+// The user's settings' name of the cut sheet's file dialog.
+const QString kSheetFolder = QStringLiteral("CutSheetPdf");
 
 // The documents folder, or the home folder where there is none.
 QString FirstFolder() {
@@ -48,7 +52,7 @@ CutSheetActions::CutSheetActions(MainWindowLink& link)
       print_(new QAction(tr("&Print cut sheet..."), window_)),
       save_(new QAction(tr("Save cut sheet as P&DF..."), window_)),
       actions_{print_, save_},
-      lastFolder_(FirstFolder()) {
+      lastFolder_(KeptFolder(kSheetFolder, FirstFolder())) {
   print_->setObjectName("PrintCutSheetAct");
   save_->setObjectName("SaveCutSheetAct");
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -145,6 +149,7 @@ void CutSheetActions::SavePdf() {
     if (!path)
       return;
     lastFolder_ = QFileInfo(*path).absolutePath();
+    KeepFolderOf(kSheetFolder, *path);
     WriteCutSheetPdf(sheet, QFile::encodeName(*path).toStdString(), LocalePaperSize());
   });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,14 +58,27 @@ class MainWindowLink : public QObject {
   // Plans as "Saw it!" does (an error shows in the main window's error box); Planned follows.
   virtual void Plan() = 0;
 
+  // A companion's long job while the companion's window is closed, in the main window's status
+  // bar: its text, how far it is (a total of 0: not known yet) and Cancel, which emits
+  // JobCancelClicked. HideJob takes it off again.
+  virtual void ShowJob(const QString& text, std::int64_t done, std::int64_t total,
+                       bool cancellable) = 0;
+  virtual void HideJob() = 0;
+  // How a companion's job ended (done, cancelled or failed), said in the status bar.
+  virtual void TellJobEnd(const QString& text) = 0;
+
  signals:
   // "Saw it!", a face tab or Enter has planned, or tried to.
   void Planned();
+  // The text of an input box has changed.
+  void InputsChanged();
   // A stored case was loaded into the boxes.
   void Loaded();
   void LogLengthChanged();
   // The price list beside the case file was saved.
   void PricesChanged();
+  // Cancel of the job shown in the status bar.
+  void JobCancelClicked();
 
  private:
   std::string openLogList_;

@@ -1,15 +1,20 @@
 #include "mainform/price_list_dialog.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -17,6 +22,8 @@
 #include "mainform/main_window_link.h"
 #include "sawlog/prices/price_file_save.h"
 #include "sawlog/prices/price_rows.h"
+#include "utils/qt/system_decimal_separator.h"
+#include "utils/qt/unsaved_changes_box.h"
 
 namespace brevlin {
 
@@ -26,23 +33,74 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-const QStringList kColumns = {"item", "thickness", "min_width", "price", "rule"};
+// The table's columns, in the file's order: their titles, and what each holds with its column
+// of the file (the header tooltips).
+struct PriceColumn {
+  const char* title;
+  const char* tip;
+};
+const PriceColumn kColumns[] = {
+    {"Item", "board, cant or log (the file's item column)"},
+    {"Thickness (in)", "a board's thickness in inches (thickness)"},
+    {"Least width (in)", "the narrowest board the price is for; empty: every width (min_width)"},
+    {"Price",
+     "a board or the cant: a board foot's price; the log: a thousand board feet's "
+     "(price)"},
+    {"Log rule", "the log's rule: doyle, scribner, international-1/4 or international-1/8 (rule)"},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+// The table's rows are numbered from 1, under the file's header line.
+constexpr int kFirstRowLine = 2;
+
+// The columns of numbers: the file writes them with a point, the table with the user's
+// separator.
+bool NumberColumn(int column) {
+  return column >= 1 && column <= 3;
+}
 
 // The changed lines a box shows of a list saved since the dialog read it; the rest are counted.
 constexpr std::size_t kChangedLinesShown = 12;
 
 // The table's rows of a list, in the order of its file.
-std::vector<QStringList> RowsOf(const PriceList& list) {
+std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
+  const auto number = [separator](Extended value) {
+    return Q(PriceNumberText(value)).replace(QLatin1Char('.'), QLatin1Char(separator));
+  };
   std::vector<QStringList> rows;
   for (const BoardPrice& board : list.Boards())
-    rows.push_back({"board", Q(PriceNumberText(board.Thickness)),
-                    board.MinWidth == Extended(0) ? QString() : Q(PriceNumberText(board.MinWidth)),
-                    Q(PriceNumberText(board.PerBoardFoot)), QString()});
-  rows.push_back({"cant", {}, {}, Q(PriceNumberText(list.CantPerBoardFoot())), {}});
-  rows.push_back(
-      {"log", {}, {}, Q(PriceNumberText(list.Log().PerThousand)), Q(LogRuleKey(list.Log().Rule))});
+    rows.push_back({"board", number(board.Thickness),
+                    board.MinWidth == Extended(0) ? QString() : number(board.MinWidth),
+                    number(board.PerBoardFoot), QString()});
+  rows.push_back({"cant", {}, {}, number(list.CantPerBoardFoot()), {}});
+  rows.push_back({"log", {}, {}, number(list.Log().PerThousand), Q(LogRuleKey(list.Log().Rule))});
   return rows;
 }
+
+// The log rule's cell: a list of the rules a price file names, and none (a board or cant row).
+class RuleDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* rules = new QComboBox(parent);
+    rules->setObjectName("RuleChoice");
+    rules->addItem(QString());
+    for (const LogRule rule : kLogRules)
+      rules->addItem(Q(LogRuleKey(rule)));
+    return rules;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* rules = static_cast<QComboBox*>(editor);
+    const int at = rules->findText(index.data().toString().trimmed(), Qt::MatchFixedString);
+    rules->setCurrentIndex(std::max(at, 0));
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+  }
+};
 
 // A cell as a CSV field: quoted, its quotes doubled, where a comma or a quote would end it.
 std::string CsvCell(const QString& cell) {
@@ -63,14 +121,21 @@ std::string CsvCell(const QString& cell) {
 PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     : QDialog(parent),
       place_(place),
-      table_(new QTableWidget(0, static_cast<int>(kColumns.size()))),
+      separator_(SystemDecimalSeparator()),
+      table_(new QTableWidget(0, kColumnCount)),
       error_(new QLabel) {
   setWindowTitle(tr("Prices"));
   setObjectName("PriceListDialog");
   table_->setObjectName("PriceTable");
-  table_->setHorizontalHeaderLabels(kColumns);
+  table_->setAccessibleName(tr("Prices"));
+  for (int c = 0; c < kColumnCount; ++c) {
+    auto* title = new QTableWidgetItem(tr(kColumns[c].title));
+    title->setToolTip(tr(kColumns[c].tip));
+    table_->setHorizontalHeaderItem(c, title);
+  }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->verticalHeader()->setToolTip(tr("The line of the price file"));
+  table_->setItemDelegateForColumn(kColumnCount - 1, new RuleDelegate(table_));
+  table_->verticalHeader()->setToolTip(tr("The row, as a message names it"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   error_->setObjectName("PriceErrorLabel");
   error_->setWordWrap(true);
@@ -112,19 +177,52 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   // A list read beside the program, while the user has none of their own, is saved as a new one.
   if (place_.Read == place_.Write)
     read_ = text;
-  resize(fontMetrics().horizontalAdvance('x') * 70, fontMetrics().height() * 24);
+  resize(fontMetrics().horizontalAdvance('x') * 84,
+         fontMetrics().height() * 24);  // every title whole
+  connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
+  edited_ = false;  // the rows above are the file's
 }
 
 void PriceListDialog::ShowRows(const std::optional<PriceList>& list) {
   table_->setRowCount(0);
   if (list) {
-    for (const QStringList& row : RowsOf(*list))
+    for (const QStringList& row : RowsOf(*list, separator_))
       AddRow(row);
+  } else {
+    AddRow({"board", "1", "", "", ""});
+    AddRow({"cant", "", "", "", ""});
+    AddRow({"log", "", "", "", "doyle"});
+  }
+  edited_ = false;  // the file's list, or the start rows
+}
+
+// Esc and the close box would drop the edits unseen: they ask first. Cancel drops them.
+void PriceListDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel) && !MayDropEdits())
+    return;
+  QDialog::keyPressEvent(event);
+}
+
+void PriceListDialog::closeEvent(QCloseEvent* event) {
+  if (!MayDropEdits()) {
+    event->ignore();
     return;
   }
-  AddRow({"board", "1", "", "", ""});
-  AddRow({"cant", "", "", "", ""});
-  AddRow({"log", "", "", "", "doyle"});
+  QDialog::closeEvent(event);
+}
+
+bool PriceListDialog::MayDropEdits() {
+  if (!edited_ || result() == QDialog::Accepted)
+    return true;
+  switch (AskToSaveChanges(this, tr("Prices"), tr("The prices have changes that are not saved."))) {
+    case QMessageBox::Save:
+      Save();
+      return false;  // saved, the dialog is accepted; refused, it stays open with the message
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PriceListDialog::AddRow(const QStringList& cells) {
@@ -133,6 +231,7 @@ void PriceListDialog::AddRow(const QStringList& cells) {
   for (int c = 0; c < table_->columnCount(); ++c)
     table_->setItem(row, c, new QTableWidgetItem(cells.value(c)));
   NumberRows();
+  edited_ = true;
   if (cells.isEmpty())
     table_->setCurrentCell(row, 0);
 }
@@ -145,15 +244,25 @@ void PriceListDialog::RemoveSelectedRows() {
     rows.insert(table_->currentRow());
   for (auto row = rows.rbegin(); row != rows.rend(); ++row)
     table_->removeRow(*row);
+  edited_ = edited_ || !rows.empty();
   NumberRows();
 }
 
-// Each row headed with its line in the text Save reads, so that "Line N" points at it.
 void PriceListDialog::NumberRows() {
-  QStringList lines;
+  QStringList numbers;
   for (int r = 0; r < table_->rowCount(); ++r)
-    lines << QString::number(r + 2);  // the header is line 1
-  table_->setVerticalHeaderLabels(lines);
+    numbers << QString::number(r + 1);
+  table_->setVerticalHeaderLabels(numbers);
+}
+
+// The reader counts the lines of the text Save reads, the header first; the table, its rows.
+QString PriceListDialog::RowMessage(const QString& message) {
+  static const QRegularExpression line("^Line (\\d+):");
+  const QRegularExpressionMatch match = line.match(message);
+  if (!match.hasMatch())
+    return message;
+  const int row = match.captured(1).toInt() - kFirstRowLine + 1;
+  return tr("Row %1:").arg(row) + message.mid(match.capturedLength());
 }
 
 std::string PriceListDialog::TableText() const {
@@ -163,7 +272,9 @@ std::string PriceListDialog::TableText() const {
     bool blank = true;
     for (int c = 0; c < table_->columnCount(); ++c) {
       const QTableWidgetItem* item = table_->item(r, c);
-      const QString cell = item ? item->text() : QString();
+      QString cell = item ? item->text() : QString();
+      if (NumberColumn(c))
+        cell.replace(QLatin1Char(separator_), QLatin1Char('.'));  // a point also stays one
       blank = blank && cell.trimmed().isEmpty();
       row += (c ? "," : "") + CsvCell(cell);
     }
@@ -173,11 +284,11 @@ std::string PriceListDialog::TableText() const {
   return text;
 }
 
-// The row a "Line N: ..." message is about, selected, so that the user sees which it is.
+// The row a "Row N: ..." message is about, selected, so that the user sees which it is.
 void PriceListDialog::SelectRowOf(const QString& message) {
-  static const QRegularExpression line("^Line (\\d+):");
-  const QRegularExpressionMatch match = line.match(message);
-  const int row = match.hasMatch() ? match.captured(1).toInt() - 2 : -1;
+  static const QRegularExpression rowNumber("^Row (\\d+):");
+  const QRegularExpressionMatch match = rowNumber.match(message);
+  const int row = match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
   if (row >= 0 && row < table_->rowCount())
     table_->selectRow(row);
 }
@@ -195,7 +306,7 @@ void PriceListDialog::Save() {
         return;
     }
   } catch (const Error& e) {
-    error_->setText(Q(e.what()));
+    error_->setText(RowMessage(Q(e.what())));
     error_->show();
     SelectRowOf(error_->text());
     return;

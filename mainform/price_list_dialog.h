@@ -20,11 +20,12 @@ class MainWindowLink;
 // The sawyer's price list as a table to edit: one row per price (item, thickness, min_width,
 // price, rule, as in the price file), rows added and removed, Save or Cancel. Save reads the
 // table as the price file would be read and writes the list whole to place.Write; a row the
-// reader refuses shows its message ("Line 3: ..."; the table's row headers are those lines) and
-// the dialog stays open with nothing written. Cancel writes nothing. The save is locked as a case
-// save is, and writes only over the file the dialog read: when another window or program saved
-// it since, a box shows what changed and offers to reload it (the edits here dropped), to save
-// over it (its changes dropped) or to go back to the edits, with nothing written.
+// reader refuses shows its message ("Row 2: ...", the rows numbered from 1) and the dialog stays
+// open with nothing written. Cancel writes nothing; Esc and the close box ask first when the
+// table was edited. The save is locked as a case save is, and writes only over the file the
+// dialog read: when another window or program saved it since, a box shows what changed and
+// offers to reload it (the edits here dropped), to save over it (its changes dropped) or to go
+// back to the edits, with nothing written.
 class PriceListDialog : public QDialog {
   Q_OBJECT
 
@@ -42,8 +43,16 @@ class PriceListDialog : public QDialog {
   // stays open.
   void Save();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Asks Save, Discard or Cancel when the table was edited; true when the dialog may go.
+  bool MayDropEdits();
   void NumberRows();
+  // A reader's "Line N: ..." as the row of the table it is about: "Row N-1: ...".
+  static QString RowMessage(const QString& message);
   void SelectRowOf(const QString& message);
   std::string TableText() const;
   void ShowRows(const std::optional<PriceList>& list);
@@ -52,8 +61,10 @@ class PriceListDialog : public QDialog {
 
   PriceFilePlace place_;
   std::optional<std::string> read_;  // the text of place_.Write as read; nullopt: no file
+  char separator_;  // the user's decimal separator, in which the table shows its numbers
   QTableWidget* table_;
   QLabel* error_;
+  bool edited_ = false;
 };
 
 // Opens the dialog on the price list beside the link's case file; after a save the link tells

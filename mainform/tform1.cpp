@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_text.h"
 #include "mainform/model/input_check.h"
+#include "mainform/model/input_hint.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
 #include "mainform/price_list_dialog.h"
@@ -46,6 +48,7 @@
 #include "utils/qt/reflow_memo_text.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/system_decimal_separator.h"
+#include "utils/qt/user_settings.h"
 
 #ifndef BREVLIN_LINK_ADDRESS
 #error "BREVLIN_LINK_ADDRESS, the address the link line opens, comes from the build"
@@ -56,6 +59,7 @@ namespace brevlin {
 namespace {
 
 constexpr int kFaceFontPoints = 14;
+const QString kWindowSettings = QStringLiteral("MainWindow");
 const QColor kMarkedBox(255, 214, 214);  // a box whose text the planner does not take as typed
 
 std::string Text(const QLineEdit* edit) {
@@ -80,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
   BuildMenus();
   ConnectInputChecks();
   PlaceOnScreen();
+  RestoreWindowPlace(kWindowSettings, *this);  // where the last run left it, on a screen still
   BladeEdt->setFocus();
 }
 
@@ -114,6 +119,7 @@ void TForm1::PlaceOnScreen() {
 void TForm1::ConnectHandlers() {
   connect(StaticText1, &StaticText::Click, this, &TForm1::StaticText1Click);
   connect(logLength_, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
+  connect(largeEnd_, &QLineEdit::returnPressed, this, &TForm1::SawBtnClick);
   connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
   connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
   connect(SawBtn, &QPushButton::clicked, this, &TForm1::SawBtnClick);
@@ -237,7 +243,12 @@ void TForm1::ClearResults() {
     image->Clear();
   memoFrom_.reset();
   imageFrom_.fill(std::nullopt);
+  MarkResultsAsWritten();
   UpdateStaleNotice();
+}
+
+void TForm1::MarkResultsAsWritten() {
+  Memo3->document()->setModified(false);
 }
 
 TForm1::PlannedFrom TForm1::Current() const {
@@ -250,7 +261,10 @@ void TForm1::UpdateStaleNotice() {
   const bool memoStale = memoFrom_ && *memoFrom_ != now;
   const bool imageStale = tab >= 0 && tab < static_cast<int>(imageFrom_.size()) &&
                           imageFrom_[tab] && *imageFrom_[tab] != now;
-  stale_->setText(memoStale || imageStale ? tr(kStaleNotice) : QString());
+  if (Memo3->document()->isModified())
+    stale_->setText(tr(kEditedNotice));
+  else
+    stale_->setText(memoStale || imageStale ? tr(kStaleNotice) : QString());
 }
 
 void TForm1::ConnectInputChecks() {
@@ -270,6 +284,8 @@ void TForm1::ConnectInputChecks() {
   }
   for (QRadioButton* choice : TextGrp->findChildren<QRadioButton*>())
     connect(choice, &QAbstractButton::toggled, this, &TForm1::UpdateStaleNotice);
+  // Undoing the edit back to what the window wrote clears the mark again.
+  connect(Memo3->document(), &QTextDocument::modificationChanged, this, &TForm1::UpdateStaleNotice);
 }
 
 void TForm1::MarkInput(QLineEdit* box, InputBox which) {
@@ -281,7 +297,9 @@ void TForm1::MarkInput(QLineEdit* box, InputBox which) {
     marked.setColor(QPalette::Base, kMarkedBox);
     box->setPalette(marked);
   }
-  box->setToolTip(QString::fromStdString(check.note));
+  // What the box holds first; below it, what is wrong with the text.
+  const std::string hint = InputHint(which);
+  box->setToolTip(QString::fromStdString(check.note.empty() ? hint : hint + '\n' + check.note));
   box->setProperty("inputCheck", static_cast<int>(check.kind));
 }
 
@@ -315,7 +333,8 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex(), {}};
+  return {CurrentPlanInputs(), TextGrp->ItemIndex(),
+          LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
 }
 
 void TForm1::PlanFaceTab(int tab) {
@@ -326,10 +345,16 @@ void TForm1::PlanFaceTab(int tab) {
     return image != nullptr ? &image->DrawingCanvas() : nullptr;
   });
   FacePlanFanOut out{&drawing, &text};
+  // Also where the plan throws part-way, what it wrote is the window's.
+  struct WrittenOnExit {
+    TForm1* form;
+    ~WrittenOnExit() { form->MarkResultsAsWritten(); }
+  } written{this};
   const PlannedFace plan = PlanTab(Saw, CurrentPlanInputs(), tab, out);
   // The boards come after the image's last repaint: they show with the next ordinary one, also
   // when an error ends the plan part-way; so do the lines written before the error.
   results_->Flush();
+  MarkResultsAsWritten();
   if (FaceImage* image = ImageOfFace(plan.Face)) {
     image->update();
     memoFrom_ = from;
@@ -365,6 +390,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Close && event->isAccepted())
+    KeepWindowPlace(kWindowSettings, *this);
   // The frame is known once the window shows; it must fit on the screen too.
   if (!placed_ && event->type() == QEvent::Show) {
     placed_ = true;

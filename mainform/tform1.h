@@ -30,6 +30,7 @@ namespace brevlin {
 
 class CutSheetActions;
 class FaceImage;
+class JobStatusLine;
 class LabeledEdit;
 class LayoutScale;
 class LogListAction;
@@ -58,6 +59,8 @@ class TForm1 : public QWidget {
   static constexpr int kFirstLogLengthFeet = 16;
   static constexpr const char* kStaleNotice =
       "The results are for the values before your change: press Enter or Saw it!";
+  static constexpr const char* kEditedNotice =
+      "The results were edited by hand: Saw it! shows the plan again";
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -102,7 +105,10 @@ class TForm1 : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
   QStatusBar* StatusBar() const { return statusBar_; }
   QLineEdit* LogLengthEdt() const { return logLength_; }
+  QLineEdit* LargeEndEdt() const { return largeEnd_; }
   QLabel* StaleLabel() const { return stale_; }
+  // A companion's job running with its window closed, or how it ended.
+  JobStatusLine* JobLine() const { return jobLine_; }
   // The companion windows' way to this window.
   MainWindowLink& Link() const { return *link_; }
 
@@ -190,8 +196,11 @@ class TForm1 : public QWidget {
   void ConnectCutSheet();
   void ConnectInputChecks();
   PlannedFrom Current() const;
-  // Shows the stale notice when the results memo or the face showing disagrees with the boxes.
+  // Shows the stale notice when the results memo or the face showing disagrees with the boxes,
+  // or when the results memo was typed into since the window last wrote it.
   void UpdateStaleNotice();
+  // The window's own writes to the results memo are no edits of the user's.
+  void MarkResultsAsWritten();
   void MarkInput(QLineEdit* box, InputBox which);
   void MarkInputs();
   void AlignToClientArea();
@@ -220,7 +229,9 @@ class TForm1 : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLineEdit* logLength_ = nullptr;
+  QLineEdit* largeEnd_ = nullptr;
   QLabel* stale_ = nullptr;
+  JobStatusLine* jobLine_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
   std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
   std::array<std::optional<PlannedFrom>, 4> imageFrom_;  // likewise, each face image

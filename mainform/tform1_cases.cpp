@@ -124,7 +124,7 @@ void TForm1::LoadBtnClick() {
 
 CaseInputs TForm1::CurrentCase() const {
   return CaseInputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex(),
-                    logLength_->text().toStdString()};
+                    logLength_->text().toStdString(), largeEnd_->text().toStdString()};
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {
@@ -137,6 +137,8 @@ void TForm1::ShowCase(const CaseInputs& inputs) {
   TextGrp->SetItemIndex(inputs.TextFormat);
   if (inputs.LogLength)  // a case saved before the length was kept leaves it as it is
     logLength_->setText(BoxText(*inputs.LogLength));
+  // A case without a large end is a cylinder: the last case's large end is not its.
+  largeEnd_->setText(BoxText(inputs.LargeEnd.value_or(std::string())));
   loadedTexts_.Remember(inputs.Texts, Inputs());
 }
 

@@ -22,6 +22,7 @@
 #include "mainform/tform1.h"
 #include "mainform/widgets/button_tab_style.h"
 #include "mainform/widgets/face_image.h"
+#include "mainform/widgets/job_status_line.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/push_button.h"
@@ -99,6 +100,8 @@ void TForm1::BuildFrame() {
   stale_->setObjectName("StaleNotice");
   stale_->setStyleSheet("color: #b00000; font-weight: bold");
   statusBar_->addWidget(stale_, 1);
+  jobLine_ = new JobStatusLine;
+  statusBar_->addWidget(jobLine_);
   auto* lengthLabel = new QLabel(tr("Lo&g length (ft):"));
   logLength_ = new QLineEdit(QString::number(kFirstLogLengthFeet));
   logLength_->setObjectName("LogLengthEdt");
@@ -107,6 +110,15 @@ void TForm1::BuildFrame() {
   lengthLabel->setBuddy(logLength_);
   statusBar_->addPermanentWidget(lengthLabel);
   statusBar_->addPermanentWidget(logLength_);
+  auto* largeEndLabel = new QLabel(tr("Large e&nd (in):"));
+  largeEnd_ = new QLineEdit;
+  largeEnd_->setObjectName("LargeEndEdt");
+  largeEnd_->setToolTip(
+      tr("The log's large-end diameter inside bark, with the log length; empty: no taper"));
+  largeEnd_->setMaximumWidth(logLength_->maximumWidth());
+  largeEndLabel->setBuddy(largeEnd_);
+  statusBar_->addPermanentWidget(largeEndLabel);
+  statusBar_->addPermanentWidget(largeEnd_);
 
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -240,6 +252,7 @@ void TForm1::BuildInputs(const LayoutScale& s) {
     box->setObjectName(name);
 
   Memo4 = MakeMemo(Memo4Lines(), Panel1);
+  Memo4->setAccessibleName(tr("Note on the cant width"));
   Memo4->setGeometry(s.Rect(704, 96, 393, 121));
   Memo4->setFont(s.Arial(17));
   SetBackground(Memo4, QPalette::Base, kPaleYellow);
@@ -265,8 +278,11 @@ void TForm1::BuildFacePages(const LayoutScale& s) {
   Image2 = new FaceImage(imageSize, s.DevicePixelRatio(), Face2);
   Image3 = new FaceImage(imageSize, s.DevicePixelRatio(), Face3);
   Image4 = new FaceImage(imageSize, s.DevicePixelRatio(), Face4);
-  for (FaceImage* image : {Image1, Image2, Image3, Image4})
+  int face = 1;
+  for (FaceImage* image : {Image1, Image2, Image3, Image4}) {
     image->move(imageAt);
+    image->setAccessibleName(tr("Drawing of face %1").arg(face++));
+  }
   PageControl2->SetTabIndex(3);
 }
 
@@ -292,7 +308,10 @@ void TForm1::BuildNotesPages(const LayoutScale& s) {
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(Memo2);
 
+  Memo1->setAccessibleName(tr("Notes of June 2010"));
+  Memo2->setAccessibleName(tr("Notes of October 2017"));
   Memo3 = MakeMemo({ResultsStartText()}, TabSheet3);
+  Memo3->setAccessibleName(tr("Results"));
   Memo3->setGeometry(s.Rect(0, 0, 480, 673));
   // A listing taller than the memo shows that there is more.
   Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -331,7 +350,8 @@ void TForm1::SetTabOrder() {
                SawBtn,
                PageControl2->tabBar(),
                Memo4,
-               TextGrp};
+               TextGrp,
+               StaticText1};
 }
 
 }  // namespace brevlin

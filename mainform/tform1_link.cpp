@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "mainform/tform1.h"
+#include "mainform/widgets/job_status_line.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/radio_group.h"
 
@@ -12,6 +13,11 @@ TForm1Link::TForm1Link(TForm1& form) : form_(form) {
   connect(&form, &TForm1::Planned, this, &MainWindowLink::Planned);
   connect(&form, &TForm1::Loaded, this, &MainWindowLink::Loaded);
   connect(form.LogLengthEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
+  connect(form.JobLine(), &JobStatusLine::CancelClicked, this, &MainWindowLink::JobCancelClicked);
+  for (const InputField& field : kInputFields)
+    connect(form.BoxOf(field.box), &QLineEdit::textChanged, this, &MainWindowLink::InputsChanged);
+  // The large end changes the log as its length does.
+  connect(form.LargeEndEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
 }
 
 QWidget* TForm1Link::Window() const {
@@ -59,6 +65,19 @@ void TForm1Link::SetInputs(const SawInputs& texts) {
 
 void TForm1Link::Plan() {
   form_.SawBtnClick();
+}
+
+void TForm1Link::ShowJob(const QString& text, std::int64_t done, std::int64_t total,
+                         bool cancellable) {
+  form_.JobLine()->ShowJob(text, done, total, cancellable);
+}
+
+void TForm1Link::HideJob() {
+  form_.JobLine()->HideJob();
+}
+
+void TForm1Link::TellJobEnd(const QString& text) {
+  form_.JobLine()->ShowEnd(text);
 }
 
 }  // namespace brevlin

@@ -24,6 +24,10 @@ class TForm1Link final : public MainWindowLink {
   void SetLogLength(const std::string& feet) override;
   void SetInputs(const SawInputs& texts) override;
   void Plan() override;
+  void ShowJob(const QString& text, std::int64_t done, std::int64_t total,
+               bool cancellable) override;
+  void HideJob() override;
+  void TellJobEnd(const QString& text) override;
 
  private:
   TForm1& form_;

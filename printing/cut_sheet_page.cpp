@@ -109,6 +109,10 @@ QStringList YieldLines(const CutSheet& sheet) {
   if (yield.Whole())
     lines << "Total with the cant: " + Q(sheet.BoardFeetText(yield.WithCantBoardFeet)) +
                  " board feet";
+  if (yield.Volume)
+    for (const YieldRow& row : TallyRows(yield, sheet.format.DecimalSeparator))
+      if (row.Label == kLogVolumeLabel || row.Label == kRecoveryLabel)
+        lines << Q(row.Label) + ": " + Q(row.Value);
   return lines + ValueLines(sheet);
 }
 
@@ -116,6 +120,16 @@ const QString kRuleHead = "Log rule", kScaleHead = "Scale (bd ft)", kOverrunHead
 
 const QString kUnitsNote =
     "Measurements in inches. Heights are blade heights above the bed; tick each cut when made.";
+
+// A tapered log's heights are read with its small end raised.
+QString UnitsNote(const CutSheet& sheet) {
+  if (!sheet.raise)
+    return kUnitsNote;
+  return "Measurements in inches. Raise the small end " +
+         Q(FormatMeasure(*sheet.raise, sheet.format)) +
+         " in, and again after each turn, so that the pith is level. Heights are blade heights "
+         "above the bed, the raise included; tick each cut when made.";
+}
 
 }  // namespace
 
@@ -184,7 +198,7 @@ void CutSheetPage::MeasureColumns() {
 qreal CutSheetPage::HeaderHeight() const {
   const qreal width = page_.width();
   qreal h = LineHeight(title_) + Pt(4) + WrappedHeight(text_, InputsText(sheet_), width) +
-            WrappedHeight(text_, kUnitsNote, width) + Pt(kGap);
+            WrappedHeight(text_, UnitsNote(sheet_), width) + Pt(kGap);
   if (!sheet_.note.empty())
     h += WrappedHeight(heading_, Q(sheet_.note), width) + Pt(4);
   if (!sheet_.error.empty())
@@ -360,7 +374,7 @@ void CutSheetPage::PaintHeader(QPainter& p, qreal top) const {
   p.setFont(title_);
   QString title = "Cut sheet";
   if (!sheet_.caseName.empty())
-    title += "  \u2013  Case: " + Q(sheet_.caseName);
+    title += "  \u2013  " + Q(sheet_.nameKind) + ": " + Q(sheet_.caseName);
   title = QFontMetricsF(title_).elidedText(title, Qt::ElideRight, width);
   p.drawText(QRectF(0, y, width, LineHeight(title_)), Qt::AlignLeft | Qt::AlignVCenter, title);
   y += LineHeight(title_) + Pt(4);
@@ -372,7 +386,7 @@ void CutSheetPage::PaintHeader(QPainter& p, qreal top) const {
     y += h + Pt(4);
   }
   p.setFont(text_);
-  for (const QString& text : {InputsText(sheet_), kUnitsNote}) {
+  for (const QString& text : {InputsText(sheet_), UnitsNote(sheet_)}) {
     const qreal h = WrappedHeight(text_, text, width);
     p.drawText(QRectF(0, y, width, h), Qt::TextWordWrap | Qt::AlignLeft, text);
     y += h;

@@ -11,6 +11,7 @@
 
 #include "mainform/painting/output_file_device.h"
 #include "printing/cut_sheet_page.h"
+#include "printing/log_list_table.h"
 #include "printing/paged_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "utils/errors.h"
@@ -48,8 +49,9 @@ std::vector<QString> TotalsLines(const LogListTotals& t, char separator) {
   return lines;
 }
 
-void PaintTotalsPage(QPainter& painter, const QPagedPaintDevice& device,
-                     const LogListTotals& totals, const LogListSheetSettings& settings) {
+// Returns where the page's text ends.
+qreal PaintTotalsPage(QPainter& painter, const QPagedPaintDevice& device,
+                      const LogListTotals& totals, const LogListSheetSettings& settings) {
   const qreal dpi = device.logicalDpiY();
   QFont title("Arial");
   title.setPointSizeF(16);
@@ -68,32 +70,40 @@ void PaintTotalsPage(QPainter& painter, const QPagedPaintDevice& device,
     y += painter.fontMetrics().lineSpacing();
     painter.drawText(QPointF(0, y), line);
   }
+  return y + painter.fontMetrics().descent();
 }
 
-// The sheet of one log: planned from its row, or the row's error alone.
-CutSheet LogSheet(const LogResult& log, const LogListSheetSettings& settings) {
-  const std::string heading = (log.Name.empty() ? std::string("(no name)") : log.Name) + ", line " +
-                              std::to_string(log.Line);
+// The sheet of one log, the list's row `row` (from 1): planned from its row, or the row's error
+// alone; headed "Log: Oak 1, row 3".
+CutSheet LogSheet(const LogResult& log, std::int64_t row, const LogListSheetSettings& settings) {
+  const std::string heading =
+      (log.Name.empty() ? std::string("(no name)") : log.Name) + ", row " + std::to_string(row);
+  CutSheet sheet;
   if (log.LengthFeet == 0) {
-    CutSheet sheet;
     sheet.caseName = heading;
     sheet.error = log.Error;
     sheet.format = settings.format;
-    return sheet;
+  } else {
+    sheet = CutSheet::Make(*log.Plan, CutSheetRequest{heading, true, settings.prices});
   }
-  return CutSheet::Make(*log.Plan, CutSheetRequest{heading, true, settings.prices});
+  sheet.nameKind = "Log";
+  return sheet;
 }
 
 }  // namespace
 
 void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
-                  const LogListSheetSettings& settings, QPagedPaintDevice& device) {
+                  const LogListSheetSettings& settings, QPagedPaintDevice& device,
+                  const NextLogResult& listed) {
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError("the printer");
-  PaintTotalsPage(painter, device, totals, settings);
+  const qreal below = PaintTotalsPage(painter, device, totals, settings);
+  if (listed)
+    PaintLogTable(painter, device, below, listed, settings);
+  std::int64_t row = 0;
   while (const std::optional<LogResult> log = next()) {
-    const CutSheet sheet = LogSheet(*log, settings);
+    const CutSheet sheet = LogSheet(*log, ++row, settings);
     PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
@@ -102,10 +112,11 @@ void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
 
 void WriteLogListPdf(const std::string& path, const NextLogResult& next,
                      const LogListTotals& totals, const LogListSheetSettings& settings,
-                     const QPageSize& paper) {
+                     const QPageSize& paper, const NextLogResult& listed) {
   WritePagedPdf(
       path, settings.title.empty() ? QStringLiteral("Log list") : "Log list: " + Q(settings.title),
-      paper, [&](QPagedPaintDevice& writer) { PaintLogList(next, totals, settings, writer); });
+      paper,
+      [&](QPagedPaintDevice& writer) { PaintLogList(next, totals, settings, writer, listed); });
 }
 
 }  // namespace brevlin

@@ -10,12 +10,14 @@ class QPagedPaintDevice;
 
 namespace brevlin {
 
-// Paints the totals page, then for each log its cut sheet (CutSheet::Make of its inputs and
-// length, headed with its name and line), or for a row that is no log a page with its error.
+// Paints the totals page, with the table of the logs `listed` gives (PaintLogTable; none when it
+// is empty), then for each log its cut sheet (CutSheet::Make of its inputs and length, headed
+// "Log: " with its name and row), or for a row that is no log a page with its error.
 // One log's sheet is held at a time, so memory stays flat however long the list is. Throws
 // Error for a sheet that cannot be laid out and WriteError when painting cannot start.
 void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
-                  const LogListSheetSettings& settings, QPagedPaintDevice& device);
+                  const LogListSheetSettings& settings, QPagedPaintDevice& device,
+                  const NextLogResult& listed = {});
 
 // Writes the pages PaintLogList paints as a PDF file on the given paper, streamed to the disk
 // through the one output-file writer (OutputFile): a regular file (or a new one) is written
@@ -25,6 +27,6 @@ void PaintLogList(const NextLogResult& next, const LogListTotals& totals,
 // end.
 void WriteLogListPdf(const std::string& path, const NextLogResult& next,
                      const LogListTotals& totals, const LogListSheetSettings& settings,
-                     const QPageSize& paper);
+                     const QPageSize& paper, const NextLogResult& listed = {});
 
 }  // namespace brevlin

@@ -90,7 +90,8 @@ CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solutio
   const LogChoice& choice = solution.answer.logs.at(l);
   if (!choice.candidate)
     throw Error("The plan leaves this log unsawn: it has no cut sheet.");
-  const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format};
+  const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format,
+                             settings.scribnerSegmentFeet, settings.trim};
   const std::string name = log.log.Name.empty() ? std::string("(no name)") : log.log.Name;
   const std::string heading = numbers == OrderLogNumbers::ListRows
                                   ? name + ", row " + std::to_string(l + 1)

@@ -196,6 +196,17 @@ void IniFile::Update(const std::function<std::optional<std::string>(std::string)
   }
 }
 
+namespace {
+
+// The section has the key, with any value.
+bool Stored(const std::string& text, std::string_view section, std::string_view key) {
+  const IniText ini(text);
+  const IniSection found = ini.Section(section);
+  return !(found.ReadString(key, "").empty() && found.ReadString(key, "-") == "-");
+}
+
+}  // namespace
+
 void IniFile::WriteStrings(std::string_view section, const std::vector<IniEntry>& entries) {
   CheckSectionName(section);
   for (const IniEntry& entry : entries) {
@@ -204,7 +215,8 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<IniEntry>
   }
   Update([&](std::string text) -> std::optional<std::string> {
     for (const IniEntry& entry : entries)
-      text = WithValue(std::move(text), section, entry.Key, entry.Value);
+      if (!entry.OnlyWhereStored || Stored(text, section, entry.Key))
+        text = WithValue(std::move(text), section, entry.Key, entry.Value);
     return text;
   });
 }

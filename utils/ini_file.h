@@ -16,6 +16,7 @@ namespace brevlin {
 struct IniEntry {
   std::string Key;
   std::string Value;
+  bool OnlyWhereStored = false;  // written only over a value the section already has
 };
 
 // Whether a save may rewrite the text without losing it: text with a UTF-16 byte order mark

@@ -51,5 +51,16 @@ void BM_BestPatternMostThicknesses250InchLog(benchmark::State& state) {
 }
 BENCHMARK(BM_BestPatternMostThicknesses250InchLog)->Unit(benchmark::kMillisecond);
 
+// The same log tapering 1/2 inch per 4 feet to 50 inches: each board trimmed and edged.
+void BM_BestPatternTaper48InchLog(benchmark::State& state) {
+  PlanInputs inputs;
+  inputs.Texts.diameter = "48";
+  const LogPlan plan = LogPlan::Make({inputs, 0, {"16", "50"}});
+  const PriceList prices = PriceList::Parse(kFiveThicknesses);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindBestPatterns(plan, &prices));
+}
+BENCHMARK(BM_BestPatternTaper48InchLog)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace brevlin

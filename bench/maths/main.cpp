@@ -1,7 +1,10 @@
 // The maths and model benchmarks. The last lines compare the prime table's construction with a
 // plain sieve run in the same process, "primes-ratio: X.XX" (construction / sieve), and give the
 // time of the cant-width yield curve of a 48-inch log, "yield-curve-ms: X.X", and of the best
-// pattern search of a 48-inch log over five thicknesses on one core, "best-pattern-ms: X.X".
+// pattern search of a 48-inch log over five thicknesses on one core, "best-pattern-ms: X.X";
+// then the whole plan of a tapered 24-inch log, "taper-plan-us: X.X taper-plan-ratio: R" (against
+// the same log as a cylinder), and the best pattern of the 48-inch log tapered,
+// "best-pattern-taper-ms: X.X".
 
 #include <benchmark/benchmark.h>
 
@@ -44,5 +47,12 @@ int main(int argc, char** argv) {
     std::printf("yield-curve-ms: %.1f\n", *curve * 1e3);
   if (const auto best = reporter.BestSeconds("BM_BestPattern48InchLog"))
     std::printf("best-pattern-ms: %.1f\n", *best * 1e3);
+  // The tapered log's plan against the cylinder's: the taper may cost at most twice.
+  const auto taper = reporter.BestSeconds("BM_TaperPlan24InchLog");
+  const auto cylinder = reporter.BestSeconds("BM_CylinderPlan24InchLog");
+  if (taper && cylinder)
+    std::printf("taper-plan-us: %.1f taper-plan-ratio: %.2f\n", *taper * 1e6, *taper / *cylinder);
+  if (const auto best = reporter.BestSeconds("BM_BestPatternTaper48InchLog"))
+    std::printf("best-pattern-taper-ms: %.1f\n", *best * 1e3);
   return 0;
 }

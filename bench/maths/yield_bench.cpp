@@ -28,5 +28,27 @@ void BM_LogYield48InchLog(benchmark::State& state) {
 }
 BENCHMARK(BM_LogYield48InchLog);
 
+// The whole plan of a 24-inch log, 16 feet, 1/2 inch per 4 feet, with its boards trimmed and
+// edged, beside the same log as a cylinder.
+LogPlanRequest TwentyFourInchLog(const char* largeEnd) {
+  PlanInputs inputs;
+  inputs.Texts.diameter = "24";
+  return {inputs, 0, {"16", largeEnd}};
+}
+
+void BM_TaperPlan24InchLog(benchmark::State& state) {
+  const LogPlanRequest request = TwentyFourInchLog("26");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LogYieldOf(LogPlan::Make(request)));
+}
+BENCHMARK(BM_TaperPlan24InchLog)->Unit(benchmark::kMicrosecond);
+
+void BM_CylinderPlan24InchLog(benchmark::State& state) {
+  const LogPlanRequest request = TwentyFourInchLog("");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LogYieldOf(LogPlan::Make(request)));
+}
+BENCHMARK(BM_CylinderPlan24InchLog)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace brevlin

@@ -15,6 +15,7 @@ constexpr std::string SawInputs::*kInputOfCell[] = {
     &SawInputs::minBoardWidth,
     &SawInputs::minBladeHeight,
     &SawInputs::cantWidth,
+    nullptr,
 };
 static_assert(std::size(kInputOfCell) == kCellCount);
 
@@ -29,6 +30,8 @@ std::string& CellText(LogCells& cells, int cell) {
     return cells.name;
   if (cell == kLengthCell)
     return cells.length;
+  if (cell == kLargeEndCell)
+    return cells.largeEnd;
   return cells.inputs.*kInputOfCell[cell];
 }
 
@@ -86,6 +89,8 @@ LogListRowResult KeptResult(const LogResult& result, std::shared_ptr<const SawIn
   LogListRowResult kept;
   kept.plannedWith = std::move(plannedWith);
   kept.error = result.Error;
+  if (result.Failure)
+    kept.cause = result.Failure->cause.box;
   if (result.Planned() && result.Yield) {
     const LogYield& yield = *result.Yield;
     kept.boards = yield.Boards;

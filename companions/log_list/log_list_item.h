@@ -25,10 +25,11 @@ enum LogListCell {
   kMinBoardWidthCell,
   kMinBladeHeightCell,
   kCantWidthCell,
+  kLargeEndCell,
   kCellCount
 };
 
-// The cell's box among the inputs; nullptr for the name and the length.
+// The cell's box among the inputs; nullptr for the name, the length and the large end.
 std::string SawInputs::*InputOfCell(int cell);
 // The cell's text in LogCells.
 std::string& CellText(LogCells& cells, int cell);
@@ -50,6 +51,7 @@ struct LogListRowResult {
   Extended tally, withCant;
   std::array<std::optional<int>, 4> scales;  // Doyle, Scribner, Int 1/4, Int 1/8
   std::optional<Extended> overrun;           // against International 1/4-inch, percent
+  InputBox cause = InputBox::None;           // the box a failed plan's likely cause lies in
 
   bool Planned() const { return error.empty(); }
 };

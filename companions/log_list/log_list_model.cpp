@@ -2,11 +2,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <algorithm>
 #include <iterator>
 
 #include "mainform/model/format_measure.h"
 #include "sawlog/log_list/log_list_columns.h"
+#include "sawlog/log_list/log_list_text.h"
 #include "sawlog/yield/yield_table.h"
 
 namespace brevlin {
@@ -42,11 +44,17 @@ const char* CellTitle(int column) {
     return kNameTitle;
   if (column == LogListModel::kLength)
     return kLengthTitle;
+  if (column == LogListModel::kLargeEnd)
+    return kLargeEndTitle;
   for (const LogListColumnName& input : kInputColumns)
     if (input.box == InputOfCell(column))
       return input.title;
   return "";
 }
+
+const QColor kErrorText(0xb0, 0, 0);
+const QColor kStaleText(0x80, 0x80, 0x80);
+const QColor kFaultyCell(255, 214, 214);  // as the main window marks a box
 
 QString ScaleText(const std::optional<int>& scale) {
   return scale ? QString::number(*scale) : QStringLiteral("-");
@@ -79,7 +87,16 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
                                    ? Qt::AlignLeft | Qt::AlignVCenter
                                    : Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && column == kError)
-    return QBrush(QColor(0xb0, 0, 0));
+    return QBrush(kErrorText);
+  if (role == Qt::ForegroundRole && column >= kBoards && Stale(index.row()))
+    return QBrush(kStaleText);
+  if (role == Qt::FontRole && column >= kBoards && Stale(index.row())) {
+    QFont stale;
+    stale.setItalic(true);
+    return stale;
+  }
+  if (role == Qt::BackgroundRole && column < kBoards && CellAtFault(index.row(), column))
+    return QBrush(kFaultyCell);
   if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
     return {};
   const LogListRowResult* result = item.Result();
@@ -89,6 +106,10 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
     QString tip;
     if (result && !result->Planned())
       tip = ResultText(*result, item.Line(), kError);
+    else if (Stale(index.row()))
+      tip =
+          tr("Planned with the main window's values before their change: Plan all plans it "
+             "again");
     if (const LogListReadProblem* problem = item.ReadProblem())
       tip += tr("\nAs read: %1").arg(Q(problem->source).left(200));
     return tip.isEmpty() ? QVariant() : tip.trimmed();
@@ -144,20 +165,33 @@ Qt::ItemFlags LogListModel::flags(const QModelIndex& index) const {
 }
 
 bool LogListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (locked_ || !index.isValid() || role != Qt::EditRole || index.column() >= kBoards)
+  if (!index.isValid() || role != Qt::EditRole)
     return false;
-  LogListItem& item = items_[static_cast<std::size_t>(index.row())];
-  const std::string text = value.toString().toStdString();
-  if (item.Cell(index.column()) == text)
+  return ChangeCell(index.row(), index.column(), value.toString(), true);
+}
+
+bool LogListModel::SetCell(int row, int column, const QString& text) {
+  return ChangeCell(row, column, text, false);
+}
+
+bool LogListModel::ChangeCell(int row, int column, const QString& text, bool byUser) {
+  if (locked_ || row < 0 || row >= rowCount() || column < 0 || column >= kBoards)
+    return false;
+  LogListItem& item = items_[static_cast<std::size_t>(row)];
+  const std::string bytes = text.toStdString();
+  if (item.Cell(column) == bytes)
     return true;
-  item.SetCell(index.column(), text);
+  const QString before = Q(item.Cell(column));
+  item.SetCell(column, bytes);
   item.ClearReadProblem();
   if (item.Result()) {
     item.ClearResult();
     totals_.reset();
   }
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumns - 1));
-  emit RowEdited(index.row());
+  emit dataChanged(index(row, 0), index(row, kColumns - 1));
+  if (byUser)
+    emit CellEdited(row, column, before, text);
+  emit RowEdited(row);
   return true;
 }
 
@@ -178,6 +212,29 @@ bool LogListModel::removeRows(int row, int count, const QModelIndex& parent) {
   beginRemoveRows(parent, row, row + count - 1);
   items_.erase(items_.begin() + row, items_.begin() + row + count);
   endRemoveRows();
+  totals_.reset();
+  return true;
+}
+
+std::vector<LogListItem> LogListModel::TakeRows(int row, int count) {
+  if (locked_ || row < 0 || count < 1 || row + count > rowCount())
+    return {};
+  beginRemoveRows({}, row, row + count - 1);
+  std::vector<LogListItem> taken(std::make_move_iterator(items_.begin() + row),
+                                 std::make_move_iterator(items_.begin() + row + count));
+  items_.erase(items_.begin() + row, items_.begin() + row + count);
+  endRemoveRows();
+  totals_.reset();
+  return taken;
+}
+
+bool LogListModel::PutRows(int row, std::vector<LogListItem> items) {
+  if (locked_ || row < 0 || row > rowCount() || items.empty())
+    return false;
+  beginInsertRows({}, row, row + static_cast<int>(items.size()) - 1);
+  items_.insert(items_.begin() + row, std::make_move_iterator(items.begin()),
+                std::make_move_iterator(items.end()));
+  endInsertRows();
   totals_.reset();
   return true;
 }
@@ -231,6 +288,43 @@ void LogListModel::ClearResults() {
   totals_.reset();
   if (!items_.empty())
     emit dataChanged(index(0, kBoards), index(rowCount() - 1, kColumns - 1));
+}
+
+void LogListModel::SetCurrentInputs(const SawInputs& current) {
+  if (current_ == current)
+    return;
+  current_ = current;
+  if (!items_.empty())
+    emit dataChanged(index(0, kBoards), index(rowCount() - 1, kColumns - 1),
+                     {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
+bool LogListModel::Stale(int row) const {
+  const LogListRowResult* result = Item(row).Result();
+  if (!current_ || result == nullptr || !result->plannedWith)
+    return false;
+  for (int cell = kBoardThick; cell < kBoards; ++cell) {  // the cells that take a box
+    const auto box = InputOfCell(cell);
+    if (box != nullptr && TrimmedCell(Item(row).Cell(cell)).empty() &&
+        (*result->plannedWith).*box != (*current_).*box)
+      return true;
+  }
+  return false;
+}
+
+bool LogListModel::CellAtFault(int row, int column) const {
+  const LogListItem& item = Item(row);
+  const LogListRowResult* result = item.Result();
+  if (result == nullptr || result->Planned())
+    return false;
+  const auto box = InputOfCell(column);
+  const LogListEntry entry = Entry(row, result->plannedWith ? *result->plannedWith : SawInputs());
+  if (const auto* error = std::get_if<LogRowError>(&entry)) {
+    const LogCellFaults& faults = error->faults;
+    return column == kName ? faults.name : column == kLength ? faults.length : faults.Input(box);
+  }
+  const InputField* cause = FieldOf(result->cause);
+  return cause != nullptr && box == cause->text && !TrimmedCell(item.Cell(column)).empty();
 }
 
 std::optional<LogResult> LogListModel::Result(int row) const {

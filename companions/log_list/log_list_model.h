@@ -30,6 +30,7 @@ class LogListModel : public QAbstractTableModel {
     kMinBoardWidth,
     kMinBladeHeight,
     kCantWidth,
+    kLargeEnd,
     kBoards,  // the first result column
     kTally,
     kWithCant,
@@ -50,16 +51,32 @@ class LogListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // An edited cell clears the row's result and read problem, then RowEdited is emitted.
+  // An edited cell clears the row's result and read problem, then CellEdited and RowEdited are
+  // emitted.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  // The same edit as an undo or redo makes it: RowEdited, not CellEdited.
+  bool SetCell(int row, int column, const QString& text);
   // Empty rows, added at row.
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+  // Rows taken out whole (with their results), and put back at row; nothing while locked.
+  std::vector<LogListItem> TakeRows(int row, int count);
+  bool PutRows(int row, std::vector<LogListItem> items);
+
+  // The main window's boxes now: a row planned with other values for its empty cells shows as
+  // stale until planned again.
+  void SetCurrentInputs(const SawInputs& current);
+  bool Stale(int row) const;
+  // Whether the row's failure is about the cell: a row error's cells at fault, or the cell of
+  // the box a failed plan's likely cause lies in.
+  bool CellAtFault(int row, int column) const;
 
   // While locked (a worker reads the rows), cells cannot be edited nor rows added or removed.
   void SetLocked(bool locked) { locked_ = locked; }
 
   void SetItems(std::vector<LogListItem> items);
+  // The user's decimal separator, in which the cells are typed.
+  char DecimalSeparator() const { return decimalSeparator_; }
   const LogListItem& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
 
   // The row as PlanLog takes it, its empty cells taken from current.
@@ -77,14 +94,18 @@ class LogListModel : public QAbstractTableModel {
 
  signals:
   void RowEdited(int row);
+  // The user's edit of a cell, from `before` to `after`.
+  void CellEdited(int row, int column, const QString& before, const QString& after);
 
  private:
+  bool ChangeCell(int row, int column, const QString& text, bool byUser);
   QString ResultText(const LogListRowResult& result, std::int64_t line, int column) const;
   std::shared_ptr<const SawInputs> Snapshot(const SawInputs& inputs);
 
   std::vector<LogListItem> items_;
   char decimalSeparator_;
   std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
+  std::optional<SawInputs> current_;                  // none: no row is taken as stale
   mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
   bool locked_ = false;
 };

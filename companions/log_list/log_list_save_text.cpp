@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "companions/log_list/log_list_model.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_writer.h"
 
 namespace brevlin {
@@ -43,7 +44,7 @@ std::string LogListSaveText(const LogListModel& model) {
     const LogListItem& item = model.Item(row);
     const LogListReadProblem* problem = item.ReadProblem();
     if (problem == nullptr) {
-      pending.push_back(item.Cells());
+      pending.push_back(CellsWithPoint(item.Cells(), model.DecimalSeparator()));
       if (pending.size() == kRowsPerText)
         flush();
       continue;
@@ -53,7 +54,7 @@ std::string LogListSaveText(const LogListModel& model) {
       out += problem->source;
       out += kLineEnd;
     } else {
-      std::string line = RowsText({item.Cells()});
+      std::string line = RowsText({CellsWithPoint(item.Cells(), model.DecimalSeparator())});
       line.resize(line.size() - kLineEnd.size());
       out += line + ',' + FieldText(problem->source);
       out += kLineEnd;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -21,12 +23,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
+#include "companions/log_list/log_list_edits.h"
 #include "companions/log_list/log_list_load.h"
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_plan_run.h"
@@ -45,8 +50,11 @@
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
+#include "utils/qt/paper_choice.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/unsaved_changes_box.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -58,6 +66,13 @@ constexpr int kPollMs = 100;
 constexpr int kWidth = 1240;  // cut to the screen where it is smaller
 constexpr int kHeight = 600;
 constexpr int kRowPadding = 8;
+
+// The user's settings' names of the window and of its file dialogs.
+const QString kSettings = QStringLiteral("LogList");
+const QString kOpenFolder = QStringLiteral("OpenLogList");
+const QString kSaveFolder = QStringLiteral("SaveLogList");
+const QString kPdfFolder = QStringLiteral("LogListPdf");
+const QString kOrderFolder = QStringLiteral("Order");
 
 constexpr QAbstractItemView::EditTriggers kEditTriggers = QAbstractItemView::EditKeyPressed |
                                                           QAbstractItemView::AnyKeyPressed |
@@ -91,11 +106,14 @@ LogListWindow::LogListWindow(MainWindowLink& form)
       model_(new LogListModel(form.DecimalSeparator(), this)),
       table_(new QTableView),
       notice_(new QLabel),
+      rowError_(new QLabel),
       totals_(new QLabel),
       progress_(new QProgressBar),
       cancel_(Button(tr("Cancel"), "LogListCancelBtn")),
+      edits_(new QUndoStack(this)),
       poll_(new QTimer(this)) {
   table_->setObjectName("LogListTable");
+  table_->setAccessibleName(tr("Logs"));
   table_->setModel(model_);
   table_->setEditTriggers(kEditTriggers);
   table_->setWordWrap(false);
@@ -106,6 +124,11 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   notice_->setObjectName("LogListNotice");
   notice_->setWordWrap(true);
   notice_->hide();
+  rowError_->setObjectName("LogListRowError");
+  rowError_->setWordWrap(true);
+  rowError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  rowError_->setStyleSheet("color: #b00000");
+  rowError_->hide();
   totals_->setObjectName("LogListTotals");
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Cut to the room it has: a long line never widens the window.
@@ -121,16 +144,36 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   bottom->addWidget(progress_);
   bottom->addWidget(cancel_);
   auto* column = new QVBoxLayout(this);
+  BuildRowActions();
+  column->setMenuBar(BuildMenus());
   column->addWidget(BuildButtons());
   column->addWidget(table_, 1);
+  column->addWidget(rowError_);
   column->addWidget(notice_);
   column->addLayout(bottom);
-  BuildRowActions();
   BuildWindowActions();
   resize(kWidth, kHeight);
+  RestoreWindowPlace(kSettings, *this, true);  // placed beside the main window each run
   folder_ = QDir::homePath();
   ShowTitle();
 
+  connect(model_, &LogListModel::CellEdited, this,
+          [this](int row, int column, const QString& before, const QString& after) {
+            edits_->push(new CellEditCommand(*model_, row, column, before, after));
+          });
+  connect(edits_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    if (clean)
+      SetModified(false);
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &LogListWindow::ShowRowError);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &LogListWindow::ShowRowError);
+  connect(model_, &QAbstractItemModel::modelReset, this, &LogListWindow::ShowRowError);
+  // Rows planned with the main window's boxes for their empty cells show whether they still
+  // agree with them.
+  model_->SetCurrentInputs(form_.Inputs());
+  connect(&form_, &MainWindowLink::InputsChanged, this,
+          [this] { model_->SetCurrentInputs(form_.Inputs()); });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
@@ -139,12 +182,18 @@ LogListWindow::LogListWindow(MainWindowLink& form)
           [this](const QModelIndex& index) { UseRow(index.row()); });
   connect(cancel_, &QPushButton::clicked, this, &LogListWindow::Cancel);
   connect(poll_, &QTimer::timeout, this, &LogListWindow::ShowTaskProgress);
+  connect(&form_, &MainWindowLink::JobCancelClicked, this, &LogListWindow::Cancel);
   form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
   BuildOrderTab();
 }
 
 LogListWindow::~LogListWindow() {
+  // The children go after this window's members: what they signal as they go (the undo stack's
+  // clean state, the model's rows) finds no window to show it.
+  edits_->disconnect(this);
+  model_->disconnect(this);
+  table_->selectionModel()->disconnect(this);
   // The workers stop before the table and the printer go.
   delete run_;
   delete task_;
@@ -158,7 +207,7 @@ QWidget* LogListWindow::BuildButtons() {
   planAll_ = Button(tr("&Plan all"), "LogListPlanAllBtn");
   printAll_ = Button(tr("Pr&int all..."), "LogListPrintAllBtn");
   saveAllPdf_ = Button(tr("Save all as P&DF..."), "LogListSavePdfBtn");
-  fillOrder_ = Button(tr("Fill &order..."), "LogListFillOrderBtn");
+  fillOrder_ = Button(tr("&Fill order..."), "LogListFillOrderBtn");
   orderGoal_ = new QComboBox;
   orderGoal_->setObjectName("LogListOrderGoalBox");
   // In the order of the goals' list: Fill, Margin, FewestLogs.
@@ -203,19 +252,64 @@ QWidget* LogListWindow::BuildButtons() {
   return buttons;
 }
 
-// Insert and Delete on the table, unless a cell is being edited; also its context menu.
+// Insert anywhere in the window, also in a new list whose empty table has no row to focus;
+// Delete on the table, unless a cell is being edited; both also on the table's context menu.
 void LogListWindow::BuildRowActions() {
-  insertAct_ = new QAction(tr("Add row"), table_);
-  deleteAct_ = new QAction(tr("Remove rows"), table_);
+  insertAct_ = new QAction(tr("&Add row"), this);
+  deleteAct_ = new QAction(tr("&Remove rows"), table_);
   insertAct_->setShortcut(QKeySequence(Qt::Key_Insert));
   deleteAct_->setShortcut(QKeySequence(Qt::Key_Delete));
-  for (QAction* action : {insertAct_, deleteAct_}) {
-    action->setShortcutContext(Qt::WidgetShortcut);
-    table_->addAction(action);
-  }
+  insertAct_->setShortcutContext(Qt::WindowShortcut);
+  deleteAct_->setShortcutContext(Qt::WidgetShortcut);
+  addAction(insertAct_);
+  table_->addAction(insertAct_);
+  table_->addAction(deleteAct_);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(insertAct_, &QAction::triggered, this, &LogListWindow::AddRow);
+  connect(insertAct_, &QAction::triggered, this, [this] {
+    // The Order tab's lines take Insert while it is shown: one shortcut, never two at once.
+    if (tabs_ != nullptr && tabs_->currentWidget() == orderEditor_) {
+      if (!orderEditor_->Table()->viewport()->isAncestorOf(QApplication::focusWidget()))
+        orderEditor_->AddLine();
+      return;
+    }
+    // A cell's editor sits in the table's viewport; Insert there belongs to the cell.
+    if (!table_->viewport()->isAncestorOf(QApplication::focusWidget()))
+      AddRow();
+  });
   connect(deleteAct_, &QAction::triggered, this, &LogListWindow::RemoveRows);
+}
+
+// The Edit menu: the list's undo and redo (a cell being edited keeps its own), the row actions.
+QWidget* LogListWindow::BuildMenus() {
+  auto* bar = new QMenuBar;
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  undoAct_ = edits_->createUndoAction(this, tr("&Undo"));
+  redoAct_ = edits_->createRedoAction(this, tr("Re&do"));
+  undoAct_->setObjectName("LogListUndoAct");
+  redoAct_->setObjectName("LogListRedoAct");
+  undoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAct_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* action : {undoAct_, redoAct_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  edit->addAction(undoAct_);
+  edit->addAction(redoAct_);
+  edit->addSeparator();
+  edit->addAction(insertAct_);
+  edit->addAction(deleteAct_);
+  return bar;
+}
+
+void LogListWindow::ShowRowError() {
+  const QModelIndex current = table_->currentIndex();
+  const QString error = current.isValid()
+                            ? model_->index(current.row(), LogListModel::kError).data().toString()
+                            : QString();
+  rowError_->setText(error.isEmpty() ? QString()
+                                     : tr("Row %1: %2").arg(current.row() + 1).arg(error));
+  rowError_->setVisible(!error.isEmpty());
 }
 
 // The keys of a document window: Esc and Ctrl+W close it (Esc in a cell's editor drops the
@@ -255,11 +349,13 @@ void LogListWindow::BuildWindowActions() {
 void LogListWindow::Open() {
   if (Busy() || !MayDropRows())
     return;
-  QFileDialog dialog(this, tr("Open log list"), folder_, tr("Log lists (*.csv);;All files (*)"));
+  QFileDialog dialog(this, tr("Open log list"), KeptFolder(kOpenFolder, folder_),
+                     tr("Log lists (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
+  KeepFolderOf(kOpenFolder, dialog.selectedFiles().constFirst());
   StartOpening(dialog.selectedFiles().constFirst());
 }
 
@@ -273,6 +369,7 @@ void LogListWindow::StartOpening(const QString& path) {
   auto list = std::make_shared<LoadedLogList>();
   const std::string bytes = Bytes(path);
   const char separator = form_.DecimalSeparator();
+  NameJob(tr("Opening %1").arg(QFileInfo(path).fileName()));
   task_ = new LogListTask(
       [list, bytes, separator](LogListTask::Control& control) {
         *list = LoadLogList(bytes, separator, [&control](std::uintmax_t read, std::uintmax_t size) {
@@ -287,6 +384,7 @@ void LogListWindow::StartOpening(const QString& path) {
             task_ = nullptr;
             SetBusy(false);
             const bool opened = !cancelled && error.isEmpty();
+            EndJob(cancelled, error);
             if (opened)
               TakeList(std::move(*list), path);
             else if (!error.isEmpty())
@@ -299,6 +397,7 @@ void LogListWindow::StartOpening(const QString& path) {
 
 void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
   model_->SetItems(std::move(list.items));
+  edits_->clear();  // the edits were of the rows before
   // A row error is known without planning.
   const SawInputs current = form_.Inputs();
   const LogPlanSettings settings = Settings();
@@ -320,16 +419,18 @@ void LogListWindow::TakeList(LoadedLogList list, const QString& path) {
 bool LogListWindow::SaveAs() {
   bool saved = false;
   RunHandler(this, [this, &saved] {
+    const QString folder = path_.isEmpty() ? KeptFolder(kSaveFolder, folder_) : folder_;
     // The list may go over the file it was opened from, and over no other kept file.
     std::vector<KeptFile> kept = form_.KeptFiles();
     std::erase_if(kept, [](const KeptFile& file) { return file.what == kLogListKept; });
-    SaveFileDialog dialog(this, tr("Save log list"), folder_, tr("Log lists (*.csv)"),
+    SaveFileDialog dialog(this, tr("Save log list"), folder, tr("Log lists (*.csv)"),
                           std::move(kept));
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("logs.csv")) : path_);
+    dialog.selectFile(path_.isEmpty() ? QDir(folder).filePath(tr("logs.csv")) : path_);
     const std::optional<QString> path = dialog.Choose();
     if (!path)
       return;
+    KeepFolderOf(kSaveFolder, *path);
     SaveFile(*path);
     saved = true;
   });
@@ -341,6 +442,7 @@ void LogListWindow::SaveFile(const QString& path) {
   path_ = path;
   form_.SetOpenLogList(Bytes(path));
   folder_ = QFileInfo(path).absolutePath();
+  edits_->setClean();
   SetModified(false);
 }
 
@@ -349,13 +451,8 @@ bool LogListWindow::MayDropRows() {
     return false;
   if (!Modified())
     return true;
-  QMessageBox box(QMessageBox::Warning, tr("Log list"),
-                  tr("The log list has changes that are not saved."),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(tr("Save them before they are lost?"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  switch (
+      AskToSaveChanges(this, tr("Log list"), tr("The log list has changes that are not saved."))) {
     case QMessageBox::Save:
       return SaveAs();
     case QMessageBox::Discard:
@@ -366,8 +463,25 @@ bool LogListWindow::MayDropRows() {
   }
 }
 
+bool LogListWindow::MayStopJob() {
+  if (!Busy())
+    return true;
+  QMessageBox box(QMessageBox::Warning, tr("Log list"), tr("%1 is not done yet.").arg(jobText_),
+                  QMessageBox::NoButton, this);
+  box.setInformativeText(tr("Cancel it and quit, or keep working?"));
+  QPushButton* quit = box.addButton(tr("Cancel the job and &quit"), QMessageBox::DestructiveRole);
+  QPushButton* keep = box.addButton(tr("&Keep working"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  if (box.clickedButton() != quit)
+    return false;
+  Cancel();
+  return true;
+}
+
 // The window only hides, and its rows stay for the next opening; but the program may end
-// before that, so unsaved rows are asked about here too.
+// before that, so unsaved rows are asked about here too. A job goes on.
 void LogListWindow::closeEvent(QCloseEvent* event) {
   if (MayDropRows())
     event->accept();
@@ -375,10 +489,22 @@ void LogListWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+void LogListWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ReportJob();
+}
+
+void LogListWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  KeepWindowPlace(kSettings, *this, true);
+  ReportJob();
+}
+
 bool LogListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == totals_ && event->type() == QEvent::Resize)
     ShowTotalsCut();
-  if (watched == form_.Window() && event->type() == QEvent::Close && !MayDropRows()) {
+  if (watched == form_.Window() && event->type() == QEvent::Close &&
+      (!MayStopJob() || !MayDropRows())) {
     event->ignore();
     return true;
   }
@@ -400,7 +526,9 @@ void LogListWindow::AddRow() {
     return;
   const QModelIndex current = table_->currentIndex();
   const int row = current.isValid() ? current.row() + 1 : model_->rowCount();
-  model_->insertRows(row, 1);
+  if (!model_->insertRows(row, 1))
+    return;
+  edits_->push(new AddRowsCommand(*model_, row, 1));
   table_->setCurrentIndex(model_->index(row, LogListModel::kName));
   table_->setFocus();
   ShowTotals();
@@ -414,13 +542,9 @@ void LogListWindow::RemoveRows() {
     rows.insert(index.row());
   if (rows.empty() && table_->currentIndex().isValid())
     rows.insert(table_->currentIndex().row());
-  // From the bottom up, a run of neighbours at a time, so the rows above keep their numbers.
-  for (auto it = rows.rbegin(); it != rows.rend();) {
-    int first = *it, count = 1;
-    for (++it; it != rows.rend() && *it == first - 1; ++it, ++count)
-      first = *it;
-    model_->removeRows(first, count);
-  }
+  if (rows.empty())
+    return;
+  edits_->push(new RemoveRowsCommand(*model_, std::vector<int>(rows.begin(), rows.end())));
   ShowTotals();
 }
 
@@ -444,6 +568,8 @@ bool LogListWindow::Busy() const {
 void LogListWindow::PlanAll() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  NameJob(path_.isEmpty() ? tr("Planning the log list")
+                          : tr("Planning %1").arg(QFileInfo(path_).fileName()));
   const SawInputs current = form_.Inputs();
   model_->ClearResults();
   // The worker reads the rows as it goes; they stay as they are until the run ends.
@@ -490,6 +616,8 @@ void LogListWindow::FinishRun(bool cancelled) {
   emit PlanningFinished(cancelled);
   std::function<void()> next = std::move(afterRun_);
   afterRun_ = nullptr;
+  if (!next || cancelled)
+    EndJob(cancelled, QString());
   if (next && cancelled) {
     printer_.reset();
     emit SheetsFinished(false);
@@ -507,24 +635,57 @@ void LogListWindow::SetBusy(bool busy) {
     control->setEnabled(!busy);
   insertAct_->setEnabled(!busy);
   deleteAct_->setEnabled(!busy);
+  // The rows are locked meanwhile: an undone edit would be lost.
+  undoAct_->setEnabled(!busy && edits_->canUndo());
+  redoAct_->setEnabled(!busy && edits_->canRedo());
   table_->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers : kEditTriggers);
   progress_->setVisible(busy);
   cancel_->setVisible(busy);
   cancel_->setEnabled(busy);
-  if (busy && task_ != nullptr) {
+  if (busy && task_ != nullptr)
     progress_->setRange(0, 0);  // until the job tells its size
+  if (busy)
     poll_->start();
-  } else {
+  else
     poll_->stop();
-  }
+  ReportJob();
 }
 
 void LogListWindow::ShowTaskProgress() {
-  if (task_ == nullptr || task_->Total() <= 0)
+  if (task_ != nullptr && task_->Total() > 0) {
+    // A bar of per mille, whatever the job counts (bytes, rows).
+    progress_->setRange(0, 1000);
+    progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
+  }
+  ReportJob();
+}
+
+void LogListWindow::NameJob(const QString& text) {
+  if (jobText_.isEmpty())
+    jobText_ = text;
+}
+
+void LogListWindow::ReportJob() {
+  if (!Busy())
+    return;  // what the line says of a job's end stays, whether this window shows or not
+  if (isVisible()) {
+    form_.HideJob();
     return;
-  // A bar of per mille, whatever the job counts (bytes, rows).
-  progress_->setRange(0, 1000);
-  progress_->setValue(static_cast<int>(task_->Done() * 1000 / task_->Total()));
+  }
+  form_.ShowJob(jobText_, progress_->value() - progress_->minimum(),
+                progress_->maximum() - progress_->minimum(), cancel_->isEnabled());
+}
+
+void LogListWindow::EndJob(bool cancelled, const QString& error) {
+  QString end;
+  if (!error.isEmpty())
+    end = tr("%1: failed (%2)").arg(jobText_, error);
+  else if (cancelled)
+    end = tr("%1: cancelled").arg(jobText_);
+  else
+    end = tr("%1: done").arg(jobText_);
+  jobText_.clear();
+  form_.TellJobEnd(end);
 }
 
 void LogListWindow::ShowTotals() {
@@ -561,12 +722,21 @@ LogListSheetSettings LogListWindow::SheetSettings() const {
   settings.imageWidth = plan.ImageWidth;
   settings.imageHeight = plan.ImageHeight;
   settings.title = QFileInfo(path_).fileName().toStdString();
+  settings.prices = sheetPrices_;
   return settings;
 }
 
-void LogListWindow::WriteSheets(
-    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                             const LogListTotals&)>& write) {
+bool LogListWindow::ReadSheetPrices() {
+  bool read = false;
+  RunHandler(this, [this, &read] {
+    sheetPrices_ = LoadPriceList(
+        PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read);
+    read = true;
+  });
+  return read;
+}
+
+void LogListWindow::WriteSheets(const SheetsWriter& write) {
   for (int row = 0; row < model_->rowCount(); ++row) {
     if (!model_->HasResult(row)) {
       afterRun_ = [this, write] { StartSheets(write); };
@@ -577,9 +747,7 @@ void LogListWindow::WriteSheets(
   StartSheets(write);
 }
 
-void LogListWindow::StartSheets(
-    const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                             const LogListTotals&)>& write) {
+void LogListWindow::StartSheets(const SheetsWriter& write) {
   if (Busy())
     return;
   const LogListModel* model = model_;
@@ -598,7 +766,19 @@ void LogListWindow::StartSheets(
           // its log again, with its texts and drawings.
           return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
         };
-        write(results, settings, totals);
+        // The totals page's table: the rows' kept numbers, or with prices each log planned
+        // again for its value.
+        int listedNext = 0;
+        const NextLogResult listed = [&]() -> std::optional<LogResult> {
+          control.StopIfCancelled();
+          if (listedNext >= rows)
+            return std::nullopt;
+          const int row = listedNext++;
+          if (settings.prices)
+            return PlanLog(model->Entry(row, current), plan);
+          return model->Result(row);
+        };
+        write(results, settings, totals, listed);
       },
       this);
   connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {
@@ -606,6 +786,7 @@ void LogListWindow::StartSheets(
     task_ = nullptr;
     printer_.reset();
     SetBusy(false);
+    EndJob(cancelled, error);
     if (!error.isEmpty())
       ShowError(this, error);
     emit SheetsFinished(!cancelled && error.isEmpty());
@@ -634,31 +815,44 @@ void LogListWindow::PrintAll() {
       return;
     }
   }
+  if (!ReadSheetPrices())
+    return;
   printer_ = std::move(printer);
+  NameJob(path_.isEmpty() ? tr("Printing the log list")
+                          : tr("Printing %1").arg(QFileInfo(path_).fileName()));
   // QPainter paints on a QPrinter in any thread.
-  WriteSheets([device = printer_.get()](
-                  const NextLogResult& next, const LogListSheetSettings& settings,
-                  const LogListTotals& totals) { PaintLogList(next, totals, settings, *device); });
+  WriteSheets([device = printer_.get()](const NextLogResult& next,
+                                        const LogListSheetSettings& settings,
+                                        const LogListTotals& totals, const NextLogResult& listed) {
+    PaintLogList(next, totals, settings, *device, listed);
+  });
 }
 
 void LogListWindow::SaveAllPdf() {
   if (Busy() || model_->rowCount() == 0)
     return;
-  SaveFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder_, tr("PDF files (*.pdf)"),
+  const QString folder = KeptFolder(kPdfFolder, folder_);
+  SaveFileDialog dialog(this, tr("Save all cut sheets as PDF"), folder, tr("PDF files (*.pdf)"),
                         form_.KeptFiles());
   dialog.setDefaultSuffix("pdf");
   const QString name = path_.isEmpty() ? tr("log list") : QFileInfo(path_).completeBaseName();
-  dialog.selectFile(QDir(folder_).filePath(name + ".pdf"));
+  dialog.selectFile(QDir(folder).filePath(name + ".pdf"));
+  const PaperChoice paper(dialog, LocalePaperSize());
   std::optional<QString> chosen;
   RunHandler(this, [&dialog, &chosen] { chosen = dialog.Choose(); });
   if (!chosen)
     return;
+  if (!ReadSheetPrices())
+    return;
   const QString path = *chosen;
+  KeepFolderOf(kPdfFolder, path);
+  paper.Keep();
   folder_ = QFileInfo(path).absolutePath();
-  WriteSheets([file = Bytes(path), paper = LocalePaperSize()](const NextLogResult& next,
-                                                              const LogListSheetSettings& settings,
-                                                              const LogListTotals& totals) {
-    WriteLogListPdf(file, next, totals, settings, paper);
+  NameJob(tr("Writing %1").arg(QFileInfo(path).fileName()));
+  WriteSheets([file = Bytes(path), paper = paper.Chosen()](
+                  const NextLogResult& next, const LogListSheetSettings& settings,
+                  const LogListTotals& totals, const NextLogResult& listed) {
+    WriteLogListPdf(file, next, totals, settings, paper, listed);
   });
 }
 
@@ -680,11 +874,13 @@ void LogListWindow::FillOrder() {
       StartFilling(*typed, path.isEmpty() ? tr("typed in") : QFileInfo(path).fileName());
     return;
   }
-  QFileDialog dialog(this, tr("Fill an order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  QFileDialog dialog(this, tr("Fill an order"), KeptFolder(kOrderFolder, folder_),
+                     tr("Order files (*.csv);;All files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   const QString path = dialog.selectedFiles().constFirst();
+  KeepFolderOf(kOrderFolder, path);
   folder_ = QFileInfo(path).absolutePath();
   StartFilling(path);
 }
@@ -718,6 +914,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
   request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
+  NameJob(tr("Filling the order %1").arg(name));
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
@@ -737,6 +934,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
             task_->deleteLater();
             task_ = nullptr;
             SetBusy(false);
+            EndJob(cancelled, error);
             const bool shown = !cancelled && error.isEmpty();
             if (shown) {
               delete orderView_;

@@ -10,6 +10,7 @@
 #include "companions/log_list/order_fill.h"
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/prices/price_list.h"
 #include "utils/kept_files.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QTabWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QUndoStack;
 
 namespace brevlin {
 
@@ -43,7 +45,9 @@ class OrderResultView;
 // Opening a file, planning and writing every sheet run on a worker, under the progress bar at the
 // bottom with Cancel, and the window stays responsive; meanwhile the rows cannot be changed.
 // While rows are changed and not saved the title is marked; closing the window, closing the main
-// window, quitting and opening another list first ask whether to save them.
+// window, quitting and opening another list first ask whether to save them. A job goes on with
+// the window closed, its progress and Cancel then in the main window's status bar, where every
+// job's end is said too; quitting during a job asks whether to cancel it first.
 class LogListWindow : public QWidget {
   Q_OBJECT
 
@@ -108,6 +112,10 @@ class LogListWindow : public QWidget {
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* FillOrderButton() const { return fillOrder_; }
   QComboBox* OrderGoalBox() const { return orderGoal_; }
+  // The current row's error in full, under the table.
+  QLabel* RowErrorLabel() const { return rowError_; }
+  // The list's edits: cells typed, rows added and removed (Edit menu, Ctrl+Z, Ctrl+Shift+Z).
+  QUndoStack* Edits() const { return edits_; }
 
  signals:
   // A Plan all has ended, done or cancelled; its results are in the table.
@@ -120,6 +128,8 @@ class LogListWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -130,6 +140,8 @@ class LogListWindow : public QWidget {
   void StartFilling(OrderFillRequest request, const QString& name, std::vector<KeptFile> kept);
   void BuildRowActions();
   void BuildWindowActions();
+  QWidget* BuildMenus();
+  void ShowRowError();
   void Open();
   bool SaveAs();
   void AddRow();
@@ -145,18 +157,33 @@ class LogListWindow : public QWidget {
   void ShowTotals();
   void ShowTotalsCut();
   void ShowTaskProgress();
+  // Names the job about to start, for the status bar, unless one is named already (a Plan all
+  // before the sheets it is for).
+  void NameJob(const QString& text);
+  // The job's progress in the main window's status bar while this window is closed.
+  void ReportJob();
+  // Says the job's end in the main window's status bar.
+  void EndJob(bool cancelled, const QString& error);
+  // During a job, asks whether to cancel it so that the program may quit; true to quit.
+  bool MayStopJob();
   LogPlanSettings Settings() const;
   LogListSheetSettings SheetSettings() const;
+  // Reads the price list beside the case file for the sheets' values; false, after its error
+  // box, when it cannot be used.
+  bool ReadSheetPrices();
+  // Writes the sheets: the logs one by one, the settings, the totals, and the logs again for the
+  // totals page's table.
+  using SheetsWriter = std::function<void(const NextLogResult&, const LogListSheetSettings&,
+                                          const LogListTotals&, const NextLogResult&)>;
   // Runs write on the worker once every row has a result (Plan all first where some have none).
-  void WriteSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                                            const LogListTotals&)>& write);
-  void StartSheets(const std::function<void(const NextLogResult&, const LogListSheetSettings&,
-                                            const LogListTotals&)>& write);
+  void WriteSheets(const SheetsWriter& write);
+  void StartSheets(const SheetsWriter& write);
 
   MainWindowLink& form_;
   LogListModel* model_;
   QTableView* table_;
   QLabel* notice_;
+  QLabel* rowError_;
   QLabel* totals_;
   QString totalsText_;
   QProgressBar* progress_;
@@ -172,6 +199,9 @@ class LogListWindow : public QWidget {
   QComboBox* orderGoal_ = nullptr;  // the goal the next order is filled for
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
+  QUndoStack* edits_;
+  QAction* undoAct_ = nullptr;
+  QAction* redoAct_ = nullptr;
   LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
   LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
   std::function<void()> afterRun_;     // what waits for the Plan all to end whole
@@ -179,6 +209,8 @@ class LogListWindow : public QWidget {
   QTimer* poll_;                       // shows a job's progress while it runs
   QString path_;                       // the file last opened or saved
   QString folder_;
+  QString jobText_;                       // the job under way, as the status bar names it
+  std::optional<PriceList> sheetPrices_;  // the sheets' prices, read as the sheets are asked for
   QPointer<OrderResultView> orderView_;
   QTabWidget* tabs_ = nullptr;
   OrderEditor* orderEditor_ = nullptr;

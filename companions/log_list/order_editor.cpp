@@ -25,6 +25,7 @@
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/unsaved_changes_box.h"
 
 namespace brevlin {
 
@@ -120,11 +121,10 @@ QWidget* OrderEditor::BuildButtons() {
                     "for an order file."));
   hint->setWordWrap(true);
   row->addWidget(hint, 2);
-  // As in the log list's table: Insert and Delete, also on the table's right-click menu.
+  // As in the log list's table: Delete here, Insert through the window's own Insert (one key,
+  // one action), both also on the table's right-click menu.
   auto* insert = new QAction(tr("Add line"), table_);
   insert->setObjectName("OrderAddLineAct");
-  insert->setShortcut(QKeySequence(Qt::Key_Insert));
-  insert->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   auto* erase = new QAction(tr("Remove lines"), table_);
   erase->setObjectName("OrderRemoveLinesAct");
   erase->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -320,13 +320,8 @@ bool OrderEditor::SaveAs() {
 bool OrderEditor::MayDrop() {
   if (!modified_)
     return true;
-  QMessageBox box(QMessageBox::Warning, tr("Order"),
-                  tr("The order typed in the Order tab has changes that are not saved."),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(tr("Save them before they are lost?"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  switch (AskToSaveChanges(
+      this, tr("Order"), tr("The order typed in the Order tab has changes that are not saved."))) {
     case QMessageBox::Save:
       return SaveAs();
     case QMessageBox::Discard:

@@ -44,6 +44,8 @@ class OrderEditor : public QWidget {
   // Writes the table as an order file; throws WriteError.
   void SaveFile(const QString& path);
 
+  // A line below the current one (the window's Insert, while this tab is shown), and the
+  // selected lines removed (Delete in the table).
   void AddLine();
   void RemoveLines();
 

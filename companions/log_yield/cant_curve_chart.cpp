@@ -9,6 +9,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brevlin {
 
@@ -17,7 +18,9 @@ namespace {
 constexpr qreal kPointSize = 4;
 constexpr qreal kCurrentSize = 12;
 constexpr qreal kKeyPointSize = 18;
-constexpr qreal kHeadroom = 1.1;  // above the highest point, so it does not touch the frame
+// Around the points, so that none touches the frame: a share of their spread, or of their height
+// where they are all alike.
+constexpr qreal kMargin = 0.1;
 
 qreal Value(Extended x) {
   return static_cast<qreal>(x.value());
@@ -42,6 +45,7 @@ CantCurveChart::CantCurveChart(QWidget* parent)
       y_(new QValueAxis) {
   QChart* chart = this->chart();
   chart->setTitle(tr("Total with the cant by cant width"));
+  setAccessibleName(chart->title());
   chart->legend()->hide();
   x_->setTitleText(tr("Cant width (in)"));
   y_->setTitleText(tr("Board feet"));
@@ -117,6 +121,7 @@ void CantCurveChart::SetCurve(const std::vector<CantCurvePoint>& curve,
   QList<QPointF> planned;
   QLineSeries* segment = nullptr;
   qreal top = 0;
+  std::optional<qreal> bottom;
   for (std::size_t i = 0; i < curve_.size(); ++i) {
     const CantCurvePoint& point = curve_[i];
     if (!point.WithCantBoardFeet) {
@@ -130,15 +135,21 @@ void CantCurveChart::SetCurve(const std::vector<CantCurvePoint>& curve,
     segment->append(at);
     planned.append(at);
     top = std::max(top, at.y());
+    bottom = std::min(bottom.value_or(at.y()), at.y());
   }
-  if (current && current->WithCantBoardFeet)
+  if (current && current->WithCantBoardFeet) {
     top = std::max(top, Value(*current->WithCantBoardFeet));
+    bottom = std::min(bottom.value_or(top), Value(*current->WithCantBoardFeet));
+  }
   points_->replace(planned);
   x_->setRange(0, std::max<qreal>(Value(curve_.back().CantWidth), 1));
-  y_->setRange(0, top > 0 ? top * kHeadroom : 1);
+  // The axis follows the points, so that 372 against 394 board feet shows as the step it is.
+  const qreal low = bottom.value_or(0);
+  const qreal margin = (top > low ? top - low : std::max<qreal>(top, 1)) * kMargin;
+  y_->setRange(std::max<qreal>(0, low - margin), top + margin);
   y_->applyNiceNumbers();
   if (current)
-    Mark(*current, y_->max());
+    Mark(*current, y_->min(), y_->max());
   // The ring starts at the planned point nearest to the marked width.
   if (current) {
     qreal best = 0;
@@ -210,9 +221,9 @@ void CantCurveChart::focusOutEvent(QFocusEvent* event) {
   ShowKeyPoint();
 }
 
-void CantCurveChart::Mark(const CantCurvePoint& current, qreal top) {
+void CantCurveChart::Mark(const CantCurvePoint& current, qreal bottom, qreal top) {
   const qreal width = Value(current.CantWidth);
-  marker_->replace({QPointF(width, 0), QPointF(width, top)});
+  marker_->replace({QPointF(width, bottom), QPointF(width, top)});
   if (current.WithCantBoardFeet)
     current_->replace({QPointF(width, Value(*current.WithCantBoardFeet))});
 }

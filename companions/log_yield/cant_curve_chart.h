@@ -52,7 +52,7 @@ class CantCurveChart : public QChartView {
   void MoveKeyPoint(int steps);
   void ShowKeyPoint();
   void RemoveSegments();
-  void Mark(const CantCurvePoint& current, qreal top);
+  void Mark(const CantCurvePoint& current, qreal bottom, qreal top);
   void Clicked(const QPointF& at);
 
   std::vector<CantCurvePoint> curve_;

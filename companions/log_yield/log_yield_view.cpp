@@ -1,18 +1,22 @@
 #include "companions/log_yield/log_yield_view.h"
 #include "companions/log_yield/read_only_table.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "companions/log_yield/cant_curve_chart.h"
 #include "companions/log_yield/pattern_value_panel.h"
@@ -26,6 +30,7 @@
 #include "sawlog/yield/yield_table.h"
 #include "utils/errors.h"
 #include "utils/qt/run_handler.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -34,6 +39,7 @@ namespace {
 constexpr int kChartWidth = 560;
 constexpr int kChartHeight = 300;
 constexpr int kTablesWidth = 420;
+const QString kSettings = QStringLiteral("LogYield");  // the user's settings' name of the view
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -58,6 +64,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
       curve_(new CantCurveChart),
       value_(new PatternValuePanel) {
   setWindowTitle(tr("Log yield"));
+  tally_->setAccessibleName(tr("Yield of the log"));
+  scale_->setAccessibleName(tr("Scale by the log rules"));
   length_->setObjectName("YieldLengthEdt");
   error_->setObjectName("YieldErrorLabel");
   error_->setWordWrap(true);
@@ -81,7 +89,10 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   auto* whole = new QVBoxLayout(this);
   whole->setContentsMargins(0, 0, 0, 0);
   whole->addWidget(scroller);
+  content_ = content;
   resize(content->sizeHint());
+  // Placed beside the main window each run; sized as last time, else to its contents once shown.
+  fitted_ = RestoreWindowPlace(kSettings, *this, true);
 
   // One length: this box edits it, and shows it when it changes elsewhere.
   connect(length_, &QLineEdit::textChanged, this,
@@ -125,9 +136,35 @@ QWidget* LogYieldView::BuildTables() {
   return tables;
 }
 
+void LogYieldView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  KeepWindowPlace(kSettings, *this, true);
+}
+
 void LogYieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Refresh();  // the inputs may have changed while it was hidden
+  if (!std::exchange(fitted_, true))
+    FitToContents();
+}
+
+// As large as every table and chart needs, within the screen's available area, and moved back
+// onto it; the rest scrolls.
+void LogYieldView::FitToContents() {
+  // The tables took their heights as they were filled: their layouts learn of it now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect area = screen()->availableGeometry();
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize room = area.size().shrunkBy(frame);
+  resize(size().expandedTo(content_->sizeHint()).boundedTo(room));
+  const QRect outer = frameGeometry();
+  const int x = std::clamp(outer.left(), area.left(),
+                           std::max(area.left(), area.right() - outer.width() + 1));
+  const int y =
+      std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1));
+  move(x, y);
 }
 
 void LogYieldView::Refresh() {

@@ -48,8 +48,10 @@ class LogYieldView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void FitToContents();
   QWidget* BuildTables();
   void ShowYield(const LogYield& yield);
   // The text as the error box shows it; empty: no error.
@@ -67,6 +69,8 @@ class LogYieldView : public QWidget {
   YieldScaleChart* bars_;
   CantCurveChart* curve_;
   PatternValuePanel* value_;
+  QWidget* content_ = nullptr;  // what the view scrolls
+  bool fitted_ = false;         // sized to its contents, or as the user left it
 };
 
 }  // namespace brevlin

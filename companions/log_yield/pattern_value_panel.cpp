@@ -47,7 +47,7 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
     : QWidget(parent),
       note_(new QLabel),
       edit_(new QPushButton(tr("Edit prices..."))),
-      value_(NewTable({tr("Value"), tr(""), tr(""), tr("")}, "YieldValue")),
+      value_(NewTable({tr("By face"), tr("Value"), tr("Whole log"), tr("Value")}, "YieldValue")),
       best_(NewTable(
           {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
           "BestPatterns")),
@@ -57,11 +57,13 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
       progressTimer_(new QTimer(this)),
       search_(new BestPatternSearch(this)) {
   note_->setObjectName("PriceNote");
+  value_->setAccessibleName(tr("Value at the prices"));
+  best_->setAccessibleName(tr("Best patterns"));
   edit_->setObjectName("EditPricesBtn");
   connect(edit_, &QPushButton::clicked, this, &PatternValuePanel::EditPricesClicked);
   note_->setWordWrap(true);
   gain_->setObjectName("BestGain");
-  gain_->setWordWrap(true);
+  gain_->setWordWrap(true);  // read whole in the tables' column
   progress_->setObjectName("BestSearchProgress");
   progress_->setFormat(tr("%v of %m patterns planned"));
   searchButton_->setObjectName("BestSearchBtn");

@@ -48,6 +48,7 @@ std::vector<Bar> BarsOf(const LogYield& yield) {
 // Made with its chart: setChart() would let go of the view's default chart without deleting it.
 YieldScaleChart::YieldScaleChart(QWidget* parent) : QChartView(new QChart, parent) {
   chart()->setTitle(tr("Sawn and scaled"));
+  setAccessibleName(chart()->title());
   chart()->legend()->setAlignment(Qt::AlignBottom);
   setRenderHint(QPainter::Antialiasing);
 }

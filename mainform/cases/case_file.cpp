@@ -36,6 +36,7 @@ CaseInputs CaseFromSection(const IniSection& section) {
     inputs.Texts.*entry.Box = section.ReadString(entry.Key, entry.LoadDefault);
   inputs.TextFormat = ClampTextFormat(section.ReadInteger(kTextFormatKey, kTextFormatDefault));
   inputs.LogLength = ReadIfThere(section, kLogLengthKey);
+  inputs.LargeEnd = ReadIfThere(section, kLargeEndKey);
   return inputs;
 }
 
@@ -87,6 +88,10 @@ void CaseFile::Save(const std::string& name, const CaseInputs& inputs) {
   entries.push_back({kTextFormatKey, std::to_string(inputs.TextFormat)});
   if (inputs.LogLength)
     entries.push_back({kLogLengthKey, *inputs.LogLength});
+  if (inputs.LargeEnd && !inputs.LargeEnd->empty())
+    entries.push_back({kLargeEndKey, *inputs.LargeEnd});
+  else  // a stored large end is emptied, not kept for a log that has none
+    entries.push_back({kLargeEndKey, "", true});
   Writer().WriteStrings(name, entries);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainform/cases/case_file_place.h"
+#include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
 #include "utils/ini_file.h"
 
@@ -14,11 +15,14 @@ namespace brevlin {
 
 // What a case holds: the six box texts, exactly as typed, the output format choice (the radio
 // group's item index: 0 decimal, 1 fractional, -1 none chosen) and the log length in feet as
-// typed (none in a case saved before the length was kept; a save without one writes no entry).
+// typed (none in a case saved before the length was kept; a save without one writes no entry),
+// and the log's large end as typed (none: the log is a cylinder; a save writes it only when it is
+// not empty, so that a case of a cylinder is saved as before).
 struct CaseInputs {
   SawInputs Texts;
   std::int32_t TextFormat = 1;
   std::optional<std::string> LogLength = std::nullopt;
+  std::optional<std::string> LargeEnd = std::nullopt;
 };
 
 // One text entry of a case: its key, its box and the text a load puts in the box when the
@@ -41,8 +45,9 @@ inline constexpr std::array<CaseTextEntry, std::size(kInputFields)> kCaseTextEnt
     CaseTextEntriesInSaveOrder();
 inline constexpr char kTextFormatKey[] = "TextFormat";
 inline constexpr std::int32_t kTextFormatDefault = 1;
-// After TextFormat, where it has one; older files lack it.
-inline constexpr char kLogLengthKey[] = "LogLength";
+// After TextFormat, where it has them, in this order; older files lack them.
+inline constexpr const char* kLogLengthKey = kLogInputFields[0].caseKey;
+inline constexpr const char* kLargeEndKey = kLogInputFields[1].caseKey;
 
 inline constexpr char kCaseFileName[] = "Brevlin.ini";
 
@@ -95,8 +100,9 @@ class CaseFile {
   // entries); nullopt when it is not.
   std::optional<CaseInputs> LoadListed(const std::string& name) const;
 
-  // Writes the seven entries in table order, then LogLength where the case has one, in one
-  // locked replacement of the file, so that
+  // Writes the seven entries in table order, then LogLength where the case has one and LargeEnd
+  // where it has one or the stored case had one (then empty), in one locked replacement of the
+  // file, so that
   // saves from any number of processes keep every case whole, and a crash at any moment leaves
   // the old case or the new one. A value that already reads as stored keeps its line byte for
   // byte. A failed save throws WriteError (IniFile::WriteStrings) and leaves the file as it was;

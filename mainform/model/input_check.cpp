@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "mainform/model/input_hint.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
@@ -46,8 +47,8 @@ InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparat
     return {};
   const std::string typed(TrimmedInputText(text));
   return {InputCheck::OutOfRange, typed + " is " + field->meaning + " (it must be " +
-                                      (field->zeroAllowed ? "0 or more" : "above 0") +
-                                      "): " + typed + " is used as it stands."};
+                                      AllowedRange(*field) + "): " + typed +
+                                      " is used as it stands."};
 }
 
 }  // namespace brevlin

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "utils/extended.h"
 
@@ -39,9 +40,29 @@ inline constexpr std::array<LogInputField, 2> kLogInputFields = {{
 // length is taken for the typing mistake it is.
 inline constexpr int kMaxLogLengthFeet = 1000;
 
+// The largest large end the program takes, in inches: far beyond the butt of any tree, so that a
+// larger one is taken for the typing mistake it is (and every height and volume of the log can
+// be written).
+inline constexpr int kMaxLargeEndInches = 1000;
+
 // The factor of the cubic-foot volume of a circle's diameter in inches over a foot, as Briggs
 // prints it (pi / 576 to four figures): the published tables are worked with it.
 inline constexpr long double kCubicFeetFactor = 0.005454L;
+
+// How the sawyer trims a tapered log's boards: to lengths on a step, from the large end.
+struct TrimSettings {
+  int stepFeet = 2;
+  int shortestFeet = 4;
+
+  bool operator==(const TrimSettings&) const = default;
+};
+
+// A board as trimmed and edged: its length from the large end and its widest wane-free width
+// over that length.
+struct TrimmedBoard {
+  Extended width;
+  Extended lengthFeet;
+};
 
 // A log: the frustum of its two end diameters over its length, or the small end's cylinder when
 // no large end is given. Diameters in inches, lengths in feet; the taper is spread evenly.
@@ -50,8 +71,8 @@ class LogShape {
   LogShape() = default;
   // The shape of a log of small-end diameter `smallEnd` and the typed log inputs. A blank length
   // or large end is not given. Throws InputRefused for a length that is not a positive number of
-  // feet up to kMaxLogLengthFeet, a large end that is no number or below the small end, or a
-  // large end without a length.
+  // feet up to kMaxLogLengthFeet, a large end that is no number, below the small end or above
+  // kMaxLargeEndInches, or a large end without a length.
   //   (12, {"16", "14"}) -> 12 to 14 inches over 16 feet      (12, {"", "14"}) -> throws
   static LogShape Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator);
 
@@ -62,8 +83,32 @@ class LogShape {
 
   // Inches of diameter the log gains a foot toward the large end; 0 for a cylinder.
   Extended TaperPerFoot() const;
+  // How far the small end is raised (on toe boards) so that the pith lies level and every cut
+  // runs parallel to it: half the difference of the diameters; 0 for a cylinder.
+  Extended Raise() const;
   // The diameter `feet` from the small end (0 to the length).
   Extended DiameterAt(Extended feet) const;
+
+  // The lengths a board of the log may be trimmed to with their widths, for a board that is
+  // `smallEndWidth` wide at the small end (the face plan's width) and whose face stays as far
+  // from the pith along the log: its full length at that width first, then each multiple of the
+  // step below it down to the shortest, each at the chord of the circle at the length's small end
+  // (z = length of the log - trimmed length). A cylinder's board has its full length only.
+  //   12 to 14 in over 16 ft, a face 6 in from the pith: 4.31 in wide at 10 ft, 3.5 at 12 ft
+  std::vector<TrimmedBoard> TrimChoices(Extended smallEndWidth, const TrimSettings& trim) const;
+  // The choice of TrimChoices with the largest width x length (the most board feet of any one
+  // thickness), the longer of equals.
+  TrimmedBoard MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const;
+
+  // The short board a tapered log holds in the slab above a face's cuts: a board whose outer face
+  // lies `faceFromPith` inches from the pith (sawn parallel to it), at least `leastWidth` wide, on
+  // the length that gives the most width x length among the multiples of the step from the
+  // shortest up to where it runs clear of wane, measured from the large end; nullopt where it
+  // holds none. Where a board `leastWidth` wide runs clear: from 2 sqrt(d^2 + (w/2)^2) - ds over
+  // the taper per foot, off the small end.
+  //   12 to 14 in over 16 ft, 6 in from the pith, at least 4 wide: clear from 5.19 ft; 10 ft long
+  std::optional<TrimmedBoard> ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                         const TrimSettings& trim) const;
 
   // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
   // nullopt without a length. The two agree without a large end.

@@ -4,7 +4,8 @@
 
 namespace brevlin {
 
-// A line of text that reacts to a click of the left mouse button, with the hand pointer.
+// A line of text that reacts to a click of the left mouse button, with the hand pointer, and
+// to Enter or Space when Tab has brought the focus to it (a focus frame then shows).
 class StaticText : public QLabel {
   Q_OBJECT
 
@@ -17,6 +18,8 @@ class StaticText : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;

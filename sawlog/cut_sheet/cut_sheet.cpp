@@ -2,6 +2,7 @@
 
 #include "sawlog/log_rules/board_feet.h"
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
 
@@ -17,6 +18,8 @@ std::vector<CutSheetInput> PlannerInputs(const LogPlan& plan, const MeasureForma
   for (const InputField& field : kInputFields)
     inputs.push_back({field.name, FormatMeasure(planned.*field.value, format)});
   inputs.push_back({"Cant height", FormatMeasure(plan.Parameters().CantHeight, format)});
+  if (const std::optional<Extended> largeEnd = plan.Shape().LargeEnd())
+    inputs.push_back({kLogInputFields[1].name, FormatMeasure(*largeEnd, format)});
   return inputs;
 }
 
@@ -28,12 +31,23 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
 }
 
 // The rows of a planned face, with board feet when a log length is given.
-void FillRows(const std::vector<LogBoard>& boards, const std::optional<Extended>& feet,
+void FillRows(const LogPlan& log, const std::vector<LogBoard>& boards,
+              const std::optional<Extended>& feet, const std::optional<Extended>& raise,
               const MeasureFormat& format, CutSheetFace& face) {
   Extended total(0);
   for (const LogBoard& planned : boards) {
-    CutSheetBoard board{planned.planned.Number, FormatMeasure(planned.planned.Height, format),
-                        FormatMeasure(planned.width, format), std::nullopt};
+    CutSheetBoard board{
+        planned.planned.Number,
+        FormatMeasure(raise ? planned.planned.Height + *raise : planned.planned.Height, format),
+        FormatMeasure(planned.width, format), std::nullopt};
+    if (raise)
+      board.width +=
+          ", " + ShortestNumberText(*planned.lengthFeet, format.DecimalSeparator) + " ft";
+    if (planned.isShort)  // sawn from the large end: it starts this far off the small end
+      board.width += ", short, from " +
+                     ShortestNumberText(*log.Shape().LengthFeet() - *planned.lengthFeet,
+                                        format.DecimalSeparator) +
+                     " ft";
     if (feet) {
       board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;
@@ -51,7 +65,9 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
   face.drawing = planned.drawing;
   try {
     planned.plan.ThrowIfFailed();
-    FillRows(log.Boards(planned), lengthFeet, log.Format(), face);
+    const std::optional<Extended> raise =
+        log.Shape().Tapered() ? std::optional(log.Shape().Raise()) : std::nullopt;
+    FillRows(log, log.Boards(planned), lengthFeet, raise, log.Format(), face);
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
@@ -89,6 +105,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   const std::optional<Extended> lengthFeet = plan.Shape().LengthFeet();
   if (lengthFeet)
     sheet.logLength = std::string(TrimmedInputText(plan.Request().log.length));
+  if (plan.Shape().Tapered())
+    sheet.raise = plan.Shape().Raise();
 
   if (const std::optional<LogPlanFailure> failure = plan.FirstFailure(); !plan.InputsRead()) {
     sheet.error = failure->ErrorText();

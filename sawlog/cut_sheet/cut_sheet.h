@@ -33,8 +33,8 @@ struct CutSheetRequest {
 // One line of a face's list of cuts; the texts are those of the results text.
 struct CutSheetBoard {
   std::int32_t number = 0;
-  std::string height;  // blade height above the bed
-  std::string width;
+  std::string height;  // blade height above the bed, a tapered log's raise included
+  std::string width;                  // a tapered log's: edged, with its length ("6 3/4, 14 ft")
   std::optional<Extended> boardFeet;  // with a log length only
 };
 
@@ -54,6 +54,12 @@ struct CutSheetInput {
   std::string value;
 };
 
+// A tapered log (one with a large end) is laid with its small end raised by half the difference
+// of its diameters, so that the pith lies level: its inputs add the large end, and each height is
+// the face plan's height above the small end's underside plus the raise, as the mill's scale
+// reads it; each board is given at its edged width and trimmed length (LogPlan::Boards), which
+// its board feet are of. A cylinder's sheet is the sheet of before.
+//
 // Board feet: thickness (in) x width (in) x log length (ft) / 12, as ((T x W) x L) / 12 in checked
 // extended arithmetic, T the board thickness and W the board's listed width before it is rounded
 // to text. Face and log totals add the unrounded values; each value is shown with one decimal,
@@ -74,9 +80,12 @@ struct CutSheet {
   static CutSheet Make(const LogPlan& plan, const CutSheetRequest& request);
 
   std::string caseName;
+  std::string nameKind = "Case";  // what caseName names in the heading: "Log" on a list's sheet
   std::string note;  // a line under the heading, such as what the log gives an order; may be empty
   std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed
   std::string logLength;              // as typed, trimmed; empty without a tally
+  // A tapered log's: its small end is raised this much, and every height includes it.
+  std::optional<Extended> raise;
   std::string error;
   std::string cause;                // the error's likely cause, when the sheet shows causes
   std::vector<CutSheetFace> faces;  // in sawing order; the turn comes between two of them

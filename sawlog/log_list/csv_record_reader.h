@@ -50,6 +50,7 @@ class CsvRecordReader {
   // The records after the one given last are separated by `separator` (such as ';' or '\t'); a
   // tab separator is then no blank around a field.
   void SetSeparator(char separator);
+  char Separator() const { return separator_; }
 
  private:
   // The parser's callbacks; `self` is the reader.

@@ -52,6 +52,8 @@ LogListColumns ReadLogListColumns(const std::vector<std::string>& header) {
       Place(name, i, kNameColumn);
     else if (Names(key, kLengthColumn, kLengthTitle))
       Place(length, i, kLengthColumn);
+    else if (Names(key, kLargeEndColumn, kLargeEndTitle))
+      Place(columns.largeEnd, i, kLargeEndColumn);
     else if (input != std::end(kInputColumns))
       Place(columns.inputs[input - std::begin(kInputColumns)], i, input->name);
     else

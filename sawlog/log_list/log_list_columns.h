@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
 
 namespace brevlin {
@@ -26,6 +27,8 @@ inline constexpr const char* kNameColumn = "name";
 inline constexpr const char* kLengthColumn = "length";
 inline constexpr const char* kNameTitle = "Name";
 inline constexpr const char* kLengthTitle = "Length ft";
+inline constexpr const char* kLargeEndColumn = kLogInputFields[1].column;
+inline constexpr const char* kLargeEndTitle = "Large end";
 // The inputs' columns, in kInputFields' order, titled by the inputs' plain names.
 constexpr std::array<LogListColumnName, std::size(kInputFields)> InputColumns() {
   std::array<LogListColumnName, std::size(kInputFields)> columns{};
@@ -47,6 +50,7 @@ inline constexpr LogListSeparator kOtherSeparators[] = {{';', "semicolons (;)"},
 struct LogListColumns {
   std::size_t name = 0;
   std::size_t length = 0;
+  std::optional<std::size_t> largeEnd;
   std::optional<std::size_t> inputs[std::size(kInputColumns)];  // in kInputColumns' order
   std::size_t count = 0;                                        // the cells of the header row
   std::vector<std::string> ignored;  // the header's unknown columns, as "\"name\" (column 4)"

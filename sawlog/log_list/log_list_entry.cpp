@@ -38,29 +38,49 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
                           char decimalSeparator) {
   LogRow row{line, std::string(TrimmedCell(cells.name)), currentInputs, 0, {}};
   std::vector<std::string> problems;
-  if (row.name.empty())
+  LogCellFaults faults;
+  if (row.name.empty()) {
     problems.push_back("The name is missing");
+    faults.name = true;
+  }
   for (const LogListColumnName& column : kInputColumns) {
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
+    std::optional<std::string> problem;
     if (!text.empty()) {
       row.inputs.*column.box = std::string(text);
-      if (std::optional<std::string> problem = CellProblem(column, text, decimalSeparator))
-        problems.push_back(std::move(*problem));
-    } else if (column.box == &SawInputs::diameter)
-      problems.push_back("The diameter is missing");
+      problem = CellProblem(column, text, decimalSeparator);
+    } else if (column.box == &SawInputs::diameter) {
+      problem = "The diameter is missing";
+    }
+    if (problem) {
+      problems.push_back(std::move(*problem));
+      faults.inputs.push_back(column.box);
+    }
   }
   const std::string_view length = TrimmedCell(cells.length);
   if (length.empty()) {
     problems.push_back("The length is missing");
+    faults.length = true;
   } else {
     try {
       row.lengthFeet = ParseYieldLength(std::string(length), decimalSeparator);
     } catch (const InputRefused& e) {
       problems.push_back(std::string(e.what()) + ", not " + QuotedForMessage(length));
+      faults.length = true;
+    }
+  }
+  const std::string_view largeEnd = TrimmedCell(cells.largeEnd);
+  if (!largeEnd.empty() && problems.empty()) {
+    row.largeEnd = std::string(largeEnd);
+    try {
+      const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
+      LogShape::Read(diameter, LogInputs{std::string(length), row.largeEnd}, decimalSeparator);
+    } catch (const InputRefused& e) {
+      problems.push_back(e.what());
     }
   }
   if (!problems.empty())
-    return LogRowError{line, JoinTexts(problems, "; "), cells};
+    return LogRowError{line, JoinTexts(problems, "; "), cells, std::move(faults)};
   return row;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // One row of a log list: a log to plan, or a row error; and the cells of a row as texts.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
@@ -17,6 +19,7 @@ struct LogCells {
   std::string name;
   std::string length;
   SawInputs inputs{"", "", "", "", "", ""};  // the diameter and the optional cells; "": none
+  std::string largeEnd;                      // "": none, a cylinder
 };
 
 // One log to plan.
@@ -29,11 +32,23 @@ struct LogRow {
   std::string largeEnd;  // inches, trimmed; "": a cylinder
 };
 
+// The cells a row error is about, so that a table can mark them.
+struct LogCellFaults {
+  bool name = false;
+  bool length = false;
+  std::vector<std::string SawInputs::*> inputs;  // the input cells, by their box
+
+  bool Input(std::string SawInputs::*box) const {
+    return std::find(inputs.begin(), inputs.end(), box) != inputs.end();
+  }
+};
+
 // A row that is no log: the text says why (without the line).
 struct LogRowError {
   std::int64_t line = 0;
   std::string text;
   std::optional<LogCells> cells = std::nullopt;  // the row's cells, where they could be read
+  LogCellFaults faults = {};                     // none where the row could not be read as cells
 };
 
 using LogListEntry = std::variant<LogRow, LogRowError>;
@@ -43,13 +58,15 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 // text, and the length is read by ParseYieldLength with the decimal separator. Every input cell
 // that is not empty must be a number as ParseFloat reads it with the decimal separator (where a
 // box would silently take its default), and the diameter a number above 0. Otherwise a
-// LogRowError with every problem of the row, joined by "; ", and the cells as given:
+// LogRowError with every problem of the row, joined by "; ", the cells as given and the cells at
+// fault:
 //   {"Oak", "12", diameter "20"}    -> LogRow{line, "Oak", diameter "20", the rest current, 12}
 //   {"", "5x", diameter ""}         -> LogRowError{line, "The name is missing; The diameter is
 //                                      missing; The log length must be a whole number of feet
 //                                      from 1 to 40, not \"5x\""}
 //   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
 //                                      \"20in\""}
+// A large end, where given, is read with the length by LogShape's rule against the diameter.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "utils/csv_field.h"
@@ -141,7 +142,11 @@ LogListEntry LogListReader::ReadRow(CsvRecord record) const {
                            " cells but the header names " + std::to_string(columns_.count) +
                            " columns; is a comma in a name not in quotes?",
                        Cells(cells)};
-  return ReadLogCells(record.line, Cells(cells), currentInputs_, decimalSeparator_);
+  // A file's numbers take a point (or, where no comma separates the cells, a comma): the rows
+  // read as the user's separator writes them.
+  const LogCells read =
+      CellsInSeparator(Cells(cells), decimalSeparator_, records_.Separator() != ',');
+  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_);
 }
 
 LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
@@ -151,6 +156,8 @@ LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
   LogCells texts;
   texts.name = cell(columns_.name);
   texts.length = cell(columns_.length);
+  if (columns_.largeEnd)
+    texts.largeEnd = cell(*columns_.largeEnd);
   for (std::size_t i = 0; i < std::size(kInputColumns); ++i)
     if (columns_.inputs[i])
       texts.inputs.*kInputColumns[i].box = cell(*columns_.inputs[i]);

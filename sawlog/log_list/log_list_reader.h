@@ -24,7 +24,9 @@ namespace brevlin {
 // front of a formula is taken off). Each row is read by ReadLogCells: cells are kept as the
 // texts the input boxes would hold, and each input cell must be a number (the diameter above 0);
 // the length is a whole number of feet from 1 to 40, read as the boxes read numbers, with the
-// given decimal separator. A row error keeps the row's cells where it has any.
+// given decimal separator. A number written with a point, or with a comma in a file separated by
+// semicolons or tabs, is first written with that separator (CellsInSeparator), so that a list
+// written under any locale reads back. A row error keeps the row's cells where it has any.
 // Header names are matched as ReadLogListColumns matches them. A first line "sep=;" (or another
 // character) sets the separator; a header row that names the required columns only when split by
 // semicolons or tabs sets that one; a header row that holds one of them but names no required

@@ -19,6 +19,8 @@ struct LogListSheetSettings {
   std::string title;  // the list's name on the first page (such as its file name); may be empty
   std::optional<PriceList> prices =
       std::nullopt;  // each sheet tells its log's value at them; none: no value
+  std::optional<int> scribnerSegmentFeet = std::nullopt;  // for a sheet planned again
+  TrimSettings trim = TrimSettings{};                     // likewise
 };
 
 // Gives the list's logs one at a time, in list order, and nothing after the last. A result need

@@ -30,12 +30,14 @@ struct LogResult {
 };
 
 // What planning reads besides a row: the face images' size (the drawings' scale, which decides
-// where a drawing fails) and the results text's format with the user's decimal separator (its
-// writing decides where a face's text fails).
+// where a drawing fails), the results text's format with the user's decimal separator (its
+// writing decides where a face's text fails) and the longest Scribner segment of a tapered log.
 struct LogPlanSettings {
   int ImageWidth = kFaceImageSide;
   int ImageHeight = kFaceImageSide;
   MeasureFormat Format;
+  std::optional<int> ScribnerSegmentFeet = std::nullopt;  // LogPlanRequest's
+  TrimSettings Trim = TrimSettings{};                     // LogPlanRequest's
 };
 
 // A row's result before it is planned: its line, name, inputs and length, or a row error's

@@ -135,9 +135,33 @@ std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
   std::vector<LogBoard> boards;
   if (face.plan.Failed())
     return boards;
-  for (const PlannedBoard& board : face.plan.Boards)
-    boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
+  const bool trimmed = shape_.Tapered() && !shapeError_;
+  for (const PlannedBoard& board : face.plan.Boards) {
+    if (!trimmed) {
+      boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
+      continue;
+    }
+    const TrimmedBoard best = shape_.MostBoardFeet(board.Width, request_.trim);
+    boards.push_back({board, parameters_.BoardThick, best.width, best.lengthFeet});
+  }
+  if (trimmed && !face.plan.Boards.empty())
+    AddShortBoards(face.plan, boards);
   return boards;
+}
+
+void LogPlan::AddShortBoards(const PlannedFace& face, std::vector<LogBoard>& boards) const {
+  // Board N lies a board step below its blade height: the next step up lies above the top one.
+  const Extended step = parameters_.BoardThick + parameters_.BladeThick;
+  Extended height = face.Boards.front().Height + step;
+  std::int32_t number = face.Boards.back().Number + 1;
+  for (std::int32_t count = 0; count < kMaxBoardsListed; ++count, height = height + step) {
+    const std::optional<TrimmedBoard> board =
+        shape_.ShortBoard(height - parameters_.Radius, parameters_.MinBoardWidth, request_.trim);
+    if (!board)
+      return;  // higher up the slab only thins
+    boards.push_back({PlannedBoard{number++, height, board->width}, parameters_.BoardThick,
+                      board->width, board->lengthFeet, true});
+  }
 }
 
 std::int64_t LogPlan::BoardCount() const {

@@ -26,6 +26,9 @@ struct LogPlanRequest {
   PlanInputs inputs;
   int textFormat = 1;  // the output-format group's item index: 0 decimal, else fractional
   LogInputs log;
+  // The longest segment Scribner scales a tapered log in; none: the east side's 20 feet.
+  std::optional<int> scribnerSegmentFeet = std::nullopt;
+  TrimSettings trim = TrimSettings{};  // how a tapered log's boards are trimmed
 
   MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
 };
@@ -42,12 +45,17 @@ struct LogFace {
 };
 
 // One board of a planned face as it leaves the mill: the face's board with its thickness, its
-// edged width and its length (nullopt without a log length).
+// edged width and its length (nullopt without a log length). A cylinder's boards are the face
+// plan's, the whole length; a tapered log's are each trimmed and edged to the choice of
+// LogShape::TrimChoices that gives the most board feet (the longer of equals), and a face with
+// boards is followed by the short boards the slab above its top board holds (LogShape::ShortBoard
+// for each board step above it, numbered on, until one holds none).
 struct LogBoard {
   PlannedBoard planned;
   Extended thickness;
   Extended width;
   std::optional<Extended> lengthFeet;
+  bool isShort = false;  // from the slab above the face's cuts, sawn from the large end
 };
 
 // What ended a log's plan: the inputs (face 0) or a face, with the error's own text and the
@@ -110,6 +118,8 @@ class LogPlan {
   LogPlanFailure FailureOf(std::int32_t face, std::exception_ptr error) const;
 
  private:
+  void AddShortBoards(const PlannedFace& face, std::vector<LogBoard>& boards) const;
+
   LogPlanRequest request_;
   InputValues values_;
   SawModel parameters_;

@@ -40,6 +40,38 @@ int NearestFive(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<int>(5 * ((2 * numerator + 5 * denominator) / (10 * denominator)));
 }
 
+// A 4-foot section of small-end diameter d inches by the 1/8-inch formula, times 100: exact for
+// a diameter in eighths of an inch, as the integer rule above is, so that the rule's own taper
+// rounds where the table does.
+Extended SectionTimes100(Extended d) {
+  return Extended(22) * d * d - Extended(71) * d;
+}
+
+// The 1/8-inch formula's board feet, times 100, of the log with sections growing by
+// `taperPer4Feet`.
+Extended EighthInchTaperedTimes100(int diameterClass, int lengthFeet, Extended taperPer4Feet) {
+  const int sections = lengthFeet / 4;
+  const int remainderFeet = lengthFeet % 4;
+  const Extended smallEnd = Extended::FromInt(diameterClass);
+  const Extended perFoot = taperPer4Feet / Extended(4);
+  Extended sum = Extended::FromInt(remainderFeet) / Extended(4) * SectionTimes100(smallEnd);
+  for (int i = 0; i < sections; ++i)
+    sum = sum + SectionTimes100(smallEnd + perFoot * Extended::FromInt(remainderFeet + 4 * i));
+  return sum;
+}
+
+// numerator / denominator board feet to the nearest 5, a half upward; nullopt beyond any log's
+// board feet. The sum is exact, so only a quotient far from a boundary is rounded.
+std::optional<int> NearestFive(Extended numerator, Extended denominator) {
+  constexpr long double kMost = 1e9L;
+  if (!(numerator < Extended(kMost) * denominator))
+    return std::nullopt;
+  if (numerator < Extended(0))
+    return 0;
+  const Extended fives = (numerator + Extended(2.5L) * denominator) / (Extended(5) * denominator);
+  return static_cast<int>(5 * Trunc64(fives));
+}
+
 bool Scaled(int diameterClass) {
   return diameterClass >= kInternationalSmallestDiameter && diameterClass <= kLargestDiameterClass;
 }
@@ -60,6 +92,25 @@ std::optional<int> InternationalEighthInchBoardFeet(int diameterClass, int lengt
   if (!Scaled(diameterClass))
     return std::nullopt;
   return NearestFive(EighthInchTimes25600(diameterClass, lengthFeet), 25600);
+}
+
+std::optional<int> InternationalQuarterInchTaperedBoardFeet(int diameterClass, int lengthFeet,
+                                                            Extended taperPer4Feet) {
+  CheckLogLength(lengthFeet);
+  if (!Scaled(diameterClass))
+    return std::nullopt;
+  return NearestFive(
+      EighthInchTaperedTimes100(diameterClass, lengthFeet, taperPer4Feet) * Extended(904762),
+      Extended(1e8L));
+}
+
+std::optional<int> InternationalEighthInchTaperedBoardFeet(int diameterClass, int lengthFeet,
+                                                           Extended taperPer4Feet) {
+  CheckLogLength(lengthFeet);
+  if (!Scaled(diameterClass))
+    return std::nullopt;
+  return NearestFive(EighthInchTaperedTimes100(diameterClass, lengthFeet, taperPer4Feet),
+                     Extended(100));
 }
 
 }  // namespace brevlin

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "utils/extended.h"
+
 namespace brevlin {
 
 // The smallest diameter class the International rule scales: below about 3.2 inches its section
@@ -22,5 +24,15 @@ std::optional<int> InternationalQuarterInchBoardFeet(int diameterClass, int leng
 // the nearest 5 board feet in the same way.
 //   16 in x 16 ft -> 200    12 in x 8 ft -> 50
 std::optional<int> InternationalEighthInchBoardFeet(int diameterClass, int lengthFeet);
+
+// The two rules with the taper the sawyer measured: the sections grow by taperPer4Feet inches of
+// diameter (4 (dl - ds) / L for the large end dl) in place of the rule's 1/2 inch, worked in
+// checked extended arithmetic and rounded as above. nullopt where the rule gives none, or for a
+// taper so large the sum leaves the range of board feet a log can have.
+//   12 in x 16 ft at 1 in per 4 ft -> 110 (1/4 inch)    at 1/2 in -> 95
+std::optional<int> InternationalQuarterInchTaperedBoardFeet(int diameterClass, int lengthFeet,
+                                                            Extended taperPer4Feet);
+std::optional<int> InternationalEighthInchTaperedBoardFeet(int diameterClass, int lengthFeet,
+                                                           Extended taperPer4Feet);
 
 }  // namespace brevlin

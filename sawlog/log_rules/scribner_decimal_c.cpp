@@ -99,4 +99,19 @@ std::optional<int> ScribnerDecimalCBoardFeet(int diameterClass, int lengthFeet) 
   return 10 * (factorTens + ExceptionTens(diameterClass, lengthFeet));
 }
 
+std::vector<int> ScribnerSegmentFeet(int lengthFeet, int maxSegmentFeet) {
+  const int count = (lengthFeet + maxSegmentFeet - 1) / maxSegmentFeet;
+  const int even = lengthFeet / count / 2 * 2;
+  std::vector<int> fromButt(static_cast<std::size_t>(count), even);
+  int left = lengthFeet - count * even;
+  for (std::size_t i = 0; left >= 2; ++i, left -= 2)
+    fromButt[i] += 2;
+  for (std::size_t i = 0; left > 0; ++i)
+    if (fromButt[i] < maxSegmentFeet) {
+      ++fromButt[i];
+      --left;
+    }
+  return {fromButt.rbegin(), fromButt.rend()};
+}
+
 }  // namespace brevlin

@@ -90,7 +90,6 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   c.boardThick = plan.Parameters().BoardThick;
   c.cantWidth = plan.Parameters().CantWidth;
   c.yield = yield;
-  const int length = yield.LengthFeet;
   if (valuer.priced && valuer.prices) {
     if (yield.Cant)
       c.cantValue = valuer.prices->cant(*yield.Cant);
@@ -99,7 +98,9 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   const std::vector<OrderLine>& lines = valuer.order.lines;
   for (const FaceYield& face : c.yield.Faces)
     for (std::size_t i = 0; i < face.Boards.size(); ++i) {
-      const Extended width = face.Boards[i].Width;
+      // As sold: a tapered log's boards are trimmed to whole feet on the length step.
+      const Extended width = face.Sold[i].width;
+      const int length = static_cast<int>(Trunc64(*face.Sold[i].lengthFeet));
       const Extended leftover = valuer.Leftover(c.boardThick, width, length);
       c.boardsValue = c.boardsValue + leftover;
       std::vector<BoardUse> uses;
@@ -122,7 +123,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
 
 LogPlanRequest RequestOf(const LogResult& log, const LogPlanSettings& s) {
   return {PlanInputs{log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
-          s.Format.ItemIndex, LogInputsOf(log)};
+          s.Format.ItemIndex, LogInputsOf(log), s.ScribnerSegmentFeet, s.Trim};
 }
 
 // Keeps the candidates that can change the answer (see MakeOrderProblem).

@@ -6,11 +6,11 @@ namespace brevlin {
 
 namespace {
 
-std::optional<Extended> FaceBoards(const FaceYield& face, Extended thickness, Extended lengthFeet,
-                                   const PriceList& prices) {
+std::optional<Extended> FaceBoards(const FaceYield& face, const PriceList& prices) {
   Extended sum(0);
-  for (const PlannedBoard& board : face.Boards) {
-    const std::optional<Extended> value = prices.BoardValue(thickness, board.Width, lengthFeet);
+  for (const LogBoard& board : face.Sold) {
+    const std::optional<Extended> value =
+        prices.BoardValue(board.thickness, board.width, *board.lengthFeet);
     if (!value)
       return std::nullopt;
     sum = sum + *value;
@@ -20,7 +20,6 @@ std::optional<Extended> FaceBoards(const FaceYield& face, Extended thickness, Ex
 
 void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const PriceList& prices) {
   const Extended thickness = plan.Parameters().BoardThick;
-  const Extended feet = Extended::FromInt(yield.LengthFeet);
   const bool priced = prices.BoardPricePerBoardFoot(thickness, Extended(0)).has_value();
   if (!priced)
     value.Missing = "No price for " + PriceNumberText(thickness) + "-inch boards";
@@ -29,7 +28,7 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
   for (const FaceYield& face : yield.Faces) {
     FaceValue f{face.Face, std::nullopt};
     if (!face.Failed() && priced)
-      f.Boards = FaceBoards(face, thickness, feet, prices);
+      f.Boards = FaceBoards(face, prices);
     if (face.Failed() && value.Missing.empty())
       value.Missing = face.Failure->Text();
     whole = whole && f.Boards.has_value();

@@ -23,9 +23,11 @@ FaceYield YieldOf(const LogFace& planned, const LogPlan& log) {
     return face;
   }
   try {
-    for (const LogBoard& board : log.Boards(planned))
+    std::vector<LogBoard> sold = log.Boards(planned);
+    for (const LogBoard& board : sold)
       face.BoardFeet = face.BoardFeet + BoardFeet(board.thickness, board.width, *board.lengthFeet);
     face.Boards = plan.Boards;
+    face.Sold = std::move(sold);
   } catch (const Error&) {
     face.Failure = log.FailureOf(plan.Face, std::current_exception());
     face.BoardFeet = Extended(0);
@@ -41,6 +43,44 @@ LogScale ScaleOf(Extended diameter, int lengthFeet) {
           ScribnerDecimalCBoardFeet(*diameterClass, lengthFeet),
           InternationalQuarterInchBoardFeet(*diameterClass, lengthFeet),
           InternationalEighthInchBoardFeet(*diameterClass, lengthFeet)};
+}
+
+// Scribner in segments from the small end, each at the class of the diameter at its small end.
+std::optional<int> ScribnerInSegments(const LogShape& shape, int lengthFeet, int segmentFeet) {
+  int feetFromSmallEnd = 0, boardFeet = 0;
+  for (const int segment : ScribnerSegmentFeet(lengthFeet, segmentFeet)) {
+    const std::optional<int> diameterClass =
+        DiameterClass(shape.DiameterAt(Extended::FromInt(feetFromSmallEnd)));
+    const std::optional<int> scale =
+        diameterClass ? ScribnerDecimalCBoardFeet(*diameterClass, segment) : std::nullopt;
+    if (!scale)
+      return std::nullopt;
+    boardFeet += *scale;
+    feetFromSmallEnd += segment;
+  }
+  return boardFeet;
+}
+
+// The scale of a tapered log: the rules that read taper read the measured one.
+LogScale TaperedScaleOf(const LogShape& shape, Extended diameter, int lengthFeet, int segmentFeet) {
+  LogScale scale = ScaleOf(diameter, lengthFeet);
+  const std::optional<int> diameterClass = DiameterClass(diameter);
+  if (!diameterClass || !DiameterClass(*shape.LargeEnd()))
+    return {scale.Doyle, std::nullopt, std::nullopt, std::nullopt};
+  const Extended per4Feet = shape.TaperPerFoot() * Extended(4);
+  scale.ScribnerDecimalC = ScribnerInSegments(shape, lengthFeet, segmentFeet);
+  scale.InternationalQuarterInch =
+      InternationalQuarterInchTaperedBoardFeet(*diameterClass, lengthFeet, per4Feet);
+  scale.InternationalEighthInch =
+      InternationalEighthInchTaperedBoardFeet(*diameterClass, lengthFeet, per4Feet);
+  return scale;
+}
+
+LogVolume VolumeOf(const LogShape& shape, const LogYield& log) {
+  LogVolume volume{*shape.CubicFeet(), *shape.CylinderCubicFeet(), std::nullopt};
+  if (log.Whole())
+    volume.RecoveryFactor = log.WithCantBoardFeet / volume.CubicFeet;
+  return volume;
 }
 
 LogOverrun OverrunOf(Extended total, const LogScale& s) {
@@ -85,7 +125,7 @@ LogYield LogYieldOf(const LogPlan& plan) {
   for (const LogFace& planned : plan.Faces()) {
     log.Faces.push_back(YieldOf(planned, plan));
     const FaceYield& face = log.Faces.back();
-    log.Boards += static_cast<std::int64_t>(face.Boards.size());
+    log.Boards += static_cast<std::int64_t>(face.Sold.size());
     log.BoardFeet = log.BoardFeet + face.BoardFeet;
   }
   const SawModel& model = plan.Parameters();
@@ -97,7 +137,15 @@ LogYield LogYieldOf(const LogPlan& plan) {
       log.Cant = cant;
       log.WithCantBoardFeet = log.BoardFeet + cant.BoardFeet;
     }
-    log.Scale = ScaleOf(model.Diameter, lengthFeet);
+    const LogShape& shape = plan.Shape();
+    if (shape.Tapered()) {
+      log.Scale =
+          TaperedScaleOf(shape, model.Diameter, lengthFeet,
+                         plan.Request().scribnerSegmentFeet.value_or(kEastScribnerSegmentFeet));
+      log.Volume = VolumeOf(shape, log);
+    } else {
+      log.Scale = ScaleOf(model.Diameter, lengthFeet);
+    }
     log.Overrun = OverrunOf(log.WithCantBoardFeet, log.Scale);
   } catch (const Error&) {
     log.Failure = plan.FailureOf(0, std::current_exception());

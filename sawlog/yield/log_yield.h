@@ -17,7 +17,9 @@ namespace brevlin {
 struct FaceYield {
   std::int32_t Face = 0;
   std::vector<PlannedBoard> Boards;  // empty after an error
-  Extended BoardFeet;                // the face's boards together
+  std::vector<LogBoard> Sold;  // the same boards trimmed and edged, then the short ones
+                               // (LogPlan::Boards)
+  Extended BoardFeet;                // the face's boards together, as sold
   std::optional<LogPlanFailure> Failure;
 
   bool Failed() const { return Failure.has_value(); }
@@ -48,17 +50,25 @@ struct CantYield {
   Extended BoardFeet;
 };
 
+// A tapered log's volume and what its lumber recovers of it.
+struct LogVolume {
+  Extended CubicFeet;                      // the frustum of the two ends
+  Extended CylinderCubicFeet;              // the small end's cylinder
+  std::optional<Extended> RecoveryFactor;  // board feet with the cant per cubic foot; whole only
+};
+
 struct LogYield {
   int LengthFeet = 0;
   // Reading the inputs failed (nothing else is set), or working out the cant or the scale did.
   std::optional<LogPlanFailure> Failure;
   std::vector<FaceYield> Faces;   // in sawing order, as the window plans them
-  std::int64_t Boards = 0;        // of the faces planned
+  std::int64_t Boards = 0;        // of the faces planned, short boards included
   Extended BoardFeet;             // the tally of the faces planned
   std::optional<CantYield> Cant;  // with a cant width above 0
   Extended WithCantBoardFeet;     // the tally and the cant
   LogScale Scale;
   LogOverrun Overrun;
+  std::optional<LogVolume> Volume;  // a tapered log's; none for a cylinder
 
   // Every face was planned: only then is the tally the whole log's.
   bool Whole() const { return !FirstFailure().has_value(); }

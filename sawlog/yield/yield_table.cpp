@@ -42,7 +42,7 @@ std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
     if (face.Failed())
       rows.push_back({label, face.ErrorText()});
     else
-      rows.push_back({label, BoardsText(static_cast<std::int64_t>(face.Boards.size())) +
+      rows.push_back({label, BoardsText(static_cast<std::int64_t>(face.Sold.size())) +
                                  BoardFeetText(face.BoardFeet, separator) + " bd ft"});
   }
   const bool whole = log.Whole();
@@ -56,6 +56,15 @@ std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
   rows.push_back(
       {"Total with the cant",
        whole ? BoardFeetText(log.WithCantBoardFeet, separator) + " bd ft" : std::string(kNone)});
+  if (log.Volume) {
+    rows.push_back({kLogVolumeLabel, DecimalText(log.Volume->CubicFeet, separator) + " cu ft (" +
+                                         DecimalText(log.Volume->CylinderCubicFeet, separator) +
+                                         " as a cylinder)"});
+    rows.push_back(
+        {"Recovery", log.Volume->RecoveryFactor
+                         ? DecimalText(*log.Volume->RecoveryFactor, separator) + " bd ft per cu ft"
+                         : std::string(kNone)});
+  }
   return rows;
 }
 

@@ -9,6 +9,9 @@
 
 namespace brevlin {
 
+inline constexpr const char* kLogVolumeLabel = "Log volume";
+inline constexpr const char* kRecoveryLabel = "Recovery";
+
 struct YieldRow {
   std::string Label;
   std::string Value;
@@ -18,7 +21,9 @@ struct YieldRow {
 std::string BoardFeetText(Extended boardFeet, char decimalSeparator);
 
 // Face by face, the boards and their board feet (or the face's error); then the boards of the log,
-// the cant, the total with the cant. "-" stands for a value that does not exist.
+// the cant, the total with the cant; a tapered log's volume (the frustum's, and its cylinder's)
+// and its recovery (board feet with the cant per cubic foot). "-" stands for a value that does
+// not exist.
 std::vector<YieldRow> TallyRows(const LogYield& log, char decimalSeparator);
 
 // One row per log rule: its name, the scale in board feet and the overrun in percent with one

@@ -17,6 +17,7 @@
 #include "tests/faults/file_size_limit.h"
 #include "tests/support/fake_window_link.h"
 #include "tests/support/modal_driver.h"
+#include "tests/window/offscreen_main.h"
 
 using brevlin::CutSheetActions;
 using brevlin::LogLengthDialog;
@@ -294,6 +295,7 @@ class CutSheetActionsTest : public QObject {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  brevlin::test::RunSettingsFolder settings;
   QApplication app(argc, argv);
   CutSheetActionsTest test;
   return QTest::qExec(&test, argc, argv);

@@ -353,3 +353,62 @@ TEST(CutSheet, InputsThatCannotBeReadPlanNoFace) {
 
 }  // namespace
 }  // namespace brevlin
+
+namespace brevlin {
+namespace {
+
+CutSheet TaperedSheet(const SawInputs& inputs, const char* length, const char* largeEnd) {
+  const LogPlanRequest plan{PlanInputs{inputs, kFaceImageSide, kFaceImageSide, '.'},
+                            kDecimal.ItemIndex,
+                            {length, largeEnd}};
+  return CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings), CutSheetRequest{});
+}
+
+// 20 to 23 inches: the small end is raised 1.5 inches, and every height is the face plan's plus
+// the raise, as the mill's scale reads it; each board is listed at its edged width and trimmed
+// length, and its board feet are of those. A cylinder's sheet has no raise and its heights and
+// widths are the plan's.
+TEST(CutSheet, ATaperedLogsHeightsIncludeTheRaise) {
+  const CutSheet cylinder = TaperedSheet(SawInputs{}, "16", "");
+  const CutSheet tapered = TaperedSheet(SawInputs{}, "16", "23");
+  EXPECT_FALSE(cylinder.raise.has_value());
+  ASSERT_TRUE(tapered.raise.has_value());
+  EXPECT_EQ(tapered.raise->value(), 1.5L);
+  EXPECT_EQ(tapered.inputs.back().label, "Large end");
+  EXPECT_EQ(tapered.inputs.back().value, "23.0");
+  EXPECT_EQ(tapered.inputs.size(), cylinder.inputs.size() + 1);
+  const LogPlan plan = LogPlan::Make({PlanInputs{SawInputs{}}, kDecimal.ItemIndex, {"16", "23"}},
+                                     LogPlanKeeps::TextAndDrawings);
+  ASSERT_EQ(tapered.faces.size(), plan.Faces().size());
+  for (std::size_t f = 0; f < plan.Faces().size(); ++f) {
+    const std::vector<PlannedBoard>& boards = plan.Faces()[f].plan.Boards;
+    const std::vector<LogBoard> sold = plan.Boards(plan.Faces()[f]);
+    ASSERT_EQ(tapered.faces[f].boards.size(), sold.size());
+    for (std::size_t b = 0; b < sold.size(); ++b) {
+      const CutSheetBoard& listed = tapered.faces[f].boards[b];
+      std::string width = FormatMeasure(sold[b].width, kDecimal) + ", " +
+                          std::to_string(Trunc64(*sold[b].lengthFeet)) + " ft";
+      if (sold[b].isShort)
+        width += ", short, from " + std::to_string(16 - Trunc64(*sold[b].lengthFeet)) + " ft";
+      EXPECT_EQ(listed.width, width);
+      EXPECT_EQ(listed.height, FormatMeasure(sold[b].planned.Height + Extended(1.5L), kDecimal));
+      EXPECT_EQ(listed.boardFeet->value(),
+                (sold[b].thickness * sold[b].width * *sold[b].lengthFeet / Extended(12)).value());
+      if (b >= boards.size())
+        continue;
+      EXPECT_EQ(cylinder.faces[f].boards[b].height, FormatMeasure(boards[b].Height, kDecimal));
+      EXPECT_EQ(cylinder.faces[f].boards[b].width, FormatMeasure(boards[b].Width, kDecimal));
+    }
+    EXPECT_GT(sold.size(), boards.size());  // 3 inches of taper give each slab short boards
+  }
+  ASSERT_TRUE(tapered.yield && tapered.yield->Volume);
+  EXPECT_EQ(tapered.boardFeet->value(), tapered.yield->BoardFeet.value());
+  EXPECT_GE(tapered.boardFeet->value(), cylinder.boardFeet->value());
+  EXPECT_FALSE(cylinder.yield->Volume.has_value());
+  // A large end the log cannot have is refused as a bad length is.
+  EXPECT_THROW(TaperedSheet(SawInputs{}, "16", "19"), InputRefused);
+  EXPECT_THROW(TaperedSheet(SawInputs{}, "", "23"), InputRefused);
+}
+
+}  // namespace
+}  // namespace brevlin

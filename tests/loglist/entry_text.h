@@ -9,7 +9,7 @@
 namespace brevlin::test {
 
 // "LINE NAME: diameter|board_thick|blade_thick|min_board_width|min_blade_height|cant_width FEETft"
-// for a log, "LINE! text" for a row error.
+// for a log (with " to LARGE_END" where it has one), "LINE! text" for a row error.
 inline std::string EntryText(const LogListEntry& entry) {
   if (const auto* error = std::get_if<LogRowError>(&entry))
     return std::to_string(error->line) + "! " + error->text;
@@ -20,7 +20,8 @@ inline std::string EntryText(const LogListEntry& entry) {
     text += separator + row.inputs.*column.box;
     separator = "|";
   }
-  return text + " " + std::to_string(row.lengthFeet) + "ft";
+  text += " " + std::to_string(row.lengthFeet) + "ft";
+  return row.largeEnd.empty() ? text : text + " to " + row.largeEnd;
 }
 
 // What the tests pass as the current inputs: no text equal to SawInputs' start texts.

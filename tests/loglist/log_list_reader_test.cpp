@@ -51,6 +51,14 @@ const ListCase kLists[] = {
     {"empty cells take the current inputs",
      "name,diameter,length,cant_width,board_thick\nOak,20,12,,\nAsh,18,10, ,\t\n",
      {"2 Oak: 20|1.25|0.125|4|2|10 12ft", "3 Ash: 18|1.25|0.125|4|2|10 10ft"}},
+    {"a large end, by its name or its title",
+     "name,diameter,length,large_end\nOak,20,12, 22.5 \nAsh,18,10,\nElm,18,10,18\n",
+     {"2 Oak: 20|1.25|0.125|4|2|10 12ft to 22.5", "3 Ash: 18|1.25|0.125|4|2|10 10ft",
+      "4 Elm: 18|1.25|0.125|4|2|10 10ft to 18"}},
+    {"a large end below the diameter or no number",
+     "name,diameter,length,Large End\nOak,20,12,19\nAsh,18,10,big\n",
+     {"2! The large end must be a diameter from the small end's up to 1000 inches, not '19'",
+      "3! The large end must be a diameter from the small end's up to 1000 inches, not 'big'"}},
     {"short rows have empty cells",
      "name,diameter,length,cant_width\nOak,20,12\n",
      {"2 Oak: 20|1.25|0.125|4|2|10 12ft"}},
@@ -193,10 +201,28 @@ TEST(LogListReader, WarnsOnceOfTheColumnsItIgnores) {
   EXPECT_TRUE(ReadAll("name,diameter,length\nOak,20,12\n").warnings.empty());
 }
 
-TEST(LogListReader, SaysWhichDecimalSeparatorANumberTakes) {
-  EXPECT_EQ(ReadAll("name,diameter,length\nOak,20.5,12\nAsh,\"20,5\",12\n", ',').entries,
-            (Texts{"2! The diameter cell is not a number: \"20.5\" (decimals take a comma here)",
-                   "3 Ash: 20,5|1.25|0.125|4|2|10 12ft"}));
+// A list written under one locale reads under any other: a point always, the user's separator
+// (as lists written before took it), and a comma where no comma separates the cells; the row
+// then holds the number in the user's separator. A comma in a comma-separated file is no
+// decimal under a point locale.
+TEST(LogListReader, ReadsAPointEverywhereAndACommaWhereNoCommaSeparatesTheCells) {
+  const struct {
+    const char* text;
+    char separator;
+    const char* entry;
+  } cases[] = {
+      {"name,diameter,length\nOak,20.5,12\n", ',', "2 Oak: 20,5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,\"20,5\",12.0\n", ',', "2 Oak: 20,5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,20.5,12\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name;diameter;length\nOak;20,5;12,0\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name\tdiameter\tlength\nOak\t20,5\t12\n", '.', "2 Oak: 20.5|1.25|0.125|4|2|10 12ft"},
+      {"name,diameter,length\nOak,\"20,5\",12\n", '.',
+       "2! The diameter cell is not a number: \"20,5\" (decimals take a point here)"},
+      {"name;diameter;length\nOak;20.5.1;12\n", ',',
+       "2! The diameter cell is not a number: \"20.5.1\""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadAll(c.text, c.separator).entries, Texts{c.entry}) << c.text << c.separator;
 }
 
 TEST(LogListReader, RefusesAHeaderOfTooManyColumns) {
@@ -217,7 +243,7 @@ struct LengthCase {
 const LengthCase kLengths[] = {
     {"1", '.', 1},     {"40", '.', 40},    {"12.0", '.', 12},  {"12,0", ',', 12}, {"1e1", '.', 10},
     {"+8", '.', 8},    {"016", '.', 16},   {"0", '.', 0},      {"41", '.', 0},    {"0.5", '.', 0},
-    {"12.5", '.', 0},  {"39.999", '.', 0}, {"-8", '.', 0},     {"12,0", '.', 0},  {"12.0", ',', 0},
+    {"12.5", '.', 0},  {"39.999", '.', 0}, {"-8", '.', 0},     {"12,0", '.', 0},  {"12.0", ',', 12},
     {"12 ft", '.', 0}, {"twelve", '.', 0}, {"1e4000", '.', 0}, {"inf", '.', 0},   {"0x10", '.', 0},
 };
 

@@ -38,6 +38,7 @@ std::vector<LogCells> ReadBack(const std::string& text, char separator) {
     cells.name = row.name;
     cells.length = std::to_string(row.lengthFeet);
     cells.inputs = row.inputs;
+    cells.largeEnd = row.largeEnd;
     rows.push_back(cells);
   }
   return rows;
@@ -45,8 +46,8 @@ std::vector<LogCells> ReadBack(const std::string& text, char separator) {
 
 bool SameCells(const LogCells& a, const LogCells& b) {
   const SawInputs &x = a.inputs, &y = b.inputs;
-  return a.name == b.name && a.length == b.length && x.diameter == y.diameter &&
-         x.cantWidth == y.cantWidth && x.boardThick == y.boardThick &&
+  return a.name == b.name && a.length == b.length && a.largeEnd == b.largeEnd &&
+         x.diameter == y.diameter && x.cantWidth == y.cantWidth && x.boardThick == y.boardThick &&
          x.bladeThick == y.bladeThick && x.minBoardWidth == y.minBoardWidth &&
          x.minBladeHeight == y.minBladeHeight;
 }
@@ -71,6 +72,23 @@ TEST(LogListCsvText, WritesTheHeaderAndQuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(LogListCsvText({}),
             "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
             "cant_width\r\n");
+}
+
+// The large end's column is written only where a row has one: a list of cylinders is the list
+// of before.
+TEST(LogListCsvText, WritesTheLargeEndWhereARowHasOne) {
+  LogCells tapered = Cells("Oak", "20", "12");
+  tapered.largeEnd = "22,5";
+  EXPECT_EQ(LogListCsvText({Cells("Ash", "18", "8"), tapered}),
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width,large_end\r\n"
+            "Ash,18,8,,,,,,\r\n"
+            "Oak,20,12,,,,,,\"22,5\"\r\n");
+  const std::vector<LogCells> back =
+      ReadBack(LogListCsvText({Cells("Ash", "18", "8"), tapered}), ',');
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].largeEnd, "");
+  EXPECT_EQ(back[1].largeEnd, "22,5");
 }
 
 // Written and read again, every row comes back with its cells, whatever they hold.
@@ -127,6 +145,21 @@ TEST(ReadLogCells, ARowErrorKeepsItsCellsAndALogTakesTheCurrentInputs) {
             "of feet from 1 to 40, not \"5x\"");
   ASSERT_TRUE(error.cells);
   EXPECT_TRUE(SameCells(*error.cells, Cells("", "", "5x", "4")));
+
+  EXPECT_TRUE(error.faults.name && error.faults.length);
+  EXPECT_EQ(error.faults.inputs, std::vector{&SawInputs::diameter});
+
+  // Each cell at fault, and only those: a good cell beside a bad one is not marked.
+  const auto faults = [&current](const LogCells& cells) {
+    return std::get<LogRowError>(ReadLogCells(1, cells, current, '.')).faults;
+  };
+  const LogCellFaults cant = faults(Cells("Ash", "20", "12", "4,5", "1"));
+  EXPECT_FALSE(cant.name || cant.length);
+  EXPECT_EQ(cant.inputs, std::vector{&SawInputs::cantWidth});
+  const LogCellFaults diameter = faults(Cells("Ash", "-2", "41", "", "x"));
+  EXPECT_TRUE(!diameter.name && diameter.length);
+  EXPECT_EQ(diameter.inputs, (std::vector{&SawInputs::diameter, &SawInputs::boardThick}));
+  EXPECT_TRUE(diameter.Input(&SawInputs::boardThick) && !diameter.Input(&SawInputs::cantWidth));
 
   std::istringstream in("name,diameter,length\nOak,20,ten\nOak,20,12,extra\n\"Oa\"k,20,12\n");
   LogListReader reader(in, current, '.');

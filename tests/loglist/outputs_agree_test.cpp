@@ -1,6 +1,6 @@
 // Every output of one log says the same about it: the single-log text, --yield and --json, its
 // row of the --logs summary and its document in --logs --json, for ordinary and pathological
-// logs in both formats.
+// logs in both formats, cylinders and tapered logs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +27,7 @@ struct Log {
   const char* minBoardWidth;
   const char* minBladeHeight;
   const char* cantWidth;
+  const char* largeEnd = "";  // "": a cylinder
 };
 
 const Log kLogs[] = {
@@ -45,6 +46,14 @@ const Log kLogs[] = {
     {"1e300", "1", "0", "3", "1", "12"},   // beyond every pixel
     {"20", "0.001", "0", "3", "1", "12"},  // too many boards
     {"20", "1", "0", "3", "1", "-30"},     // a cant wider than the log, negative
+    // Tapered logs.
+    {"20", "1", "0", "3", "1", "12", "22"},         // 1/2 inch per 4 feet
+    {"30", "2", "0.125", "4", "1", "10", "30"},     // equal ends
+    {"12", "1", "0", "3", "1", "0", "120"},         // a huge taper, flat sawn
+    {"20", "1", "0", "3", "1", "12", "1e300"},      // a large end beyond every rule
+    {"0.01", "1", "0", "3", "1", "12", "4"},        // a tiny small end
+    {"1e19", "1e16", "0", "3", "0", "12", "2e19"},  // huge both ends
+    {"20", "1", "0", "30", "1", "12", "24"},        // a face in error
 };
 
 class OutputsAgree : public ::testing::Test {
@@ -76,15 +85,17 @@ std::string Options(const Log& log, const char* format) {
   return std::string("--diameter ") + log.diameter + " --board-thick " + log.boardThick +
          " --blade-thick " + log.bladeThick + " --min-board-width " + log.minBoardWidth +
          " --min-blade-height " + log.minBladeHeight + " --cant-width " + log.cantWidth +
-         " --format " + format;
+         " --format " + format + (*log.largeEnd ? std::string(" --large-end ") + log.largeEnd : "");
 }
 
 std::string ListOf(const Log& log) {
+  const bool tapered = *log.largeEnd != '\0';
   return std::string(
              "name,diameter,board_thick,blade_thick,min_board_width,min_blade_height,"
-             "cant_width,length\n") +
-         "log," + log.diameter + "," + log.boardThick + "," + log.bladeThick + "," +
-         log.minBoardWidth + "," + log.minBladeHeight + "," + log.cantWidth + ",16\n";
+             "cant_width,length") +
+         (tapered ? ",large_end\n" : "\n") + "log," + log.diameter + "," + log.boardThick + "," +
+         log.bladeThick + "," + log.minBoardWidth + "," + log.minBladeHeight + "," + log.cantWidth +
+         ",16" + (tapered ? std::string(",") + log.largeEnd : "") + "\n";
 }
 
 std::vector<std::string> Cells(const std::string& line) {
@@ -118,19 +129,43 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
       SCOPED_TRACE(options);
       int status = 0;
       std::string stderrLine;
-      const Json single = Json::parse(Run(options + " --json --length 16", status, stderrLine));
+      const std::string document = Run(options + " --json --length 16", status, stderrLine);
+      std::ofstream(Path("list.csv")) << ListOf(log);
+      if (stderrLine.rfind("The large end must be", 0) == 0) {
+        // Refused before anything is written, and a list's row is refused with the same words.
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(document, "");
+        const std::string refusal = stderrLine;
+        const Json list =
+            Json::parse(Run("--logs " + Path("list.csv") + " --json", status, stderrLine));
+        EXPECT_EQ(list["logs"][0]["error"], refusal);
+        EXPECT_TRUE(list["logs"][0]["plan"].is_null());
+        continue;
+      }
+      const Json single = Json::parse(document);
       const std::string error = FirstError(single);
       EXPECT_EQ(status, error.empty() ? 0 : 1);
       EXPECT_EQ(stderrLine, error);
 
-      Run(options + " --length 16 --yield", status, stderrLine);
+      const std::string yield = Run(options + " --length 16 --yield", status, stderrLine);
       EXPECT_EQ(status, error.empty() ? 0 : 1);
+      // A tapered log's volume is the frustum's everywhere; a cylinder has none.
+      EXPECT_EQ(single.contains("log"), *log.largeEnd != '\0');
+      if (yield.find("Log yield, ") != std::string::npos) {  // the text got as far as the yield
+        EXPECT_EQ(yield.find("Log volume:") != std::string::npos,
+                  single.contains("log") && !single["log"]["cubic_feet"].is_null());
+      }
+      if (single.contains("log") && !single["log"]["cubic_feet"].is_null()) {
+        const double ds = single["inputs"]["diameter"], dl = single["log"]["large_end"];
+        EXPECT_NEAR(single["log"]["cubic_feet"].get<double>(),
+                    0.005454 * (ds * ds + ds * dl + dl * dl) * 16 / 3,
+                    1e-12 * single["log"]["cubic_feet"].get<double>());
+      }
       // The text ends with the error's own text, without its face.
       if (!error.empty()) {
         EXPECT_NE(error.find(stderrLine), std::string::npos) << stderrLine;
       }
 
-      std::ofstream(Path("list.csv")) << ListOf(log);
       const Json list = Json::parse(
           Run("--logs " + Path("list.csv") + " --json --format " + format, status, stderrLine));
       const Json& entry = list["logs"][0];

@@ -75,7 +75,8 @@ void AnswerPicker(TLoadDlg* picker, const Script& script, Seen& seen) {
   seen.listed.clear();
   for (int i = 0; i < picker->ListBox1->count(); ++i)
     seen.listed << picker->ListBox1->item(i)->text();
-  seen.noneSelected = picker->ListBox1->selectedItems().isEmpty();
+  seen.firstSelected =
+      picker->ListBox1->selectedItems() == QList<QListWidgetItem*>{picker->ListBox1->item(0)};
   if (script.whilePicking)
     script.whilePicking();
   const QList<QListWidgetItem*> found =

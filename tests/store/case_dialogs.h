@@ -46,7 +46,7 @@ struct Seen {
   bool escapeIsNo = false;
   int pickers = 0;
   QStringList listed;  // the picker's items as it opened
-  bool noneSelected = false;
+  bool firstSelected = false;
   QStringList messages;  // plain messages, in order
   QStringList errors;    // error boxes, in order
 };

@@ -79,6 +79,7 @@ class TForm1CasesTest : public QObject {
   void OverwritingAnotherCaseAsks();
   void CancelSavesNothing();
   void TheLogLengthIsStoredWithTheCase();
+  void TheLargeEndIsStoredAfterTheLength();
   void EmptyAndUnholdableNamesSaveNothing();
   void RefusedNameAsksAgainUntilAGoodOne();
   void OakVersusOakAsks();
@@ -236,6 +237,31 @@ void TForm1CasesTest::TheLogLengthIsStoredWithTheCase() {
   QCOMPARE(form_->LogLengthEdt()->text(), QString());
 }
 
+// A cylinder's case is saved as before; a large end follows the length, and a case saved again
+// without one loses it rather than keep the old one's.
+void TForm1CasesTest::TheLargeEndIsStoredAfterTheLength() {
+  form_->LogLengthEdt()->setText(QStringLiteral("16"));
+  Save(Named("Oak"));
+  QVERIFY(File().find("LargeEnd") == std::string::npos);
+  form_->LargeEndEdt()->setText(QStringLiteral("22.5"));
+  Save(Named("Oak"));
+  QVERIFY(File().find("TextFormat=1\r\nLogLength=16\r\nLargeEnd=22.5\r\n") != std::string::npos);
+  form_->LargeEndEdt()->setText(QStringLiteral("30"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->LargeEndEdt()->text(), QStringLiteral("22.5"));
+
+  form_->LargeEndEdt()->clear();
+  Save(Named("Oak"));
+  form_->LargeEndEdt()->setText(QStringLiteral("30"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->LargeEndEdt()->text(), QString());
+  // A case without the key is a cylinder: the last log's large end is not its.
+  WriteFile("[Ash]\r\nDiameter=16\r\nTextFormat=1\r\n");
+  form_->LargeEndEdt()->setText(QStringLiteral("30"));
+  Load(Picking("Ash"));
+  QCOMPARE(form_->LargeEndEdt()->text(), QString());
+}
+
 void TForm1CasesTest::EmptyAndUnholdableNamesSaveNothing() {
   // Cancelled with no current case: nothing at all.
   Seen seen = Save(Cancelled());
@@ -345,7 +371,7 @@ void TForm1CasesTest::LoadFillsTheInputsAndClearsTheResults() {
   const Seen seen = Load(Picking("Oak"));
   QCOMPARE(seen.pickers, 1);
   QCOMPARE(seen.listed, (QStringList{"Ash", "Oak"}));
-  QVERIFY(seen.noneSelected);
+  QVERIFY(seen.firstSelected);
   QCOMPARE(form_->CaseName, std::string("Oak"));
   QCOMPARE(loadDlg_->SelectedCase, std::string("Oak"));
   QCOMPARE(form_->DepthEdt->text(), QStringLiteral("22"));

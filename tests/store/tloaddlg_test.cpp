@@ -119,7 +119,8 @@ void TLoadDlgTest::OkWithASelectionChoosesIt() {
   dlg.SetCaseNames(kNames);
   QCOMPARE(dlg.ListBox1->count(), 3);
   QCOMPARE(dlg.ListBox1->item(2)->text(), QStringLiteral("oak 20"));  // unsorted
-  QVERIFY(dlg.ListBox1->selectedItems().isEmpty());
+  QCOMPARE(dlg.ListBox1->selectedItems(),
+           QList<QListWidgetItem*>{dlg.ListBox1->item(0)});  // OK loads it at once
   bool centred = false;
   AnswerNextModal([&](QWidget* w) {
     auto* open = qobject_cast<TLoadDlg*>(w);
@@ -190,6 +191,7 @@ void TLoadDlgTest::OkWithoutSelectionSaysSoAndStaysOpen() {
         b->button(QMessageBox::Ok)->click();
       }
     });
+    open->ListBox1->clearSelection();  // Ctrl and a click take the first case's choice off
     QTest::mouseClick(open->OKBtn, Qt::LeftButton);
     stayedOpen = open->isVisible();
     chosenMeanwhile = open->SelectedCase;
@@ -213,12 +215,12 @@ void TLoadDlgTest::TheListTakingTheFocusChoosesItsFirstCase() {
   for (const auto& c : cases) {
     TLoadDlg dlg;
     dlg.SetCaseNames(kNames);
-    bool noneAtOpen = false;
+    bool firstAtOpen = false;
     AnswerNextModal([&](QWidget* w) {
       auto* open = qobject_cast<TLoadDlg*>(w);
       if (open == nullptr)
         return;
-      noneAtOpen = open->ListBox1->selectedItems().isEmpty();
+      firstAtOpen = open->ListBox1->currentRow() == 0 && open->ListBox1->item(0)->isSelected();
       // Tab from OK to Cancel, then to the list.
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -229,7 +231,7 @@ void TLoadDlgTest::TheListTakingTheFocusChoosesItsFirstCase() {
         open->reject();  // a message box was answered by nobody: fail below
     });
     QCOMPARE(dlg.exec(), TLoadDlg::kOK);
-    QVERIFY(noneAtOpen);
+    QVERIFY(firstAtOpen);
     QCOMPARE(dlg.SelectedCase, std::string(c.chosen));
   }
 }
@@ -249,6 +251,8 @@ void TLoadDlgTest::NamesKeepTheirBytes() {
   QCOMPARE(dlg.SelectedCase, latin1);
   dlg.SetCaseNames({"Ash"});
   QCOMPARE(dlg.ListBox1->count(), 1);
+  QCOMPARE(dlg.ListBox1->selectedItems(), QList<QListWidgetItem*>{dlg.ListBox1->item(0)});
+  dlg.SetCaseNames({});
   QVERIFY(dlg.ListBox1->selectedItems().isEmpty());
 }
 

@@ -24,14 +24,15 @@ class FakeWindowLink : public MainWindowLink {
   // Where the case file and the price list are found; none by default.
   std::string programFolder;
   std::string configFolder;
+  // The job shown in the status bar (empty: none), and the last end told.
+  QString job, jobEnd;
 
   QWidget* Window() const override { return window_; }
   SawInputs Inputs() const override { return request.inputs; }
   LogPlanRequest PlanRequest() const override {
     return {
         PlanInputs{request.inputs, kFaceImageSide, kFaceImageSide, request.format.DecimalSeparator},
-        request.format.ItemIndex,
-        {}};
+        request.format.ItemIndex, LogInputs{request.logLength, ""}};
   }
   std::string CaseName() const override { return request.caseName; }
   std::string ProgramFolder() const override { return programFolder; }
@@ -47,6 +48,12 @@ class FakeWindowLink : public MainWindowLink {
   void Plan() override {
     ++plans;
     emit Planned();
+  }
+  void ShowJob(const QString& text, std::int64_t, std::int64_t, bool) override { job = text; }
+  void HideJob() override { job.clear(); }
+  void TellJobEnd(const QString& text) override {
+    job.clear();
+    jobEnd = text;
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "loaddlg/tloaddlg.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/page_control.h"
+#include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
 #include "varnoth/digit_base.h"
 
@@ -119,6 +120,7 @@ class AppStartupTest : public QObject {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  brevlin::test::RunSettingsFolder settings;
   AppStartupTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "companions/log_list/log_list_model.h"
@@ -26,6 +29,7 @@
 #include "companions/log_list/log_list_window.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
+#include "mainform/widgets/job_status_line.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_result.h"
@@ -105,6 +109,33 @@ brevlin::test::ModalDriver::Answer PressInBox(QMessageBox::StandardButton button
     box->button(button)->click();
     return true;
   };
+}
+
+// Clicks the message box's button that reads `text`, noting the box's text.
+brevlin::test::ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr) {
+  return [text, boxText](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr)
+      return false;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove('&') == text) {
+        if (boxText != nullptr)
+          *boxText = box->text();
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+// A list long enough that planning it takes far longer than a batch of results (also under
+// valgrind): thin boards make each log some thousand boards.
+QByteArray LongList(int logs) {
+  QByteArray list = "name,diameter,length,board_thick,cant_width\n";
+  for (int i = 0; i < logs; ++i)
+    list += "Log " + QByteArray::number(i) + "," + QByteArray::number(36 + i % 6) + ",12,0.02,0\n";
+  return list;
 }
 
 // Closes the dialog of the given class, unanswered.
@@ -249,7 +280,8 @@ class LogListWindowTest : public QObject {
     window->Table()->setCurrentIndex(model->index(3, 0));
     QTest::keyClick(window->Table(), Qt::Key_Insert);
     QCOMPARE(model->rowCount(), 5);
-    QCOMPARE(Cells(model, 4, 0, LogListModel::kError), QStringList(17, "").join('|'));
+    QCOMPARE(Cells(model, 4, 0, LogListModel::kError),
+             QStringList(LogListModel::kError + 1, "").join('|'));
     QCOMPARE(window->Table()->currentIndex().row(), 4);
     window->Table()->selectRow(0);
     QTest::keyClick(window->Table(), Qt::Key_Delete);
@@ -275,6 +307,7 @@ class LogListWindowTest : public QObject {
     window->PlanAll();
     QTRY_VERIFY_WITH_TIMEOUT(model->PlannedRows() > 0, 60000);
     QVERIFY(window->CancelButton()->isVisible());
+    QVERIFY(form->JobLine()->isHidden());  // the list's own bar shows it
     QVERIFY(!window->PlanAllButton()->isEnabled());
     brevlin::test::ClickWidget(window->CancelButton());
     QVERIFY(WaitForRun(window));
@@ -445,6 +478,64 @@ class LogListWindowTest : public QObject {
       QVERIFY2(brevlin::test::Has(first, "Log list: small.csv"), file);
       QVERIFY2(brevlin::test::Has(first, "Logs: 4 (2 planned, 2 failed)"), file);
     }
+  }
+
+  // With a price list beside the case file, the PDF's first page has a table of the logs with
+  // their values, each sheet is headed with its log's name and row and tells its value, and the
+  // paper is the one chosen in the save dialog.
+  void ThePdfListsTheLogsWithTheirValuesOnTheChosenPaper() {
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = QFile::encodeName(dir_.path()).toStdString() + "/";
+    WriteFile(dir_, "Brevlin-prices.csv",
+              "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\n"
+              "log,,,350,doyle\n");
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then([](QWidget* w) {
+      auto* paper = w->findChild<QComboBox*>("PaperChoice");
+      if (paper == nullptr)
+        return false;
+      paper->setCurrentIndex(paper->findText("Letter", Qt::MatchStartsWith));
+      return TypeFileName("valued.pdf")(w);
+    });
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    const auto pages = brevlin::test::ReadPdfPages(dir_.filePath("valued.pdf").toStdString());
+    QCOMPARE(pages.size(), std::size_t{5});
+    QCOMPARE(qRound(pages[0].width), 612);  // Letter, in points
+    QCOMPARE(qRound(pages[0].height), 792);
+    const auto text = [](const brevlin::test::PdfPage& page) {
+      QString all;
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        all += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+      return all;
+    };
+    const QString first = text(pages[0]);
+    QVERIFY2(first.contains("Row Log Boards Bd ft With cant Doyle Value"), qPrintable(first));
+    QVERIFY2(first.contains(QRegularExpression("\n1 Oak 8 116.6 372.6 256 \\d+\\.\\d\\d\n")),
+             qPrintable(first));
+    QVERIFY2(first.contains("\n2 (no name) failed: see its page\n"), qPrintable(first));
+    const QString sheet = text(pages[1]);
+    QVERIFY2(sheet.contains("Cut sheet \u2013 Log: Oak, row 1"), qPrintable(sheet));
+    QVERIFY2(sheet.contains("Cant 153.60"), qPrintable(sheet));
+
+    // The choice is kept for the next dialog.
+    QString kept;
+    answers.Then([&kept](QWidget* w) {
+      auto* paper = w->findChild<QComboBox*>("PaperChoice");
+      if (paper == nullptr)
+        return false;
+      kept = paper->currentText();
+      static_cast<QDialog*>(w)->reject();
+      return true;
+    });
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(kept.startsWith("Letter"), qPrintable(kept));
   }
 
   // A file that cannot be read as a whole shows its error in a box and leaves the table as it
@@ -737,6 +828,213 @@ class LogListWindowTest : public QObject {
     MakeActive(window);
     QTest::keyClick(window->Table(), Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!window->isVisible());
+  }
+
+  // A row whose empty cells took the main window's boxes is marked once those boxes change, until
+  // it is planned again; a row that took none stays as it is.
+  void RowsPlannedWithOtherBoxesAreMarked() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "boxes.csv",
+                               "name,diameter,length,board_thick,blade_thick,min_board_width,"
+                               "min_blade_height,cant_width\n"
+                               "Own,20,16,1,0.125,3,1,8\nTaken,20,16,,,,,\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    const auto italic = [model](int row) {
+      return model->index(row, LogListModel::kTally).data(Qt::FontRole).value<QFont>().italic();
+    };
+    QVERIFY(!model->Stale(0) && !model->Stale(1) && !italic(1));
+    form->ThickEdt->setText("2");
+    QVERIFY(!model->Stale(0));
+    QVERIFY(model->Stale(1));
+    QVERIFY(italic(1));
+    QVERIFY(model->index(1, LogListModel::kBoards)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("Planned with the main window's values before their change"));
+    form->ThickEdt->setText("1.0");  // as planned again
+    QVERIFY(!model->Stale(1));
+    form->CantwEdt->setText("6");
+    QVERIFY(model->Stale(1));
+    window->PlanAll();
+    WaitForRun(window);
+    QVERIFY(!model->Stale(1));
+  }
+
+  // A bad row's cells at fault are marked, and its message is shown whole under the table.
+  void ABadRowMarksItsCellsAndShowsItsMessage() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "bad.csv",
+                               "name,diameter,length,cant_width,min_blade_height\n"
+                               "Oak,20,16,,\n,x,41,,\nAsh,20,8,0,-0.5\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    const auto marked = [model](int row) {
+      QString cells;
+      for (int column = 0; column < LogListModel::kBoards; ++column)
+        cells += model->index(row, column).data(Qt::BackgroundRole).isValid() ? 'X' : '.';
+      return cells;
+    };
+    QCOMPARE(marked(0), QString("........."));
+    QCOMPARE(marked(1), QString("XXX......"));  // name, diameter, length
+    QCOMPARE(marked(2), QString("......X.."));  // the likely cause: the blade above the bed
+    QVERIFY(window->RowErrorLabel()->isHidden());
+    window->Table()->setCurrentIndex(model->index(1, LogListModel::kName));
+    QVERIFY(!window->RowErrorLabel()->isHidden());
+    QVERIFY2(window->RowErrorLabel()->text().startsWith(
+                 "Row 2: Line 3: The name is missing; The diameter cell is not a number"),
+             qPrintable(window->RowErrorLabel()->text()));
+    QVERIFY(window->RowErrorLabel()->text().contains("not \"41\""));
+    window->Table()->setCurrentIndex(model->index(0, LogListModel::kName));
+    QVERIFY(window->RowErrorLabel()->isHidden());
+  }
+
+  // Cells typed, rows added and rows removed come back with Undo (Ctrl+Z) and go again with Redo
+  // (Ctrl+Shift+Z), also from the Edit menu; Insert adds a row to a new empty list.
+  void EditsAreUndoneAndRedone() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    MakeActive(window);
+    QAbstractItemModel* model = window->Model();
+    QTest::keyClick(window, Qt::Key_Insert);
+    QCOMPARE(model->rowCount(), 1);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    QVERIFY(!window->Edits()->canUndo());  // the rows before the file are gone for good
+    QTableView* table = window->Table();
+    table->setFocus();
+    QVERIFY(model->setData(model->index(0, LogListModel::kName), "Maple"));
+    table->setCurrentIndex(model->index(1, 0));
+    table->selectRow(1);
+    table->selectionModel()->select(model->index(3, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(Cells(model, 1, 0, 0), QString("Ash"));
+    table->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Insert);
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(window->isWindowModified());
+
+    const auto names = [model] {
+      QStringList all;
+      for (int row = 0; row < model->rowCount(); ++row)
+        all << Cells(model, row, 0, 0);
+      return all.join(',');
+    };
+    QCOMPARE(names(), QString("Maple,,Ash"));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Maple,Ash"));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Maple,,Ash,Elm"));  // the removed rows where they were
+    QCOMPARE(Results(model, 1), QString("||||||||Line 3: The name is missing"));  // kept whole
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(), QString("Oak,,Ash,Elm"));
+    QVERIFY(!window->isWindowModified());  // back as opened
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(names(), QString("Maple,,Ash,Elm"));
+    QVERIFY(window->isWindowModified());
+    QAction* redo = window->findChild<QAction*>("LogListRedoAct");
+    QVERIFY(redo != nullptr && redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(names(), QString("Maple,Ash"));
+
+    // The Edit menu holds them; each of the window's mnemonics is on one control only.
+    QStringList edit;
+    QStringList texts;
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+      texts << menu->title();
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+          edit << action->text().remove('&').section(' ', 0, 0);
+    }
+    QCOMPARE(edit, QStringList({"Undo", "Redo", "Add", "Remove"}));
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+      if (!button->text().isEmpty())
+        texts << button->text();
+    QSet<QString> letters;
+    for (const QString& text : texts) {
+      const QString letter = QKeySequence::mnemonic(text).toString();
+      if (letter.isEmpty())
+        continue;
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+    }
+  }
+
+  // A job goes on with the window closed: its progress and Cancel are in the main window's status
+  // bar, quitting asks first, and its end is said there with the file's name.
+  void AJobWithItsWindowClosedStaysInTheStatusBar() {
+    auto form = brevlin::test::ShownForm();
+    brevlin::JobStatusLine* line = form->JobLine();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "long.csv", LongList(20000)));
+    window->PlanAll();
+    QVERIFY(line->isHidden());
+    MakeActive(window);
+    QTest::keyClick(window->Table(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->Text()->text(), QString("Planning long.csv"));
+    QVERIFY(line->Progress()->isVisible());
+    QVERIFY(line->CancelButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(line->Progress()->value() > 0, 60000);
+
+    // Quitting asks; kept working, nothing stops.
+    brevlin::test::ModalDriver answers;
+    QString asked;
+    answers.Then(PressNamed("Keep working", &asked));
+    QVERIFY(!form->close());
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(asked, QString("Planning long.csv is not done yet."));
+    QVERIFY(form->isVisible());
+    QVERIFY(window->Planning());
+
+    // Shown again, the window has the job back; closed, the status bar again.
+    window->show();
+    QVERIFY(line->isHidden());
+    window->close();
+    QVERIFY(line->Progress()->isVisible());
+    brevlin::test::ClickWidget(line->CancelButton());
+    QVERIFY(WaitForRun(window));
+    QCOMPARE(line->Text()->text(), QString("Planning long.csv: cancelled"));
+    QVERIFY(!line->Progress()->isVisible() && !line->CancelButton()->isVisible());
+
+    // Cancelled from the question, the program quits.
+    window->PlanAll();
+    answers.Then(PressNamed("Cancel the job and quit"));
+    QVERIFY(form->close());
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(WaitForRun(window));
+  }
+
+  // The end of the sheets' job, done or failed, names the file, with the window open too.
+  void TheEndOfAJobNamesItsFile() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("sheets.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QCOMPARE(form->JobLine()->Text()->text(), QString("Writing sheets.pdf: done"));
+    QVERIFY(!form->JobLine()->Progress()->isVisible());
+    window->close();  // the end is still said
+    QVERIFY(form->JobLine()->isVisible());
+    window->show();
+    QVERIFY(form->JobLine()->isVisible());
+    answers.Then(TypeFileName(dir_.filePath("gone/sheets.pdf")));
+    answers.Then(PressInBox(QMessageBox::Ok));
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(form->JobLine()->Text()->text().startsWith("Writing sheets.pdf: failed (Unable to "
+                                                        "write to "),
+             qPrintable(form->JobLine()->Text()->text()));
   }
 
   // The totals line is cut to the room it has, with the whole line in its tooltip: a long line

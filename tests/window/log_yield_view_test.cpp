@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,8 +14,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
 #include <string>
@@ -312,6 +318,30 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(form->Link().LogLength(), std::string("10"));
   }
 
+  // The window's large end is the view's log: 20 to 22 inches over 16 feet adds the volume and
+  // the recovery, and the International rule reads the measured taper (here its own 1/2 inch
+  // per 4 feet); a large end the log cannot have shows its text in the view, as a bad length.
+  void TheLargeEndIsTheWindowsLargeEnd() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    const QStringList cylinder = Rows(view->TallyTable());
+    form->LargeEndEdt()->setText("22");
+    const QStringList tapered = Rows(view->TallyTable());
+    QCOMPARE(tapered.size(), cylinder.size() + 2);
+    QVERIFY(tapered != cylinder.mid(0, cylinder.size()));  // trimmed, edged and short boards
+    QCOMPARE(tapered[tapered.size() - 2], QString("Log volume | 38.5 cu ft (34.9 as a cylinder)"));
+    QVERIFY(tapered.back().startsWith("Recovery | "));
+    QVERIFY(Rows(view->ScaleTable())[2].startsWith("International 1/4-inch | 290 | "));
+    form->LargeEndEdt()->setText("19");
+    QVERIFY(view->ErrorLabel()->isVisible());
+    QCOMPARE(view->ErrorLabel()->text(),
+             QString("The large end must be a diameter from the small end's up to 1000 inches, "
+                     "not '19'."));
+    QVERIFY(NoBoxOpen());
+    form->LargeEndEdt()->clear();
+    QCOMPARE(Rows(view->TallyTable()), cylinder);
+  }
+
   // With prices beside the case file: the plan's value, the best patterns by value; a click on
   // one puts its texts into the boxes and saws it, and the view follows.
   void AClickOnABestPatternAppliesAndPlansIt() {
@@ -353,6 +383,55 @@ class LogYieldViewTest : public QObject {
     QTest::mouseClick(best->viewport(), Qt::LeftButton, {},
                       best->visualItemRect(best->item(best->rowCount() - 1, 0)).center());
     QCOMPARE(plans.Count(), 1);
+  }
+
+  // At its opening the view is as large as its tables and charts need, within the screen's
+  // available area; every column has a title; the curve's axis follows its points.
+  void OpensShowingItsTablesWithTitledColumnsAndAFittedCurve() {
+    // No size kept from an earlier test's view.
+    QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Brevlin/window.conf"));
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"),
+                              "item,thickness,min_width,price,rule\n"
+                              "board,1,,0.95,\ncant,,,0.60,\nlog,,,350,doyle\n");
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    LogYieldView* view = OpenView(*form);
+    const QRect area = view->screen()->availableGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the filled tables
+    const QSize needs = view->findChild<QScrollArea*>()->widget()->sizeHint();
+    QVERIFY(area.contains(view->frameGeometry()));
+    const QSize frame = view->frameGeometry().size() - view->size();
+    QVERIFY2(view->width() >= std::min(needs.width(), area.width() - frame.width()) &&
+                 view->height() >= std::min(needs.height(), area.height() - frame.height()),
+             qPrintable(QString("%1x%2 for %3x%4 in %5x%6")
+                            .arg(view->width())
+                            .arg(view->height())
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    QStringList untitled;
+    for (const QTableWidget* table : view->findChildren<QTableWidget*>())
+      for (int c = 0; c < table->columnCount(); ++c)
+        if (!table->isColumnHidden(c) && table->horizontalHeaderItem(c)->text().isEmpty())
+          untitled << table->objectName() + QString::number(c);
+    QVERIFY2(untitled.isEmpty(), qPrintable(untitled.join(' ')));
+    QVERIFY(view->ValuePanel()->findChild<QLabel*>("BestGain")->wordWrap());
+
+    // The worked example's curve runs from 372 to 394 board feet: the axis spans about that, not
+    // from 0, so that the step shows.
+    qreal low = 1e9, high = 0;
+    for (const QPointF& point : view->CurveChart()->Points()->points()) {
+      low = std::min(low, point.y());
+      high = std::max(high, point.y());
+    }
+    const auto* axis =
+        qobject_cast<QValueAxis*>(view->CurveChart()->chart()->axes(Qt::Vertical).constFirst());
+    QVERIFY(axis != nullptr);
+    QVERIFY2(axis->min() <= low && axis->max() >= high, qPrintable(QString::number(axis->min())));
+    QVERIFY2(axis->max() - axis->min() < 2 * (high - low),
+             qPrintable(QString::number(axis->min())));
   }
 
   void WithoutPricesTheBestIsByBoardFeet() {

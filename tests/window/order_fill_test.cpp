@@ -257,6 +257,17 @@ class OrderFillTest : public QObject {
     QCOMPARE(table->currentRow(), 2);
     table->findChild<QAction*>("OrderRemoveLinesAct")->trigger();
     QCOMPARE(table->rowCount(), 2);
+    // The window's Insert adds a line of the Order tab while it is shown, and no log row.
+    window->Tabs()->setCurrentWidget(editor);
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+    table->setFocus();
+    const int logs = window->findChild<brevlin::LogListModel*>()->rowCount();
+    QTest::keyClick(table, Qt::Key_Insert);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(window->findChild<brevlin::LogListModel*>()->rowCount(), logs);
+    table->findChild<QAction*>("OrderRemoveLinesAct")->trigger();
+    QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), QString("x"));
     QVERIFY(table->item(0, 0)->toolTip().isEmpty());
     QVERIFY2(table->item(1, 0)->toolTip().contains("thickness"),

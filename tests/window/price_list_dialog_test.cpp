@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -195,9 +197,9 @@ class PriceListDialogTest : public QObject {
     SetPrice(dialog.Table(), {"board", "2", ""}, "abc");
     Button(&dialog, QDialogButtonBox::Save)->click();
     QVERIFY(dialog.isVisible());
-    QVERIFY2(dialog.ErrorLabel()->text().startsWith("Line 4: the price \"abc\" is not a number"),
+    QVERIFY2(dialog.ErrorLabel()->text().startsWith("Row 3: the price \"abc\" is not a number"),
              qPrintable(dialog.ErrorLabel()->text()));
-    QCOMPARE(dialog.Table()->verticalHeaderItem(2)->text(), QString("4"));  // the line's row
+    QCOMPARE(dialog.Table()->verticalHeaderItem(2)->text(), QString("3"));  // the row it names
     QCOMPARE(dialog.Table()->currentRow(), 2);
     QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
     // A thickness without a price for every width is the list's fault, not a row's.
@@ -210,6 +212,69 @@ class PriceListDialogTest : public QObject {
     Button(&dialog, QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
+  }
+
+  // The columns are titled, the rows numbered from 1; Esc after an edit asks before it drops it.
+  void TitledColumnsAndEscAsksAboutEdits() {
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    brevlin::test::WriteBytes(file, kPrices);
+    PriceListDialog dialog(brevlin::PriceFilePlace{file, file, false});
+    dialog.show();
+    QStringList titles;
+    for (int c = 0; c < dialog.Table()->columnCount(); ++c)
+      titles << dialog.Table()->horizontalHeaderItem(c)->text();
+    QCOMPARE(titles,
+             QStringList({"Item", "Thickness (in)", "Least width (in)", "Price", "Log rule"}));
+    QVERIFY(dialog.Table()->horizontalHeaderItem(2)->toolTip().contains("(min_width)"));
+    QCOMPARE(dialog.Table()->verticalHeaderItem(0)->text(), QString("1"));
+
+    // Unedited, Esc closes at once.
+    QTest::keyClick(dialog.Table(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    dialog.show();
+    SetPrice(dialog.Table(), {"board", "2", ""}, "0.9");
+    ModalDriver answers;
+    QString asked;
+    const auto press = [&asked](QMessageBox::StandardButton button) {
+      return [&asked, button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr)
+          return false;
+        asked = box->text();
+        box->button(button)->click();
+        return true;
+      };
+    };
+    answers.Then(press(QMessageBox::Cancel));
+    QTest::keyClick(dialog.Table(), Qt::Key_Escape);
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(asked, QString("The prices have changes that are not saved."));
+    QVERIFY(dialog.isVisible());
+    answers.Then(press(QMessageBox::Discard));
+    QTest::keyClick(dialog.Table(), Qt::Key_Escape);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(brevlin::test::ReadBytes(file), std::string(kPrices));
+
+    // The rule is chosen from a list of the rules a price file names.
+    PriceListDialog chooser(brevlin::PriceFilePlace{file, file, false});
+    chooser.show();
+    QTableWidget* table = chooser.Table();
+    table->setCurrentCell(4, 4);
+    table->editItem(table->item(4, 4));
+    auto* rules = table->findChild<QComboBox*>("RuleChoice");
+    QVERIFY(rules != nullptr);
+    QStringList choices;
+    for (int i = 0; i < rules->count(); ++i)
+      choices << rules->itemText(i);
+    QCOMPARE(choices,
+             QStringList({"", "doyle", "scribner", "international-1/4", "international-1/8"}));
+    QCOMPARE(rules->currentText(), QString("doyle"));
+    rules->setCurrentIndex(2);
+    table->setCurrentCell(0, 0);  // the edit ends, kept
+    QCOMPARE(table->item(4, 4)->text(), QString("scribner"));
   }
 
   // Without a file: rows to fill in; Cancel makes no file, a save with a row added makes it.

@@ -309,10 +309,13 @@ class TForm1EventsTest : public QObject {
     QDesktopServices::setUrlHandler("http", &catcher, "Open");
     ClickWidget(form->StaticText1);
     QTest::keyClick(form->BladeEdt, Qt::Key_F1);
+    QTest::keyClick(form->BladeEdt, Qt::Key_Backtab);  // Tab reaches the link line
+    QCOMPARE(QApplication::focusWidget(), form->StaticText1);
+    QTest::keyClick(form->StaticText1, Qt::Key_Return);
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(catcher.opened, (QList<QUrl>{guide, guide}));
+    QCOMPARE(catcher.opened, (QList<QUrl>{guide, guide, guide}));
   }
 
   // A program copied without its guide: the link line and F1 say where it was looked for.

@@ -1,11 +1,18 @@
 // The decimal separator of the user's regional settings, here German ones (a decimal comma).
 
+#include <QAction>
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_window.h"
+#include "mainform/price_list_dialog.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/page_control.h"
@@ -40,18 +47,68 @@ class TForm1LocaleTest : public QObject {
   }
 
   // A point is no separator here: the box says so and names the default planned instead.
+  // A log list's file holds points, so that it reads back under any locale; the table shows the
+  // numbers with a comma here.
+  void ALogListShowsCommasAndWritesPoints() {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+      QSKIP("run under LC_ALL=de_DE.UTF-8");
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<brevlin::LogListWindow*>();
+    QTemporaryDir dir;
+    QFile english(dir.filePath("english.csv"));
+    QVERIFY(english.open(QIODevice::WriteOnly));
+    english.write("name,diameter,length,cant_width\nOak,19.5,12,6.25\n");
+    english.close();
+    window->OpenFile(english.fileName());
+    QAbstractItemModel* model = window->Model();
+    QCOMPARE(model->index(0, brevlin::LogListModel::kDiameter).data().toString(), QString("19,5"));
+    QCOMPARE(model->index(0, brevlin::LogListModel::kCantWidth).data().toString(), QString("6,25"));
+    QVERIFY(model->setData(model->index(0, brevlin::LogListModel::kBoardThick), "1,5"));
+    window->PlanAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Busy(), 60000);
+    QCOMPARE(model->index(0, brevlin::LogListModel::kError).data().toString(), QString());
+    window->SaveFile(dir.filePath("saved.csv"));
+    QFile saved(dir.filePath("saved.csv"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().contains("\r\nOak,19.5,12,1.5,,,,6.25\r\n"), "points in the file");
+  }
+
+  // The price list's numbers show with a comma, and a comma typed is saved as a point.
+  void ThePricesShowCommasAndSavePoints() {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+      QSKIP("run under LC_ALL=de_DE.UTF-8");
+    QTemporaryDir dir;
+    const std::string file = QFile::encodeName(dir.filePath("Brevlin-prices.csv")).toStdString();
+    QFile prices(QString::fromStdString(file));
+    QVERIFY(prices.open(QIODevice::WriteOnly));
+    prices.write(
+        "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.6,\n"
+        "log,,,350,doyle\n");
+    prices.close();
+    brevlin::PriceListDialog dialog(brevlin::PriceFilePlace{file, file, false});
+    QCOMPARE(dialog.Table()->item(0, 3)->text(), QString("0,95"));
+    dialog.Table()->item(1, 3)->setText("0,65");
+    dialog.Save();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(prices.open(QIODevice::ReadOnly));
+    QVERIFY(prices.readAll().contains("cant,,,0.65,"));
+  }
+
   void APointInABoxIsMarked() {
     if (QLocale::system().decimalPoint() != QStringLiteral(","))
       QSKIP("run under LC_ALL=de_DE.UTF-8");
     auto form = brevlin::test::ShownForm();
+    const QString thickHint = form->ThickEdt->toolTip();
     form->ThickEdt->setText("0.25");
-    QCOMPARE(
-        form->ThickEdt->toolTip(),
-        QString("\"0.25\" is no number (the decimal separator is ','): the default 1 is used."));
+    QCOMPARE(form->ThickEdt->toolTip(),
+             thickHint +
+                 "\n\"0.25\" is no number (the decimal separator is ','): the default 1 "
+                 "is used.");
     form->BladeEdt->setText("");
-    QCOMPARE(form->BladeEdt->toolTip(), QString("The box is empty: the default 0,045 is used."));
+    QVERIFY(form->BladeEdt->toolTip().endsWith("\nThe box is empty: the default 0,045 is used."));
     form->ThickEdt->setText("0,25");
-    QCOMPARE(form->ThickEdt->toolTip(), QString());
+    QCOMPARE(form->ThickEdt->toolTip(), thickHint);
   }
 
   // What a box shows at start is what is planned, not the default its point text would give.

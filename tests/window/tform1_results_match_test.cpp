@@ -74,6 +74,36 @@ class TForm1ResultsMatchTest : public QObject {
     QVERIFY(!Stale(*form));
   }
 
+  // The results stay editable; typed into, they are marked until undone or planned again.
+  void AnEditOfTheResultsIsNoticedUntilTheNextPlan() {
+    auto form = brevlin::test::ShownForm();
+    ClickWidget(form->SawBtn);
+    const QString edited(TForm1::kEditedNotice);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    form->Memo3->setFocus();
+    QTest::keyClick(form->Memo3, Qt::Key_Down);
+    QCOMPARE(form->StaleLabel()->text(), QString());  // moving about is no edit
+    QTest::keyClicks(form->Memo3, "7");
+    QCOMPARE(form->StaleLabel()->text(), edited);
+    QTest::keyClick(form->Memo3, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    QTest::keyClicks(form->Memo3, "7");
+    form->DepthEdt->setText("24");  // the edit is named before the change of a box
+    QCOMPARE(form->StaleLabel()->text(), edited);
+    ClickWidget(form->SawBtn);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+    // A plan that fails part-way writes its lines: no edit either.
+    form->DepthEdt->setText("20");
+    form->ThickEdt->setText("1");
+    form->BladeEdt->setText("0.125");
+    form->MinWidthEdt->setText("3");
+    form->CantwEdt->setText("0");
+    form->MinBladeEdt->setText("-5");
+    brevlin::test::AnswerNextModal([](QWidget* dialog) { dialog->close(); });
+    ClickWidget(form->SawBtn);
+    QCOMPARE(form->StaleLabel()->text(), QString());
+  }
+
   // A plan that an error ends before it writes leaves the results, and the notice, as they were.
   void AFailedReadKeepsTheNotice() {
     auto form = brevlin::test::ShownForm();
@@ -159,16 +189,32 @@ class TForm1ResultsMatchTest : public QObject {
     auto* edit = form->findChild<QLineEdit*>(box);
     QVERIFY(edit != nullptr);
     const QColor plain = Base(edit);
-    QCOMPARE(edit->toolTip(), QString());
+    const QString hint = edit->toolTip();  // what the box holds, whatever its text
+    QVERIFY2(hint.contains(" in inches: "), qPrintable(hint));
     ClickWidget(form->SawBtn);
     const QString results = form->Memo3->toPlainText();
     edit->setText(text);
-    QCOMPARE(edit->toolTip(), tip);
+    QCOMPARE(edit->toolTip(), tip.isEmpty() ? hint : hint + '\n' + tip);
     QCOMPARE(Base(edit) != plain, !tip.isEmpty());
     QCOMPARE(form->Memo3->toPlainText(), results);  // the mark leaves the results alone
     edit->setText("2");
-    QCOMPARE(edit->toolTip(), QString());
+    QCOMPARE(edit->toolTip(), hint);
     QCOMPARE(Base(edit), plain);
+  }
+
+  // Each box's tooltip says its unit and the values it allows, as its mark's message does.
+  void EachBoxSaysItsUnitAndRange() {
+    auto form = brevlin::test::ShownForm();
+    const std::pair<QLineEdit*, QString> hints[] = {
+        {form->DepthEdt, "Minimum Log Diameter in inches: above 0."},
+        {form->ThickEdt, "Board Thickness in inches: above 0."},
+        {form->BladeEdt, "Blade Thickness in inches: 0 or more."},
+        {form->MinWidthEdt, "Minimum board width in inches: 0 or more."},
+        {form->MinBladeEdt, "Minimum blade above bed in inches: 0 or more."},
+        {form->CantwEdt, "Cant width in inches: 0 or more."},
+    };
+    for (const auto& [box, hint] : hints)
+      QCOMPARE(box->toolTip(), hint);
   }
 
   // The default that a mark names is what is planned.

@@ -190,6 +190,7 @@ class TForm1StartTest : public QObject {
                               form->PageControl2->tabBar(),
                               form->Memo4,
                               form->TextGrp->findChildren<QRadioButton*>()[1],  // the choice
+                              form->StaticText1,  // the link line, Enter opening the guide
                               form->BladeEdt};
     QCOMPARE(QApplication::focusWidget(), form->BladeEdt);
     for (QWidget* next : chain) {
@@ -198,7 +199,7 @@ class TForm1StartTest : public QObject {
     }
     // Back again, one step.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), chain[12]);
+    QCOMPARE(QApplication::focusWidget(), chain[13]);
   }
 
   void PlacesAndSizesScaleFromTheDesign() {

@@ -1,15 +1,21 @@
 // The small parts the main window is made of.
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QUrl>
 #include <QtTest>
 
 #include "mainform/link_url.h"
+#include "mainform/tform1.h"
+#include "mainform/widgets/face_image.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/push_button.h"
 #include "mainform/widgets/radio_group.h"
@@ -24,6 +30,28 @@ class WindowPartsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A screen reader names every table, chart, text and drawing of the windows.
+  void EveryTableChartAndDrawingHasAName() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogYieldAct")->trigger();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    QStringList unnamed;
+    int named = 0;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+      const bool shows =
+          qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QGraphicsView*>(widget) ||
+          qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<brevlin::FaceImage*>(widget);
+      if (!shows || widget->inherits("QHeaderView"))
+        continue;
+      if (widget->accessibleName().isEmpty())
+        unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+      else
+        ++named;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY(named >= 4 + 4 + 1 + 4 + 2);  // drawings, memos, the list, the view's tables, charts
+  }
+
   void ErrorBoxTextEndsWithAFullStop() {
     const struct {
       const char* text;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "sawlog/log_rules/international_rule.h"
+#include "sawlog/log_rules/scribner_decimal_c.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
@@ -137,6 +139,122 @@ TEST(YieldTable, LinesOfTheWorkedExample) {
   EXPECT_EQ(lines[10].substr(0, 5), "Doyle");
   EXPECT_NE(lines[10].find("192"), std::string::npos);
   EXPECT_NE(lines[10].find("45.5 %"), std::string::npos) << lines[10];
+}
+
+}  // namespace
+}  // namespace brevlin
+
+namespace brevlin {
+namespace {
+
+LogPlan TaperedPlan(const char* diameter, const char* length, const char* largeEnd,
+                    std::optional<int> segmentFeet = std::nullopt) {
+  LogPlanRequest request{Inputs(Log(diameter, "1", "0", "3", "1", "0")), 0, {length, largeEnd}};
+  request.scribnerSegmentFeet = segmentFeet;
+  return LogPlan::Make(request);
+}
+
+// The face plans are the small end's; each board is sold at the trimmed length and edged width
+// that gives the most board feet, never less than its full length at the plan's width, and the
+// short boards of the slabs follow, numbered on, each one board step above the last.
+TEST(LogYield, ATaperedLogIsScaledByItsMeasuredTaper) {
+  const LogYield cylinder = LogYieldOf(TaperedPlan("12", "16", ""));
+  const LogPlan plan = TaperedPlan("12", "16", "16");  // 1 inch per 4 feet
+  const LogYield tapered = LogYieldOf(plan);
+  Extended tally(0);
+  std::int64_t boards = 0, shorts = 0;
+  const Extended step = plan.Parameters().BoardThick + plan.Parameters().BladeThick;
+  for (const FaceYield& face : tapered.Faces) {
+    ASSERT_GE(face.Sold.size(), face.Boards.size());
+    for (std::size_t b = 0; b < face.Sold.size(); ++b) {
+      const LogBoard& sold = face.Sold[b];
+      tally = tally + sold.thickness * sold.width * *sold.lengthFeet / Extended(12);
+      ++boards;
+      if (b >= face.Boards.size()) {
+        ++shorts;
+        ASSERT_TRUE(sold.isShort);
+        const Extended below =
+            b == face.Boards.size() ? face.Boards.front().Height : face.Sold[b - 1].planned.Height;
+        EXPECT_EQ(sold.planned.Height.value(), (below + step).value());
+        EXPECT_EQ(sold.planned.Number, face.Sold[b - 1].planned.Number + 1);
+        const std::optional<TrimmedBoard> expected = plan.Shape().ShortBoard(
+            sold.planned.Height - plan.Parameters().Radius, plan.Parameters().MinBoardWidth, {});
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(sold.width.value(), expected->width.value());
+        EXPECT_EQ(sold.lengthFeet->value(), expected->lengthFeet.value());
+        continue;
+      }
+      EXPECT_FALSE(sold.isShort);
+      Extended best(0);
+      for (const TrimmedBoard& c : plan.Shape().TrimChoices(face.Boards[b].Width, {}))
+        best = std::max(best, c.width * c.lengthFeet, [](Extended a, Extended x) { return a < x; });
+      EXPECT_EQ((sold.width * *sold.lengthFeet).value(), best.value());
+      EXPECT_GE((sold.width * *sold.lengthFeet).value(),
+                (face.Boards[b].Width * Extended(16)).value());
+    }
+  }
+  EXPECT_GT(shorts, 0);
+  EXPECT_EQ(tapered.Boards, boards);
+  EXPECT_EQ(tapered.Boards, cylinder.Boards + shorts);
+  EXPECT_NEAR(tapered.BoardFeet.value(), tally.value(), 1e-15L);
+  EXPECT_GE(tapered.WithCantBoardFeet.value(), cylinder.WithCantBoardFeet.value());
+  EXPECT_EQ(tapered.Scale.Doyle, cylinder.Scale.Doyle);  // Doyle ignores taper
+  EXPECT_EQ(tapered.Scale.ScribnerDecimalC, cylinder.Scale.ScribnerDecimalC);  // one segment
+  EXPECT_EQ(cylinder.Scale.InternationalQuarterInch, 95);
+  EXPECT_EQ(tapered.Scale.InternationalQuarterInch, 110);
+  EXPECT_EQ(tapered.Overrun.InternationalQuarterInch->value(),
+            ((tapered.WithCantBoardFeet - Extended(110)) / Extended(110) * Extended(100)).value());
+  EXPECT_FALSE(cylinder.Volume.has_value());
+  ASSERT_TRUE(tapered.Volume.has_value());
+  const long double cubic = 0.005454L * (144 + 192 + 256) * 16 / 3;
+  EXPECT_NEAR(tapered.Volume->CubicFeet.value(), cubic, 1e-15L);
+  EXPECT_NEAR(tapered.Volume->CylinderCubicFeet.value(), 0.005454L * 144 * 16, 1e-15L);
+  EXPECT_EQ(tapered.Volume->RecoveryFactor->value(),
+            (tapered.WithCantBoardFeet / tapered.Volume->CubicFeet).value());
+}
+
+// 30 feet from 12 to 15.75 inches (1/8 inch a foot): 14 feet at 12 inches, then 16 feet whose
+// small end, 14 feet up, is 13.75 inches, class 14. West of the Rockies the log is one segment.
+TEST(LogYield, ScribnerScalesALongTaperedLogInSegments) {
+  const LogYield east = LogYieldOf(TaperedPlan("12", "30", "15.75"));
+  EXPECT_EQ(east.Scale.ScribnerDecimalC,
+            *ScribnerDecimalCBoardFeet(12, 14) + *ScribnerDecimalCBoardFeet(14, 16));
+  const LogYield west = LogYieldOf(TaperedPlan("12", "30", "15.75", kWestScribnerSegmentFeet));
+  EXPECT_EQ(west.Scale.ScribnerDecimalC, ScribnerDecimalCBoardFeet(12, 30));
+  // A cylinder is scaled whole, as it always was.
+  EXPECT_EQ(LogYieldOf(TaperedPlan("12", "30", "")).Scale.ScribnerDecimalC,
+            ScribnerDecimalCBoardFeet(12, 30));
+}
+
+TEST(LogYield, PathologicalLargeEnds) {
+  // Equal ends: no taper, so the International sections do not grow.
+  const LogYield equal = LogYieldOf(TaperedPlan("12", "16", "12"));
+  EXPECT_EQ(equal.Scale.InternationalQuarterInch, 85);
+  EXPECT_NEAR(equal.Volume->CubicFeet.value(), equal.Volume->CylinderCubicFeet.value(), 1e-15L);
+  // Beyond the rules' largest class the taper-reading rules have no scale; the volume is still
+  // worked out, and nothing fails.
+  for (const char* huge : {"121", "1000"}) {
+    SCOPED_TRACE(huge);
+    const LogYield log = LogYieldOf(TaperedPlan("12", "16", huge));
+    EXPECT_FALSE(log.Failure.has_value());
+    EXPECT_TRUE(log.Scale.Doyle.has_value());
+    EXPECT_FALSE(log.Scale.ScribnerDecimalC || log.Scale.InternationalQuarterInch ||
+                 log.Scale.InternationalEighthInch);
+    EXPECT_GT(log.Volume->CubicFeet.value(), log.Volume->CylinderCubicFeet.value());
+  }
+  // A huge taper on a short log.
+  const LogYield stub = LogYieldOf(TaperedPlan("12", "1", "100"));
+  EXPECT_EQ(stub.Scale.InternationalQuarterInch,
+            InternationalQuarterInchTaperedBoardFeet(12, 1, Extended(352)));
+  // A large end below the small end is refused as the length is.
+  try {
+    LogYieldOf(TaperedPlan("12", "16", "11"));
+    ADD_FAILURE() << "not refused";
+  } catch (const InputRefused& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "The large end must be a diameter from the small end's up to 1000 inches, not '11'");
+  }
 }
 
 }  // namespace

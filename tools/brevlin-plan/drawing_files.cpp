@@ -13,12 +13,13 @@ namespace brevlin::plan {
 
 namespace {
 
-std::string FaceFilePath(const std::string& dir, int face, const std::string& extension) {
+std::string FaceFilePath(const std::string& dir, int face, const std::string& extension,
+                         const char* stem = "face") {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error)
     throw WriteError(dir);
-  return (std::filesystem::path(dir) / ("face" + std::to_string(face) + "." + extension)).string();
+  return (std::filesystem::path(dir) / (stem + std::to_string(face) + "." + extension)).string();
 }
 
 void WriteSvg(const std::string& path, int width, int height, const std::vector<DrawOp>& ops) {
@@ -40,6 +41,11 @@ void DrawingFiles::Write(int face, const std::vector<DrawOp>& ops) {
     WriteSvg(FaceFilePath(options_.svgDir, face, "svg"), w, h, ops);
   if (png_)
     png_->Write(FaceFilePath(options_.pngDir, face, "png"), w, h, ops);
+}
+
+void DrawingFiles::WriteSideView(int face, const std::string& svg) {
+  if (!options_.svgDir.empty())
+    WriteOutputFile(FaceFilePath(options_.svgDir, face, "svg", "side"), svg);
 }
 
 void DrawingFiles::WriteAfterError(int face, const std::vector<DrawOp>& ops) noexcept {

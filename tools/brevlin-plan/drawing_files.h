@@ -18,6 +18,8 @@ class DrawingFiles {
 
   // Throws WriteError.
   void Write(int face, const std::vector<DrawOp>& ops);
+  // A tapered log's side view of the face as DIR/sideN.svg, with --svg only. Throws WriteError.
+  void WriteSideView(int face, const std::string& svg);
 
   // For a face that an error ended part-way: a failed write is reported on standard error, and
   // the error that ended the face stays the one the run ends with.

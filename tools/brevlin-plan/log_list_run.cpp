@@ -78,7 +78,8 @@ class ListOutput {
 
 LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& current,
                              char separator) {
-  return {options.imageWidth, options.imageHeight, MeasureFormat{current.TextFormat, separator}};
+  return {options.imageWidth, options.imageHeight, MeasureFormat{current.TextFormat, separator},
+          options.scribnerSegmentFeet, options.trim};
 }
 
 // A failed row on standard error: its line, its error and the likely cause under it.

@@ -14,6 +14,7 @@
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
+#include "sawlog/side_view/side_view.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
@@ -78,7 +79,8 @@ brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
                         brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
                                        separator};
-  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat, brevlin::plan::LogOf(options)},
+  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat, brevlin::plan::LogOf(options),
+                                 options.scribnerSegmentFeet, options.trim},
                                 keeps);
 }
 
@@ -92,6 +94,12 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   brevlin::plan::DrawingFiles files(options);
+  // A refused large end is the yield's error, after the faces.
+  bool tapered = false;
+  try {
+    tapered = plan.Shape().Tapered();
+  } catch (const brevlin::InputRefused&) {
+  }
   bool first = true;
   for (const brevlin::LogFace& face : plan.Faces()) {
     if (!Shown(options, face))
@@ -106,6 +114,8 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
       face.plan.ThrowIfFailed();
     }
     files.Write(face.plan.Face, face.drawing.Ops());
+    if (tapered)
+      files.WriteSideView(face.plan.Face, brevlin::SideViewSvg(plan, face));
   }
 }
 

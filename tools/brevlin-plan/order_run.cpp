@@ -89,6 +89,8 @@ void WritePdf(const PlanOptions& options, const OrderProblem& problem,
   settings.format = orderSettings.plan.Format;
   settings.imageWidth = orderSettings.plan.ImageWidth;
   settings.imageHeight = orderSettings.plan.ImageHeight;
+  settings.scribnerSegmentFeet = orderSettings.plan.ScribnerSegmentFeet;
+  settings.trim = orderSettings.plan.Trim;
   settings.title = InputName(options.order);
   settings.prices = prices;
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
@@ -155,7 +157,8 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
                                                   : OrderGoal::Fill;
   settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
   settings.plan = {options.imageWidth, options.imageHeight,
-                   MeasureFormat{current.TextFormat, decimalSeparator}};
+                   MeasureFormat{current.TextFormat, decimalSeparator},
+                   options.scribnerSegmentFeet};
   settings.stop = limit;
   std::optional<OrderPrices> prices;
   if (priceList)

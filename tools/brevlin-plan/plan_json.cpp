@@ -28,20 +28,62 @@ Json CauseOf(const std::optional<LogPlanFailure>& failure) {
   return failure ? Text(failure->cause.text) : Json(nullptr);
 }
 
-Json FaceDocument(const LogPlan& log, const PlannedFace& plan, const MeasureFormat& format) {
+// `raise`: a tapered log's, whose boards also give their heights on the mill's scale.
+Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& format,
+                  const std::optional<Extended>& raise) {
+  const PlannedFace& plan = face.plan;
   Json boards = Json::array();
-  for (const PlannedBoard& b : plan.Boards)
+  for (const PlannedBoard& b : plan.Boards) {
     boards.push_back({{"board", b.Number},
                       {"height", Number(b.Height)},
                       {"width", Number(b.Width)},
                       {"height_text", FormatMeasure(b.Height, format)},
                       {"width_text", FormatMeasure(b.Width, format)}});
+    if (raise) {
+      boards.back()["mill_height"] = Number(b.Height + *raise);
+      boards.back()["mill_height_text"] = FormatMeasure(b.Height + *raise, format);
+    }
+  }
+  Json shortBoards = Json::array();
+  if (raise) {  // the boards as trimmed and edged, then the short ones
+    const std::vector<LogBoard> sold = log.Boards(face);
+    for (std::size_t i = 0; i < sold.size(); ++i) {
+      const LogBoard& b = sold[i];
+      if (!b.isShort) {
+        boards[i]["edged_width"] = Number(b.width);
+        boards[i]["edged_width_text"] = FormatMeasure(b.width, format);
+        boards[i]["length_feet"] = Number(*b.lengthFeet);
+        continue;
+      }
+      shortBoards.push_back(
+          {{"board", b.planned.Number},
+           {"height", Number(b.planned.Height)},
+           {"mill_height", Number(b.planned.Height + *raise)},
+           {"mill_height_text", FormatMeasure(b.planned.Height + *raise, format)},
+           {"width", Number(b.width)},
+           {"width_text", FormatMeasure(b.width, format)},
+           {"length_feet", Number(*b.lengthFeet)},
+           {"from_small_end_feet", Number(*log.Shape().LengthFeet() - *b.lengthFeet)}});
+    }
+  }
   const std::optional<LogPlanFailure> failure =
       plan.Failed() ? std::optional(log.FailureOf(plan.Face, plan.Error)) : std::nullopt;
-  return {{"face", plan.Face},
-          {"boards", boards},
-          {"error", Text(plan.ErrorText())},
-          {"cause", CauseOf(failure)}};
+  Json doc{{"face", plan.Face}, {"boards", boards}};
+  if (raise)
+    doc["short_boards"] = shortBoards;
+  doc["error"] = Text(plan.ErrorText());
+  doc["cause"] = CauseOf(failure);
+  return doc;
+}
+
+// The short boards of a tapered log's faces; none for a cylinder.
+std::int64_t ShortBoardCount(const LogPlan& plan) {
+  std::int64_t count = 0;
+  if (plan.Shape().Tapered())
+    for (const LogFace& face : plan.Faces())
+      for (const LogBoard& board : plan.Boards(face))
+        count += board.isShort ? 1 : 0;
+  return count;
 }
 
 Json ScaleDocument(const LogScale& s) {
@@ -89,10 +131,14 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
            {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
   const bool read = plan.InputsRead();
+  // The yield read the shape: without one the log is taken as it was planned, a cylinder.
+  const bool tapered = yield && plan.Shape().Tapered();
+  const std::optional<Extended> raise =
+      tapered ? std::optional(plan.Shape().Raise()) : std::nullopt;
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
     if (onlyFace == 0 || onlyFace == face.plan.Face)
-      faces.push_back(FaceDocument(plan, face.plan, format));
+      faces.push_back(FaceDocument(plan, face, format, raise));
   const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);
@@ -114,11 +160,22 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
                    {"board_feet", yield && yield->Cant ? Number(yield->Cant->BoardFeet) : nullptr}};
   else
     doc["cant"] = nullptr;
-  doc["tally"] = {{"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
-                  {"board_feet", tallied ? Number(yield->BoardFeet) : nullptr},
-                  {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
+  doc["tally"] = {
+      {"boards", read ? Json(plan.BoardCount() + ShortBoardCount(plan)) : Json(nullptr)},
+      {"board_feet", tallied ? Number(yield->BoardFeet) : nullptr},
+      {"with_cant_board_feet", tallied ? Number(yield->WithCantBoardFeet) : nullptr}};
   doc["scale"] = ScaleDocument(yield ? yield->Scale : LogScale{});
   doc["overrun_percent"] = OverrunDocument(tallied ? yield->Overrun : LogOverrun{});
+  if (tapered) {  // a cylinder's document stays as it was
+    const std::optional<LogVolume>& volume = yield->Volume;
+    doc["log"] = {
+        {"large_end", Number(*plan.Shape().LargeEnd())},
+        {"raise", Number(*raise)},
+        {"raise_text", "Raise the small end " + FormatMeasure(*raise, format) + " in"},
+        {"cubic_feet", volume ? Number(volume->CubicFeet) : Json(nullptr)},
+        {"cylinder_cubic_feet", volume ? Number(volume->CylinderCubicFeet) : Json(nullptr)},
+        {"recovery_factor", volume ? Optional(volume->RecoveryFactor) : Json(nullptr)}};
+  }
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);

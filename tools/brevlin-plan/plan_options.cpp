@@ -87,10 +87,20 @@ void CheckOrderOptions(const PlanOptions& options, bool orderOptionGiven) {
     throw UsageError("--pdf and --json do not go together with --order: each replaces the CSV");
 }
 
+// Whole feet from 1 to 40 as an option gives them; nothing for any other text.
+std::optional<int> WholeFeetOption(const std::string& value) {
+  if (value.empty() || value.size() > 2 ||
+      value.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int feet = std::stoi(value);
+  return feet >= 1 && feet <= 40 ? std::optional(feet) : std::nullopt;
+}
+
 bool TakesValue(const std::string& name) {
   return InputOptions().count(name) || name == "--format" || name == "--face" || name == "--svg" ||
-         name == "--png" || name == "--pdf" || name == "--length" || name == "--case" ||
-         name == "--case-file" || name == "--save-case" || name == "--logs" ||
+         name == "--png" || name == "--pdf" || name == "--length" || name == "--large-end" ||
+         name == "--scribner-segment" || name == "--length-step" || name == "--shortest-length" ||
+         name == "--case" || name == "--case-file" || name == "--save-case" || name == "--logs" ||
          name == "--summary" || name == "--prices" || IsOrderOption(name);
 }
 
@@ -248,10 +258,26 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
         throw UsageError("--length needs the log's length in whole feet (1 to 40)");
       options.length = value;
       lengthGiven = true;
+    } else if (name == "--scribner-segment") {
+      if (value != "20" && value != "40")
+        throw UsageError("--scribner-segment takes 20 (east side) or 40 (west side), not '" +
+                         value + "'");
+      options.scribnerSegmentFeet = std::stoi(value);
+    } else if (name == "--length-step" || name == "--shortest-length") {
+      const std::optional<int> feet = WholeFeetOption(value);
+      if (!feet)
+        throw UsageError(name + " takes whole feet from 1 to 40, not '" + value + "'");
+      (name == "--length-step" ? options.trim.stepFeet : options.trim.shortestFeet) = *feet;
+    } else if (name == "--large-end") {
+      if (IsBlank(value))
+        throw UsageError("--large-end needs the log's large-end diameter");
+      options.largeEnd = value;
     } else {
       options.inputOptions.push_back({InputOptions().at(name), value});
     }
   }
+  if (!options.logs.empty() && !options.largeEnd.empty())
+    throw UsageError("--large-end does not go with --logs: each log has its large end in the list");
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
@@ -259,6 +285,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
     throw UsageError("--yield needs --length FEET, the log's length in whole feet");
+  if (!options.largeEnd.empty() && !lengthGiven)
+    throw UsageError("--large-end needs --length FEET: the taper is spread over the length");
   if (options.yield && options.json)
     throw UsageError("--yield does not go with --json: the document holds the yield");
   if ((options.yield || options.json) && !options.pdf.empty())
@@ -333,6 +361,7 @@ std::string InputOptionsUsage() {
 LogInputs LogOf(const PlanOptions& options) {
   LogInputs log;
   log.length = options.length.empty() && options.best ? kBestLengthFeet : options.length;
+  log.largeEnd = options.largeEnd;
   return log;
 }
 
@@ -341,9 +370,12 @@ const std::string& UsageText() {
       "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n" + InputOptionsUsage() +
       "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
       "                    [--image W H] [--svg DIR] [--png DIR]\n"
-      "                    [--pdf FILE [--length FEET]]\n"
-      "                    [--length FEET --yield | --json [--length FEET]]\n"
-      "                    [--best [--length FEET]] [--prices FILE]\n"
+      "                    [--pdf FILE [--length FEET [--large-end D]]]\n"
+      "                    [--length FEET [--large-end D] --yield |\n"
+      "                     --json [--length FEET [--large-end D]]]\n"
+      "                    [--best [--length FEET [--large-end D]]] [--prices FILE]\n"
+      "                    [--scribner-segment 20|40] [--length-step FEET]\n"
+      "                    [--shortest-length FEET]\n"
       "       brevlin-plan --logs FILE [--summary FILE | --json | --pdf FILE] [--best]\n"
       "                    [--prices FILE]\n"
       "                    [--case NAME] [input and format options] [--image W H]\n"
@@ -364,6 +396,14 @@ const std::string& UsageText() {
       "--yield adds the log's yield after the text: the board feet of each face, the\n"
       "cant, the scale by Doyle, Scribner Decimal C and International 1/4 and 1/8 inch\n"
       "and the overrun, for a log of --length FEET whole feet (1 to 40).\n"
+      "--large-end D gives the log's large-end diameter inside bark (at least the\n"
+      "diameter, with --length): the log is then the frustum of its two ends, its\n"
+      "volume and recovery are told, and the International rule grows by its taper.\n"
+      "--scribner-segment 20|40 is the longest segment Scribner scales a tapered log in\n"
+      "(20 feet by default, the east side's; 40 the west side's).\n"
+      "A tapered log's boards are each trimmed from the large end to the length and\n"
+      "edged to the width that give the most board feet: lengths every --length-step\n"
+      "FEET (2 by default), none under --shortest-length FEET (4 by default).\n"
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"

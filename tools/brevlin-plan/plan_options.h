@@ -30,15 +30,18 @@ struct PlanOptions {
   std::optional<std::string> saveCase;  // store the inputs under this name instead of planning
   int imageWidth = kFaceImageSide;      // the face images' size in pixels, 1..kMaxImageSide
   int imageHeight = kFaceImageSide;
-  std::string svgDir;   // where to write face1.svg..face4.svg; empty for none
-  std::string pngDir;   // where to write face1.png..face4.png; empty for none
-  std::string pdf;      // the cut sheet's file; empty for none
-  std::string length;   // the log length in feet (cut sheet tally, --yield, --json), as typed
-  bool yield = false;   // --yield: the log's yield after the results text (needs --length)
-  bool json = false;    // --json: the whole plan as one JSON document instead of the text
-  std::string logs;     // --logs: the log list to plan instead of one log; empty for none
-  std::string summary;  // --summary: the log list's summary CSV file; empty for standard output,
-                        // also for "-"
+  std::string svgDir;  // where to write face1.svg..face4.svg; empty for none
+  std::string pngDir;  // where to write face1.png..face4.png; empty for none
+  std::string pdf;     // the cut sheet's file; empty for none
+  std::string length;  // the log length in feet (cut sheet tally, --yield, --json), as typed
+  std::optional<int> scribnerSegmentFeet;  // --scribner-segment: 20 or 40; none: 20
+  TrimSettings trim;                       // --length-step and --shortest-length
+  std::string largeEnd;  // --large-end: the log's large-end diameter, as typed; "": none
+  bool yield = false;    // --yield: the log's yield after the results text (needs --length)
+  bool json = false;     // --json: the whole plan as one JSON document instead of the text
+  std::string logs;      // --logs: the log list to plan instead of one log; empty for none
+  std::string summary;   // --summary: the log list's summary CSV file; empty for standard output,
+                         // also for "-"
   std::optional<std::string>
       prices;         // --prices: the price file; unset: the one beside the case file
   bool best = false;  // --best: the best sawing patterns instead of the text (with --json, --logs:

@@ -17,7 +17,7 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
   ParseLogLength(options.length, separator);  // a refused length plans nothing and loads no Qt
   const LogPlan plan =
       LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
-                     inputs.TextFormat, LogOf(options)},
+                     inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim},
                     LogPlanKeeps::TextAndDrawings);
   const CutSheet sheet = CutSheet::Make(
       plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});

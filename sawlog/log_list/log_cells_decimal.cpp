@@ -1,0 +1,48 @@
+#include "sawlog/log_list/log_cells_decimal.h"
+
+#include <algorithm>
+#include <string>
+
+#include "sawlog/log_list/log_list_columns.h"
+#include "sawlog/log_list/log_list_text.h"
+#include "utils/parse_float.h"
+
+namespace brevlin {
+
+namespace {
+
+// The cell's decimal mark `from` as `to`, where the cell is a number written with `from` and
+// not one with `to` already.
+void Remark(std::string& cell, char from, char to) {
+  if (from == to || cell.find(from) == std::string::npos)
+    return;
+  const std::string_view text = TrimmedCell(cell);
+  if (ParseFloat(text, to) || !ParseFloat(text, from))
+    return;
+  std::replace(cell.begin(), cell.end(), from, to);
+}
+
+template <typename Change>
+LogCells EachNumberCell(LogCells cells, Change change) {
+  change(cells.length);
+  for (const LogListColumnName& column : kInputColumns)
+    change(cells.inputs.*column.box);
+  return cells;
+}
+
+}  // namespace
+
+LogCells CellsInSeparator(LogCells cells, char decimalSeparator, bool commaToo) {
+  return EachNumberCell(std::move(cells), [=](std::string& cell) {
+    Remark(cell, '.', decimalSeparator);
+    if (commaToo)
+      Remark(cell, ',', decimalSeparator);
+  });
+}
+
+LogCells CellsWithPoint(LogCells cells, char decimalSeparator) {
+  return EachNumberCell(std::move(cells),
+                        [=](std::string& cell) { Remark(cell, decimalSeparator, '.'); });
+}
+
+}  // namespace brevlin

@@ -1,0 +1,21 @@
+#pragma once
+// A log list file's numbers are written with a point, whatever the user's decimal separator, so
+// that a list written under one locale reads back under any other; the window's table shows them
+// with the user's separator.
+
+#include "sawlog/log_list/log_list_entry.h"
+
+namespace brevlin {
+
+// The cells with each number in the user's `decimalSeparator`: a length or input cell that is a
+// number written with a point, or with a comma where `commaToo` (a file whose cells are
+// separated by semicolons or tabs), takes the separator instead. Any other text stays as it is,
+// to be told as the row's error.
+//   "19.5" with ','          -> "19,5"
+//   "19,5" with '.', commaToo -> "19.5"; without commaToo it stays (and is refused)
+LogCells CellsInSeparator(LogCells cells, char decimalSeparator, bool commaToo);
+
+// The cells as a file holds them: each number written with `decimalSeparator` takes a point.
+LogCells CellsWithPoint(LogCells cells, char decimalSeparator);
+
+}  // namespace brevlin
