@@ -12,6 +12,7 @@
 #include "mainform/case_boxes.h"
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_save.h"
+#include "mainform/cases/case_units.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/radio_group.h"
@@ -116,7 +117,7 @@ void TForm1::LoadBtnClick() {
     if (answer != TLoadDlg::kOK)
       return;
     CaseName = LoadDlg->SelectedCase;
-    ShowCase(PickedCase(cases, CaseName));
+    ShowCase(InchCase(PickedCase(cases, CaseName), decimalSeparator_));
     ClearResults();
     emit Loaded();
   });

@@ -37,6 +37,12 @@ CaseInputs CaseFromSection(const IniSection& section) {
   inputs.TextFormat = ClampTextFormat(section.ReadInteger(kTextFormatKey, kTextFormatDefault));
   inputs.LogLength = ReadIfThere(section, kLogLengthKey);
   inputs.LargeEnd = ReadIfThere(section, kLargeEndKey);
+  if (const std::optional<std::string> units = ReadIfThere(section, kUnitsKey)) {
+    const std::optional<Units> known = UnitsOfName(*units);
+    if (!known)
+      throw Error("The case is in units \"" + *units + "\": Brevlin knows in and mm");
+    inputs.TextUnits = *known;
+  }
   return inputs;
 }
 
@@ -80,6 +86,16 @@ std::optional<CaseInputs> CaseFile::LoadListed(const std::string& name) const {
   return CaseFromSection(section);
 }
 
+bool CaseFile::StoredWithUnits(const std::string& name) const {
+  if (place_.Write.empty())
+    return false;
+  try {
+    return ReadIfThere(IniFile(place_.Write, files_).Read().Section(name), kUnitsKey).has_value();
+  } catch (const Error&) {
+    return false;  // the save itself then says why the file cannot be written
+  }
+}
+
 void CaseFile::Save(const std::string& name, const CaseInputs& inputs) {
   StartWriteFile();
   std::vector<IniEntry> entries;
@@ -92,6 +108,9 @@ void CaseFile::Save(const std::string& name, const CaseInputs& inputs) {
     entries.push_back({kLargeEndKey, *inputs.LargeEnd});
   else  // a stored large end is emptied, not kept for a log that has none
     entries.push_back({kLargeEndKey, "", true});
+  // A case in inches saved over one in millimetres must not keep its Units entry.
+  if (inputs.TextUnits == Units::Millimetres || StoredWithUnits(name))
+    entries.push_back({kUnitsKey, UnitsName(inputs.TextUnits)});
   Writer().WriteStrings(name, entries);
 }
 

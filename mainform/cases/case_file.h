@@ -9,6 +9,7 @@
 #include "mainform/cases/case_file_place.h"
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
+#include "mainform/model/units.h"
 #include "utils/ini_file.h"
 
 namespace brevlin {
@@ -23,6 +24,9 @@ struct CaseInputs {
   std::int32_t TextFormat = 1;
   std::optional<std::string> LogLength = std::nullopt;
   std::optional<std::string> LargeEnd = std::nullopt;
+  // What the texts and the length are in: a case in millimetres has its length in metres
+  // (InchCase gives it in inches). A save writes kUnitsKey for millimetres alone.
+  Units TextUnits = Units::Inches;
 };
 
 // One text entry of a case: its key, its box and the text a load puts in the box when the
@@ -48,6 +52,9 @@ inline constexpr std::int32_t kTextFormatDefault = 1;
 // After TextFormat, where it has them, in this order; older files lack them.
 inline constexpr const char* kLogLengthKey = kLogInputFields[0].caseKey;
 inline constexpr const char* kLargeEndKey = kLogInputFields[1].caseKey;
+// Last, in a case saved in millimetres ("mm"); none, or "in", is inches. A case in other units
+// is refused.
+inline constexpr char kUnitsKey[] = "Units";
 
 inline constexpr char kCaseFileName[] = "Brevlin.ini";
 
@@ -93,15 +100,17 @@ class CaseFile {
 
   // The stored values; each missing entry (or a missing case) takes its load default, an
   // entry with an empty value gives an empty text, and TextFormat is clamped to -1..1 (a value
-  // that is no integer gives 1).
+  // that is no integer gives 1). The texts are as stored, in TextUnits; a Units entry other than
+  // in or mm throws Error, so that no case is read in units it is not in.
   CaseInputs Load(const std::string& name) const;
 
   // As Load, for a case that CaseNames lists (its section is in the file, with or without
   // entries); nullopt when it is not.
   std::optional<CaseInputs> LoadListed(const std::string& name) const;
 
-  // Writes the seven entries in table order, then LogLength where the case has one and LargeEnd
-  // where it has one or the stored case had one (then empty), in one locked replacement of the
+  // Writes the seven entries in table order, then LogLength where the case has one, LargeEnd
+  // where it has one or the stored case had one (then empty), and Units for a case in
+  // millimetres (or "in" over a stored case that has Units), in one locked replacement of the
   // file, so that
   // saves from any number of processes keep every case whole, and a crash at any moment leaves
   // the old case or the new one. A value that already reads as stored keeps its line byte for
@@ -122,6 +131,8 @@ class CaseFile {
 
  private:
   void StartWriteFile();
+  // Whether the file written holds the case with a Units entry.
+  bool StoredWithUnits(const std::string& name) const;
   std::string SharedCases();
   IniFile Reader() const { return IniFile(place_.Read, files_); }
   IniFile Writer() const { return IniFile(place_.Write, files_, lockWait_); }

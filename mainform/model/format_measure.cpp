@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "fendrik/fraction_text.h"
@@ -40,6 +42,14 @@ Digits18 ToDigits18(long double magnitude) {
   return d;
 }
 
+// The nearest whole number, halves away from zero; a value that rounds to zero loses its sign.
+std::string WholeText(Extended value) {
+  const bool negative = value < Extended(0);
+  const Extended magnitude = negative ? -value : value;
+  const std::int64_t whole = Trunc64(magnitude + Extended(0.5L));
+  return (negative && whole != 0 ? "-" : "") + std::to_string(whole);
+}
+
 }  // namespace
 
 std::string DecimalText(Extended value, char DecimalSeparator) {
@@ -70,12 +80,26 @@ std::string DecimalText(Extended value, char DecimalSeparator) {
 
 bool MeasureTextMayFail(Extended value, const MeasureFormat& format) {
   // Decimal text is written for every finite value. A fraction's whole inches are truncated to
-  // 64 bits and may carry one inch more: below 2^62 in magnitude both always fit.
+  // 64 bits and may carry one inch more: below 2^62 in magnitude both always fit. In millimetres
+  // the value is first multiplied by 25.4, which only the top of the range can overflow, and the
+  // whole millimetres obey the same 2^62.
   constexpr long double kSafeWhole = 4611686018427387904.0L;  // 2^62
-  return format.ItemIndex != 0 && !(std::fabs(value.value()) < kSafeWhole);
+  const long double magnitude = std::fabs(value.value());
+  if (format.LengthUnits == Units::Millimetres) {
+    const long double safe =
+        format.ItemIndex == 0 ? std::numeric_limits<long double>::max() / 32 : kSafeWhole / 32;
+    return !(magnitude < safe);
+  }
+  return format.ItemIndex != 0 && !(magnitude < kSafeWhole);
 }
 
 std::string FormatMeasure(Extended value, const MeasureFormat& format) {
+  if (format.LengthUnits == Units::Millimetres) {
+    const Extended millimetres = ToShown(Units::Millimetres, Quantity::Section, value);
+    if (format.ItemIndex == 0)
+      return DecimalText(millimetres, format.DecimalSeparator);
+    return WholeText(millimetres);
+  }
   if (format.ItemIndex == 0)
     return DecimalText(value, format.DecimalSeparator);
   return FractionText(value, 16, true);

@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "mainform/model/units.h"
 #include "utils/extended.h"
 
 namespace brevlin {
 
 // How measurements are written: the item index of the output-format radio group (0 decimal,
-// anything else fractional) and the decimal separator of the user's locale.
+// anything else fractional), the decimal separator of the user's locale and the user's units.
 struct MeasureFormat {
   int ItemIndex = 1;
   char DecimalSeparator = '.';
+  Units LengthUnits = Units::Inches;
 };
 
-// One measurement as text: "12.3" (decimal) or "12 1/4" (sixteenths).
+// One measurement in inches as text: "12.3" (decimal) or "12 1/4" (sixteenths); in millimetres
+// to the tenth, "311.2" (decimal), or to the whole millimetre, "311" (fractional: there are no
+// sixteenths to show), halves away from zero.
 std::string FormatMeasure(Extended value, const MeasureFormat& format);
 
 // Whether FormatMeasure(value, format) may throw. Only the fractional format can, for a value

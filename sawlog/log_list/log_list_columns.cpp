@@ -54,6 +54,8 @@ LogListColumns ReadLogListColumns(const std::vector<std::string>& header) {
       Place(length, i, kLengthColumn);
     else if (Names(key, kLargeEndColumn, kLargeEndTitle))
       Place(columns.largeEnd, i, kLargeEndColumn);
+    else if (Names(key, kUnitsColumn, kUnitsTitle))
+      Place(columns.units, i, kUnitsColumn);
     else if (input != std::end(kInputColumns))
       Place(columns.inputs[input - std::begin(kInputColumns)], i, input->name);
     else

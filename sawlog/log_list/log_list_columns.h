@@ -29,6 +29,10 @@ inline constexpr const char* kNameTitle = "Name";
 inline constexpr const char* kLengthTitle = "Length ft";
 inline constexpr const char* kLargeEndColumn = kLogInputFields[1].column;
 inline constexpr const char* kLargeEndTitle = "Large end";
+// The optional column of the units a row's measures are in; a list read in inches refuses a row
+// in millimetres rather than misread it.
+inline constexpr const char* kUnitsColumn = "units";
+inline constexpr const char* kUnitsTitle = "Units";
 // The inputs' columns, in kInputFields' order, titled by the inputs' plain names.
 constexpr std::array<LogListColumnName, std::size(kInputFields)> InputColumns() {
   std::array<LogListColumnName, std::size(kInputFields)> columns{};
@@ -54,6 +58,7 @@ struct LogListColumns {
   std::optional<std::size_t> inputs[std::size(kInputColumns)];  // in kInputColumns' order
   std::size_t count = 0;                                        // the cells of the header row
   std::vector<std::string> ignored;  // the header's unknown columns, as "\"name\" (column 4)"
+  std::optional<std::size_t> units;  // the units column, if there is one
 };
 
 // Reads the header row's cells. Throws LogListError when name, diameter or length is missing or

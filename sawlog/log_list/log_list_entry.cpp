@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/yield/log_yield.h"
@@ -32,6 +33,16 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
   return std::nullopt;
 }
 
+// What is wrong with the units cell, or nothing: the list is read in inches.
+std::optional<std::string> UnitsProblem(std::string_view text) {
+  if (text.empty() || UnitsOfName(text) == Units::Inches)
+    return std::nullopt;
+  if (UnitsOfName(text) == Units::Millimetres)
+    return "The row is in millimetres (units " + QuotedForMessage(text) +
+           "), but the list is read in inches";
+  return "The units cell must be in or mm, not " + QuotedForMessage(text);
+}
+
 }  // namespace
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
@@ -43,6 +54,8 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     problems.push_back("The name is missing");
     faults.name = true;
   }
+  if (std::optional<std::string> problem = UnitsProblem(TrimmedCell(cells.units)))
+    problems.push_back(std::move(*problem));
   for (const LogListColumnName& column : kInputColumns) {
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
     std::optional<std::string> problem;

@@ -20,6 +20,7 @@ struct LogCells {
   std::string length;
   SawInputs inputs{"", "", "", "", "", ""};  // the diameter and the optional cells; "": none
   std::string largeEnd;                      // "": none, a cylinder
+  std::string units;  // the units cell: "in", "mm" or none (""), which is inches
 };
 
 // One log to plan.
@@ -67,6 +68,8 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 //   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
 //                                      \"20in\""}
 // A large end, where given, is read with the length by LogShape's rule against the diameter.
+// The units cell, where there is one, must be empty or "in" (any letter case): a row in "mm" is
+// refused, as the list's measures are read in inches.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 

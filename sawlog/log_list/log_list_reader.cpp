@@ -161,6 +161,8 @@ LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
   for (std::size_t i = 0; i < std::size(kInputColumns); ++i)
     if (columns_.inputs[i])
       texts.inputs.*kInputColumns[i].box = cell(*columns_.inputs[i]);
+  if (columns_.units)
+    texts.units = cell(*columns_.units);
   return texts;
 }
 

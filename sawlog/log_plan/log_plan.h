@@ -29,8 +29,10 @@ struct LogPlanRequest {
   // The longest segment Scribner scales a tapered log in; none: the east side's 20 feet.
   std::optional<int> scribnerSegmentFeet = std::nullopt;
   TrimSettings trim = TrimSettings{};  // how a tapered log's boards are trimmed
+  // The units the outputs are written in; the inputs and the log are in inches and feet.
+  Units units = Units::Inches;
 
-  MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator}; }
+  MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator, units}; }
 };
 
 // What a plan keeps besides the numbers. The same checks run either way: a face fails where the

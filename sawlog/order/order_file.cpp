@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_list_error.h"
@@ -32,11 +33,12 @@ enum Column {
   kBoardFeet,
   kPerPiece,
   kPerBoardFoot,
-  kPriority
+  kPriority,
+  kUnits
 };
 constexpr const char* kColumnNames[] = {
-    "thickness",       "least_width",          "length",  "pieces", "board_feet",
-    "price_per_piece", "price_per_board_foot", "priority"};
+    "thickness",       "least_width",          "length",   "pieces", "board_feet",
+    "price_per_piece", "price_per_board_foot", "priority", "units"};
 constexpr std::size_t kColumnCount = std::size(kColumnNames);
 
 struct Columns {
@@ -184,6 +186,20 @@ void ReadPrice(RowReader& row, OrderLine& line) {
   }
 }
 
+// A line says its units where the order has a units column; the order is read in inches, so a
+// line in millimetres is refused rather than misread.
+void CheckUnits(RowReader& row) {
+  if (!row.Has(kUnits))
+    return;
+  const std::string_view units = row.Cell(kUnits);
+  const std::optional<Units> known = UnitsOfName(units);
+  if (known == Units::Inches)
+    return;
+  row.Problem(known ? "the line is in millimetres (units " + QuotedForMessage(units) +
+                          "), but the order is read in inches"
+                    : "the units must be in or mm, not " + QuotedForMessage(units));
+}
+
 bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
   for (std::size_t i = from; i < cells.size(); ++i)
     if (!TrimmedCell(cells[i]).empty())
@@ -203,6 +219,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
     row.Problem("the row has " + std::to_string(record.cells.size()) +
                 " cells but the header names " + std::to_string(columns.count) + " columns");
   } else {
+    CheckUnits(row);
     if (const auto t = row.Number(kThickness, 0, false, kMostInches, "thickness"))
       line.thickness = *t;
     if (const auto w = row.Number(kLeastWidth, 0, true, kMostInches, "least_width"))

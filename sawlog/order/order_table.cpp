@@ -25,6 +25,11 @@ const std::vector<OrderColumn> kOrderColumns = {
      "What the buyer pays for a piece, from 0; empty: the price list's price", "0"},
     {"price_per_board_foot", "Price a board foot",
      "What the buyer pays for a board foot, from 0; at most one price on a line", "0"},
+    {"priority", "Priority",
+     "How much the line weighs against the others where the pile cannot fill them all; above 0, "
+     "1 when empty",
+     "1"},
+    {"units", "Units", "The line's units: in (the default); the order is read in inches", "in"},
 };
 
 namespace {

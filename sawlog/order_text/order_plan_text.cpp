@@ -29,7 +29,7 @@ std::string BoardsOf(const OrderLine& line, char separator) {
 }
 
 // A quantity of the line's unit: whole pieces, or board feet with one decimal.
-std::string Quantity(const OrderLine& line, Extended amount, char separator) {
+std::string QuantityText(const OrderLine& line, Extended amount, char separator) {
   if (line.unit == OrderUnit::BoardFeet)
     return BoardFeetText(amount, separator) + " board feet";
   const long double pieces = amount.value();
@@ -206,10 +206,10 @@ OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution
     OrderLineText row;
     row.line = line.line;
     row.boards = BoardsOf(line, sep);
-    row.asked = Quantity(line, line.quantity, sep);
-    row.filled = Quantity(line, filled, sep);
+    row.asked = QuantityText(line, line.quantity, sep);
+    row.filled = QuantityText(line, filled, sep);
     row.isShort = lacking > Extended(0);
-    row.shortOf = row.isShort ? Quantity(line, lacking, sep) : std::string("none");
+    row.shortOf = row.isShort ? QuantityText(line, lacking, sep) : std::string("none");
     row.price = PriceOf(line, sep);
     if (row.isShort)
       row.why = WhyShort(problem, solution, j);

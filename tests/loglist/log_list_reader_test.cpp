@@ -69,6 +69,15 @@ const ListCase kLists[] = {
      "name,diameter,length,cant_width\n  Oak 1 , 20,5 ,\t12,wide\n",
      {"2! The row has 5 cells but the header names 4 columns; is a comma in a name not in "
       "quotes?"}},
+    // A list says its units: a row in millimetres is refused, never read as inches.
+    {"the units column",
+     "name,diameter,length,Units\nA,20,12,in\nB,20,12,\nC,20,12, IN \nD,508,3.66,mm\n"
+     "E,20,12,cm\n",
+     {"2 A: 20|1.25|0.125|4|2|10 12ft", "3 B: 20|1.25|0.125|4|2|10 12ft",
+      "4 C: 20|1.25|0.125|4|2|10 12ft",
+      "5! The row is in millimetres (units \"mm\"), but the list is read in inches; The log "
+      "length must be a whole number of feet from 1 to 40, not \"3.66\"",
+      "6! The units cell must be in or mm, not \"cm\""}},
     {"cell texts are kept",
      "name,diameter,length,cant_width\n  Oak 1 ,\" 20.50 \",\t12,+1e1\n",
      {"2 Oak 1: 20.50|1.25|0.125|4|2|+1e1 12ft"}},

@@ -94,6 +94,18 @@ TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
             "Line 10: the price_per_piece must be a number from 0 to 1000000000, not \"-3\"");
 }
 
+// An order says its units in an optional units column: inches are read, a line in millimetres
+// is refused, never read as inches.
+TEST(OrderFile, RefusesALineInOtherUnits) {
+  const Order order = Read("thickness,least_width,length,pieces,Units\n2,6,12,40,in\n2,6,12,4,\n");
+  EXPECT_EQ(order.lines.size(), 2u);
+  EXPECT_TRUE(order.warnings.empty());
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces,units\n50,150,3.6,40,mm\n2,6,12,4,ft\n"),
+            "Line 2: the line is in millimetres (units \"mm\"), but the order is read in inches; "
+            "the length must be a whole number of feet, not \"3.6\"\n"
+            "Line 3: the units must be in or mm, not \"ft\"");
+}
+
 // A line weighs 1 in how much of the order is filled unless its priority says more or less.
 TEST(OrderFile, ReadsEachLinesPriority) {
   const Order order = Read(

@@ -12,7 +12,8 @@
 namespace brevlin {
 namespace {
 
-// thickness, least_width, length, pieces, board_feet, price_per_piece, price_per_board_foot
+// thickness, least_width, length, pieces, board_feet, price_per_piece, price_per_board_foot,
+// priority, units
 using Row = std::vector<std::string>;
 
 TEST(OrderTable, MarksEachBadCellWithItsMessage) {
@@ -30,6 +31,9 @@ TEST(OrderTable, MarksEachBadCellWithItsMessage) {
       {{"2", "6", "12", "3", "40", "", ""}, {3, 4}},  // both quantities
       {{"2", "6", "12", "3", "", "1", "2"}, {5, 6}},  // both prices
       {{"2", "6", "12", "3", "", "lots", ""}, {5}},
+      {{"2", "6", "12", "3", "", "", "", "0", ""}, {7}},
+      {{"2", "6", "12", "3", "", "", "", "2", "mm"}, {8}},
+      {{"2", "6", "12", "3", "", "", "", "2", "in"}, {}},
   };
   for (const auto& c : cases) {
     const OrderRowProblems problems = CheckOrderRow(c.row, '.');
@@ -76,8 +80,8 @@ TEST(OrderTable, ReadsAFilesCellsUnderTheirColumns) {
       "8,x,,4,\n");
   const OrderTableFile file = ReadOrderTable(in);
   ASSERT_EQ(file.rows.size(), 2u);
-  EXPECT_EQ(file.rows[0], (Row{"2", "6", "12", "3", "", "", ""}));
-  EXPECT_EQ(file.rows[1], (Row{"x", "4", "8", "", "", "", ""}));
+  EXPECT_EQ(file.rows[0], (Row{"2", "6", "12", "3", "", "", "", "", ""}));
+  EXPECT_EQ(file.rows[1], (Row{"x", "4", "8", "", "", "", "", "", ""}));
   ASSERT_EQ(file.warnings.size(), 1u);
   EXPECT_NE(file.warnings[0].find("note"), std::string::npos);
   std::istringstream empty("");

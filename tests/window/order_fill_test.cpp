@@ -314,7 +314,7 @@ class OrderFillTest : public QObject {
     QVERIFY(!editor->Modified());
     QCOMPARE(FileBytes(saved),
              QByteArray("thickness,least_width,length,pieces,board_feet,price_per_piece,"
-                        "price_per_board_foot\n1,6,8,4,,,\n2,8,12,2,,,\n"));
+                        "price_per_board_foot,priority,units\n1,6,8,4,,,,,\n2,8,12,2,,,,,\n"));
     brevlin::OrderEditor reopened('.', {});
     reopened.OpenFile(saved);
     QCOMPARE(reopened.Table()->rowCount(), 2);

@@ -16,6 +16,8 @@
 #include "sawlog/prices/value_table.h"
 #include "sawlog/side_view/side_view.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/json_text.h"
@@ -79,9 +81,10 @@ brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
                         brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
                                        separator};
-  return brevlin::LogPlan::Make({planInputs, inputs.TextFormat, brevlin::plan::LogOf(options),
-                                 options.scribnerSegmentFeet, options.trim},
-                                keeps);
+  return brevlin::LogPlan::Make(
+      {planInputs, inputs.TextFormat, brevlin::plan::PlannedLogOf(options, separator),
+       options.scribnerSegmentFeet, options.trim, options.units},
+      keeps);
 }
 
 bool Shown(const brevlin::plan::PlanOptions& options, const brevlin::LogFace& face) {
@@ -122,6 +125,13 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
 // --yield: a blank line, then the yield table, and with prices a blank line and the value.
 void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
                 char separator) {
+  if (plan.Format().LengthUnits == brevlin::Units::Millimetres) {
+    std::cout << '\n';
+    for (const std::string& line :
+         brevlin::MetricYieldTableLines(brevlin::MetricYieldOf(plan), separator))
+      std::cout << line << '\n';
+    return;
+  }
   const brevlin::LogYield log = brevlin::LogYieldOf(plan);
   std::cout << '\n';
   for (const std::string& line : brevlin::YieldTableLines(log, separator))
@@ -163,10 +173,21 @@ int PrintBest(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceLi
   return 1;
 }
 
+int PlanFailureStatus(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan);
+
 // --json: the document on standard output; status 1, with the first error and its likely cause
 // on standard error, when the inputs or a face shown could not be planned.
 int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
                       const std::optional<brevlin::PriceList>& prices) {
+  if (options.units == brevlin::Units::Millimetres) {
+    std::optional<brevlin::MetricYield> yield;
+    if (!options.length.empty())
+      yield = brevlin::MetricYieldOf(plan);
+    std::cout << brevlin::plan::JsonText(
+                     brevlin::plan::MetricPlanDocument(plan, options.face, yield), 2)
+              << '\n';
+    return PlanFailureStatus(options, plan);
+  }
   std::optional<brevlin::LogYield> yield;
   brevlin::plan::PlanExtras extras;
   if (!options.length.empty())
@@ -178,6 +199,12 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
   std::cout << brevlin::plan::JsonText(
                    brevlin::plan::PlanDocument(plan, options.face, yield, extras), 2)
             << '\n';
+  return PlanFailureStatus(options, plan);
+}
+
+// 1, with the first error and its likely cause on standard error, when the inputs or a face
+// shown could not be planned; else 0.
+int PlanFailureStatus(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan) {
   std::optional<brevlin::LogPlanFailure> failure;
   for (const brevlin::LogPlanFailure& f : plan.Failures())
     if (f.face == 0 || options.face == 0 || options.face == f.face) {
@@ -226,8 +253,9 @@ int Run(int argc, char** argv) {
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
-    if (options.yield || options.json || options.best || !options.logs.empty() ||
-        (!options.pdf.empty() && !options.length.empty()))
+    if (options.units == brevlin::Units::Inches &&
+        (options.yield || options.json || options.best || !options.logs.empty() ||
+         (!options.pdf.empty() && !options.length.empty())))
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
       return brevlin::plan::RunOrder(options, inputs, prices, separator);
@@ -236,7 +264,7 @@ int Run(int argc, char** argv) {
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
-      if (!options.length.empty())
+      if (!options.length.empty() && options.units == brevlin::Units::Inches)
         brevlin::ParseYieldLength(options.length, separator);  // a refused length plans nothing
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);

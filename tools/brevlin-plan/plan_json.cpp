@@ -1,5 +1,7 @@
 #include "tools/brevlin-plan/plan_json.h"
 
+#include "mainform/model/units.h"
+
 namespace brevlin::plan {
 
 namespace {
@@ -28,6 +30,11 @@ Json CauseOf(const std::optional<LogPlanFailure>& failure) {
   return failure ? Text(failure->cause.text) : Json(nullptr);
 }
 
+// A board's, the cant's or an input's measure in the document's units.
+Json Measure(Extended inches, const MeasureFormat& format) {
+  return Number(ToShown(format.LengthUnits, Quantity::Section, inches));
+}
+
 // `raise`: a tapered log's, whose boards also give their heights on the mill's scale.
 Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& format,
                   const std::optional<Extended>& raise) {
@@ -35,12 +42,12 @@ Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& 
   Json boards = Json::array();
   for (const PlannedBoard& b : plan.Boards) {
     boards.push_back({{"board", b.Number},
-                      {"height", Number(b.Height)},
-                      {"width", Number(b.Width)},
+                      {"height", Measure(b.Height, format)},
+                      {"width", Measure(b.Width, format)},
                       {"height_text", FormatMeasure(b.Height, format)},
                       {"width_text", FormatMeasure(b.Width, format)}});
     if (raise) {
-      boards.back()["mill_height"] = Number(b.Height + *raise);
+      boards.back()["mill_height"] = Measure(b.Height + *raise, format);
       boards.back()["mill_height_text"] = FormatMeasure(b.Height + *raise, format);
     }
   }
@@ -50,17 +57,17 @@ Json FaceDocument(const LogPlan& log, const LogFace& face, const MeasureFormat& 
     for (std::size_t i = 0; i < sold.size(); ++i) {
       const LogBoard& b = sold[i];
       if (!b.isShort) {
-        boards[i]["edged_width"] = Number(b.width);
+        boards[i]["edged_width"] = Measure(b.width, format);
         boards[i]["edged_width_text"] = FormatMeasure(b.width, format);
         boards[i]["length_feet"] = Number(*b.lengthFeet);
         continue;
       }
       shortBoards.push_back(
           {{"board", b.planned.Number},
-           {"height", Number(b.planned.Height)},
-           {"mill_height", Number(b.planned.Height + *raise)},
+           {"height", Measure(b.planned.Height, format)},
+           {"mill_height", Measure(b.planned.Height + *raise, format)},
            {"mill_height_text", FormatMeasure(b.planned.Height + *raise, format)},
-           {"width", Number(b.width)},
+           {"width", Measure(b.width, format)},
            {"width_text", FormatMeasure(b.width, format)},
            {"length_feet", Number(*b.lengthFeet)},
            {"from_small_end_feet", Number(*log.Shape().LengthFeet() - *b.lengthFeet)}});
@@ -123,18 +130,18 @@ Json BestDocument(const BestPatterns& best) {
   return list;
 }
 
-}  // namespace
+// A tapered log's raise, where a yield read the shape: without one the log is taken as it was
+// planned, a cylinder.
+std::optional<Extended> RaiseOf(const LogPlan& plan, bool withYield) {
+  return withYield && plan.Shape().Tapered() ? std::optional(plan.Shape().Raise()) : std::nullopt;
+}
 
-Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
-                  const PlanExtras& extras) {
+// The inputs' error, the inputs planned and the faces shown (with their heights on the mill's
+// scale where there is a raise), after the document's first keys.
+void AddPlanParts(Json& doc, const LogPlan& plan, int onlyFace,
+                  const std::optional<Extended>& raise) {
   const MeasureFormat format = plan.Format();
-  Json doc{{"format", format.ItemIndex == 0 ? "decimal" : "fractional"},
-           {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
   const bool read = plan.InputsRead();
-  // The yield read the shape: without one the log is taken as it was planned, a cylinder.
-  const bool tapered = yield && plan.Shape().Tapered();
-  const std::optional<Extended> raise =
-      tapered ? std::optional(plan.Shape().Raise()) : std::nullopt;
   Json faces = Json::array();
   for (const LogFace& face : plan.Faces())
     if (onlyFace == 0 || onlyFace == face.plan.Face)
@@ -142,17 +149,34 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   const std::optional<LogPlanFailure> inputFailure = read ? std::nullopt : plan.FirstFailure();
   doc["error"] = inputFailure ? Json(inputFailure->ErrorText()) : Json(nullptr);
   doc["error_cause"] = CauseOf(inputFailure);
-  const SawModel& model = plan.Parameters();
   doc["inputs"] = nullptr;
   if (read) {
     // The values planned: the cant width as the planner limited it.
     InputValues planned = plan.Values();
-    planned.CantWidth = model.CantWidth;
+    planned.CantWidth = plan.Parameters().CantWidth;
     doc["inputs"] = Json::object();
     for (const InputField& field : kInputFields)
-      doc["inputs"][field.column] = Number(planned.*field.value);
+      doc["inputs"][field.column] = Measure(planned.*field.value, format);
   }
   doc["faces"] = faces;
+}
+
+const char* FormatName(const MeasureFormat& format) {
+  return format.ItemIndex == 0 ? "decimal" : "fractional";
+}
+
+}  // namespace
+
+Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYield>& yield,
+                  const PlanExtras& extras) {
+  const MeasureFormat format = plan.Format();
+  Json doc{{"format", FormatName(format)},
+           {"length_feet", yield ? Json(yield->LengthFeet) : Json(nullptr)}};
+  const bool read = plan.InputsRead();
+  const std::optional<Extended> raise = RaiseOf(plan, yield.has_value());
+  const bool tapered = raise.has_value();
+  AddPlanParts(doc, plan, onlyFace, raise);
+  const SawModel& model = plan.Parameters();
   const bool tallied = yield && plan.Whole() && yield->Whole();
   if (read && model.CantWidth > Extended(0))
     doc["cant"] = {{"width", Number(model.CantWidth)},
@@ -179,6 +203,38 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   doc["value"] = extras.value ? ValueDocument(*extras.value) : Json(nullptr);
   if (extras.best)
     doc["best"] = BestDocument(*extras.best);
+  return doc;
+}
+
+Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
+                        const std::optional<MetricYield>& yield) {
+  const MeasureFormat format = plan.Format();
+  Json doc{{"format", FormatName(format)},
+           {"units", UnitsName(format.LengthUnits)},
+           {"length_metres", yield ? Number(yield->LengthMetres) : Json(nullptr)}};
+  const bool read = plan.InputsRead();
+  AddPlanParts(doc, plan, onlyFace, RaiseOf(plan, yield.has_value()));
+  const SawModel& model = plan.Parameters();
+  const bool tallied = yield && plan.Whole() && yield->Whole();
+  if (read && model.CantWidth > Extended(0))
+    doc["cant"] = {
+        {"width", Measure(model.CantWidth, format)},
+        {"height", Measure(model.CantHeight, format)},
+        {"cubic_metres", yield && yield->Cant ? Number(yield->Cant->CubicMetres) : nullptr}};
+  else
+    doc["cant"] = nullptr;
+  doc["tally"] = {
+      {"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
+      {"cubic_metres", tallied ? Number(yield->CubicMetres) : nullptr},
+      {"with_cant_cubic_metres", tallied ? Number(yield->WithCantCubicMetres) : nullptr}};
+  Json scale = Json::object(), recovery = Json::object();
+  if (yield)
+    for (const MetricScaleRow& row : yield->Scales) {
+      scale[row.Key] = Optional(row.Volume);
+      recovery[row.Key] = tallied ? Optional(row.RecoveryPercent) : Json(nullptr);
+    }
+  doc["scale"] = yield ? scale : Json(nullptr);
+  doc["recovery_percent"] = yield ? recovery : Json(nullptr);
   return doc;
 }
 

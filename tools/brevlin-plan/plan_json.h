@@ -9,6 +9,7 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
 
 namespace brevlin::plan {
 
@@ -49,5 +50,19 @@ struct PlanExtras {
 nlohmann::ordered_json PlanDocument(const LogPlan& plan, int onlyFace,
                                     const std::optional<LogYield>& yield,
                                     const PlanExtras& extras = {});
+
+// The document of a plan in millimetres: the same faces, errors and inputs, every measure in
+// millimetres (the texts as the results text writes them), and the metric yield:
+//   {"format": "decimal", "units": "mm", "length_metres": 4.8768 | null, "error", "error_cause",
+//    "inputs", "faces": as above in mm,
+//    "cant": {"width": 304.8, "height": 406.4, "cubic_metres": 0.604 | null} | null,
+//    "tally": {"boards": 8, "cubic_metres": ..., "with_cant_cubic_metres": ...},
+//    "scale": {"jas": 0.738 | null, "revised_jas", "hoppus", "hoppus_feet", "brereton", "huber",
+//              "smalian", "frustum"} | null,
+//    "recovery_percent": {the same keys: a number or null} | null}
+// Volumes are in cubic metres, "hoppus" in hoppus cubic metres and "hoppus_feet" in hoppus feet;
+// the scale and recovery need a length, the recovery and the tally's volumes a whole plan.
+nlohmann::ordered_json MetricPlanDocument(const LogPlan& plan, int onlyFace,
+                                          const std::optional<MetricYield>& yield);
 
 }  // namespace brevlin::plan

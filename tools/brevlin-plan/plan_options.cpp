@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "mainform/cases/case_units.h"
+#include "mainform/model/metric_inputs.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
@@ -101,7 +103,7 @@ bool TakesValue(const std::string& name) {
          name == "--png" || name == "--pdf" || name == "--length" || name == "--large-end" ||
          name == "--scribner-segment" || name == "--length-step" || name == "--shortest-length" ||
          name == "--case" || name == "--case-file" || name == "--save-case" || name == "--logs" ||
-         name == "--summary" || name == "--prices" || IsOrderOption(name);
+         name == "--summary" || name == "--prices" || name == "--units" || IsOrderOption(name);
 }
 
 int ParseFormat(const std::string& value) {
@@ -128,6 +130,25 @@ int ParseImageSide(const std::string& value) {
     throw UsageError("--image takes a width and a height in pixels from 1 to " +
                      std::to_string(kMaxImageSide) + ", not '" + value + "'");
   return side;
+}
+
+Units ParseUnits(const std::string& value) {
+  const std::optional<Units> units = UnitsOfName(value);
+  if (!units || value != UnitsName(*units))
+    throw UsageError("--units takes in or mm, not '" + value + "'");
+  return *units;
+}
+
+// Millimetres reach what plans one log and writes its text, drawings, yield or document; the
+// log lists, orders, cut sheets, price lists and stored cases are in inches.
+void CheckMetricOptions(const PlanOptions& options) {
+  if (options.units != Units::Millimetres)
+    return;
+  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
+      options.prices)
+    throw UsageError(
+        "--units mm does not go with --logs, --order, --pdf, --best or --prices: their files are "
+        "in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -224,6 +245,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
       orderOptionGiven = true;
     } else if (name == "--format") {
       options.itemIndex = ParseFormat(value);
+    } else if (name == "--units") {
+      options.units = ParseUnits(value);
     } else if (name == "--face") {
       options.face = ParseFace(value);
       faceGiven = true;
@@ -281,6 +304,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
+  CheckMetricOptions(options);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
   if (options.yield && !lengthGiven)
@@ -317,26 +341,31 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
       continue;  // a later one replaces it, or it is a number
     const auto name = std::find_if(InputOptions().begin(), InputOptions().end(),
                                    [&option](const auto& o) { return o.second == option->box; });
+    const Extended fallback = options.units == Units::Millimetres
+                                  ? MetricInputDefaultOf(option->box)
+                                  : InputDefault(option->box);
     warnings.push_back("brevlin-plan: " + name->first + " " + QuotedText(option->text) +
                        " is not a number; the default " +
-                       ShortestNumberText(InputDefault(option->box), decimalSeparator) +
-                       " is used");
+                       ShortestNumberText(fallback, decimalSeparator) + " is used");
   }
   return warnings;
 }
 
 CaseInputs ChosenInputs(const PlanOptions& options, const std::string& caseFilePath,
                         char decimalSeparator) {
+  const bool metric = options.units == Units::Millimetres;
   CaseInputs inputs;
-  inputs.Texts = StartInputs(decimalSeparator);
+  inputs.Texts =
+      metric ? InchInputsOf(MetricStartInputs(), decimalSeparator) : StartInputs(decimalSeparator);
   if (options.caseName) {
     const std::optional<CaseInputs> stored = CaseFile(caseFilePath).LoadListed(*options.caseName);
     if (!stored)
       throw Error("There is no case \"" + *options.caseName + "\" in " + caseFilePath);
-    inputs = *stored;
+    inputs = InchCase(*stored, decimalSeparator);
   }
   for (const InputOption& option : options.inputOptions)
-    inputs.Texts.*option.box = option.text;
+    inputs.Texts.*option.box =
+        metric ? InchTextOf(option.box, option.text, decimalSeparator) : option.text;
   if (options.itemIndex)
     inputs.TextFormat = *options.itemIndex;
   return inputs;
@@ -365,10 +394,16 @@ LogInputs LogOf(const PlanOptions& options) {
   return log;
 }
 
+LogInputs PlannedLogOf(const PlanOptions& options, char decimalSeparator) {
+  const LogInputs log = LogOf(options);
+  return options.units == Units::Millimetres ? FeetLogInputsOf(log, decimalSeparator) : log;
+}
+
 const std::string& UsageText() {
   static const std::string text =
       "Usage: brevlin-plan [--case NAME] [--case-file PATH]\n" + InputOptionsUsage() +
       "                    [--format decimal|fractional] [--face 1|2|3|4|all]\n"
+      "                    [--units in|mm]\n"
       "                    [--image W H] [--svg DIR] [--png DIR]\n"
       "                    [--pdf FILE [--length FEET [--large-end D]]]\n"
       "                    [--length FEET [--large-end D] --yield |\n"
@@ -405,6 +440,11 @@ const std::string& UsageText() {
       "edged to the width that give the most board feet: lengths every --length-step\n"
       "FEET (2 by default), none under --shortest-length FEET (4 by default).\n"
       "--json prints the whole plan as one JSON document instead of the text.\n"
+      "--units mm reads the input options in millimetres and --length in metres, and\n"
+      "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
+      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
+      "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
+      "--order, --pdf, --best or --prices.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
       "cant by quarter inches, ranked by value (by board feet without prices), beside\n"

@@ -8,6 +8,7 @@
 #include "mainform/cases/case_file.h"
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
+#include "mainform/model/units.h"
 
 namespace brevlin::plan {
 
@@ -52,6 +53,7 @@ struct PlanOptions {
   std::string writeModel;        // --write-model: the order's program's file; empty for none
   double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
   std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
+  Units units = Units::Inches;   // --units: what the input options, --length and the output are in
 };
 
 // A command line the tool cannot follow; the text says why.
@@ -82,6 +84,8 @@ inline constexpr char kBestLengthFeet[] = "16";
 // The log's length and large end the options give the plan: --length, else for --best its
 // kBestLengthFeet.
 LogInputs LogOf(const PlanOptions& options);
+// The same as the plan takes it: with --units mm, --length's metres as feet.
+LogInputs PlannedLogOf(const PlanOptions& options, char decimalSeparator);
 
 const std::string& UsageText();
 

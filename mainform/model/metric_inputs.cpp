@@ -1,0 +1,60 @@
+#include "mainform/model/metric_inputs.h"
+
+#include <optional>
+
+#include "mainform/model/units.h"
+#include "utils/errors.h"
+#include "utils/number_text.h"
+#include "utils/parse_float.h"
+
+namespace brevlin {
+
+namespace {
+
+// The held value written so that it reads back exactly.
+std::string HeldText(Units units, Quantity quantity, Extended shown, char decimalSeparator) {
+  return ShortestNumberText(ToHeld(units, quantity, shown), decimalSeparator);
+}
+
+// A typed number in the user's units as the held unit's text; a text that is no number as it was.
+std::string HeldTextOrTyped(const std::string& typed, Quantity quantity, char decimalSeparator) {
+  const std::optional<Extended> shown = ParseFloat(typed, decimalSeparator);
+  return shown ? HeldText(Units::Millimetres, quantity, *shown, decimalSeparator) : typed;
+}
+
+}  // namespace
+
+SawInputs MetricStartInputs() {
+  SawInputs inputs;
+  for (const MetricInputDefault& d : kMetricInputDefaults)
+    inputs.*d.text = d.millimetres;
+  return inputs;
+}
+
+Extended MetricInputDefaultOf(std::string SawInputs::*box) {
+  for (const MetricInputDefault& d : kMetricInputDefaults)
+    if (d.text == box)
+      return *ParseFloat(d.millimetres, '.');
+  throw InputRefused("No input box has this text");
+}
+
+std::string InchTextOf(std::string SawInputs::*box, const std::string& millimetres,
+                       char decimalSeparator) {
+  const Extended shown =
+      ParseFloatDefault(millimetres, MetricInputDefaultOf(box), decimalSeparator);
+  return HeldText(Units::Millimetres, Quantity::Section, shown, decimalSeparator);
+}
+
+SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator) {
+  SawInputs inches;
+  for (const MetricInputDefault& d : kMetricInputDefaults)
+    inches.*d.text = InchTextOf(d.text, millimetres.*d.text, decimalSeparator);
+  return inches;
+}
+
+LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator) {
+  return {HeldTextOrTyped(metric.length, Quantity::LogLength, decimalSeparator),
+          HeldTextOrTyped(metric.largeEnd, Quantity::Section, decimalSeparator)};
+}
+
+}  // namespace brevlin

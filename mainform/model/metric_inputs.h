@@ -1,0 +1,53 @@
+#pragma once
+// The inputs as a user of millimetres types them, and as the planner takes them: in inches, and
+// the log's length in feet. The planner itself never sees a millimetre.
+
+#include <array>
+#include <string>
+
+#include "mainform/model/log_shape.h"
+#include "mainform/model/saw_inputs.h"
+#include "utils/extended.h"
+
+namespace brevlin {
+
+// A box's round metric value in millimetres: the start value of a metric user's box, and the
+// value a text that is no number stands for, as the inch fallbacks do in inches.
+struct MetricInputDefault {
+  std::string SawInputs::*text;
+  const char* millimetres;
+};
+
+inline constexpr std::array<MetricInputDefault, 6> kMetricInputDefaults = {{
+    {&SawInputs::diameter, "600"},
+    {&SawInputs::cantWidth, "300"},
+    {&SawInputs::boardThick, "25"},
+    {&SawInputs::bladeThick, "2"},
+    {&SawInputs::minBoardWidth, "75"},
+    {&SawInputs::minBladeHeight, "25"},
+}};
+
+// The boxes' metric start texts: "600", "300", "25", "2", "75" and "25".
+SawInputs MetricStartInputs();
+
+// The metric default of a box, in millimetres. Throws InputRefused for a member that is no
+// input's.
+Extended MetricInputDefaultOf(std::string SawInputs::*box);
+
+// One box's text in millimetres as the inch text the planner reads, as InchInputsOf writes it.
+std::string InchTextOf(std::string SawInputs::*box, const std::string& millimetres,
+                       char decimalSeparator);
+
+// The six texts in millimetres as inch texts the planner reads: each number divided by 25.4 and
+// written to read back as exactly that value (with `decimalSeparator`); a text that is no number
+// becomes its box's metric default. Never throws.
+//   "609.6" -> "24"    "25,4" (',') -> "1"    "abc" (diameter) -> 600 / 25.4
+SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator);
+
+// The log's length in metres and large end in millimetres as the planner's feet and inches. A
+// blank text stays blank and a text that is no number stays as typed, so that the plan refuses
+// it as it refuses it in feet.
+//   {"4.8768", "406.4"} -> {"16", "16"}
+LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
+
+}  // namespace brevlin

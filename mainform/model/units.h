@@ -1,0 +1,50 @@
+#pragma once
+// The units a user works in: inches (and feet, board feet) or millimetres (and metres, cubic
+// metres). The planner always works in inches; a length, volume or price crosses between the two
+// only through these factors, at the file readers, the log rules and the outputs.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "utils/extended.h"
+
+namespace brevlin {
+
+enum class Units { Inches, Millimetres };
+
+// What a number measures. Each is held in the first of its two units and shown in the user's.
+enum class Quantity {
+  Section,         // a board's, the cant's or a diameter's measure: in / mm
+  LogLength,       // ft / m
+  LumberVolume,    // board feet / m3
+  LogVolume,       // cubic feet / m3
+  PricePerVolume,  // money a board foot / a cubic metre
+  Percent,         // % in both
+};
+
+// The exact factors: an inch is 25.4 mm, a foot 0.3048 m, a board foot 144 cubic inches
+// (0.002359737216 m3), a cubic foot 0.028316846592 m3.
+inline constexpr long double kMillimetresPerInch = 25.4L;
+inline constexpr long double kMetresPerFoot = 0.3048L;
+inline constexpr long double kCubicMetresPerBoardFoot = 0.002359737216L;
+inline constexpr long double kCubicMetresPerCubicFoot = 0.028316846592L;
+
+// The name of units in files and options: "in" or "mm".
+const char* UnitsName(Units units);
+// The units of a name ("in", "mm", any letter case); nullopt for any other text.
+std::optional<Units> UnitsOfName(std::string_view name);
+
+// The quantity's unit as the user reads it: "in", "ft", "bf", "cu ft", "$/bf", "%" or "mm", "m",
+// "m3", "m3", "$/m3", "%".
+const char* QuantityLabel(Units units, Quantity quantity);
+
+// How many of the shown unit one held unit is: 25.4 for a section in millimetres, 1 in inches.
+Extended ShownPerHeld(Units units, Quantity quantity);
+
+// A held value (inches, feet, board feet ...) in the user's units, and back.
+//   ToShown(Millimetres, Section, 1) == 25.4     ToHeld(Millimetres, LogLength, 0.3048) == 1
+Extended ToShown(Units units, Quantity quantity, Extended held);
+Extended ToHeld(Units units, Quantity quantity, Extended shown);
+
+}  // namespace brevlin

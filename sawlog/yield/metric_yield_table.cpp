@@ -1,0 +1,97 @@
+#include "sawlog/yield/metric_yield_table.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "mainform/model/format_measure.h"
+#include "mainform/model/units.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr const char* kNone = "-";
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text;
+}
+
+std::string BoardsText(std::int64_t boards) {
+  return std::to_string(boards) + (boards == 1 ? " board, " : " boards, ");
+}
+
+std::string CubicMetresText(Extended m3, char separator) {
+  return FixedText(m3, 3, separator) + " m3";
+}
+
+std::string MillimetresText(Extended inches, char separator) {
+  return DecimalText(ToShown(Units::Millimetres, Quantity::Section, inches), separator);
+}
+
+struct Row {
+  std::string label;
+  std::string value;
+};
+
+std::vector<Row> TallyRows(const MetricYield& log, char separator) {
+  if (log.Failure)
+    return {{"Error", log.Failure->ErrorText()}};
+  std::vector<Row> rows;
+  for (const MetricFaceYield& face : log.Faces)
+    rows.push_back({"Face " + std::to_string(face.Face),
+                    face.Failure
+                        ? face.Failure->ErrorText()
+                        : BoardsText(face.Boards) + CubicMetresText(face.CubicMetres, separator)});
+  const bool whole = log.Whole();
+  rows.push_back(
+      {"Boards",
+       whole ? BoardsText(log.Boards) + CubicMetresText(log.CubicMetres, separator) : kNone});
+  if (log.Cant)
+    rows.push_back({"Cant " + MillimetresText(log.Cant->Width, separator) + " x " +
+                        MillimetresText(log.Cant->Height, separator) + " mm",
+                    CubicMetresText(log.Cant->CubicMetres, separator)});
+  rows.push_back(
+      {"Total with the cant", whole ? CubicMetresText(log.WithCantCubicMetres, separator) : kNone});
+  return rows;
+}
+
+}  // namespace
+
+std::string FixedText(Extended x, int decimals, char decimalSeparator) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i)
+    scale *= 10;
+  const bool negative = x < Extended(0);
+  const Extended magnitude = negative ? -x : x;
+  const std::int64_t units = Trunc64(magnitude * Extended::FromInt(scale) + Extended(0.5L));
+  std::string text = (negative && units != 0 ? "-" : "") + std::to_string(units / scale);
+  if (decimals > 0) {
+    std::string fraction = std::to_string(units % scale);
+    text += decimalSeparator + std::string(decimals - fraction.size(), '0') + fraction;
+  }
+  return text;
+}
+
+std::vector<std::string> MetricYieldTableLines(const MetricYield& log, char separator) {
+  std::vector<std::string> lines{"Log yield, " + FixedText(log.LengthMetres, 2, separator) + " m"};
+  const std::vector<Row> tally = TallyRows(log, separator);
+  std::size_t width = 0;
+  for (const Row& r : tally)
+    width = std::max(width, r.label.size());
+  for (const Row& r : tally)
+    lines.push_back(Padded(r.label + ":", width + 2) + r.value);
+  if (log.Failure)
+    return lines;
+  lines.push_back("");
+  lines.push_back(Padded("Scale", 14) + Padded("Volume", 20) + "Recovery");
+  const bool whole = log.Whole();
+  for (const MetricScaleRow& s : log.Scales)
+    lines.push_back(
+        Padded(s.Name, 14) +
+        Padded(s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNone, 20) +
+        (whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %" : kNone));
+  return lines;
+}
+
+}  // namespace brevlin

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "mainform/model/format_measure.h"
+#include "mainform/model/units.h"
+
+namespace brevlin {
+namespace {
+
+// The factors are the exact definitions, so their products are the published equivalents.
+TEST(Units, ConvertByTheExactFactors) {
+  struct Case {
+    Quantity quantity;
+    long double held;
+    long double metric;
+  };
+  for (const Case& c :
+       {Case{Quantity::Section, 1.0L, 25.4L}, Case{Quantity::Section, 12.0L, 304.8L},
+        Case{Quantity::LogLength, 16.0L, 4.8768L},
+        Case{Quantity::LumberVolume, 1000.0L, 2.359737216L},
+        Case{Quantity::LogVolume, 1.0L, 0.028316846592L},
+        Case{Quantity::PricePerVolume, 2.359737216L, 1000.0L},
+        Case{Quantity::Percent, 37.5L, 37.5L}}) {
+    const int q = static_cast<int>(c.quantity);
+    EXPECT_NEAR(ToShown(Units::Millimetres, c.quantity, Extended(c.held)).value(), c.metric,
+                1e-15L * c.metric)
+        << q;
+    EXPECT_NEAR(ToHeld(Units::Millimetres, c.quantity, Extended(c.metric)).value(), c.held,
+                1e-15L * c.held)
+        << q;
+    EXPECT_EQ(ToShown(Units::Inches, c.quantity, Extended(c.held)).value(), c.held) << q;
+  }
+  // A board foot is 144 cubic inches; a cubic foot 12 board feet.
+  EXPECT_NEAR(kCubicMetresPerBoardFoot, 144 * 0.0254L * 0.0254L * 0.0254L, 1e-18L);
+  EXPECT_NEAR(kCubicMetresPerCubicFoot, 12 * kCubicMetresPerBoardFoot, 1e-18L);
+}
+
+TEST(Units, NamesAndLabels) {
+  EXPECT_EQ(UnitsOfName("mm"), Units::Millimetres);
+  EXPECT_EQ(UnitsOfName("IN"), Units::Inches);
+  EXPECT_EQ(UnitsOfName("cm"), std::nullopt);
+  EXPECT_EQ(UnitsOfName(""), std::nullopt);
+  EXPECT_STREQ(QuantityLabel(Units::Millimetres, Quantity::LogLength), "m");
+  EXPECT_STREQ(QuantityLabel(Units::Inches, Quantity::LumberVolume), "bf");
+  EXPECT_STREQ(QuantityLabel(Units::Millimetres, Quantity::PricePerVolume), "$/m3");
+}
+
+// Millimetres to the tenth with the user's separator, or to the whole millimetre; inches as ever.
+TEST(Units, MeasureTextInMillimetres) {
+  struct Case {
+    long double inches;
+    const char* decimal;
+    const char* whole;
+  };
+  for (const Case& c :
+       {Case{12.25L, "311.2", "311"}, Case{1.0L, "25.4", "25"}, Case{0.0L, "0.0", "0"},
+        Case{-0.01L, "-0.3", "0"}, Case{-1.0L, "-25.4", "-25"}, Case{0.5L / 25.4L, "0.5", "1"},
+        Case{600.0L / 25.4L, "600.0", "600"}}) {
+    EXPECT_EQ(FormatMeasure(Extended(c.inches), {0, '.', Units::Millimetres}), c.decimal)
+        << c.inches;
+    EXPECT_EQ(FormatMeasure(Extended(c.inches), {1, '.', Units::Millimetres}), c.whole) << c.inches;
+  }
+  EXPECT_EQ(FormatMeasure(Extended(12.25L), {0, ',', Units::Millimetres}), "311,2");
+  EXPECT_EQ(FormatMeasure(Extended(12.25L), {1, ',', Units::Inches}), "12 1/4");
+}
+
+// Where the text may fail is said, and where it is said not to, it does not.
+TEST(Units, MeasureTextFailsOnlyWhereSaid) {
+  for (const int item : {0, 1})
+    for (const long double inches : {1e10L, 1e17L, 1e18L, 1e300L, 1e4931L}) {
+      const MeasureFormat format{item, '.', Units::Millimetres};
+      if (!MeasureTextMayFail(Extended(inches), format))
+        EXPECT_NO_THROW(FormatMeasure(Extended(inches), format)) << item << " " << inches;
+      else
+        EXPECT_TRUE(item == 1 || inches > 1e4000L) << item << " " << inches;
+    }
+  EXPECT_THROW(FormatMeasure(Extended(1e4931L), {0, '.', Units::Millimetres}), Overflow);
+}
+
+}  // namespace
+}  // namespace brevlin
