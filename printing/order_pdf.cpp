@@ -6,7 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
+#include <QRegularExpression>
 #include <vector>
 
 #include "mainform/painting/output_file_device.h"
@@ -14,6 +14,7 @@
 #include "printing/paged_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/order_solver/order_tables.h"
+#include "sawlog/order_text/order_plan_text.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -28,29 +29,12 @@ QString Title(const LogListSheetSettings& settings) {
   return settings.title.empty() ? QStringLiteral("Order") : "Order: " + Q(settings.title);
 }
 
-// The summary's figures under their names, in the table's own texts.
-std::vector<QString> SummaryLines(const OrderTable& summary) {
-  const std::vector<std::pair<std::string, const char*>> shown = {
-      {"status", "Status"},  {"gap", "Gap"},
-      {"value", "Value"},    {"cost", "Cost"},
-      {"margin", "Margin"},  {"greedy_value", "Greedy plan's margin"},
-      {"kept", "Plan kept"}, {"logs_sawn", "Logs sawn"},
-  };
-  std::vector<QString> lines;
-  const std::vector<std::string>& row = summary.rows.at(0);
-  for (const auto& [column, name] : shown)
-    for (std::size_t i = 0; i < summary.header.size(); ++i)
-      if (summary.header[i] == column)
-        lines.push_back(QString(name) + ": " + (row[i].empty() ? QStringLiteral("-") : Q(row[i])));
-  return lines;
-}
-
 // Paints the order page, going on to a new page when the lines run past the page's foot.
 class OrderPage {
  public:
   OrderPage(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {}
 
-  void Paint(const OrderTables& tables, const QString& title) {
+  void Paint(const std::vector<std::string>& lines, const QString& title) {
     QFont heading("Arial");
     heading.setPointSizeF(16);
     heading.setBold(true);
@@ -59,56 +43,38 @@ class OrderPage {
     QFont head = text;
     head.setBold(true);
     painter_.setFont(heading);
-    y_ = painter_.fontMetrics().ascent();
-    painter_.drawText(QPointF(0, y_), title);
-    y_ += painter_.fontMetrics().descent() + device_.logicalDpiY() / 4.0;
-    painter_.setFont(text);
-    for (const QString& line : SummaryLines(tables.summary))
-      Row({line}, {0});
-    y_ += device_.logicalDpiY() / 4.0;
-    const std::vector<qreal> x = Columns(tables.lines, text, head);
-    std::vector<QString> header;
-    for (const std::string& h : tables.lines.header)
-      header.push_back(Q(h));
-    painter_.setFont(head);
-    Row(header, x);
-    painter_.setFont(text);
-    for (const std::vector<std::string>& row : tables.lines.rows) {
-      std::vector<QString> cells;
-      for (const std::string& cell : row)
-        cells.push_back(Q(cell));
-      Row(cells, x);
+    y_ = 0;
+    Paragraph(title);
+    y_ += device_.logicalDpiY() / 8.0;
+    for (const std::string& line : lines) {
+      // The headings of the plan's parts stand alone on their lines and end with a colon.
+      const bool part = !line.empty() && line.back() == ':' && line.front() != ' ';
+      if (part)
+        y_ += device_.logicalDpiY() / 8.0;
+      painter_.setFont(part ? head : text);
+      Paragraph(Q(line));
     }
   }
 
  private:
-  // Where each column starts: the widest of its texts and a gap.
-  std::vector<qreal> Columns(const OrderTable& table, const QFont& text, const QFont& head) const {
-    const qreal gap = device_.logicalDpiX() / 6.0;
-    std::vector<qreal> x;
-    qreal at = 0;
-    for (std::size_t i = 0; i < table.header.size(); ++i) {
-      x.push_back(at);
-      qreal widest = QFontMetricsF(head, &device_).horizontalAdvance(Q(table.header[i]));
-      for (const std::vector<std::string>& row : table.rows)
-        widest = std::max(widest, QFontMetricsF(text, &device_).horizontalAdvance(Q(row[i])));
-      at += widest + gap;
-    }
-    return x;
-  }
-
-  void Row(const std::vector<QString>& cells, const std::vector<qreal>& x) {
-    const qreal step = painter_.fontMetrics().lineSpacing();
-    if (y_ + step > device_.height()) {
+  // The text wrapped to the page's width, an indented line's following lines as indented.
+  void Paragraph(const QString& text) {
+    const qsizetype blanks = text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+    const qreal indent = painter_.fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2.0 *
+                         static_cast<qreal>(blanks);
+    const QRectF room(indent, 0, device_.width() - indent, device_.height());
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    const QString shown = text.trimmed();
+    const QRectF needed = painter_.boundingRect(room, flags, shown);
+    if (y_ + needed.height() > device_.height() && y_ > 0) {
       const QFont font = painter_.font();
       if (!device_.newPage())
         throw WriteError("the printer");
       painter_.setFont(font);
       y_ = 0;
     }
-    y_ += step;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      painter_.drawText(QPointF(x[i], y_), cells[i]);
+    painter_.drawText(QRectF(indent, y_, room.width(), needed.height()), flags, shown);
+    y_ += needed.height();
   }
 
   QPainter& painter_;
@@ -116,14 +82,20 @@ class OrderPage {
   qreal y_ = 0;
 };
 
-CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, std::size_t l,
-                  const LogListSheetSettings& settings) {
-  const OrderLog& log = problem.logs[l];
-  const LogChoice& choice = solution.answer.logs[l];
+}  // namespace
+
+CutSheet OrderLogSheet(const OrderProblem& problem, const OrderSolution& solution, std::size_t l,
+                       const LogListSheetSettings& settings, OrderLogNumbers numbers) {
+  const OrderLog& log = problem.logs.at(l);
+  const LogChoice& choice = solution.answer.logs.at(l);
+  if (!choice.candidate)
+    throw Error("The plan leaves this log unsawn: it has no cut sheet.");
   const LogPlanSettings plan{settings.imageWidth, settings.imageHeight, settings.format,
                              settings.scribnerSegmentFeet, settings.trim};
-  const std::string heading = (log.log.Name.empty() ? std::string("(no name)") : log.log.Name) +
-                              ", line " + std::to_string(log.log.Line);
+  const std::string name = log.log.Name.empty() ? std::string("(no name)") : log.log.Name;
+  const std::string heading = numbers == OrderLogNumbers::ListRows
+                                  ? name + ", row " + std::to_string(l + 1)
+                                  : name + ", line " + std::to_string(log.log.Line);
   CutSheet sheet = CutSheet::Make(
       PlanCandidate(log, log.candidates.at(*choice.candidate), plan, LogPlanKeeps::TextAndDrawings),
       CutSheetRequest{heading, true, settings.prices});
@@ -131,18 +103,19 @@ CutSheet LogSheet(const OrderProblem& problem, const OrderSolution& solution, st
   return sheet;
 }
 
-}  // namespace
-
 void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
-                const LogListSheetSettings& settings, QPagedPaintDevice& device) {
+                const LogListSheetSettings& settings, QPagedPaintDevice& device,
+                OrderLogNumbers numbers, const OrderSheetProgress& progress) {
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError("the printer");
-  OrderPage(painter, device).Paint(MakeOrderTables(problem, solution), Title(settings));
-  for (std::size_t l = 0; l < problem.logs.size(); ++l) {
-    if (!solution.answer.logs.at(l).candidate)
-      continue;
-    const CutSheet sheet = LogSheet(problem, solution, l, settings);
+  const OrderPlanText words =
+      MakeOrderPlanText(problem, solution, {settings.format.DecimalSeparator, 0});
+  OrderPage(painter, device).Paint(OrderPlanLines(words), Title(settings));
+  for (std::size_t s = 0; s < words.sawn.size(); ++s) {
+    if (progress)
+      progress(s, words.sawn.size());
+    const CutSheet sheet = OrderLogSheet(problem, solution, words.sawn[s].log, settings, numbers);
     PaintSheetPages(painter, device, sheet);
   }
   if (!painter.end())
@@ -151,9 +124,10 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
 
 void WriteOrderPdf(const std::string& path, const OrderProblem& problem,
                    const OrderSolution& solution, const LogListSheetSettings& settings,
-                   const QPageSize& paper) {
+                   const QPageSize& paper, OrderLogNumbers numbers,
+                   const OrderSheetProgress& progress) {
   WritePagedPdf(path, Title(settings), paper, [&](QPagedPaintDevice& writer) {
-    PaintOrder(problem, solution, settings, writer);
+    PaintOrder(problem, solution, settings, writer, numbers, progress);
   });
 }
 

@@ -26,21 +26,22 @@ layers=(
   "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"
+  "sawlog/order_text:utils sawlog/log_rules sawlog/yield sawlog/prices sawlog/order_model sawlog/order_solver"
   "utils/qt:utils"
   "mainform/painting:utils mainform/canvas"
-  "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver"
+  "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver sawlog/order_text"
   "mainform/widgets:utils utils/qt mainform/model mainform/painting"
   "loaddlg:utils utils/qt"
   "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet"
   "companions/cut_sheet:utils printing"
   "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/yield sawlog/prices sawlog/best_pattern"
-  "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver"
+  "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/cut_sheet sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver sawlog/order_text"
   "companions:mainform companions/cut_sheet companions/log_yield companions/log_list"
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
          mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices
          sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
-         sawlog/order_solver)
+         sawlog/order_solver sawlog/order_text)
 
 breaches=0
 for layer in "${layers[@]}"; do

@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QUndoStack>
@@ -35,6 +37,7 @@
 #include "companions/log_list/log_list_plan_run.h"
 #include "companions/log_list/log_list_save_text.h"
 #include "companions/log_list/log_list_task.h"
+#include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_fill.h"
 #include "companions/log_list/order_result_view.h"
 #include "mainform/cases/case_file_place.h"
@@ -43,6 +46,7 @@
 #include "printing/cut_sheet_pdf.h"
 #include "printing/log_list_pdf.h"
 #include "sawlog/log_list/log_list_error.h"
+#include "sawlog/order_text/order_plan_text.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -181,6 +185,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   connect(&form_, &MainWindowLink::JobCancelClicked, this, &LogListWindow::Cancel);
   form_.Window()->installEventFilter(this);  // closing the main window drops the rows too
   ShowTotals();
+  BuildOrderTab();
 }
 
 LogListWindow::~LogListWindow() {
@@ -206,11 +211,8 @@ QWidget* LogListWindow::BuildButtons() {
   orderGoal_ = new QComboBox;
   orderGoal_->setObjectName("LogListOrderGoalBox");
   // In the order of the goals' list: Fill, Margin, FewestLogs.
-  orderGoal_->addItem(tr("Fill the order, then the most margin"),
-                      static_cast<int>(OrderGoal::Fill));
-  orderGoal_->addItem(tr("The most margin"), static_cast<int>(OrderGoal::Margin));
-  orderGoal_->addItem(tr("Fill the order with the fewest logs"),
-                      static_cast<int>(OrderGoal::FewestLogs));
+  for (const OrderGoal goal : {OrderGoal::Fill, OrderGoal::Margin, OrderGoal::FewestLogs})
+    orderGoal_->addItem(tr(OrderGoalText(goal)), static_cast<int>(goal));
   orderGoal_->setToolTip(tr("What the order's plan is best at"));
   open_->setToolTip(tr("Ctrl+O"));
   save_->setToolTip(tr("Ctrl+S"));
@@ -264,6 +266,12 @@ void LogListWindow::BuildRowActions() {
   table_->addAction(deleteAct_);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(insertAct_, &QAction::triggered, this, [this] {
+    // The Order tab's lines take Insert while it is shown: one shortcut, never two at once.
+    if (tabs_ != nullptr && tabs_->currentWidget() == orderEditor_) {
+      if (!orderEditor_->Table()->viewport()->isAncestorOf(QApplication::focusWidget()))
+        orderEditor_->AddLine();
+      return;
+    }
     // A cell's editor sits in the table's viewport; Insert there belongs to the cell.
     if (!table_->viewport()->isAncestorOf(QApplication::focusWidget()))
       AddRow();
@@ -439,6 +447,8 @@ void LogListWindow::SaveFile(const QString& path) {
 }
 
 bool LogListWindow::MayDropRows() {
+  if (!orderEditor_->MayDrop())
+    return false;
   if (!Modified())
     return true;
   switch (
@@ -849,6 +859,21 @@ void LogListWindow::SaveAllPdf() {
 void LogListWindow::FillOrder() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  if (orderEditor_->HasLines()) {
+    std::optional<Order> typed;
+    RunHandler(this, [this, &typed] {
+      try {
+        typed = orderEditor_->TypedOrder();
+      } catch (const Error&) {
+        tabs_->setCurrentWidget(orderEditor_);
+        throw;
+      }
+    });
+    const QString path = orderEditor_->Path();
+    if (typed)
+      StartFilling(*typed, path.isEmpty() ? tr("typed in") : QFileInfo(path).fileName());
+    return;
+  }
   QFileDialog dialog(this, tr("Fill an order"), KeptFolder(kOrderFolder, folder_),
                      tr("Order files (*.csv);;All files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -865,16 +890,31 @@ OrderResultView* LogListWindow::OrderView() const {
 }
 
 void LogListWindow::StartFilling(const QString& orderPath) {
-  if (Busy() || model_->rowCount() == 0)
-    return;
   OrderFillRequest request;
   request.orderFile = Bytes(orderPath);
+  StartFilling(std::move(request), QFileInfo(orderPath).fileName(),
+               {{kOrderKept, Bytes(orderPath)}});
+}
+
+void LogListWindow::StartFilling(const Order& typed, const QString& name) {
+  OrderFillRequest request;
+  request.order = typed;
+  std::vector<KeptFile> kept;
+  if (!orderEditor_->Path().isEmpty())
+    kept.push_back({kOrderKept, Bytes(orderEditor_->Path())});
+  StartFilling(std::move(request), name, std::move(kept));
+}
+
+void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
+                                 std::vector<KeptFile> kept) {
+  if (Busy() || model_->rowCount() == 0)
+    return;
   request.priceFile =
       PriceFileBeside(ChooseCaseFile(form_.ProgramFolder(), form_.ConfigFolder())).Read;
   request.decimalSeparator = form_.DecimalSeparator();
   request.plan = Settings();
   request.goal = static_cast<OrderGoal>(orderGoal_->currentData().toInt());
-  NameJob(tr("Filling the order %1").arg(QFileInfo(orderPath).fileName()));
+  NameJob(tr("Filling the order %1").arg(name));
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
@@ -888,7 +928,7 @@ void LogListWindow::StartFilling(const QString& orderPath) {
       },
       this);
   connect(task_, &LogListTask::Finished, this,
-          [this, filled, orderPath](bool cancelled, const QString& error) {
+          [this, filled, name, kept = std::move(kept)](bool cancelled, const QString& error) {
             // A Cancel that came as the job ended discards its plan all the same.
             cancelled = cancelled || task_->CancelCalled();
             task_->deleteLater();
@@ -898,7 +938,12 @@ void LogListWindow::StartFilling(const QString& orderPath) {
             const bool shown = !cancelled && error.isEmpty();
             if (shown) {
               delete orderView_;
-              orderView_ = new OrderResultView(*filled, QFileInfo(orderPath).fileName(), this);
+              std::vector<KeptFile> keptFiles = form_.KeptFiles();
+              keptFiles.insert(keptFiles.end(), kept.begin(), kept.end());
+              LogListSheetSettings sheets = SheetSettings();
+              sheets.title = name.toStdString();
+              orderView_ = new OrderResultView(std::move(*filled), sheets, std::move(keptFiles),
+                                               name, folder_, this);
               orderView_->show();
             } else if (!cancelled) {
               ShowError(this, error);
@@ -907,6 +952,16 @@ void LogListWindow::StartFilling(const QString& orderPath) {
           });
   SetBusy(true);
   task_->Start();
+}
+
+void LogListWindow::BuildOrderTab() {
+  orderEditor_ = new OrderEditor(form_.DecimalSeparator(), [this] { return form_.KeptFiles(); });
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName("LogListTabs");
+  delete layout()->replaceWidget(table_, tabs_);
+  tabs_->addTab(table_, tr("Logs"));
+  tabs_->addTab(orderEditor_, tr("Order"));
+  tabs_->setTabToolTip(1, tr("The order to fill: type its lines, or open an order file"));
 }
 
 void LogListWindow::UseRow(int row) {

@@ -7,15 +7,18 @@
 #include <functional>
 #include <memory>
 
+#include "companions/log_list/order_fill.h"
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
 #include "sawlog/prices/price_list.h"
+#include "utils/kept_files.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QProgressBar;
+class QTabWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -29,6 +32,7 @@ class LogListTask;
 struct LoadedLogList;
 class MainWindowLink;
 struct LogResultBatch;
+class OrderEditor;
 class OrderResultView;
 
 // The "Log list" window beside the main window: a table of logs to edit, open and save as CSV,
@@ -76,7 +80,9 @@ class LogListWindow : public QWidget {
   // Cancel; rows not planned yet are planned first. Cancelled, a PDF file is not written.
   void PrintAll();
   void SaveAllPdf();
-  // Asks for an order file and fills it from the rows (StartFilling).
+  // Fills the order typed in the Order tab from the rows; with no line typed there, asks for an
+  // order file and fills it (StartFilling). A typed order with bad lines shows them in an error
+  // box, over the Order tab.
   void FillOrder();
   // Fills the order in the file from the rows at the prices beside the case file (in board feet
   // without them) for the goal of OrderGoalBox on the worker, under the progress bar with
@@ -84,6 +90,11 @@ class LogListWindow : public QWidget {
   // shows its error box instead. Cancel discards the plan and ends the solver's search. The end
   // comes as OrderFinished.
   void StartFilling(const QString& orderPath);
+  // The same for an order typed in the Order tab, named `name`.
+  void StartFilling(const Order& typed, const QString& name);
+  // The Order tab, where an order is typed, opened and saved.
+  OrderEditor* OrderTab() const { return orderEditor_; }
+  QTabWidget* Tabs() const { return tabs_; }
   // The last filled order's view while it is open.
   OrderResultView* OrderView() const;
   // Puts the row's cells into the main window's boxes (an empty cell leaves its box) and its
@@ -123,6 +134,10 @@ class LogListWindow : public QWidget {
 
  private:
   QWidget* BuildButtons();
+  // The table of logs and the Order tab, as the tabs of the window's body.
+  void BuildOrderTab();
+  // Fills the request's order on the worker, with the files no save of the plan may replace.
+  void StartFilling(OrderFillRequest request, const QString& name, std::vector<KeptFile> kept);
   void BuildRowActions();
   void BuildWindowActions();
   QWidget* BuildMenus();
@@ -197,6 +212,8 @@ class LogListWindow : public QWidget {
   QString jobText_;                       // the job under way, as the status bar names it
   std::optional<PriceList> sheetPrices_;  // the sheets' prices, read as the sheets are asked for
   QPointer<OrderResultView> orderView_;
+  QTabWidget* tabs_ = nullptr;
+  OrderEditor* orderEditor_ = nullptr;
 };
 
 }  // namespace brevlin

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "sawlog/order/order_file.h"
 #include "sawlog/order_model/order_limits.h"
@@ -19,10 +20,11 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   const StopCheck limit(
       stop, StopCheck::Clock::now() + std::chrono::duration_cast<StopCheck::Clock::duration>(
                                           std::chrono::duration<double>(request.timeLimitSeconds)));
-  const Order order =
-      ReadOrderFile(request.orderFile, request.decimalSeparator, InputPipes::Refused);
+  const Order order = request.order ? *request.order
+                                    : ReadOrderFile(request.orderFile, request.decimalSeparator,
+                                                    InputPipes::Refused);
   // Kept while the problem is made: the order's prices point into it.
-  const std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
+  std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;
   if (priceList)
     prices = OrderPricesOf(*priceList);
@@ -33,14 +35,16 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   settings.goal = request.goal;
   settings.stop = limit;
   try {
-    const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+    OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
     SolveSettings solve;
     solve.timeLimitSeconds = limit.SecondsLeft().value_or(request.timeLimitSeconds);
     solve.stop = stop;
-    const OrderSolution solution = SolveOrder(problem, solve);
+    OrderSolution solution = SolveOrder(problem, solve);
     if (limit.StopRequested())
       throw Stopped();
-    return {MakeOrderTables(problem, solution), order.warnings};
+    prices.reset();  // it points into the price list, which moves
+    return {std::move(problem), std::move(solution), std::move(priceList), order.warnings,
+            request.timeLimitSeconds};
   } catch (const std::bad_alloc&) {
     throw Error(std::string(kOrderOutOfMemory) + ": " + kSmallerOrderAdvice);
   }

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <set>
 #include <utility>
 
 #include "sawlog/log_rules/board_feet.h"
+#include "utils/csv_field.h"
 #include "utils/number_text.h"
 
 namespace brevlin {
@@ -21,21 +23,6 @@ std::string Fixed3(Extended value) {
       std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value.value()),
                     std::chars_format::fixed, 3);
   return ec == std::errc() ? std::string(text.data(), end) : std::string();
-}
-
-// The boards a sawn log keeps after the order took its share: how many, and their board feet.
-std::pair<std::int64_t, Extended> Leftovers(const Candidate& c, const LogChoice& choice) {
-  std::int64_t boards = 0;
-  for (const FaceYield& face : c.yield.Faces)
-    boards += static_cast<std::int64_t>(face.Boards.size());
-  Extended feet = c.yield.BoardFeet;
-  for (const GroupAssignment& a : choice.assigned) {
-    const BoardGroup& g = c.groups[a.group];
-    boards -= a.boards;
-    const Extended one = BoardFeet(c.boardThick, g.width, Extended::FromInt(c.yield.LengthFeet));
-    feet = feet - Extended::FromInt(a.boards) * one;
-  }
-  return {boards, feet};
 }
 
 std::string GapText(const OrderSolution& s) {
@@ -100,7 +87,7 @@ OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
     for (const auto& [j, count] : PiecesByLine(choice))
       pieces += (pieces.empty() ? "" : " ") + std::to_string(problem.order.lines[j].line) + ":" +
                 std::to_string(count);
-    const auto [boards, feet] = Leftovers(c, choice);
+    const auto [boards, feet] = LeftoversOf(c, choice);
     table.rows.push_back({line, log.log.Name, "yes", Text(c.boardThick), Text(c.cantWidth), pieces,
                           std::to_string(boards), Fixed3(feet),
                           c.yield.Cant ? Fixed3(c.yield.Cant->BoardFeet) : "0.000", ""});
@@ -108,7 +95,45 @@ OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
   return table;
 }
 
+std::string CsvTable(const OrderTable& table) {
+  std::string text;
+  for (std::size_t i = 0; i < table.header.size(); ++i)
+    text += (i ? "," : "") + table.header[i];
+  text += '\n';
+  for (const std::vector<std::string>& row : table.rows) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      text += (i ? "," : "") + CsvField(row[i]);
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace
+
+OrderLeftovers LeftoversOf(const Candidate& c, const LogChoice& choice) {
+  // A group's boards are alike to the model: the order takes them in the group's order.
+  std::set<std::pair<std::int32_t, std::size_t>> given;
+  std::map<std::size_t, std::size_t> takenOf;
+  for (const GroupAssignment& a : choice.assigned) {
+    const BoardGroup& group = c.groups.at(a.group);
+    std::size_t& taken = takenOf[a.group];
+    for (std::int64_t b = 0; b < a.boards && taken < group.boards.size(); ++b, ++taken)
+      given.insert({group.boards[taken].face, group.boards[taken].index});
+  }
+  OrderLeftovers left;
+  const Extended length = Extended::FromInt(c.yield.LengthFeet);
+  for (const FaceYield& face : c.yield.Faces)
+    for (std::size_t i = 0; i < face.Boards.size(); ++i)
+      if (!given.contains({face.Face, i})) {
+        ++left.boards;
+        left.boardFeet = left.boardFeet + BoardFeet(c.boardThick, face.Boards[i].Width, length);
+      }
+  return left;
+}
+
+std::string OrderTablesCsv(const OrderTables& tables) {
+  return CsvTable(tables.summary) + "\n" + CsvTable(tables.lines) + "\n" + CsvTable(tables.logs);
+}
 
 const char* OrderGoalName(OrderGoal goal) {
   switch (goal) {

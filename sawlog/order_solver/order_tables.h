@@ -36,6 +36,18 @@ struct OrderTables {
 // decimals, counts of pieces as they are.
 OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution);
 
+// The boards a sawn log keeps after the order took its share, and their board feet, each board
+// at its own width: of a group's boards, alike to the model, the order takes the first.
+struct OrderLeftovers {
+  std::int64_t boards = 0;
+  Extended boardFeet;
+};
+OrderLeftovers LeftoversOf(const Candidate& candidate, const LogChoice& choice);
+
+// The summary, the lines and the logs as CSV tables, a blank line between them, each with its
+// header row; the cells quoted where they must be.
+std::string OrderTablesCsv(const OrderTables& tables);
+
 // "fill", "margin" or "fewest_logs".
 const char* OrderGoalName(OrderGoal goal);
 // How much of the order the plan fills, from 0 to 1: its fill over the lines' priorities added.

@@ -54,15 +54,21 @@ TEST_F(BrevlinPlanOrderPdf, TheOrderPageAgreesWithTheCsvAndEachSawnLogHasItsShee
   const std::vector<std::string> first = PdfLines(pages[0], 0);
   const std::vector<std::string> summary = CsvRow(csv.out, 1);  // status,gap,value,cost,margin
   ASSERT_GE(summary.size(), 5u);
+  ASSERT_EQ(summary[0], "optimal");
+  ASSERT_EQ(summary[4], "50.000");
+  // The plan in the words of the order's view, its figures the CSV's.
   EXPECT_TRUE(Has(first, "Order: order.csv"));
-  EXPECT_TRUE(Has(first, "Status: " + summary[0])) << summary[0];
-  EXPECT_TRUE(Has(first, "Value: " + summary[2]));
-  EXPECT_TRUE(Has(first, "Cost: " + summary[3]));
-  EXPECT_TRUE(Has(first, "Margin: " + summary[4]));
-  EXPECT_TRUE(Has(first, "line thickness least_width length unit asked filled short"));
-  // The CSV's order lines, one a row, as the page shows them.
-  EXPECT_TRUE(Has(first, "2 2 6 8 pieces 4 4 0"));
-  EXPECT_TRUE(Has(first, "3 1 4 16 pieces 2 2 0"));
+  EXPECT_TRUE(Has(first, "Status: Best possible"));
+  EXPECT_TRUE(Has(first, "Margin: 50.00"));
+  EXPECT_TRUE(Has(first, "Logs sawn: 2 of 3"));
+  EXPECT_TRUE(Has(first, "B: left unsawn"));
+  EXPECT_TRUE(Has(first, "Line 2, 2x6x8: 4 pieces asked, 4 pieces filled, none short"));
+  EXPECT_TRUE(Has(first, "Line 3, 1x4x16: 2 pieces asked, 2 pieces filled, none short"));
+  bool sawnA = false;
+  for (const std::string& line : first)
+    sawnA = sawnA || (line.rfind("A: saw 2-inch boards, ", 0) == 0 &&
+                      line.find("4 pieces 2x6x8 (order line 2)") != std::string::npos);
+  EXPECT_TRUE(sawnA);
 
   // A and C are sawn, B is not: a sheet for each sawn log, with its pieces under the heading.
   std::vector<std::string> notes;

@@ -1,7 +1,9 @@
 // The log list window's "Fill order...": a small pile and order give the filled counts the tool
-// gives for the same files, with the plan's totals, each log's pieces and the file's warnings;
-// an order file with a bad line shows its line's message and no plan; Cancel discards the plan,
-// and quitting stops a large pile's filling.
+// gives for the same files, in words with their units, each log to saw by its row with its
+// pattern and pieces, the line no log is long enough for and why, and the file's warnings; the
+// view's CSV is the tool's, its PDF a PDF, and a double click opens a log's cut sheet; an order
+// typed in the Order tab is marked and filled; an order file with a bad line shows its line's
+// message and no plan; Cancel discards the plan, and quitting stops a large pile's filling.
 
 #include <sys/stat.h>
 #include <QAction>
@@ -12,8 +14,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,8 +28,10 @@
 
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_window.h"
+#include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_result_view.h"
 #include "mainform/tform1.h"
+#include "sawlog/cut_sheet/cut_sheet.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/run_program.h"
 #include "tests/window/offscreen_main.h"
@@ -33,6 +41,10 @@ using brevlin::LogListWindow;
 using brevlin::OrderResultView;
 
 namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 constexpr const char* kPile =
     "name,diameter,length\n"
@@ -76,40 +88,43 @@ brevlin::test::ModalDriver::Answer ChooseFile(const QString& path) {
   };
 }
 
-// The filled column of the tool's second table, "line=filled" a line.
-QStringList ToolFilled(const QString& pile, const QString& order) {
-  const auto run =
-      brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +
-                                "' --order '" + order.toStdString() + "' 2>/dev/null");
-  std::istringstream in(run.out);
+std::string ToolOutput(const QString& pile, const QString& order) {
+  return brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +
+                                   "' --order '" + order.toStdString() + "' 2>/dev/null")
+      .out;
+}
+
+// The filled column of the tool's second table, "line=N pieces" a line, as the view words it.
+QStringList ToolFilled(const std::string& output) {
+  std::istringstream in(output);
   std::string row;
   while (std::getline(in, row) && row.rfind("line,thickness", 0) != 0) {
   }
   QStringList filled;
   while (std::getline(in, row) && !row.empty()) {
     const QStringList cells = QString::fromStdString(row).split(',');
-    filled << cells[0] + "=" + cells[6];
+    filled << cells[0] + "=" + cells[6] + (cells[6] == "1" ? " piece" : " pieces");
   }
   return filled;
 }
 
-// Each row of a table, its cells joined by commas.
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column)
-      cells << table->item(row, column)->text();
-    rows << cells.join(',');
-  }
-  return rows;
+QStringList Column(const QTableWidget* table, int column) {
+  QStringList cells;
+  for (int row = 0; row < table->rowCount(); ++row)
+    cells << table->item(row, column)->text();
+  return cells;
 }
 
 QStringList ViewFilled(const QTableWidget* lines) {
   QStringList filled;
   for (int row = 0; row < lines->rowCount(); ++row)
-    filled << lines->item(row, 0)->text() + "=" + lines->item(row, 6)->text();
+    filled << lines->item(row, 0)->text() + "=" + lines->item(row, 3)->text();
   return filled;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -143,25 +158,168 @@ class OrderFillTest : public QObject {
     OrderResultView* view = window->OrderView();
     QVERIFY(view != nullptr);
     QVERIFY(view->isVisible());
-    // First what was asked: the order file's lines as they stand in it.
-    QCOMPARE(Rows(view->AskedTable()),
-             QStringList({"2,1,6,8,4,,,", "3,2,8,12,2,,,", "4,1,4,20,3,,,"}));
-    QCOMPARE(view->AskedTable()->horizontalHeaderItem(5)->text(), QString("board_feet"));
-    const QStringList expected = ToolFilled(pile, order);
+    const std::string tool = ToolOutput(pile, order);
+    const QStringList expected = ToolFilled(tool);
     QCOMPARE(expected.size(), 3);
     QCOMPARE(ViewFilled(view->LinesTable()), expected);
-    QVERIFY(expected[2].endsWith("=0"));
-    QCOMPARE(view->LinesTable()->item(2, 7)->text(), QString("3"));  // short
-    QCOMPARE(view->SummaryTable()->rowCount(), 1);
-    QCOMPARE(view->SummaryTable()->item(0, 0)->text(), QString("optimal"));
-    QCOMPARE(view->SummaryTable()->horizontalHeaderItem(10)->text(), QString("goal"));
-    QCOMPARE(view->SummaryTable()->item(0, 10)->text(), QString("fill"));
-    QCOMPARE(view->LogsTable()->rowCount(), 3);
-    QCOMPARE(view->LogsTable()->item(0, 1)->text(), QString("Oak"));
+    QVERIFY(expected[2].endsWith("=0 pieces"));
+    QCOMPARE(Column(view->LinesTable(), 1), QStringList({"1x6x8", "2x8x12", "1x4x20"}));
+    QCOMPARE(Column(view->LinesTable(), 2), QStringList({"4 pieces", "2 pieces", "3 pieces"}));
+    QCOMPARE(view->LinesTable()->item(2, 4)->text(), QString("3 pieces"));  // short
+    QCOMPARE(view->LinesTable()->item(2, 6)->text(), QString("no log is 20 feet long or longer"));
+    QVERIFY2(view->StatusLabel()->text().startsWith("Best possible"),
+             qPrintable(view->StatusLabel()->text()));
+    // The goal of the box, the default filling first, in words.
+    QVERIFY2(view->StatusLabel()->text().contains("Goal: Fill the order, then the most margin"),
+             qPrintable(view->StatusLabel()->text()));
+    // Without a price list the plan counts board feet, and says so.
+    QCOMPARE(view->TotalsTable()->horizontalHeaderItem(0)->text(), QString("Order filled"));
+    QVERIFY(view->TotalsTable()->item(0, 0)->text().endsWith(" board feet"));
+    // Each log to saw by its row in the list, in words; no raw "line:count".
+    QTableWidget* sawn = view->SawnTable();
+    QVERIFY(sawn->rowCount() >= 1);
+    QCOMPARE(sawn->rowCount() + view->UnsawnTable()->rowCount(), 3);
+    for (int row = 0; row < sawn->rowCount(); ++row) {
+      const QString words = sawn->item(row, 1)->text();
+      QVERIFY2(words.contains(": saw ") && words.contains("-inch boards"), qPrintable(words));
+      QVERIFY2(!words.contains(QRegularExpression("\\d:\\d")), qPrintable(words));
+    }
+    for (const QString& row : Column(sawn, 0) + Column(view->UnsawnTable(), 0))
+      QVERIFY2(QStringList({"1", "2", "3"}).contains(row), qPrintable(row));
+
+    // The tables as CSV are the tool's, byte for byte, saved through the dialog.
+    const QString csv = dir_.filePath("plan.csv");
+    answers.Then(ChooseFile(csv));
+    view->SaveCsvButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(FileBytes(csv).toStdString(), tool);
+    // The PDF is written on the worker; a cancelled one leaves no file.
+    const QString pdf = dir_.filePath("plan.pdf");
+    QSignalSpy pdfDone(view, &OrderResultView::PdfFinished);
+    answers.Then(ChooseFile(pdf));
+    view->SavePdfButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(pdfDone.wait(60000));
+    QCOMPARE(pdfDone.takeFirst().first().toBool(), true);
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    const QString cancelled = dir_.filePath("cancelled.pdf");
+    view->StartPdf(cancelled);
+    QVERIFY(view->CancelButton()->isVisible());
+    view->CancelButton()->click();
+    QVERIFY(pdfDone.wait(60000));
+    // Cancel came first, or the PDF was whole before it: a file only when it was saved.
+    QCOMPARE(QFileInfo::exists(cancelled), pdfDone.takeFirst().first().toBool());
+    QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
+
+    // A double click opens the log's sheet, named by its row, with what it gives the order.
+    const int row = sawn->rowCount() - 1;
+    const brevlin::CutSheet sheet = view->SheetOf(row);
+    QVERIFY2(Q(sheet.caseName).endsWith(", row " + sawn->item(row, 0)->text()),
+             qPrintable(Q(sheet.caseName)));
+    QVERIFY(sheet.note.rfind("For the order: ", 0) == 0);
+    emit sawn->cellDoubleClicked(row, 1);
+    auto* preview = view->findChild<QPrintPreviewDialog*>("OrderSheetPreview");
+    QVERIFY(preview != nullptr);
+    QVERIFY(preview->isVisible());
+    preview->close();
     const auto* warnings = view->findChild<QLabel*>("OrderWarnings");
     QVERIFY(warnings != nullptr);
     QVERIFY2(warnings->text().contains("note"), qPrintable(warnings->text()));
     QVERIFY(window->FillOrderButton()->isEnabled());
+  }
+
+  // An order typed in the Order tab: each header says its column, a bad cell is marked with its
+  // message and its row's message shows; Fill order refuses the bad line by the number its row
+  // shows, then fills the order once it is good; the table saves as the order file it is and
+  // opens again as it was.
+  void FillsATypedOrder() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    brevlin::OrderEditor* editor = window->OrderTab();
+    QTableWidget* table = editor->Table();
+    for (int column = 0; column < table->columnCount(); ++column)
+      QVERIFY(!table->horizontalHeaderItem(column)->toolTip().isEmpty());
+    const auto type = [table](int row, const QStringList& cells) {
+      if (row >= table->rowCount())
+        table->setRowCount(row + 1);
+      for (int column = 0; column < cells.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    };
+    type(0, {"1", "6", "8", "4"});
+    type(1, {"x", "8", "12", "2"});
+    QCOMPARE(table->verticalHeaderItem(1)->text(), QString("3"));
+    // Insert adds a line below the current one, Delete removes it, as in the log list's table.
+    table->setCurrentCell(1, 0);
+    table->findChild<QAction*>("OrderAddLineAct")->trigger();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->currentRow(), 2);
+    table->findChild<QAction*>("OrderRemoveLinesAct")->trigger();
+    QCOMPARE(table->rowCount(), 2);
+    // The window's Insert adds a line of the Order tab while it is shown, and no log row.
+    window->Tabs()->setCurrentWidget(editor);
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+    table->setFocus();
+    const int logs = window->findChild<brevlin::LogListModel*>()->rowCount();
+    QTest::keyClick(table, Qt::Key_Insert);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(window->findChild<brevlin::LogListModel*>()->rowCount(), logs);
+    table->findChild<QAction*>("OrderRemoveLinesAct")->trigger();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), QString("x"));
+    QVERIFY(table->item(0, 0)->toolTip().isEmpty());
+    QVERIFY2(table->item(1, 0)->toolTip().contains("thickness"),
+             qPrintable(table->item(1, 0)->toolTip()));
+    QVERIFY(table->item(1, 0)->background() != table->item(0, 0)->background());
+    QVERIFY(table->item(1, 1)->toolTip().isEmpty());
+    table->setCurrentCell(1, 2);
+    QVERIFY(editor->RowError()->isVisibleTo(editor));
+    QVERIFY2(editor->RowError()->text().startsWith("Line 3: "),
+             qPrintable(editor->RowError()->text()));
+
+    brevlin::test::ModalDriver answers;
+    QString shown;
+    answers.Then(brevlin::test::AnswerMessage(shown));
+    window->Tabs()->setCurrentIndex(0);
+    window->FillOrderButton()->click();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(shown.contains("Line 3: "), qPrintable(shown));
+    QCOMPARE(window->Tabs()->currentWidget(), static_cast<QWidget*>(editor));
+
+    table->item(1, 0)->setText("2");
+    QVERIFY(table->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(!editor->RowError()->isVisibleTo(editor));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(answers.Unexpected().isEmpty());
+    QCOMPARE(Column(window->OrderView()->LinesTable(), 0), QStringList({"2", "3"}));
+
+    // Typed and not saved, the order is asked about before it could be lost.
+    QVERIFY(editor->Modified());
+    answers.Then([](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box == nullptr || !box->text().contains("Order tab"))
+        return false;
+      box->button(QMessageBox::Cancel)->click();
+      return true;
+    });
+    QVERIFY(!editor->MayDrop());
+    QVERIFY(answers.AllAnswered());
+    const QString saved = dir_.filePath("typed.csv");
+    editor->SaveFile(saved);
+    QVERIFY(!editor->Modified());
+    QCOMPARE(FileBytes(saved),
+             QByteArray("thickness,least_width,length,pieces,board_feet,price_per_piece,"
+                        "price_per_board_foot,priority,units\n1,6,8,4,,,,,\n2,8,12,2,,,,,\n"));
+    brevlin::OrderEditor reopened('.', {});
+    reopened.OpenFile(saved);
+    QCOMPARE(reopened.Table()->rowCount(), 2);
+    QCOMPARE(reopened.Table()->item(1, 2)->text(), QString("12"));
+    QCOMPARE(reopened.Path(), saved);
   }
 
   void ShowsABadLine() {
@@ -216,14 +374,14 @@ class OrderFillTest : public QObject {
     QComboBox* goals = window->OrderGoalBox();
     QCOMPARE(goals->count(), 3);
     QCOMPARE(goals->currentText(), QString("Fill the order, then the most margin"));
-    const QStringList names = {"fill", "margin", "fewest_logs"};
     for (int choice = 0; choice < goals->count(); ++choice) {
       goals->setCurrentIndex(choice);
       QSignalSpy finished(window, &LogListWindow::OrderFinished);
       window->StartFilling(WriteFile(dir_, "order.csv", kOrder));
       QVERIFY(finished.wait(120000));
       QCOMPARE(finished.first().first().toBool(), true);
-      QCOMPARE(window->OrderView()->SummaryTable()->item(0, 10)->text(), names[choice]);
+      const QString status = window->OrderView()->StatusLabel()->text();
+      QVERIFY2(status.contains("Goal: " + goals->currentText() + "."), qPrintable(status));
     }
   }
 

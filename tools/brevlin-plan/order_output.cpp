@@ -1,7 +1,6 @@
 #include "tools/brevlin-plan/order_output.h"
 
 #include "sawlog/order_solver/order_tables.h"
-#include "utils/csv_field.h"
 
 namespace brevlin::plan {
 
@@ -13,24 +12,10 @@ Json Number(Extended value) {
   return static_cast<double>(value.value());
 }
 
-std::string Table(const OrderTable& table) {
-  std::string text;
-  for (std::size_t i = 0; i < table.header.size(); ++i)
-    text += (i ? "," : "") + table.header[i];
-  text += '\n';
-  for (const std::vector<std::string>& row : table.rows) {
-    for (std::size_t i = 0; i < row.size(); ++i)
-      text += (i ? "," : "") + CsvField(row[i]);
-    text += '\n';
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string OrderCsv(const OrderProblem& problem, const OrderSolution& s) {
-  const OrderTables tables = MakeOrderTables(problem, s);
-  return Table(tables.summary) + "\n" + Table(tables.lines) + "\n" + Table(tables.logs);
+  return OrderTablesCsv(MakeOrderTables(problem, s));
 }
 
 Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {

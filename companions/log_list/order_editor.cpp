@@ -1,0 +1,335 @@
+#include "companions/log_list/order_editor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "sawlog/log_list/input_file.h"
+#include "sawlog/log_list/log_list_error.h"
+#include "sawlog/order/order_error.h"
+#include "sawlog/order/order_file.h"
+#include "sawlog/order/order_table.h"
+#include "utils/output_file.h"
+#include "utils/qt/run_handler.h"
+#include "utils/qt/save_file_dialog.h"
+#include "utils/qt/unsaved_changes_box.h"
+
+namespace brevlin {
+
+namespace {
+
+constexpr int kStartRows = 1;
+constexpr int kRowPadding = 8;  // as the log list's rows
+constexpr int kFirstLine = 2;   // the order file's first line is its header
+const QColor kBadCell(255, 214, 214);
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string Bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QPushButton* Button(const QString& text, const char* name, const QString& tip) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFile>()> keptFiles,
+                         QWidget* parent)
+    : QWidget(parent),
+      decimalSeparator_(decimalSeparator),
+      keptFiles_(std::move(keptFiles)),
+      table_(new QTableWidget(kStartRows, static_cast<int>(kOrderColumns.size()))),
+      notice_(new QLabel),
+      rowError_(new QLabel),
+      folder_(QDir::homePath()) {
+  setObjectName("OrderEditor");
+  table_->setObjectName("OrderEditorTable");
+  table_->setAccessibleName(tr("The order"));
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (std::size_t c = 0; c < kOrderColumns.size(); ++c) {
+    auto* header = new QTableWidgetItem(tr(kOrderColumns[c].title));
+    header->setToolTip(tr(kOrderColumns[c].meaning));
+    table_->setHorizontalHeaderItem(static_cast<int>(c), header);
+  }
+  table_->resizeColumnsToContents();
+  NumberRows();
+  notice_->setObjectName("OrderEditorNotice");
+  notice_->setWordWrap(true);
+  notice_->hide();
+  rowError_->setObjectName("OrderEditorRowError");
+  rowError_->setWordWrap(true);
+  rowError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  rowError_->setStyleSheet("color: #a00000");
+  rowError_->hide();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(BuildButtons());
+  column->addWidget(table_, 1);
+  column->addWidget(rowError_);
+  column->addWidget(notice_);
+  connect(table_, &QTableWidget::cellChanged, this, [this](int row, int) {
+    if (filling_)
+      return;
+    modified_ = true;
+    CheckRow(row);
+  });
+  connect(table_, &QTableWidget::currentCellChanged, this, &OrderEditor::ShowRowError);
+  // Rows added or removed any way keep the numbers of the file's lines they make.
+  connect(table_->model(), &QAbstractItemModel::rowsInserted, this, &OrderEditor::NumberRows);
+  connect(table_->model(), &QAbstractItemModel::rowsRemoved, this, &OrderEditor::NumberRows);
+}
+
+QWidget* OrderEditor::BuildButtons() {
+  auto* buttons = new QWidget;
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* open = Button(tr("Open order..."), "OrderOpenBtn", tr("Read an order file into the table"));
+  auto* save =
+      Button(tr("Save order as..."), "OrderSaveBtn", tr("Write the table as an order file"));
+  auto* add = Button(tr("Add line"), "OrderAddLineBtn", tr("A new line below the current one"));
+  auto* remove = Button(tr("Remove lines"), "OrderRemoveLinesBtn", tr("Remove the selected lines"));
+  for (QPushButton* button : {open, save, add, remove})
+    row->addWidget(button);
+  row->addStretch(1);
+  auto* hint =
+      new QLabel(tr("Fill order... fills the order typed here; with no line it asks "
+                    "for an order file."));
+  hint->setWordWrap(true);
+  row->addWidget(hint, 2);
+  // As in the log list's table: Delete here, Insert through the window's own Insert (one key,
+  // one action), both also on the table's right-click menu.
+  auto* insert = new QAction(tr("Add line"), table_);
+  insert->setObjectName("OrderAddLineAct");
+  auto* erase = new QAction(tr("Remove lines"), table_);
+  erase->setObjectName("OrderRemoveLinesAct");
+  erase->setShortcut(QKeySequence(Qt::Key_Delete));
+  erase->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  table_->addAction(insert);
+  table_->addAction(erase);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  add->setToolTip(add->toolTip() + tr(" (Insert)"));
+  remove->setToolTip(remove->toolTip() + tr(" (Delete)"));
+  connect(insert, &QAction::triggered, this, &OrderEditor::AddLine);
+  connect(erase, &QAction::triggered, this, &OrderEditor::RemoveLines);
+  connect(open, &QPushButton::clicked, this, &OrderEditor::Open);
+  connect(save, &QPushButton::clicked, this, [this] { SaveAs(); });
+  connect(add, &QPushButton::clicked, this, &OrderEditor::AddLine);
+  connect(remove, &QPushButton::clicked, this, &OrderEditor::RemoveLines);
+  return buttons;
+}
+
+std::vector<std::vector<std::string>> OrderEditor::Rows() const {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      const QTableWidgetItem* item = table_->item(r, c);
+      cells.push_back(item ? item->text().toStdString() : std::string());
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+bool OrderEditor::HasLines() const {
+  for (const std::vector<std::string>& row : Rows())
+    for (const std::string& cell : row)
+      if (!QString::fromStdString(cell).trimmed().isEmpty())
+        return true;
+  return false;
+}
+
+Order OrderEditor::TypedOrder() const {
+  std::istringstream in(OrderTableText(Rows()));
+  return ReadOrder(in, decimalSeparator_);
+}
+
+void OrderEditor::SetRows(const std::vector<std::vector<std::string>>& rows) {
+  filling_ = true;
+  table_->clearContents();
+  table_->setRowCount(std::max<int>(static_cast<int>(rows.size()), kStartRows));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      table_->setItem(static_cast<int>(r), static_cast<int>(c),
+                      new QTableWidgetItem(Q(rows[r][c])));
+  filling_ = false;
+  NumberRows();
+  for (int r = 0; r < table_->rowCount(); ++r)
+    CheckRow(r);
+  table_->resizeColumnsToContents();
+}
+
+void OrderEditor::NumberRows() {
+  // The header items keep their rows' messages: only their numbers change.
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    QTableWidgetItem* header = table_->verticalHeaderItem(r);
+    if (header == nullptr) {
+      header = new QTableWidgetItem;
+      table_->setVerticalHeaderItem(r, header);
+    }
+    header->setText(QString::number(r + kFirstLine));
+  }
+}
+
+void OrderEditor::CheckRow(int row) {
+  std::vector<std::string> cells;
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    const QTableWidgetItem* item = table_->item(row, c);
+    cells.push_back(item ? item->text().toStdString() : std::string());
+  }
+  const OrderRowProblems problems = CheckOrderRow(cells, decimalSeparator_);
+  filling_ = true;  // marking a cell changes it, which is no edit
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    QTableWidgetItem* item = table_->item(row, c);
+    const std::string& problem = problems.cells[static_cast<std::size_t>(c)];
+    if (item == nullptr) {
+      if (problem.empty())
+        continue;
+      item = new QTableWidgetItem;
+      table_->setItem(row, c, item);
+    }
+    item->setBackground(problem.empty() ? QBrush() : QBrush(kBadCell));
+    item->setToolTip(Q(problem));
+  }
+  NumberRows();
+  table_->verticalHeaderItem(row)->setToolTip(
+      problems.Bad() ? tr("Line %1: %2").arg(row + kFirstLine).arg(Q(problems.row)) : QString());
+  filling_ = false;
+  ShowRowError();
+}
+
+void OrderEditor::ShowRowError() {
+  const int row = table_->currentRow();
+  const QTableWidgetItem* header = row >= 0 ? table_->verticalHeaderItem(row) : nullptr;
+  const QString text = header ? header->toolTip() : QString();
+  rowError_->setText(text);
+  rowError_->setVisible(!text.isEmpty());
+}
+
+void OrderEditor::AddLine() {
+  modified_ = true;
+  const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
+  table_->insertRow(row);
+  NumberRows();
+  for (int r = row; r < table_->rowCount(); ++r)
+    CheckRow(r);  // the rows below keep their marks under their new numbers
+  table_->setCurrentCell(row, 0);
+}
+
+void OrderEditor::RemoveLines() {
+  modified_ = true;
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  if (rows.empty() && table_->currentRow() >= 0)
+    rows.insert(table_->currentRow());
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    table_->removeRow(*row);
+  if (table_->rowCount() == 0)
+    table_->setRowCount(kStartRows);
+  NumberRows();
+  for (int r = 0; r < table_->rowCount(); ++r)
+    CheckRow(r);
+}
+
+void OrderEditor::OpenFile(const QString& path) {
+  OrderTableFile file;
+  {
+    std::optional<InputFile> in;
+    try {
+      in.emplace(Bytes(path), "order", InputPipes::Refused);
+    } catch (const LogListError& e) {
+      throw OrderError(e.what());
+    }
+    try {
+      file = ReadOrderTable(*in);
+    } catch (const OrderError& e) {
+      throw OrderError(path.toStdString() + ": " + e.what());
+    }
+  }
+  SetRows(file.rows);
+  modified_ = false;
+  path_ = path;
+  folder_ = QFileInfo(path).absolutePath();
+  QStringList warnings;
+  for (const std::string& warning : file.warnings)
+    warnings << Q(warning);
+  notice_->setText(warnings.join('\n'));
+  notice_->setVisible(!warnings.isEmpty());
+}
+
+void OrderEditor::SaveFile(const QString& path) {
+  WriteOutputFile(Bytes(path), OrderTableText(Rows()));
+  modified_ = false;
+  path_ = path;
+  folder_ = QFileInfo(path).absolutePath();
+}
+
+void OrderEditor::Open() {
+  QFileDialog dialog(this, tr("Open order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  const QString path = dialog.selectedFiles().constFirst();
+  RunHandler(this, [this, &path] { OpenFile(path); });
+}
+
+bool OrderEditor::SaveAs() {
+  bool saved = false;
+  RunHandler(this, [this, &saved] {
+    // The order may go over the file it was opened from, and over no other kept file.
+    std::vector<KeptFile> kept = keptFiles_ ? keptFiles_() : std::vector<KeptFile>();
+    SaveFileDialog dialog(this, tr("Save order"), folder_, tr("Order files (*.csv)"),
+                          std::move(kept));
+    dialog.setDefaultSuffix("csv");
+    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("order.csv")) : path_);
+    if (const std::optional<QString> path = dialog.Choose()) {
+      SaveFile(*path);
+      saved = true;
+    }
+  });
+  return saved;
+}
+
+bool OrderEditor::MayDrop() {
+  if (!modified_)
+    return true;
+  switch (AskToSaveChanges(
+      this, tr("Order"), tr("The order typed in the Order tab has changes that are not saved."))) {
+    case QMessageBox::Save:
+      return SaveAs();
+    case QMessageBox::Discard:
+      modified_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace brevlin
