@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fendrik/quarter_text.h"
+#include "sawlog/sizes/table_reading.h"
 #include "sawlog/sizes/table_rows.h"
 #include "utils/number_text.h"
 #include "utils/output_file.h"
@@ -80,69 +81,32 @@ SizesTable SizesTable::Defaults() {
 }
 
 SizesTable SizesTable::Parse(std::string_view text) {
-  const std::vector<TableRow> rows = ReadTableRows(text);
-  if (rows.empty())
-    throw SizesError(std::string("The sizes table is empty: its first row is its header, ") +
-                     kSizesHeader);
-  std::vector<std::pair<std::int64_t, std::string>> problems;
-  const TableRow& header = rows.front();
-  std::vector<std::string> headerProblems;
-  if (!header.problem.empty())
-    headerProblems.push_back(header.problem);
-  const std::vector<int> at = TableColumns(header, kSizesColumns, headerProblems);
-  for (std::size_t c = 0; c < kSizesColumns.size(); ++c)
-    if (header.problem.empty() && at[c] < 0)
-      headerProblems.push_back("the header has no column \"" + kSizesColumns[c] +
-                               "\"; a sizes table's first row is its header: " + kSizesHeader);
-  for (const std::string& problem : headerProblems)
-    problems.emplace_back(header.line, problem);
-  if (!problems.empty())
-    throw SizesError(LineProblems(problems));
-
   std::vector<SoldSize> sizes;
   std::vector<std::int64_t> lines;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const TableRow& row = rows[r];
-    if (!row.problem.empty()) {
-      problems.emplace_back(row.line, row.problem);
-      continue;
-    }
-    if (row.cells.size() > header.cells.size()) {
-      problems.emplace_back(row.line, "the row has " + std::to_string(row.cells.size()) +
-                                          " cells, the header names " +
-                                          std::to_string(header.cells.size()));
-      continue;
-    }
-    const auto cell = [&](int column) -> std::string_view {
-      return static_cast<std::size_t>(column) < row.cells.size() ? row.cells[column]
-                                                                 : std::string_view();
-    };
-    const std::string_view sold = cell(at[0]);
-    const std::string_view sawn = cell(at[1]);
+  const auto readRow = [&](const TableCells& cells) {
+    const std::string_view sold = cells[0];
+    const std::string_view sawn = cells[1];
     std::vector<std::string> rowProblems;
     for (auto problem : {ThicknessProblem(sold, "sold", kMostInches),
                          ThicknessProblem(sawn, "sawn", kMostSawnInches)})
       if (problem)
         rowProblems.push_back(*problem);
+    if (!rowProblems.empty())
+      return rowProblems;
+    const SoldSize size{*ReadWrittenThickness(sold), *ReadWrittenThickness(sawn)};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+      if (sizes[i].sold == size.sold)
+        rowProblems.push_back(size.sold.Text() + " is given at line " + std::to_string(lines[i]) +
+                              " already");
     if (rowProblems.empty()) {
-      const SoldSize size{*ReadWrittenThickness(sold), *ReadWrittenThickness(sawn)};
-      for (std::size_t i = 0; i < sizes.size(); ++i)
-        if (sizes[i].sold == size.sold)
-          rowProblems.push_back(size.sold.Text() + " is given at line " + std::to_string(lines[i]) +
-                                " already");
-      if (rowProblems.empty()) {
-        sizes.push_back(size);
-        lines.push_back(row.line);
-      }
+      sizes.push_back(size);
+      lines.push_back(cells.Line());
     }
-    std::string joined;
-    for (const std::string& problem : rowProblems)
-      joined += (joined.empty() ? "" : "; ") + problem;
-    if (!joined.empty())
-      problems.emplace_back(row.line, joined);
-  }
-  if (!problems.empty())
-    throw SizesError(LineProblems(problems));
+    return rowProblems;
+  };
+  if (const std::optional<std::string> problems =
+          ReadTable(text, {"sizes", kSizesHeader, kSizesColumns, {0, 1}}, readRow))
+    throw SizesError(*problems);
   return SizesTable(std::move(sizes));
 }
 

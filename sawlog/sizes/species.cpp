@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "sawlog/sizes/table_reading.h"
 #include "sawlog/sizes/table_rows.h"
 #include "utils/parse_float.h"
 
@@ -93,75 +94,41 @@ SpeciesTable SpeciesTable::BuiltIn() {
 
 SpeciesTable SpeciesTable::WithRows(std::string_view text) {
   SpeciesTable table = BuiltIn();
-  const std::vector<TableRow> rows = ReadTableRows(text);
-  if (rows.empty())
-    throw SpeciesError(std::string("The species table is empty: its first row is its header, ") +
-                       kSpeciesHeader);
-  std::vector<std::pair<std::int64_t, std::string>> problems;
-  const TableRow& header = rows.front();
-  std::vector<std::string> headerProblems;
-  if (!header.problem.empty())
-    headerProblems.push_back(header.problem);
-  const std::vector<int> at = TableColumns(header, kSpeciesColumns, headerProblems);
-  for (Column c : {kKey, kRadial, kTangential})
-    if (header.problem.empty() && at[c] < 0)
-      headerProblems.push_back("the header has no column \"" + kSpeciesColumns[c] +
-                               "\"; a species table's first row is its header: " + kSpeciesHeader);
-  for (const std::string& problem : headerProblems)
-    problems.emplace_back(header.line, problem);
-  if (!problems.empty())
-    throw SpeciesError(LineProblems(problems));
-
   std::vector<std::pair<std::string, std::int64_t>> keyLines;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const TableRow& row = rows[r];
-    if (!row.problem.empty()) {
-      problems.emplace_back(row.line, row.problem);
-      continue;
-    }
-    if (row.cells.size() > header.cells.size()) {
-      problems.emplace_back(row.line, "the row has " + std::to_string(row.cells.size()) +
-                                          " cells, the header names " +
-                                          std::to_string(header.cells.size()));
-      continue;
-    }
-    const auto cell = [&](Column column) -> std::string_view {
-      return at[column] >= 0 && static_cast<std::size_t>(at[column]) < row.cells.size()
-                 ? std::string_view(row.cells[at[column]])
-                 : std::string_view();
-    };
+  const auto readRow = [&](const TableCells& cells) {
     std::vector<std::string> rowProblems;
-    const std::string key = Lowered(cell(kKey));
+    const std::string key = Lowered(cells[kKey]);
     if (!IsKey(key))
-      rowProblems.push_back("the key \"" + std::string(cell(kKey)) +
+      rowProblems.push_back("the key \"" + std::string(cells[kKey]) +
                             "\" must be letters, digits and hyphens, as red-oak");
     for (const auto& [seen, line] : keyLines)
       if (seen == key)
         rowProblems.push_back(key + " is given at line " + std::to_string(line) + " already");
-    const std::optional<Extended> radial = Shrinkage(cell(kRadial), "radial", rowProblems);
+    const std::optional<Extended> radial = Shrinkage(cells[kRadial], "radial", rowProblems);
     const std::optional<Extended> tangential =
-        Shrinkage(cell(kTangential), "tangential", rowProblems);
-    if (!rowProblems.empty()) {
-      std::string joined;
-      for (const std::string& problem : rowProblems)
-        joined += (joined.empty() ? "" : "; ") + problem;
-      problems.emplace_back(row.line, joined);
-      continue;
-    }
-    keyLines.emplace_back(key, row.line);
-    Species species{key, std::string(cell(kName)), *radial, *tangential};
-    if (species.name.empty())
-      species.name = key;
-    const auto built = std::find_if(table.species_.begin(), table.species_.end(),
-                                    [&](const Species& s) { return s.key == key; });
-    if (built != table.species_.end())
-      *built = std::move(species);
-    else
-      table.species_.push_back(std::move(species));
-  }
-  if (!problems.empty())
-    throw SpeciesError(LineProblems(problems));
+        Shrinkage(cells[kTangential], "tangential", rowProblems);
+    if (!rowProblems.empty())
+      return rowProblems;
+    keyLines.emplace_back(key, cells.Line());
+    table.Put({key, std::string(cells[kName]), *radial, *tangential});
+    return rowProblems;
+  };
+  if (const std::optional<std::string> problems = ReadTable(
+          text, {"species", kSpeciesHeader, kSpeciesColumns, {kKey, kRadial, kTangential}},
+          readRow))
+    throw SpeciesError(*problems);
   return table;
+}
+
+void SpeciesTable::Put(Species species) {
+  if (species.name.empty())
+    species.name = species.key;
+  const auto built = std::find_if(species_.begin(), species_.end(),
+                                  [&](const Species& s) { return s.key == species.key; });
+  if (built != species_.end())
+    *built = std::move(species);
+  else
+    species_.push_back(std::move(species));
 }
 
 const Species* SpeciesTable::Find(std::string_view key) const {

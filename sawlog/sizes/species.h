@@ -43,6 +43,9 @@ class SpeciesTable {
   std::string KeysText() const;
 
  private:
+  // Adds the species, or puts it in the place of the one of its key; a blank name is its key.
+  void Put(Species species);
+
   std::vector<Species> species_;
 };
 
