@@ -13,6 +13,7 @@
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
 #include "sawlog/order/order_error.h"
+#include "utils/input_bounds.h"
 #include "utils/parse_float.h"
 
 namespace brevlin {
@@ -22,8 +23,6 @@ namespace {
 // What no sane order asks for; a larger number is surely a slip.
 constexpr long double kMostPieces = 1e6L;
 constexpr long double kMostBoardFeet = 1e9L;
-constexpr long double kMostInches = 1000.0L;
-constexpr long double kMostPrice = 1e9L;
 constexpr long double kMostPriority = 1e6L;
 
 enum Column {
@@ -223,9 +222,9 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
                 " cells but the header names " + std::to_string(columns.count) + " columns");
   } else {
     CheckUnits(row);
-    if (const auto t = row.Number(kThickness, 0, false, kMostInches, "thickness"))
+    if (const auto t = row.Number(kThickness, 0, false, kMostBoardInches, "thickness"))
       line.thickness = *t;
-    if (const auto w = row.Number(kLeastWidth, 0, true, kMostInches, "least_width"))
+    if (const auto w = row.Number(kLeastWidth, 0, true, kMostBoardInches, "least_width"))
       line.leastWidth = *w;
     if (const auto feet = row.WholeFeet(kLength, "length"))
       line.lengthFeet = *feet;

@@ -12,6 +12,7 @@
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
 #include "utils/extended.h"
+#include "utils/input_bounds.h"
 
 namespace brevlin {
 
@@ -37,12 +38,8 @@ std::optional<LogRule> LogRuleOfKey(std::string_view key);
 // The log's scale by the rule; nullopt where the rule does not apply.
 std::optional<int> ScaleBy(const LogScale& scale, LogRule rule);
 
-// The most a price may be (a board foot's, the cant's, a thousand board feet of logs): as an
-// order's. Far above any sale, so a larger number is surely a slip, and low enough that every
-// value of a log stays a number each output writes in full.
-inline constexpr long double kMostPrice = 1e9L;
-// The most inches a board thickness or a width class may be, as an order's.
-inline constexpr long double kMostPriceInches = 1000.0L;
+// The most inches a price list's board thickness or width class may be, as an order's.
+inline constexpr long double kMostPriceInches = kMostBoardInches;
 // The most board thicknesses a price list may price, far more than a mill sells: the best
 // pattern plans each of them with every cant width (up to 709), so this bounds its search to
 // some 35,000 plans.
