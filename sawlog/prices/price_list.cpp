@@ -7,9 +7,9 @@
 #include "fendrik/quarter_text.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/prices/price_rows.h"
+#include "sawlog/sizes/table_rows.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
-#include "utils/posix_file_system.h"
 
 namespace brevlin {
 
@@ -194,15 +194,7 @@ std::string PriceList::Text() const {
 }
 
 std::optional<std::string> ReadPriceFile(const std::string& path) {
-  std::optional<std::string> text;
-  try {
-    text = PosixFiles().ReadFile(path);
-  } catch (const std::system_error& e) {
-    throw ReadError(path, e.code().message());
-  }
-  if (text && text->size() > kMaxPriceFileBytes)
-    throw ReadError(path, "it is larger than 1 MB, far more than a price list holds");
-  return text;
+  return ReadTableFile(path, kMaxPriceFileBytes, "a price list holds");
 }
 
 std::optional<PriceList> PriceListOfFile(const std::string& path,

@@ -1,7 +1,5 @@
 #include "sawlog/prices/price_rows.h"
 
-#include <csv.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,32 +8,19 @@
 #include <new>
 
 #include "fendrik/quarter_text.h"
+#include "sawlog/sizes/table_rows.h"
 #include "utils/parse_float.h"
-
-// Each line is parsed on its own by libcsv (Debian libcsv-dev) in strict mode, so that a stray
-// quote is an error of its line rather than a quoted run that swallows the rows after it.
 
 namespace brevlin {
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
 enum Column { kItem, kThickness, kMinWidth, kPrice, kRule, kColumnCount };
 constexpr const char* kColumnNames[kColumnCount] = {"item", "thickness", "min_width", "price",
                                                     "rule"};
 
-struct Line {
-  std::int64_t number = 0;
-  std::vector<std::string> cells;
-};
-
 [[noreturn]] void Fail(std::int64_t line, const std::string& text) {
   throw PriceListError("Line " + std::to_string(line) + ": " + text);
-}
-
-int IsBlank(unsigned char c) {
-  return c == ' ' || c == '\t';
 }
 
 std::string Lowered(std::string text) {
@@ -44,58 +29,14 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-struct Parser {
-  csv_parser p{};
-  Parser() {
-    if (csv_init(&p, CSV_STRICT | CSV_STRICT_FINI) != 0)
-      throw std::bad_alloc();
-    csv_set_space_func(&p, IsBlank);
-  }
-  ~Parser() { csv_free(&p); }
-  Parser(const Parser&) = delete;
-  Parser& operator=(const Parser&) = delete;
-};
-
-void AddCell(void* bytes, std::size_t size, void* cells) {
-  static_cast<std::vector<std::string>*>(cells)->emplace_back(static_cast<const char*>(bytes),
-                                                              size);
-}
-
-std::vector<std::string> CellsOf(std::string_view text, std::int64_t line) {
-  if (text.find('\0') != std::string_view::npos)
-    Fail(line, "the row holds a NUL byte: a price list is a text file (CSV in UTF-8)");
-  std::vector<std::string> cells;
-  Parser parser;
-  const bool parsed =
-      csv_parse(&parser.p, text.data(), text.size(), AddCell, nullptr, &cells) == text.size() &&
-      csv_fini(&parser.p, AddCell, nullptr, &cells) == 0;
-  if (!parsed) {
-    if (csv_error(&parser.p) != CSV_EPARSE)
-      throw std::bad_alloc();
-    Fail(line,
-         "a quote (\") out of place: a quoted cell starts and ends on its line, and a "
-         "quote inside it is doubled");
-  }
-  return cells;
-}
-
-// The lines that hold something, split at LF, CR LF or a lone CR.
-std::vector<Line> LinesOf(std::string_view text) {
-  if (text.substr(0, 3) == kByteOrderMark)
-    text.remove_prefix(3);
-  std::vector<Line> lines;
-  std::int64_t number = 1;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    const std::string_view line = text.substr(0, end);
-    if (std::any_of(line.begin(), line.end(), [](char c) { return !IsBlank(c); }))
-      lines.push_back({number, CellsOf(line, number)});
-    std::size_t next = end;
-    if (next < text.size())
-      next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
-    text.remove_prefix(next);
-    ++number;
-  }
+// The lines that hold something; the first that cannot be read stops the list.
+std::vector<TableRow> LinesOf(std::string_view text) {
+  const std::vector<TableRow> lines = ReadTableRows(text);
+  for (const TableRow& line : lines)
+    if (line.holdsNul)
+      Fail(line.line, "the row holds a NUL byte: a price list is a text file (CSV in UTF-8)");
+    else if (!line.problem.empty())
+      Fail(line.line, line.problem);
   return lines;
 }
 
@@ -105,33 +46,33 @@ struct Header {
   std::size_t count = 0;
 };
 
-Header HeaderOf(const Line& line) {
+Header HeaderOf(const TableRow& line) {
   Header header;
   header.count = line.cells.size();
   for (std::size_t i = 0; i < line.cells.size(); ++i) {
     const std::string name = Lowered(line.cells[i]);
     const auto known = std::find(std::begin(kColumnNames), std::end(kColumnNames), name);
     if (known == std::end(kColumnNames))
-      Fail(line.number,
+      Fail(line.line,
            "the header names a column \"" + line.cells[i] + "\"; the columns are " + kPriceHeader);
     int& at = header.at[known - std::begin(kColumnNames)];
     if (at >= 0)
-      Fail(line.number, "the header names the column \"" + name + "\" twice");
+      Fail(line.line, "the header names the column \"" + name + "\" twice");
     at = static_cast<int>(i);
   }
   for (Column required : {kItem, kPrice})
     if (header.at[required] < 0)
-      Fail(line.number, std::string("the header has no column \"") + kColumnNames[required] +
-                            "\"; a price list's first row is its header: " + kPriceHeader);
+      Fail(line.line, std::string("the header has no column \"") + kColumnNames[required] +
+                          "\"; a price list's first row is its header: " + kPriceHeader);
   return header;
 }
 
 class RowReader {
  public:
-  RowReader(const Header& header, const Line& line) : header_(header), line_(line) {
+  RowReader(const Header& header, const TableRow& line) : header_(header), line_(line) {
     if (line.cells.size() > header.count)
-      Fail(line.number, "the row has " + std::to_string(line.cells.size()) +
-                            " cells, the header names " + std::to_string(header.count));
+      Fail(line.line, "the row has " + std::to_string(line.cells.size()) +
+                          " cells, the header names " + std::to_string(header.count));
   }
 
   std::string Cell(Column column) const {
@@ -144,16 +85,16 @@ class RowReader {
   Extended Number(Column column, const char* what, long double most) const {
     const std::string text = Cell(column);
     if (text.empty())
-      Fail(line_.number, std::string("the row has no ") + what);
+      Fail(line_.line, std::string("the row has no ") + what);
     const std::optional<Extended> value = ParseFloat(text, '.');
     if (!value)
-      Fail(line_.number, std::string("the ") + what + " \"" + text +
-                             "\" is not a number (write it with a decimal point, as 0.95)");
+      Fail(line_.line, std::string("the ") + what + " \"" + text +
+                           "\" is not a number (write it with a decimal point, as 0.95)");
     if (*value < Extended(0))
-      Fail(line_.number, std::string("the ") + what + " must be 0 or more, not " + text);
+      Fail(line_.line, std::string("the ") + what + " must be 0 or more, not " + text);
     if (*value > Extended(most))
-      Fail(line_.number, std::string("the ") + what + " must be at most " + MostText(most) +
-                             ", not " + text + " (a number that large is surely a slip)");
+      Fail(line_.line, std::string("the ") + what + " must be at most " + MostText(most) +
+                           ", not " + text + " (a number that large is surely a slip)");
     return *value;
   }
 
@@ -163,25 +104,25 @@ class RowReader {
     if (const std::optional<Extended> quarters = QuartersInches(text))
       return *quarters;
     if (!text.empty() && !ParseFloat(text, '.'))
-      Fail(line_.number, "the thickness \"" + text +
-                             "\" is not a number (write it with a decimal point, as 1.25, or in "
-                             "quarters, as 5/4)");
+      Fail(line_.line, "the thickness \"" + text +
+                           "\" is not a number (write it with a decimal point, as 1.25, or in "
+                           "quarters, as 5/4)");
     const Extended value = Number(kThickness, "thickness", kMostPriceInches);
     if (!(value > Extended(0)))
-      Fail(line_.number, "the thickness must be above 0");
+      Fail(line_.line, "the thickness must be above 0");
     return value;
   }
 
   void Empty(Column column, const char* item) const {
     if (!Cell(column).empty())
-      Fail(line_.number, std::string("a ") + item + " row takes no " + kColumnNames[column]);
+      Fail(line_.line, std::string("a ") + item + " row takes no " + kColumnNames[column]);
   }
 
-  std::int64_t LineNumber() const { return line_.number; }
+  std::int64_t LineNumber() const { return line_.line; }
 
  private:
   const Header& header_;
-  const Line& line_;
+  const TableRow& line_;
 };
 
 PriceRow RowOf(const RowReader& in) {
@@ -219,7 +160,7 @@ PriceRow RowOf(const RowReader& in) {
 }  // namespace
 
 std::vector<PriceRow> ReadPriceRows(std::string_view text) {
-  const std::vector<Line> lines = LinesOf(text);
+  const std::vector<TableRow> lines = LinesOf(text);
   if (lines.empty())
     throw PriceListError(std::string("The price list is empty: its first row is the header ") +
                          kPriceHeader);

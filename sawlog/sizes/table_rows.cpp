@@ -45,6 +45,7 @@ TableRow RowOf(std::string_view text, std::int64_t line) {
   TableRow row{line, {}, {}};
   if (text.find('\0') != std::string_view::npos) {
     row.problem = "the line holds a NUL byte: the file is a text file (CSV in UTF-8)";
+    row.holdsNul = true;
     return row;
   }
   Parser parser;
@@ -119,7 +120,8 @@ std::string FileBeside(const std::string& path, const char* name) {
   return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
 }
 
-std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes) {
+std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view holds) {
   std::optional<std::string> text;
   try {
     text = PosixFiles().ReadFile(path);
@@ -128,7 +130,7 @@ std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mo
   }
   if (text && text->size() > mostBytes)
     throw ReadError(path, "it is larger than " + std::to_string(mostBytes / 1'000'000) +
-                              " MB, far more than a table of a few rows");
+                              " MB, far more than " + std::string(holds));
   return text;
 }
 

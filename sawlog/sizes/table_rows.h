@@ -1,6 +1,6 @@
 #pragma once
-// The rows of a small table file (the sizes and the species), each with its line, read on
-// Debian's libcsv.
+// The rows of a small table file (the sizes, the species and the price list), each with its
+// line, read on Debian's libcsv.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@ struct TableRow {
   std::int64_t line = 0;           // the first line of the text is 1
   std::vector<std::string> cells;  // unquoted, blanks around them dropped; empty with a problem
   std::string problem;             // why the line cannot be read; the next lines still can
+  bool holdsNul = false;           // the problem is a NUL byte in the line
 };
 
 // The lines of text that hold something, in order: one row a line (a cell may be quoted, but not
@@ -39,8 +40,9 @@ std::vector<int> TableColumns(const TableRow& header, const std::vector<std::str
 std::string FileBeside(const std::string& path, const char* name);
 
 // The text of a small table file at path, nothing when there is none. Throws ReadError when it
-// cannot be read or holds more than `mostBytes`.
-std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes);
+// cannot be read or holds more than `mostBytes`, whose text ends "far more than " + `holds`.
+std::optional<std::string> ReadTableFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view holds = "a table of a few rows");
 
 // The problems as the text of a file's error: "Line 3: ...", one a line.
 std::string LineProblems(const std::vector<std::pair<std::int64_t, std::string>>& problems);
