@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <set>
 
 #include "mainform/cases/case_file_place.h"
 #include "mainform/main_window_link.h"
 #include "sawlog/prices/price_file_save.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/qt/system_decimal_separator.h"
+#include "utils/qt/table_widget_rows.h"
 #include "utils/qt/unsaved_changes_box.h"
 
 namespace brevlin {
@@ -227,10 +227,7 @@ bool PriceListDialog::MayDropEdits() {
 }
 
 void PriceListDialog::AddRow(const QStringList& cells) {
-  const int row = table_->rowCount();
-  table_->insertRow(row);
-  for (int c = 0; c < table_->columnCount(); ++c)
-    table_->setItem(row, c, new QTableWidgetItem(cells.value(c)));
+  const int row = AppendTableRow(*table_, cells);
   NumberRows();
   edited_ = true;
   if (cells.isEmpty())
@@ -238,22 +235,13 @@ void PriceListDialog::AddRow(const QStringList& cells) {
 }
 
 void PriceListDialog::RemoveSelectedRows() {
-  std::set<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
-  if (rows.empty() && table_->currentRow() >= 0)
-    rows.insert(table_->currentRow());
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-    table_->removeRow(*row);
-  edited_ = edited_ || !rows.empty();
+  if (RemoveChosenTableRows(*table_) > 0)
+    edited_ = true;
   NumberRows();
 }
 
 void PriceListDialog::NumberRows() {
-  QStringList numbers;
-  for (int r = 0; r < table_->rowCount(); ++r)
-    numbers << QString::number(r + 1);
-  table_->setVerticalHeaderLabels(numbers);
+  NumberTableRows(*table_, 1);
 }
 
 // The reader counts the lines of the text Save reads, the header first; the table, its rows.

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
-#include <set>
 #include <system_error>
 
 #include "mainform/cases/case_file_place.h"
@@ -26,6 +25,7 @@
 #include "utils/csv_field.h"
 #include "utils/number_text.h"
 #include "utils/posix_file_system.h"
+#include "utils/qt/table_widget_rows.h"
 
 namespace brevlin {
 
@@ -141,23 +141,14 @@ SizesDialog::SizesDialog(const std::string& readPath, const std::string& writePa
 }
 
 void SizesDialog::AddRow(const QStringList& cells) {
-  const int row = table_->rowCount();
-  table_->insertRow(row);
-  for (int c = 0; c < table_->columnCount(); ++c)
-    table_->setItem(row, c, new QTableWidgetItem(cells.value(c)));
+  const int row = AppendTableRow(*table_, cells);
   NumberRows();
   if (cells.isEmpty())
     table_->setCurrentCell(row, 0);
 }
 
 void SizesDialog::RemoveSelectedRows() {
-  std::set<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
-  if (rows.empty() && table_->currentRow() >= 0)
-    rows.insert(table_->currentRow());
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-    table_->removeRow(*row);
+  RemoveChosenTableRows(*table_);
   NumberRows();
 }
 
@@ -187,10 +178,7 @@ void SizesDialog::FillSawnFromDry() {
 
 // Each row headed with its line in the text Save reads, so that "Line N" points at it.
 void SizesDialog::NumberRows() {
-  QStringList lines;
-  for (int r = 0; r < table_->rowCount(); ++r)
-    lines << QString::number(r + 2);  // the header is line 1
-  table_->setVerticalHeaderLabels(lines);
+  NumberTableRows(*table_, 2);  // the header is line 1
 }
 
 std::string SizesDialog::TableText() const {

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <utility>
 
@@ -25,6 +24,7 @@
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/table_widget_rows.h"
 #include "utils/qt/unsaved_changes_box.h"
 
 namespace brevlin {
@@ -243,13 +243,7 @@ void OrderEditor::AddLine() {
 
 void OrderEditor::RemoveLines() {
   modified_ = true;
-  std::set<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
-  if (rows.empty() && table_->currentRow() >= 0)
-    rows.insert(table_->currentRow());
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-    table_->removeRow(*row);
+  RemoveChosenTableRows(*table_);
   if (table_->rowCount() == 0)
     table_->setRowCount(kStartRows);
   NumberRows();
