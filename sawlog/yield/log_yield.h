@@ -17,8 +17,8 @@ namespace brevlin {
 struct FaceYield {
   std::int32_t Face = 0;
   std::vector<PlannedBoard> Boards;  // empty after an error
-  std::vector<LogBoard> Sold;  // the same boards trimmed and edged, then the short ones
-                               // (LogPlan::Boards)
+  std::vector<LogBoard> Sold;        // the same boards trimmed and edged, then the short ones
+                                     // (LogPlan::Boards)
   Extended BoardFeet;                // the face's boards together, as sold
   std::optional<LogPlanFailure> Failure;
 

@@ -2,24 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "mainform/model/format_measure.h"
 #include "mainform/model/units.h"
+#include "sawlog/yield/table_text.h"
 
 namespace brevlin {
 
 namespace {
-
-constexpr const char* kNone = "-";
-
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
-
-std::string BoardsText(std::int64_t boards) {
-  return std::to_string(boards) + (boards == 1 ? " board, " : " boards, ");
-}
 
 std::string CubicMetresText(Extended m3, char separator) {
   return FixedText(m3, 3, separator) + " m3";
@@ -29,30 +20,25 @@ std::string MillimetresText(Extended inches, char separator) {
   return DecimalText(ToShown(Units::Millimetres, Quantity::Section, inches), separator);
 }
 
-struct Row {
-  std::string label;
-  std::string value;
-};
-
-std::vector<Row> TallyRows(const MetricYield& log, char separator) {
+std::vector<YieldRow> TallyRows(const MetricYield& log, char separator) {
   if (log.Failure)
     return {{"Error", log.Failure->ErrorText()}};
-  std::vector<Row> rows;
+  std::vector<YieldRow> rows;
   for (const MetricFaceYield& face : log.Faces)
     rows.push_back({"Face " + std::to_string(face.Face),
-                    face.Failure
-                        ? face.Failure->ErrorText()
-                        : BoardsText(face.Boards) + CubicMetresText(face.CubicMetres, separator)});
+                    face.Failure ? face.Failure->ErrorText()
+                                 : BoardCountText(face.Boards) +
+                                       CubicMetresText(face.CubicMetres, separator)});
   const bool whole = log.Whole();
   rows.push_back(
-      {"Boards",
-       whole ? BoardsText(log.Boards) + CubicMetresText(log.CubicMetres, separator) : kNone});
+      {"Boards", whole ? BoardCountText(log.Boards) + CubicMetresText(log.CubicMetres, separator)
+                       : kNoValue});
   if (log.Cant)
     rows.push_back({"Cant " + MillimetresText(log.Cant->Width, separator) + " x " +
                         MillimetresText(log.Cant->Height, separator) + " mm",
                     CubicMetresText(log.Cant->CubicMetres, separator)});
-  rows.push_back(
-      {"Total with the cant", whole ? CubicMetresText(log.WithCantCubicMetres, separator) : kNone});
+  rows.push_back({"Total with the cant",
+                  whole ? CubicMetresText(log.WithCantCubicMetres, separator) : kNoValue});
   return rows;
 }
 
@@ -75,22 +61,20 @@ std::string FixedText(Extended x, int decimals, char decimalSeparator) {
 
 std::vector<std::string> MetricYieldTableLines(const MetricYield& log, char separator) {
   std::vector<std::string> lines{"Log yield, " + FixedText(log.LengthMetres, 2, separator) + " m"};
-  const std::vector<Row> tally = TallyRows(log, separator);
-  std::size_t width = 0;
-  for (const Row& r : tally)
-    width = std::max(width, r.label.size());
-  for (const Row& r : tally)
-    lines.push_back(Padded(r.label + ":", width + 2) + r.value);
+  const std::vector<YieldRow> tally = TallyRows(log, separator);
+  for (std::string& line : TallyLines(tally))
+    lines.push_back(std::move(line));
   if (log.Failure)
     return lines;
   lines.push_back("");
-  lines.push_back(Padded("Scale", 14) + Padded("Volume", 20) + "Recovery");
+  lines.push_back(PaddedText("Scale", 14) + PaddedText("Volume", 20) + "Recovery");
   const bool whole = log.Whole();
   for (const MetricScaleRow& s : log.Scales)
     lines.push_back(
-        Padded(s.Name, 14) +
-        Padded(s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNone, 20) +
-        (whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %" : kNone));
+        PaddedText(s.Name, 14) +
+        PaddedText(s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNoValue, 20) +
+        (whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %"
+                                    : kNoValue));
   return lines;
 }
 

@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/table_text.h"
 
 namespace brevlin {
 
 inline constexpr const char* kLogVolumeLabel = "Log volume";
 inline constexpr const char* kRecoveryLabel = "Recovery";
-
-struct YieldRow {
-  std::string Label;
-  std::string Value;
-};
 
 // Board feet with one decimal and the given separator: "371.2".
 std::string BoardFeetText(Extended boardFeet, char decimalSeparator);
