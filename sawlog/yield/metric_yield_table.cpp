@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "mainform/model/format_measure.h"
 #include "mainform/model/units.h"
@@ -60,10 +59,8 @@ std::string FixedText(Extended x, int decimals, char decimalSeparator) {
 }
 
 std::vector<std::string> MetricYieldTableLines(const MetricYield& log, char separator) {
-  std::vector<std::string> lines{"Log yield, " + FixedText(log.LengthMetres, 2, separator) + " m"};
-  const std::vector<YieldRow> tally = TallyRows(log, separator);
-  for (std::string& line : TallyLines(tally))
-    lines.push_back(std::move(line));
+  std::vector<std::string> lines =
+      TallyLines(FixedText(log.LengthMetres, 2, separator) + " m", TallyRows(log, separator));
   if (log.Failure)
     return lines;
   lines.push_back("");

@@ -13,11 +13,11 @@ std::string BoardCountText(std::int64_t boards) {
   return std::to_string(boards) + (boards == 1 ? " board, " : " boards, ");
 }
 
-std::vector<std::string> TallyLines(const std::vector<YieldRow>& rows) {
+std::vector<std::string> TallyLines(const std::string& length, const std::vector<YieldRow>& rows) {
   std::size_t width = 0;
   for (const YieldRow& r : rows)
     width = std::max(width, r.Label.size());
-  std::vector<std::string> lines;
+  std::vector<std::string> lines{"Log yield, " + length};
   for (const YieldRow& r : rows)
     lines.push_back(PaddedText(r.Label + ":", width + 2) + r.Value);
   return lines;

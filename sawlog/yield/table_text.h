@@ -22,7 +22,8 @@ std::string PaddedText(std::string text, std::size_t width);
 // "1 board, ", "3 boards, ": the start of a tally's value.
 std::string BoardCountText(std::int64_t boards);
 
-// Each row as "Label:" and its value, the values lined up two blanks past the longest label.
-std::vector<std::string> TallyLines(const std::vector<YieldRow>& rows);
+// "Log yield, " and the log's length, then each tally row as "Label:" and its value, the values
+// lined up two blanks past the longest label.
+std::vector<std::string> TallyLines(const std::string& length, const std::vector<YieldRow>& rows);
 
 }  // namespace brevlin

@@ -1,7 +1,6 @@
 #include "sawlog/yield/yield_table.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "mainform/model/format_measure.h"
 #include "sawlog/yield/table_text.h"
@@ -75,10 +74,8 @@ std::vector<ScaleRow> ScaleRows(const LogYield& log, char separator) {
 }
 
 std::vector<std::string> YieldTableLines(const LogYield& log, char separator) {
-  std::vector<std::string> lines{"Log yield, " + std::to_string(log.LengthFeet) + " ft"};
-  const std::vector<YieldRow> tally = TallyRows(log, separator);
-  for (std::string& line : TallyLines(tally))
-    lines.push_back(std::move(line));
+  std::vector<std::string> lines =
+      TallyLines(std::to_string(log.LengthFeet) + " ft", TallyRows(log, separator));
   if (log.Failure)
     return lines;
   lines.push_back("");
