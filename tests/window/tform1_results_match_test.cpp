@@ -202,6 +202,32 @@ class TForm1ResultsMatchTest : public QObject {
     QCOMPARE(Base(edit), plain);
   }
 
+  // A case stored with a length the log rules refuse loads as it is, its box marked.
+  void AStoredRefusedLengthLoadsMarked() {
+    auto form = brevlin::test::ShownForm();
+    QTemporaryDir folder;
+    form->ExeDir = QFile::encodeName(folder.path()).toStdString() + '/';
+    form->ConfigDir.clear();
+    QFile file(folder.filePath("Brevlin.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Ash]\r\nDiameter=16\r\nLogLength=12.5\r\n");
+    file.close();
+    brevlin::TLoadDlg picker(form.get());
+    form->SetLoadDlg(&picker);
+    const QColor plain = Base(form->LogLengthEdt());
+    brevlin::test::AnswerNextModal([](QWidget* dialog) {
+      auto* open = static_cast<brevlin::TLoadDlg*>(dialog);
+      open->ListBox1->setCurrentRow(0);
+      open->OKBtnClick();
+    });
+    form->LoadBtnClick();
+    form->SetLoadDlg(nullptr);
+    QCOMPARE(form->LogLengthEdt()->text(), QString("12.5"));
+    QVERIFY(Base(form->LogLengthEdt()) != plain);
+    QVERIFY(form->LogLengthEdt()->toolTip().endsWith(
+        "\nThe log length must be a whole number of feet from 1 to 40"));
+  }
+
   // The log length box is marked as the six are, with the one message of every log length.
   void ALengthTheLogRulesRefuseIsMarked() {
     const struct {
