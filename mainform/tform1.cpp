@@ -40,6 +40,7 @@
 #include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "mainform/widgets/marked_box.h"
 #include "mainform/widgets/memo_sink.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/radio_group.h"
@@ -63,7 +64,6 @@ namespace {
 constexpr int kFaceFontPoints = 14;
 const QString kWindowSettings = QStringLiteral("MainWindow");
 const QString kLengthSetting = QStringLiteral("LogLength");
-const QColor kMarkedBox(255, 214, 214);  // a box whose text the planner does not take as typed
 
 std::string Text(const QLineEdit* edit) {
   return edit->text().toStdString();
@@ -304,13 +304,7 @@ namespace {
 // Marks the box when its text is not taken as typed; the tooltip says what the box holds and,
 // below it, what is wrong with the text.
 void ShowCheck(QLineEdit* box, const InputCheck& check, const std::string& hint) {
-  if (check.kind == InputCheck::Fine) {
-    box->setPalette(QPalette());  // the inherited one again
-  } else {
-    QPalette marked = box->palette();
-    marked.setColor(QPalette::Base, kMarkedBox);
-    box->setPalette(marked);
-  }
+  MarkBox(*box, check.kind != InputCheck::Fine);
   box->setToolTip(QString::fromStdString(check.note.empty() ? hint : hint + '\n' + check.note));
   box->setProperty("inputCheck", static_cast<int>(check.kind));
 }
