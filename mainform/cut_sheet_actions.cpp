@@ -12,9 +12,11 @@
 #include "mainform/companion_windows.h"
 #include "mainform/log_length_dialog.h"
 #include "mainform/main_window_link.h"
+#include "mainform/model/log_shape.h"
 #include "printing/cut_sheet_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 #include "sawlog/prices/price_file_place.h"
+#include "utils/errors.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
 #include "utils/qt/user_settings.h"
@@ -109,14 +111,29 @@ std::optional<PriceList> CutSheetActions::SheetPrices() const {
       PriceFileBeside(ChooseCaseFile(link_.ProgramFolder(), link_.ConfigFolder())).Read);
 }
 
+namespace {
+
+// A length the log rules take, so that nothing need be asked.
+bool HoldsLength(const std::string& text, char separator) {
+  try {
+    return ParseLogLength(text, separator).has_value();
+  } catch (const InputRefused&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   LogPlanRequest plan = link_.PlanRequest();
   const char separator = plan.inputs.DecimalSeparator;
-  const std::optional<std::string> length =
-      LogLengthDialog::Ask(window_, separator, link_.LogLength());
-  if (!length)
-    return false;
-  ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
+  std::optional<std::string> length = link_.LogLength();
+  if (!HoldsLength(*length, separator)) {
+    length = LogLengthDialog::Ask(window_, separator, *length);
+    if (!length)
+      return false;
+    ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
+  }
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
   plan.log.length = *length;
   sheet = CutSheet::Make(

@@ -18,9 +18,10 @@ struct CutSheet;
 class MainWindowLink;
 
 // The main window's two ways to a cut sheet of the current inputs: "Print cut sheet..." (Ctrl+P,
-// the print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both first ask
-// for the log length, offering the program's one length; a length given there becomes that
-// length, while an empty one makes a sheet without a tally and leaves it. Cancelling any dialog
+// the print dialog) and "Save cut sheet as PDF..." (Ctrl+Shift+S, a file dialog). Both take the
+// program's one length where it is one the log rules take; else they first ask for it, offering
+// what it holds: a length given there becomes that length, while an empty one makes a sheet
+// without a tally and leaves it. Cancelling any dialog
 // makes nothing. A sheet with a tally tells the plan's value at the prices kept beside the case
 // file, when there are any. An error (a price file's too) is shown in the window's error box.
 class CutSheetActions : public QObject {
@@ -50,7 +51,7 @@ class CutSheetActions : public QObject {
   void SavePdf();
 
  private:
-  // The sheet with the length the user gives; false when the user cancels.
+  // The sheet with the program's length or the one the user gives; false when the user cancels.
   bool MakeSheet(CutSheet& sheet);
   // The price list beside the case file; none without a file or a program folder.
   std::optional<PriceList> SheetPrices() const;

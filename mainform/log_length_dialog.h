@@ -10,8 +10,7 @@ class QLineEdit;
 namespace brevlin {
 
 // Asks for the log's length in feet before a cut sheet is made; left empty, the sheet has no
-// board-foot tally. OK with a text that is no positive number of feet up to kMaxLogLengthFeet
-// keeps the dialog open and says why.
+// board-foot tally. OK with a text ParseLogLength refuses keeps the dialog open and says why.
 class LogLengthDialog : public QDialog {
   Q_OBJECT
 

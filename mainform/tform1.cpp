@@ -32,6 +32,7 @@
 #include "mainform/model/face_text.h"
 #include "mainform/model/input_check.h"
 #include "mainform/model/input_hint.h"
+#include "mainform/model/log_shape.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
 #include "mainform/price_list_dialog.h"
@@ -39,6 +40,7 @@
 #include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "mainform/widgets/marked_box.h"
 #include "mainform/widgets/memo_sink.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/radio_group.h"
@@ -61,7 +63,7 @@ namespace {
 
 constexpr int kFaceFontPoints = 14;
 const QString kWindowSettings = QStringLiteral("MainWindow");
-const QColor kMarkedBox(255, 214, 214);  // a box whose text the planner does not take as typed
+const QString kLengthSetting = QStringLiteral("LogLength");
 
 std::string Text(const QLineEdit* edit) {
   return edit->text().toStdString();
@@ -86,6 +88,8 @@ TForm1::TForm1(QWidget* parent)
   ConnectInputChecks();
   PlaceOnScreen();
   RestoreWindowPlace(kWindowSettings, *this);  // where the last run left it, on a screen still
+  // The last run's length, until a case gives one.
+  logLength_->setText(KeptChoice(kLengthSetting, logLength_->text()));
   BladeEdt->setFocus();
 }
 
@@ -287,25 +291,41 @@ void TForm1::ConnectInputChecks() {
     });
     MarkInput(box, which);
   }
+  connect(logLength_, &QLineEdit::textChanged, this, &TForm1::MarkLogLength);
+  MarkLogLength();
   for (QRadioButton* choice : TextGrp->findChildren<QRadioButton*>())
     connect(choice, &QAbstractButton::toggled, this, &TForm1::UpdateStaleNotice);
   // Undoing the edit back to what the window wrote clears the mark again.
   connect(Memo3->document(), &QTextDocument::modificationChanged, this, &TForm1::UpdateStaleNotice);
 }
 
-void TForm1::MarkInput(QLineEdit* box, InputBox which) {
-  const InputCheck check = CheckInput(Inputs(), which, decimalSeparator_);
-  if (check.kind == InputCheck::Fine) {
-    box->setPalette(QPalette());  // the inherited one again
-  } else {
-    QPalette marked = box->palette();
-    marked.setColor(QPalette::Base, kMarkedBox);
-    box->setPalette(marked);
-  }
-  // What the box holds first; below it, what is wrong with the text.
-  const std::string hint = InputHint(which);
+namespace {
+
+// Marks the box when its text is not taken as typed; the tooltip says what the box holds and,
+// below it, what is wrong with the text.
+void ShowCheck(QLineEdit* box, const InputCheck& check, const std::string& hint) {
+  MarkBox(*box, check.kind != InputCheck::Fine);
   box->setToolTip(QString::fromStdString(check.note.empty() ? hint : hint + '\n' + check.note));
   box->setProperty("inputCheck", static_cast<int>(check.kind));
+}
+
+}  // namespace
+
+void TForm1::MarkInput(QLineEdit* box, InputBox which) {
+  ShowCheck(box, CheckInput(Inputs(), which, decimalSeparator_), InputHint(which));
+}
+
+void TForm1::MarkLogLength() {
+  InputCheck check;
+  try {
+    ParseLogLength(logLength_->text().toStdString(), decimalSeparator_);
+  } catch (const InputRefused& e) {
+    check = InputCheck{InputCheck::OutOfRange, e.what()};
+  }
+  ShowCheck(logLength_, check,
+            tr("Log length in feet: a whole number from 1 to 40, for the log yield and the cut "
+               "sheets; empty: none.")
+                .toStdString());
 }
 
 void TForm1::MarkInputs() {
@@ -315,6 +335,7 @@ void TForm1::MarkInputs() {
   MarkInput(BladeEdt, InputBox::BladeThick);
   MarkInput(MinWidthEdt, InputBox::MinBoardWidth);
   MarkInput(MinBladeEdt, InputBox::MinBladeHeight);
+  MarkLogLength();
 }
 
 void TForm1::ReadSawParameters() {
@@ -395,8 +416,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::Close && event->isAccepted())
+  if (event->type() == QEvent::Close && event->isAccepted()) {
     KeepWindowPlace(kWindowSettings, *this);
+    KeepChoice(kLengthSetting, logLength_->text());
+  }
   // The frame is known once the window shows; it must fit on the screen too.
   if (!placed_ && event->type() == QEvent::Show) {
     placed_ = true;

@@ -205,6 +205,7 @@ class TForm1 : public QWidget {
   void MarkResultsAsWritten();
   void MarkInput(QLineEdit* box, InputBox which);
   void MarkInputs();
+  void MarkLogLength();
   void AlignToClientArea();
   // $XDG_CONFIG_HOME/Brevlin/ (or ~/.config/Brevlin/) through QStandardPaths, as bytes.
   static std::string UserConfigDir();

@@ -105,7 +105,6 @@ void TForm1::BuildFrame() {
   auto* lengthLabel = new QLabel(tr("Lo&g length (ft):"));
   logLength_ = new QLineEdit(QString::number(kFirstLogLengthFeet));
   logLength_->setObjectName("LogLengthEdt");
-  logLength_->setToolTip(tr("The log's length in feet, for the log yield and the cut sheets"));
   logLength_->setMaximumWidth(logLength_->fontMetrics().horizontalAdvance("00000000"));
   lengthLabel->setBuddy(logLength_);
   statusBar_->addPermanentWidget(lengthLabel);

@@ -11,7 +11,7 @@ layers=(
   "fendrik:utils"
   "fendrik/prime_list_generator:fendrik"
   "varnoth:utils"
-  "mainform/model:utils fendrik"
+  "mainform/model:utils fendrik sawlog/log_rules"
   "mainform/cases:utils mainform/model"
   "mainform/canvas:utils mainform/model"
   "sawlog/log_plan:utils mainform/model mainform/canvas"

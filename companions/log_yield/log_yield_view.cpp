@@ -25,6 +25,7 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/price_list_dialog.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "mainform/widgets/marked_box.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/yield_table.h"
@@ -167,7 +168,19 @@ void LogYieldView::FitToContents() {
   move(x, y);
 }
 
+void LogYieldView::MarkLength() {
+  std::string problem;
+  try {
+    ParseYieldLength(length_->text().toStdString(), link_.DecimalSeparator());
+  } catch (const InputRefused& e) {
+    problem = e.what();
+  }
+  MarkBox(*length_, !problem.empty());
+  length_->setToolTip(Q(problem));
+}
+
 void LogYieldView::Refresh() {
+  MarkLength();
   try {
     LogPlanRequest request = link_.PlanRequest();
     request.log.length = length_->text().toStdString();

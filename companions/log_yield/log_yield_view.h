@@ -57,6 +57,8 @@ class LogYieldView : public QWidget {
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
+  // Marks the length box as the main window marks its boxes, its tooltip the refusal.
+  void MarkLength();
   void PickCantWidth(Extended cantWidth);
   // Puts a pattern into the board thickness and cant width boxes and saws it.
   void ApplyPattern(const QString& boardThick, const QString& cantWidth);

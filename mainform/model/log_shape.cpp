@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sawlog/log_rules/log_measure.h"
 #include "utils/errors.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
@@ -28,6 +29,15 @@ std::optional<Extended> ParseLogLength(const std::string& text, char decimalSepa
   const std::string trimmed = std::string(TrimmedInputText(text));
   if (trimmed.empty())
     return std::nullopt;
+  // Unreadable text reads as 0, which the rule refuses with its one message.
+  const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
+  return Extended::FromInt(WholeLogLength(feet));
+}
+
+std::optional<Extended> ParseMetricLogLength(const std::string& text, char decimalSeparator) {
+  const std::string trimmed = std::string(TrimmedInputText(text));
+  if (trimmed.empty())
+    return std::nullopt;
   const Extended feet = ParseFloatDefault(trimmed, Extended(0), decimalSeparator);
   if (!(feet > Extended(0)) || feet > Extended(kMaxLogLengthFeet))
     throw InputRefused("The log length must be a positive number of feet up to " +
@@ -35,10 +45,13 @@ std::optional<Extended> ParseLogLength(const std::string& text, char decimalSepa
   return feet;
 }
 
-LogShape LogShape::Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator) {
+LogShape LogShape::Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator,
+                        LengthRule rule) {
   LogShape shape;
   shape.smallEnd_ = smallEnd;
-  shape.lengthFeet_ = ParseLogLength(texts.length, decimalSeparator);
+  shape.lengthFeet_ = rule == LengthRule::WholeFeet
+                          ? ParseLogLength(texts.length, decimalSeparator)
+                          : ParseMetricLogLength(texts.length, decimalSeparator);
   shape.largeEnd_ = ParseLargeEnd(texts.largeEnd, smallEnd, decimalSeparator);
   if (shape.largeEnd_ && !shape.lengthFeet_)
     throw InputRefused("The large end needs the log length: a taper is spread over the length");

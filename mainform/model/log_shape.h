@@ -36,9 +36,13 @@ inline constexpr std::array<LogInputField, 2> kLogInputFields = {{
     {&LogInputs::largeEnd, "LargeEnd", "large_end", "--large-end", "Large end", "Large end"},
 }};
 
-// The longest log the program takes, in feet: far beyond the bed of any sawmill, so that a longer
+// The longest log taken from metres, in feet: far beyond the bed of any sawmill, so that a longer
 // length is taken for the typing mistake it is.
 inline constexpr int kMaxLogLengthFeet = 1000;
+
+// How a log length is read: typed in feet, the log rules' whole feet from 1 to 40 (WholeLogLength
+// and its message); converted from metres, any positive length up to kMaxLogLengthFeet.
+enum class LengthRule { WholeFeet, FromMetres };
 
 // The largest large end the program takes, in inches: far beyond the butt of any tree, so that a
 // larger one is taken for the typing mistake it is (and every height and volume of the log can
@@ -70,11 +74,12 @@ class LogShape {
  public:
   LogShape() = default;
   // The shape of a log of small-end diameter `smallEnd` and the typed log inputs. A blank length
-  // or large end is not given. Throws InputRefused for a length that is not a positive number of
-  // feet up to kMaxLogLengthFeet, a large end that is no number, below the small end or above
-  // kMaxLargeEndInches, or a large end without a length.
+  // or large end is not given. Throws InputRefused for a length the rule refuses, a large end
+  // that is no number, below the small end or above kMaxLargeEndInches, or a large end without a
+  // length.
   //   (12, {"16", "14"}) -> 12 to 14 inches over 16 feet      (12, {"", "14"}) -> throws
-  static LogShape Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator);
+  static LogShape Read(Extended smallEnd, const LogInputs& texts, char decimalSeparator,
+                       LengthRule rule = LengthRule::WholeFeet);
 
   Extended SmallEnd() const { return smallEnd_; }
   std::optional<Extended> LargeEnd() const { return largeEnd_; }
@@ -122,8 +127,12 @@ class LogShape {
   std::optional<Extended> lengthFeet_;
 };
 
-// The log length in feet of a typed text by LogShape's rule: nullopt for an empty or blank text.
-//   ParseLogLength("8", '.') == 8     ParseLogLength("1e4000", '.') throws
+// The one check of a log length typed in feet: nullopt for an empty or blank text, else whole
+// feet from 1 to 40, or InputRefused with WholeLogLength's message.
+//   ParseLogLength("8", '.') == 8     ParseLogLength("12.5", '.') throws     "41" throws
 std::optional<Extended> ParseLogLength(const std::string& text, char decimalSeparator);
+// A length converted from metres: nullopt when blank, else a positive number of feet up to
+// kMaxLogLengthFeet, or InputRefused.
+std::optional<Extended> ParseMetricLogLength(const std::string& text, char decimalSeparator);
 
 }  // namespace brevlin

@@ -81,14 +81,8 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
   return face;
 }
 
-// The yield by the log rules for a length of whole feet; the reason there is none otherwise.
+// The yield by the log rules, or the reason there is none: the plan took the length they need.
 void AddYield(const LogPlan& plan, CutSheet& sheet) {
-  try {
-    YieldLengthFeet(plan);
-  } catch (const InputRefused&) {
-    sheet.noScale = kNoScaleForLength;
-    return;
-  }
   LogYield yield = LogYieldOf(plan);
   if (yield.Failure)
     sheet.noScale = yield.Failure->ErrorText();

@@ -19,8 +19,6 @@
 namespace brevlin {
 
 inline constexpr const char* kTurnText = "Turn the log 90 degrees counter-clockwise";
-inline constexpr const char* kNoScaleForLength =
-    "the log rules need a whole number of feet from 1 to 40";
 
 // What a cut sheet adds to a log's plan (whose log length, when given, makes the board-foot
 // tally): the case's name.
@@ -33,7 +31,7 @@ struct CutSheetRequest {
 // One line of a face's list of cuts; the texts are those of the results text.
 struct CutSheetBoard {
   std::int32_t number = 0;
-  std::string height;  // blade height above the bed, a tapered log's raise included
+  std::string height;                 // blade height above the bed, a tapered log's raise included
   std::string width;                  // a tapered log's: edged, with its length ("6 3/4, 14 ft")
   std::optional<Extended> boardFeet;  // with a log length only
 };
@@ -68,9 +66,9 @@ struct CutSheetInput {
 // would pass for the whole log.
 //
 // With a tally from inputs that could be read, the sheet also gives the log's yield by the log
-// rules (the cant, the total with the cant, each rule's scale and the overrun), which need a
-// length of whole feet from 1 to 40: for any other length, or when working it out fails, `yield`
-// is empty and `noScale` says why. With prices and a yield, `value` is the plan's value at them
+// rules (the cant, the total with the cant, each rule's scale and the overrun), the plan having
+// taken only the whole feet they need: when working it out fails, `yield` is empty and `noScale`
+// says why. With prices and a yield, `value` is the plan's value at them
 // (PlanValueOf): no yield, no value, as the value needs the yield's length and scale.
 struct CutSheet {
   // The sheet of a log planned with its text and drawings (LogPlanKeeps::TextAndDrawings): each

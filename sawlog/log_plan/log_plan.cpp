@@ -69,7 +69,10 @@ LogPlan LogPlan::Make(const LogPlanRequest& request, const InputValues& values,
   plan.values_ = values;
   const PlanInputs& in = request.inputs;
   try {
-    plan.shape_ = LogShape::Read(values.Diameter, request.log, in.DecimalSeparator);
+    // A length typed in metres is no whole number of feet: the metric scales take it as it is.
+    const LengthRule rule =
+        request.units == Units::Millimetres ? LengthRule::FromMetres : LengthRule::WholeFeet;
+    plan.shape_ = LogShape::Read(values.Diameter, request.log, in.DecimalSeparator, rule);
   } catch (const Error&) {
     plan.shapeError_ = std::current_exception();
   }

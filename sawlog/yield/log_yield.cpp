@@ -1,5 +1,6 @@
 #include "sawlog/yield/log_yield.h"
 
+#include "mainform/model/log_shape.h"
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/log_rules/doyle.h"
 #include "sawlog/log_rules/international_rule.h"
@@ -154,8 +155,8 @@ LogYield LogYieldOf(const LogPlan& plan) {
 }
 
 int ParseYieldLength(const std::string& text, char decimalSeparator) {
-  const Extended feet = ParseFloatDefault(text, Extended(0), decimalSeparator);
-  return WholeLogLength(feet);
+  // A blank length is none, which the log rules refuse as they refuse a wrong one.
+  return WholeLogLength(ParseLogLength(text, decimalSeparator).value_or(Extended(0)));
 }
 
 }  // namespace brevlin

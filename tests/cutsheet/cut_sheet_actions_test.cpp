@@ -70,22 +70,21 @@ class CutSheetActionsTest : public QObject {
     dir_.reset();
   }
 
-  void LengthDialogTakesAPositiveNumberUpToAThousandFeetOrNothing() {
+  void LengthDialogTakesWholeFeetFromOneToFortyOrNothing() {
     LogLengthDialog dialog('.');
     auto* edit = dialog.findChild<QLineEdit*>("LengthEdt");
     auto* problem = dialog.findChild<QLabel*>("ProblemLbl");
     QVERIFY(edit && problem);
     dialog.show();
-    for (const char* refused : {"eight", "0", "-3", "8,5", "1e4000", "1000.5"}) {
+    for (const char* refused : {"eight", "0", "-3", "8,5", "1e4000", "12.5", "41", "1000"}) {
       edit->setText(refused);
       dialog.accept();
       QVERIFY2(dialog.isVisible(), refused);
       QVERIFY(problem->isVisible());
       QCOMPARE(problem->text(),
-               QString("The log length must be a positive number of feet up to 1000, not '%1'")
-                   .arg(refused));
+               QString("The log length must be a whole number of feet from 1 to 40"));
     }
-    for (const char* taken : {"", "12.5", "1000"}) {
+    for (const char* taken : {"", "12", "40"}) {
       dialog.show();
       edit->setText(taken);
       dialog.accept();
@@ -97,8 +96,8 @@ class CutSheetActionsTest : public QObject {
 
   void LengthDialogUsesTheWindowsSeparator() {
     ModalDriver answers;
-    answers.Then(AnswerLength("8,5"));
-    QCOMPARE(LogLengthDialog::Ask(window_.get(), ',', "7"), std::optional<std::string>("8,5"));
+    answers.Then(AnswerLength("9,0"));
+    QCOMPARE(LogLengthDialog::Ask(window_.get(), ',', "7"), std::optional<std::string>("9,0"));
     answers.Then(Cancel());
     QCOMPARE(LogLengthDialog::Ask(window_.get(), ',', "7"), std::optional<std::string>());
     QVERIFY(answers.AllAnswered());
@@ -159,6 +158,36 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(Has(lines, "Board Height Width Cut"));
     for (const std::string& line : lines)
       QVERIFY2(line.find("board feet") == std::string::npos, line.c_str());
+  }
+
+  // A length the log rules take is not asked again; any other is offered in the dialog.
+  void TheWindowsLengthIsAskedOnlyWhenRefused() {
+    const struct {
+      const char* box;
+      bool asked;
+    } cases[] = {{"8", false}, {" 8.0 ", false}, {"12.5", true}, {"41", true}, {"", true}};
+    for (const auto& c : cases) {
+      link_->request.logLength = c.box;
+      const QString path = dir_->filePath("sheet.pdf");
+      QFile::remove(path);
+      ModalDriver answers;
+      QString offered;
+      if (c.asked)
+        answers.Then([&offered](QWidget* w) {
+          auto* edit = w->findChild<QLineEdit*>("LengthEdt");
+          if (edit == nullptr)
+            return false;
+          offered = edit->text();
+          edit->setText("8");
+          qobject_cast<QDialog*>(w)->accept();
+          return true;
+        });
+      answers.Then(AnswerFile(dir_->path(), "sheet.pdf"));
+      actions_->SaveAction()->trigger();
+      QVERIFY2(answers.AllAnswered(), c.box);
+      QCOMPARE(offered, c.asked ? QString(c.box) : QString());
+      QVERIFY2(QFile::exists(path), c.box);
+    }
   }
 
   void CancellingWritesNothing() {

@@ -186,7 +186,7 @@ TEST_F(CutSheetPdf, LongListsRunOnInColumns) {
 }
 
 // The scale lines under the log total: the cant, the total with it, and each rule's scale and
-// overrun; a length the rules do not take says so instead.
+// overrun.
 TEST_F(CutSheetPdf, TheLogScaleUnderTheTotal) {
   ExpectInOrder(PdfLines(Write(Sheet(SawInputs{}, "8")), kReadable),
                 {"Log total: 58.3 board feet at 8 ft", "Cant 12 x 16: 128.0 board feet",
@@ -196,15 +196,6 @@ TEST_F(CutSheetPdf, TheLogScaleUnderTheTotal) {
   ExpectInOrder(PdfLines(Write(Sheet(Log("20", "1", "0", "3", "1", "12"), "16", 0)), kReadable),
                 {"Cant 12.0 x 16.0: 256.0 board feet", "Total with the cant: 372.6 board feet",
                  "Doyle 256 45.5 %"});
-  for (const char* length : {"8.5", "41"}) {
-    SCOPED_TRACE(length);
-    const Lines lines = PdfLines(Write(Sheet(SawInputs{}, length)), kReadable);
-    ExpectInOrder(lines,
-                  {"Log total: " + std::string(length == std::string("41") ? "298.7" : "61.9") +
-                       " board feet at " + length + " ft",
-                   "No log scale: the log rules need a whole number of feet from 1 to 40"});
-    EXPECT_EQ(Count(lines, "Log rule Scale (bd ft) Overrun"), 0);
-  }
   // A face in error: the scale stays, the overrun has no total to compare.
   ExpectInOrder(PdfLines(Write(Sheet(Log("20", "1", "0", "30", "1", "12"), "8")), kReadable),
                 {"No log total: a face could not be planned", "Cant 12 x 16: 128.0 board feet",

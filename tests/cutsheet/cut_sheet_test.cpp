@@ -117,24 +117,16 @@ const TallyCase kTallyCases[] = {
      "5.8",
      "23.3",
      "58.3"},
-    {"quarter foot: 0.25 rounds up",
-     SawInputs{},
-     "0.25",
-     '.',
-     {"0.2"},
-     {"0.2", "0.3", "0.3"},
-     "0.2",
-     "0.7",
-     "1.8"},
+    {"one foot", SawInputs{}, "1", '.', {"0.7"}, {"0.7", "1.0", "1.2"}, "0.7", "2.9", "7.3"},
     {"comma separator",
      Log("20", "1", "0", "3", "1", "12"),
-     " 8,5 ",
+     " 9,0 ",
      ',',
-     {"6,2"},
-     {"6,2", "8,5", "10,1"},
-     "6,2",
-     "24,8",
-     "61,9"},
+     {"6,5"},
+     {"6,5", "9,0", "10,7"},
+     "6,5",
+     "26,3",
+     "65,6"},
     {"square cant, 10 ft",
      Log("20", "1", "0.125", "3", "1", "25"),
      "10",
@@ -178,31 +170,19 @@ struct LengthCase {
   const char* error;  // nullptr: accepted
 };
 
+// Whole feet from 1 to 40, as the log rules scale them; nothing else makes a sheet.
+constexpr const char* kRefused = "The log length must be a whole number of feet from 1 to 40";
 const LengthCase kLengthCases[] = {
-    {"", false, 0, nullptr},
-    {"   ", false, 0, nullptr},
-    {"8", true, 8, nullptr},
-    {" 12.5\t", true, 12.5L, nullptr},
-    {"1000", true, 1000, nullptr},
-    {"1e-3", true, 0.001L, nullptr},
-    {"0", false, 0, "The log length must be a positive number of feet up to 1000, not '0'"},
-    {"-4", false, 0, "The log length must be a positive number of feet up to 1000, not '-4'"},
-    {"eight", false, 0, "The log length must be a positive number of feet up to 1000, not 'eight'"},
-    {"8,5", false, 0, "The log length must be a positive number of feet up to 1000, not '8,5'"},
-    {"8 ft", false, 0, "The log length must be a positive number of feet up to 1000, not '8 ft'"},
-    {"1000.001", false, 0,
-     "The log length must be a positive number of feet up to 1000, not '1000.001'"},
-    // A number, but no log's length, rather than "a page too small for the sheet".
-    {"1e4000", false, 0,
-     "The log length must be a positive number of feet up to 1000, not '1e4000'"},
-    // Beyond the extended range.
-    {"1e5000", false, 0,
-     "The log length must be a positive number of feet up to 1000, not '1e5000'"},
-    {"inf", false, 0, "The log length must be a positive number of feet up to 1000, not 'inf'"},
-    {"nan", false, 0, "The log length must be a positive number of feet up to 1000, not 'nan'"},
+    {"", false, 0, nullptr},        {"   ", false, 0, nullptr},     {"8", true, 8, nullptr},
+    {" 16.0\t", true, 16, nullptr}, {"1", true, 1, nullptr},        {"40", true, 40, nullptr},
+    {"12.5", false, 0, kRefused},   {"0.5", false, 0, kRefused},    {"41", false, 0, kRefused},
+    {"1000", false, 0, kRefused},   {"1e-3", false, 0, kRefused},   {"0", false, 0, kRefused},
+    {"-4", false, 0, kRefused},     {"eight", false, 0, kRefused},  {"8,5", false, 0, kRefused},
+    {"8 ft", false, 0, kRefused},   {"1e4000", false, 0, kRefused}, {"1e5000", false, 0, kRefused},
+    {"inf", false, 0, kRefused},    {"nan", false, 0, kRefused},
 };
 
-TEST(CutSheet, LogLengthIsAPositiveNumberUpToAThousandFeetOrNothing) {
+TEST(CutSheet, LogLengthIsWholeFeetFromOneToFortyOrNothing) {
   for (const LengthCase& c : kLengthCases) {
     SCOPED_TRACE(c.text);
     if (c.error != nullptr) {
@@ -224,7 +204,7 @@ TEST(CutSheet, LogLengthIsAPositiveNumberUpToAThousandFeetOrNothing) {
   }
 }
 
-// The log rules scale whole feet from 1 to 40; the sheet's tally takes any positive length.
+// The log rules scale every length the sheet takes.
 struct ScaleCase {
   const char* length;
   int scaledFeet;  // 0: no scale
@@ -232,15 +212,7 @@ struct ScaleCase {
 };
 
 const ScaleCase kScaleCases[] = {
-    {"", 0, ""},
-    {"8", 8, ""},
-    {" 16.0 ", 16, ""},
-    {"1", 1, ""},
-    {"40", 40, ""},
-    {"8.5", 0, kNoScaleForLength},
-    {"0.5", 0, kNoScaleForLength},
-    {"41", 0, kNoScaleForLength},
-    {"1e3", 0, kNoScaleForLength},
+    {"", 0, ""}, {"8", 8, ""}, {" 16.0 ", 16, ""}, {"1", 1, ""}, {"40", 40, ""},
 };
 
 TEST(CutSheet, TheScaleNeedsAWholeNumberOfFeetFromOneToForty) {
@@ -281,7 +253,7 @@ TEST(CutSheet, PricesValueTheSheetsYield) {
   const struct {
     const char* length;
     bool valued;
-  } cases[] = {{"12", true}, {"", false}, {"12.5", false}, {"41", false}};
+  } cases[] = {{"12", true}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     const LogPlanRequest request{PlanInputs{SawInputs{}, kFaceImageSide, kFaceImageSide, '.'},

@@ -72,13 +72,13 @@ class CutSheetWindowTest : public QObject {
     form->CantwEdt->setText("4");
     form->TextGrp->SetItemIndex(0);
     form->CaseName = "Oak 4";
+    form->LogLengthEdt()->setText("8");  // a length the log rules take: nothing is asked
     brevlin::test::ClickTab(form->PageControl2->tabBar(), 1);
     const QStringList results = brevlin::test::MemoLines(form->Memo3);
     QCOMPARE(results.last(), QString("Board 7: Height: 13.0, Width: 19.1"));
 
     QTemporaryDir dir;
     ModalDriver answers;
-    answers.Then(AnswerLength("8"));
     answers.Then(AnswerFile(dir.path(), "oak"));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(answers.AllAnswered());
@@ -114,8 +114,8 @@ class CutSheetWindowTest : public QObject {
         "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\n"
         "log,,,350,doyle\n");
     prices.close();
+    form->LogLengthEdt()->setText("16");
     ModalDriver answers;
-    answers.Then(AnswerLength("16"));
     answers.Then(AnswerFile(dir.path(), "valued"));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(answers.AllAnswered());
@@ -133,7 +133,6 @@ class CutSheetWindowTest : public QObject {
     prices.write("item,price\nboard,1\n");
     prices.close();
     QString error;
-    answers.Then(AnswerLength("16"));
     answers.Then(AnswerMessage(error));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
     QVERIFY(answers.AllAnswered());
@@ -146,6 +145,7 @@ class CutSheetWindowTest : public QObject {
     auto form = brevlin::test::ShownForm();
     QTemporaryDir dir;
     const QString path = dir.filePath("printed.pdf");
+    form->LogLengthEdt()->setText("12.5");  // refused: asked again
     ModalDriver answers;
     answers.Then(AnswerLength(""));
     answers.Then(AnswerPrintToFile(path));

@@ -168,13 +168,20 @@ class LogYieldViewTest : public QObject {
     QFETCH(QString, length);
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
+    const QColor plain = view->LengthEdit()->palette().color(QPalette::Base);
     view->LengthEdit()->setText(length);
+    // Marked as the main window's length box is, with the same message.
+    QVERIFY(view->LengthEdit()->palette().color(QPalette::Base) != plain);
+    QCOMPARE(view->LengthEdit()->toolTip(),
+             QString("The log length must be a whole number of feet from 1 to 40"));
+    QCOMPARE(form->LogLengthEdt()->palette().color(QPalette::Base) != plain, !length.isEmpty());
     QVERIFY(view->ErrorLabel()->isVisible());
     QCOMPARE(view->ErrorLabel()->text(),
              QString("The log length must be a whole number of feet from 1 to 40."));
     QCOMPARE(view->TallyTable()->rowCount(), 0);
     QVERIFY(NoBoxOpen());
     view->LengthEdit()->setText("12");
+    QCOMPARE(view->LengthEdit()->palette().color(QPalette::Base), plain);
     QVERIFY(view->ErrorLabel()->isHidden());
     QCOMPARE(view->TallyTable()->rowCount(), 7);
   }

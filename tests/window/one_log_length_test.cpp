@@ -69,37 +69,38 @@ class OneLogLengthTest : public QObject {
     QCOMPARE(form->LogLengthEdt()->text(), QString("12"));
     QCOMPARE(yield->LengthEdit()->text(), QString("12"));
     QCOMPARE(yield->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 12 ft"));
-    QString offered;
+    // A length the log rules take: the sheet asks only for its file.
     ModalDriver answers;
-    answers.Then(TakeOffered(offered));
+    answers.Then(brevlin::test::AnswerFile(dir.path(), "twelve"));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
     QVERIFY(answers.AllAnswered());
-    QCOMPARE(offered, QString("12"));
+    QVERIFY(QFile::exists(dir.filePath("twelve.pdf")));
   }
 
-  // A length typed in the cut sheet's prompt becomes the length; an empty one makes a sheet
-  // without a tally and leaves the length as it was.
+  // A refused length is offered in the cut sheet's prompt; a length typed there becomes the
+  // length, and an empty one makes a sheet without a tally and leaves the length as it was.
   void TheCutSheetsPromptOffersAndSetsIt() {
     auto form = brevlin::test::ShownForm();
-    form->LogLengthEdt()->setText("14");
+    form->LogLengthEdt()->setText("14.5");
     QTemporaryDir dir;
     QString offered;
     ModalDriver answers;
     answers.Then(TakeOffered(offered));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
-    QCOMPARE(offered, QString("14"));
+    QCOMPARE(offered, QString("14.5"));
 
     answers.Then(brevlin::test::AnswerLength("10"));
     answers.Then(brevlin::test::AnswerFile(dir.path(), "ten"));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
     QCOMPARE(form->LogLengthEdt()->text(), QString("10"));
 
+    form->LogLengthEdt()->setText("41");
     answers.Then(brevlin::test::AnswerLength(""));
     answers.Then(brevlin::test::AnswerFile(dir.path(), "plain"));
     form->findChild<QAction*>("SaveCutSheetAct")->trigger();
     QVERIFY(answers.AllAnswered());
     QVERIFY(QFile::exists(dir.filePath("plain.pdf")));
-    QCOMPARE(form->LogLengthEdt()->text(), QString("10"));
+    QCOMPARE(form->LogLengthEdt()->text(), QString("41"));
   }
 };
 

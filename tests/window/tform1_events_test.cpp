@@ -354,8 +354,8 @@ class TForm1EventsTest : public QObject {
         {"LoadCaseAct", "brevlin::TLoadDlg"},
         {"SaveCaseAct", "QInputDialog"},
         {"OpenLogListAct", "QFileDialog"},
-        {"PrintCutSheetAct", "brevlin::LogLengthDialog"},
-        {"SaveCutSheetAct", "brevlin::LogLengthDialog"},
+        {"PrintCutSheetAct", "QPrintDialog"},  // the window's length is taken
+        {"SaveCutSheetAct", "QFileDialog"},
         {"AboutAct", "QMessageBox"},
     };
     for (const auto& item : items) {

@@ -202,6 +202,53 @@ class TForm1ResultsMatchTest : public QObject {
     QCOMPARE(Base(edit), plain);
   }
 
+  // A case stored with a length the log rules refuse loads as it is, its box marked.
+  void AStoredRefusedLengthLoadsMarked() {
+    auto form = brevlin::test::ShownForm();
+    QTemporaryDir folder;
+    form->ExeDir = QFile::encodeName(folder.path()).toStdString() + '/';
+    form->ConfigDir.clear();
+    QFile file(folder.filePath("Brevlin.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Ash]\r\nDiameter=16\r\nLogLength=12.5\r\n");
+    file.close();
+    brevlin::TLoadDlg picker(form.get());
+    form->SetLoadDlg(&picker);
+    const QColor plain = Base(form->LogLengthEdt());
+    brevlin::test::AnswerNextModal([](QWidget* dialog) {
+      auto* open = static_cast<brevlin::TLoadDlg*>(dialog);
+      open->ListBox1->setCurrentRow(0);
+      open->OKBtnClick();
+    });
+    form->LoadBtnClick();
+    form->SetLoadDlg(nullptr);
+    QCOMPARE(form->LogLengthEdt()->text(), QString("12.5"));
+    QVERIFY(Base(form->LogLengthEdt()) != plain);
+    QVERIFY(form->LogLengthEdt()->toolTip().endsWith(
+        "\nThe log length must be a whole number of feet from 1 to 40"));
+  }
+
+  // The log length box is marked as the six are, with the one message of every log length.
+  void ALengthTheLogRulesRefuseIsMarked() {
+    const struct {
+      const char* text;
+      bool marked;
+    } cases[] = {{"16", false},  {" 8.0 ", false}, {"", false}, {"40", false},
+                 {"12.5", true}, {"41", true},     {"0", true}, {"ten", true}};
+    auto form = brevlin::test::ShownForm();
+    QLineEdit* edit = form->LogLengthEdt();
+    const QColor plain = Base(edit);
+    const QString hint = edit->toolTip();
+    QVERIFY2(hint.contains("feet"), qPrintable(hint));
+    for (const auto& c : cases) {
+      edit->setText(c.text);
+      QCOMPARE(
+          edit->toolTip(),
+          c.marked ? hint + "\nThe log length must be a whole number of feet from 1 to 40" : hint);
+      QCOMPARE(Base(edit) != plain, c.marked);
+    }
+  }
+
   // Each box's tooltip says its unit and the values it allows, as its mark's message does.
   void EachBoxSaysItsUnitAndRange() {
     auto form = brevlin::test::ShownForm();

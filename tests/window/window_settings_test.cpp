@@ -56,6 +56,21 @@ class WindowSettingsTest : public QObject {
         !QFile::exists(QDir(QFile::decodeName(again->ConfigDir.c_str())).filePath("Brevlin.ini")));
   }
 
+  // The log length of the last run, a refused one too (shown marked), until a case gives one.
+  void TheLogLengthIsKept() {
+    for (const char* length : {"12", "12.5"}) {
+      {
+        auto form = brevlin::test::ShownForm();
+        form->LogLengthEdt()->setText(length);
+        QVERIFY(form->close());
+      }
+      auto again = brevlin::test::ShownForm();
+      QCOMPARE(again->LogLengthEdt()->text(), QString(length));
+      QCOMPARE(again->LogLengthEdt()->property("inputCheck").toInt() != 0,
+               QString(length) == "12.5");
+    }
+  }
+
   // A place kept from a screen no longer there, or a size larger than the screen, is not taken
   // as it stands: the window opens on the screen, as large as it at most.
   void NoPlaceOffEveryScreen() {

@@ -248,6 +248,7 @@ TEST(BrevlinPlanYield, RefusedLengthsAndUsage) {
       {"--length 41 --yield", 1, "The log length must be a whole number of feet from 1 to 40"},
       {"--length 8.5 --json", 1, "The log length must be a whole number of feet from 1 to 40"},
       {"--length ten --yield", 1, "The log length must be a whole number of feet from 1 to 40"},
+      {"--length 12.5 --best", 1, "The log length must be a whole number of feet from 1 to 40"},
       {"--yield", 2, "--yield needs --length FEET"},
       {"--length 8", 2, "--length goes with --pdf, --yield, --json or --best"},
       {"--yield --json --length 8", 2, "--yield does not go with --json"},

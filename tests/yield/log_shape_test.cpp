@@ -41,8 +41,9 @@ TEST(LogShape, RefusesWhatNoLogIs) {
     const char* largeEnd;
     const char* error;
   } cases[] = {
-      {"0", "", "The log length must be a positive number of feet up to 1000, not '0'"},
-      {"1000.5", "", "The log length must be a positive number of feet up to 1000, not '1000.5'"},
+      {"0", "", "The log length must be a whole number of feet from 1 to 40"},
+      {"12.5", "", "The log length must be a whole number of feet from 1 to 40"},
+      {"41", "14", "The log length must be a whole number of feet from 1 to 40"},
       {"16", "11.9",
        "The large end must be a diameter from the small end's up to 1000 inches, not '11.9'"},
       {"16", "14in",
@@ -65,8 +66,8 @@ TEST(LogShape, RefusesWhatNoLogIs) {
     }
   }
   // The decimal separator reads both.
-  const LogShape comma = Shape(12, "16,5", "13,5", ',');
-  EXPECT_EQ(comma.LengthFeet()->value(), 16.5L);
+  const LogShape comma = Shape(12, "16,0", "13,5", ',');
+  EXPECT_EQ(comma.LengthFeet()->value(), 16.0L);
   EXPECT_EQ(comma.LargeEnd()->value(), 13.5L);
 }
 

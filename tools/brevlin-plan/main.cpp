@@ -8,6 +8,7 @@
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_file_place.h"
 #include "mainform/model/error_cause.h"
+#include "mainform/model/log_shape.h"
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
@@ -299,11 +300,12 @@ int Run(int argc, char** argv) {
       return brevlin::plan::RunLogList(options, inputs, prices, separator,
                                        sizes ? &*sizes : nullptr);
     }
+    // Every output of one log takes the log rules' length, or plans nothing.
+    if (options.units == brevlin::Units::Inches)
+      brevlin::ParseLogLength(options.length, separator);
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
-      if (!options.length.empty() && options.units == brevlin::Units::Inches)
-        brevlin::ParseYieldLength(options.length, separator);  // a refused length plans nothing
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
       if (options.json)

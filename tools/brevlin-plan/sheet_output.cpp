@@ -14,7 +14,6 @@ namespace brevlin::plan {
 int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
                       const std::optional<PriceList>& prices) {
   const char separator = LocaleDecimalSeparator();
-  ParseLogLength(options.length, separator);  // a refused length plans nothing and loads no Qt
   const LogPlan plan =
       LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
                      inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim},
