@@ -83,7 +83,9 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandlers();
   ConnectCutSheet();
   BuildMenus();
+  KeepUnitCaptions();
   ConnectInputChecks();
+  StartInKeptUnits();
   PlaceOnScreen();
   RestoreWindowPlace(kWindowSettings, *this);  // where the last run left it, on a screen still
   BladeEdt->setFocus();
@@ -218,7 +220,7 @@ void TForm1::PageControl2Change() {
 }
 
 ErrorNote TForm1::PlanErrorNote(const Error& error) const {
-  const ErrorCause cause = LikelyCause(Inputs(), decimalSeparator_, error);
+  const ErrorCause cause = LikelyCause(PlannedInputs(), decimalSeparator_, error);
   return ErrorNote{cause.text, BoxOf(cause.box)};
 }
 
@@ -303,7 +305,7 @@ void TForm1::MarkInput(QLineEdit* box, InputBox which) {
     box->setPalette(marked);
   }
   // What the box holds first; below it, what is wrong with the text.
-  const std::string hint = InputHint(which);
+  const std::string hint = InputHint(which, units_);
   box->setToolTip(QString::fromStdString(check.note.empty() ? hint : hint + '\n' + check.note));
   box->setProperty("inputCheck", static_cast<int>(check.kind));
 }
@@ -324,7 +326,7 @@ void TForm1::ReadSawParameters() {
 }
 
 PlanInputs TForm1::CurrentPlanInputs() const {
-  return {Inputs(), Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_,
+  return {PlannedInputs(), Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_,
           Image1->FontPixelsPerInch()};
 }
 
@@ -338,13 +340,14 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex(),
-          LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
+  LogPlanRequest request{CurrentPlanInputs(), TextGrp->ItemIndex(), PlannedLog()};
+  request.units = units_;
+  return request;
 }
 
 void TForm1::PlanFaceTab(int tab) {
   const PlannedFrom from = Current();
-  FaceTextWriter text(*results_, MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_});
+  FaceTextWriter text(*results_, MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_, units_});
   FaceDrawingWriter drawing([this](std::int32_t face) -> Canvas* {
     FaceImage* image = ImageOfFace(face);
     return image != nullptr ? &image->DrawingCanvas() : nullptr;
