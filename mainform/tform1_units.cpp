@@ -94,6 +94,7 @@ void TForm1::SetUnits(Units units) {
   const auto convert = [this, units](QLineEdit* box, Quantity quantity) {
     box->setText(QString::fromStdString(
         SwitchedText(box->text().toStdString(), units_, units, quantity, decimalSeparator_)));
+    box->setCursorPosition(0);  // an exact inch text is long: its whole inches show first
   };
   for (const InputField& field : kInputFields)
     convert(BoxOf(field.box), Quantity::Section);
