@@ -91,16 +91,21 @@ void TForm1::StartInKeptUnits() {
 void TForm1::SetUnits(Units units) {
   if (units == units_)
     return;
-  const auto convert = [this, units](QLineEdit* box, Quantity quantity) {
-    box->setText(QString::fromStdString(
-        SwitchedText(box->text().toStdString(), units_, units, quantity, decimalSeparator_)));
-    box->setCursorPosition(0);  // an exact inch text is long: its whole inches show first
-  };
+  std::vector<std::pair<QLineEdit*, Quantity>> boxes;
   for (const InputField& field : kInputFields)
-    convert(BoxOf(field.box), Quantity::Section);
-  convert(logLength_, Quantity::LogLength);
-  convert(largeEnd_, Quantity::Section);
-  units_ = units;  // the boxes' checks and tooltips then follow the new units
+    boxes.emplace_back(BoxOf(field.box), Quantity::Section);
+  boxes.emplace_back(logLength_, Quantity::LogLength);
+  boxes.emplace_back(largeEnd_, Quantity::Section);
+  std::vector<QString> texts;
+  for (const auto& [box, quantity] : boxes)
+    texts.push_back(QString::fromStdString(
+        SwitchedText(box->text().toStdString(), units_, units, quantity, decimalSeparator_)));
+  // The new units first: whoever hears of a changed text reads it in them.
+  units_ = units;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i].first->setText(texts[i]);
+    boxes[i].first->setCursorPosition(0);  // an exact inch text is long: its whole inches first
+  }
   ShowUnits();
 }
 

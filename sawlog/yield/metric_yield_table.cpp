@@ -29,15 +29,12 @@ std::string MillimetresText(Extended inches, char separator) {
   return DecimalText(ToShown(Units::Millimetres, Quantity::Section, inches), separator);
 }
 
-struct Row {
-  std::string label;
-  std::string value;
-};
+}  // namespace
 
-std::vector<Row> TallyRows(const MetricYield& log, char separator) {
+std::vector<YieldRow> MetricTallyRows(const MetricYield& log, char separator) {
   if (log.Failure)
     return {{"Error", log.Failure->ErrorText()}};
-  std::vector<Row> rows;
+  std::vector<YieldRow> rows;
   for (const MetricFaceYield& face : log.Faces)
     rows.push_back({"Face " + std::to_string(face.Face),
                     face.Failure
@@ -56,7 +53,15 @@ std::vector<Row> TallyRows(const MetricYield& log, char separator) {
   return rows;
 }
 
-}  // namespace
+std::vector<ScaleRow> MetricScaleRows(const MetricYield& log, char separator) {
+  std::vector<ScaleRow> rows;
+  const bool whole = log.Whole();
+  for (const MetricScaleRow& s : log.Scales)
+    rows.push_back(
+        {s.Name, s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNone,
+         whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %" : kNone});
+  return rows;
+}
 
 std::string FixedText(Extended x, int decimals, char decimalSeparator) {
   std::int64_t scale = 1;
@@ -75,22 +80,18 @@ std::string FixedText(Extended x, int decimals, char decimalSeparator) {
 
 std::vector<std::string> MetricYieldTableLines(const MetricYield& log, char separator) {
   std::vector<std::string> lines{"Log yield, " + FixedText(log.LengthMetres, 2, separator) + " m"};
-  const std::vector<Row> tally = TallyRows(log, separator);
+  const std::vector<YieldRow> tally = MetricTallyRows(log, separator);
   std::size_t width = 0;
-  for (const Row& r : tally)
-    width = std::max(width, r.label.size());
-  for (const Row& r : tally)
-    lines.push_back(Padded(r.label + ":", width + 2) + r.value);
+  for (const YieldRow& r : tally)
+    width = std::max(width, r.Label.size());
+  for (const YieldRow& r : tally)
+    lines.push_back(Padded(r.Label + ":", width + 2) + r.Value);
   if (log.Failure)
     return lines;
   lines.push_back("");
   lines.push_back(Padded("Scale", 14) + Padded("Volume", 20) + "Recovery");
-  const bool whole = log.Whole();
-  for (const MetricScaleRow& s : log.Scales)
-    lines.push_back(
-        Padded(s.Name, 14) +
-        Padded(s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNone, 20) +
-        (whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %" : kNone));
+  for (const ScaleRow& r : MetricScaleRows(log, separator))
+    lines.push_back(Padded(r.Rule, 14) + Padded(r.Scale, 20) + r.Overrun);
   return lines;
 }
 
