@@ -296,7 +296,7 @@ void TForm1::ConnectInputChecks() {
 }
 
 void TForm1::MarkInput(QLineEdit* box, InputBox which) {
-  const InputCheck check = CheckInput(Inputs(), which, decimalSeparator_);
+  const InputCheck check = CheckInput(Inputs(), which, decimalSeparator_, units_);
   if (check.kind == InputCheck::Fine) {
     box->setPalette(QPalette());  // the inherited one again
   } else {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mainform/model/format_measure.h"
+#include "mainform/model/input_check.h"
 #include "mainform/model/input_hint.h"
 #include "mainform/model/metric_inputs.h"
 #include "mainform/model/units.h"
@@ -111,6 +112,16 @@ TEST(Units, ASwitchedBoxKeepsItsValue) {
 TEST(Units, ATooltipNamesTheBoxsUnits) {
   EXPECT_EQ(InputHint(InputBox::CantWidth), "Cant width in inches: 0 or more.");
   EXPECT_EQ(InputHint(InputBox::CantWidth, Units::Millimetres), "Cant width in mm: 0 or more.");
+}
+
+// A box that is no number names the default planned in its units.
+TEST(Units, ANoNumberNoteNamesTheDefaultOfItsUnits) {
+  SawInputs texts;
+  texts.boardThick = "x";
+  EXPECT_EQ(CheckInput(texts, InputBox::BoardThick, '.').note,
+            "\"x\" is no number (the decimal separator is '.'): the default 1 is used.");
+  EXPECT_EQ(CheckInput(texts, InputBox::BoardThick, '.', Units::Millimetres).note,
+            "\"x\" is no number (the decimal separator is '.'): the default 25 is used.");
 }
 
 }  // namespace
