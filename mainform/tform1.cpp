@@ -85,7 +85,9 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandlers();
   ConnectCutSheet();
   BuildMenus();
+  KeepUnitCaptions();
   ConnectInputChecks();
+  StartInKeptUnits();
   PlaceOnScreen();
   RestoreWindowPlace(kWindowSettings, *this);  // where the last run left it, on a screen still
   // The last run's length, until a case gives one.
@@ -222,7 +224,7 @@ void TForm1::PageControl2Change() {
 }
 
 ErrorNote TForm1::PlanErrorNote(const Error& error) const {
-  const ErrorCause cause = LikelyCause(Inputs(), decimalSeparator_, error);
+  const ErrorCause cause = LikelyCause(PlannedInputs(), decimalSeparator_, error);
   return ErrorNote{cause.text, BoxOf(cause.box)};
 }
 
@@ -312,19 +314,26 @@ void ShowCheck(QLineEdit* box, const InputCheck& check, const std::string& hint)
 }  // namespace
 
 void TForm1::MarkInput(QLineEdit* box, InputBox which) {
-  ShowCheck(box, CheckInput(Inputs(), which, decimalSeparator_), InputHint(which));
+  ShowCheck(box, CheckInput(Inputs(), which, decimalSeparator_, units_), InputHint(which, units_));
 }
 
 void TForm1::MarkLogLength() {
   InputCheck check;
+  const bool metres = units_ == Units::Millimetres;
   try {
-    ParseLogLength(logLength_->text().toStdString(), decimalSeparator_);
+    // A length typed in metres is no whole number of feet: it is checked as the plan reads it.
+    if (metres)
+      ParseMetricLogLength(PlannedLog().length, decimalSeparator_);
+    else
+      ParseLogLength(logLength_->text().toStdString(), decimalSeparator_);
   } catch (const InputRefused& e) {
     check = InputCheck{InputCheck::OutOfRange, e.what()};
   }
   ShowCheck(logLength_, check,
-            tr("Log length in feet: a whole number from 1 to 40, for the log yield and the cut "
-               "sheets; empty: none.")
+            (metres ? tr("Log length in metres, for the log yield and the cut sheets; empty: "
+                         "none.")
+                    : tr("Log length in feet: a whole number from 1 to 40, for the log yield and "
+                         "the cut sheets; empty: none."))
                 .toStdString());
 }
 
@@ -345,7 +354,7 @@ void TForm1::ReadSawParameters() {
 }
 
 PlanInputs TForm1::CurrentPlanInputs() const {
-  return {Inputs(), Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_,
+  return {PlannedInputs(), Image1->DeviceWidth(), Image1->DeviceHeight(), decimalSeparator_,
           Image1->FontPixelsPerInch()};
 }
 
@@ -359,13 +368,14 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex(),
-          LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
+  LogPlanRequest request{CurrentPlanInputs(), TextGrp->ItemIndex(), PlannedLog()};
+  request.units = units_;
+  return request;
 }
 
 void TForm1::PlanFaceTab(int tab) {
   const PlannedFrom from = Current();
-  FaceTextWriter text(*results_, MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_});
+  FaceTextWriter text(*results_, MeasureFormat{TextGrp->ItemIndex(), decimalSeparator_, units_});
   FaceDrawingWriter drawing([this](std::int32_t face) -> Canvas* {
     FaceImage* image = ImageOfFace(face);
     return image != nullptr ? &image->DrawingCanvas() : nullptr;

@@ -13,6 +13,7 @@
 #include "mainform/model/error_cause.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
+#include "mainform/model/units.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "utils/file_system.h"
 #include "utils/qt/run_handler.h"
@@ -20,6 +21,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -132,8 +134,18 @@ class TForm1 : public QWidget {
 
   // Reads the six inputs and the size of Image1 into the sawing model.
   void ReadSawParameters();
-  // The texts of the six input boxes.
+  // The texts of the six input boxes, in the units shown.
   SawInputs Inputs() const;
+  // The units the boxes and the results text are in (View > Units), kept in the user's settings.
+  Units ShownUnits() const { return units_; }
+  // Converts the boxes' texts (a text that is no number stays) and shows the captions, tooltips
+  // and the next results in `units`; the log planned stays the same.
+  void SetUnits(Units units);
+  // The six texts and the log as the planner takes them: in inches and feet.
+  SawInputs PlannedInputs() const;
+  LogInputs PlannedLog() const;
+  // An inch (or, for a LogLength, foot) text as the boxes show it in the units shown.
+  std::string ShownText(const std::string& inches, Quantity quantity) const;
   // The input box of `box`; none for InputBox::None.
   QLineEdit* BoxOf(InputBox box) const;
   // What a plan reads: the texts, Image1's size and resolution, and the decimal separator.
@@ -207,6 +219,11 @@ class TForm1 : public QWidget {
   void MarkInputs();
   void MarkLogLength();
   void AlignToClientArea();
+  // The unit setting's parts (tform1_units.cpp).
+  void KeepUnitCaptions();
+  void BuildUnitsMenu(QMenu* view);
+  void StartInKeptUnits();
+  void ShowUnits();
   // $XDG_CONFIG_HOME/Brevlin/ (or ~/.config/Brevlin/) through QStandardPaths, as bytes.
   static std::string UserConfigDir();
   FaceImage* ImageOfFace(std::int32_t Face) const;
@@ -241,6 +258,14 @@ class TForm1 : public QWidget {
   std::vector<QWidget*> tabOrder_;
   QString linkAddress_;
   char decimalSeparator_ = '.';
+  Units units_ = Units::Inches;
+  // Each caption that names a unit, in both units.
+  struct UnitCaption {
+    QLabel* label;
+    QString inches;
+    QString millimetres;
+  };
+  std::vector<UnitCaption> unitCaptions_;
   bool activated_ = false;
   bool placed_ = false;  // put on the screen at its first show
 };

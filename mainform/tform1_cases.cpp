@@ -13,6 +13,7 @@
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_save.h"
 #include "mainform/cases/case_units.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/radio_group.h"
@@ -82,6 +83,24 @@ CaseInputs PickedCase(const CaseFile& cases, const std::string& name) {
   }
 }
 
+// The case as the window shows it in `units`: as stored when it is in them, else through inches.
+CaseInputs CaseInUnits(const CaseInputs& stored, Units units, char decimalSeparator) {
+  if (stored.TextUnits == units)
+    return stored;
+  CaseInputs shown = InchCase(stored, decimalSeparator);
+  const auto convert = [&](std::string& text, Quantity quantity) {
+    text = SwitchedText(text, Units::Inches, units, quantity, decimalSeparator);
+  };
+  for (const InputField& field : kInputFields)
+    convert(shown.Texts.*field.text, Quantity::Section);
+  if (shown.LogLength)
+    convert(*shown.LogLength, Quantity::LogLength);
+  if (shown.LargeEnd)
+    convert(*shown.LargeEnd, Quantity::Section);
+  shown.TextUnits = units;
+  return shown;
+}
+
 }  // namespace
 
 void TForm1::SaveBtnClick() {
@@ -117,7 +136,7 @@ void TForm1::LoadBtnClick() {
     if (answer != TLoadDlg::kOK)
       return;
     CaseName = LoadDlg->SelectedCase;
-    ShowCase(InchCase(PickedCase(cases, CaseName), decimalSeparator_));
+    ShowCase(CaseInUnits(PickedCase(cases, CaseName), units_, decimalSeparator_));
     ClearResults();
     emit Loaded();
   });
@@ -125,7 +144,7 @@ void TForm1::LoadBtnClick() {
 
 CaseInputs TForm1::CurrentCase() const {
   return CaseInputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex(),
-                    logLength_->text().toStdString(), largeEnd_->text().toStdString()};
+                    logLength_->text().toStdString(), largeEnd_->text().toStdString(), units_};
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {

@@ -157,6 +157,8 @@ void TForm1::BuildMenus() {
   QMenu* view = menuBar_->addMenu(tr("&View"));
   view->addAction(logYield_->Action());
   view->addAction(logList_->Action());
+  view->addSeparator();
+  BuildUnitsMenu(view);
 
   QMenu* help = menuBar_->addMenu(tr("&Help"));
   add(help, tr("&User guide"), "UserGuideAct", QKeySequence(Qt::Key_F1), &TForm1::OpenUserGuide);

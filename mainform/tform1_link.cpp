@@ -25,7 +25,7 @@ QWidget* TForm1Link::Window() const {
 }
 
 SawInputs TForm1Link::Inputs() const {
-  return form_.Inputs();
+  return form_.PlannedInputs();
 }
 
 LogPlanRequest TForm1Link::PlanRequest() const {
@@ -45,11 +45,11 @@ std::string TForm1Link::ConfigFolder() const {
 }
 
 std::string TForm1Link::LogLength() const {
-  return form_.LogLengthEdt()->text().toStdString();
+  return form_.PlannedLog().length;
 }
 
 void TForm1Link::SetLogLength(const std::string& feet) {
-  const QString text = QString::fromStdString(feet);
+  const QString text = QString::fromStdString(form_.ShownText(feet, Quantity::LogLength));
   if (form_.LogLengthEdt()->text() != text)
     form_.LogLengthEdt()->setText(text);
 }
@@ -57,7 +57,8 @@ void TForm1Link::SetLogLength(const std::string& feet) {
 void TForm1Link::SetInputs(const SawInputs& texts) {
   for (const InputField& field : kInputFields) {
     QLineEdit* box = form_.BoxOf(field.box);
-    const QString shown = QString::fromStdString(texts.*field.text);
+    const QString shown =
+        QString::fromStdString(form_.ShownText(texts.*field.text, Quantity::Section));
     if (box->text() != shown)
       box->setText(shown);
   }

@@ -118,16 +118,16 @@ QStringList YieldLines(const CutSheet& sheet) {
 
 const QString kRuleHead = "Log rule", kScaleHead = "Scale (bd ft)", kOverrunHead = "Overrun";
 
-const QString kUnitsNote =
-    "Measurements in inches. Heights are blade heights above the bed; tick each cut when made.";
-
-// A tapered log's heights are read with its small end raised.
+// A tapered log's heights are read with its small end raised. The sheet's sections are in the
+// units of its format; its board feet and feet are as ever.
 QString UnitsNote(const CutSheet& sheet) {
+  const Units units = sheet.format.LengthUnits;
+  const QString measurements = QString("Measurements in ") + SectionUnitWord(units) + ". ";
   if (!sheet.raise)
-    return kUnitsNote;
-  return "Measurements in inches. Raise the small end " +
-         Q(FormatMeasure(*sheet.raise, sheet.format)) +
-         " in, and again after each turn, so that the pith is level. Heights are blade heights "
+    return measurements + "Heights are blade heights above the bed; tick each cut when made.";
+  return measurements + "Raise the small end " + Q(FormatMeasure(*sheet.raise, sheet.format)) +
+         " " + QuantityLabel(units, Quantity::Section) +
+         ", and again after each turn, so that the pith is level. Heights are blade heights "
          "above the bed, the raise included; tick each cut when made.";
 }
 

@@ -28,6 +28,7 @@
 #include "mainform/widgets/marked_box.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/errors.h"
 #include "utils/qt/run_handler.h"
@@ -60,7 +61,7 @@ LogYieldView::LogYieldView(MainWindowLink& link)
       length_(new QLineEdit(Q(link.LogLength()))),
       error_(new QLabel),
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
-      scale_(NewTable({tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")}, "YieldScale")),
+      scale_(NewTable(InchScaleHeads(), "YieldScale")),
       bars_(new YieldScaleChart),
       curve_(new CantCurveChart),
       value_(new PatternValuePanel) {
@@ -151,6 +152,10 @@ void LogYieldView::showEvent(QShowEvent* event) {
 
 // As large as every table and chart needs, within the screen's available area, and moved back
 // onto it; the rest scrolls.
+QStringList LogYieldView::InchScaleHeads() {
+  return {tr("Rule"), tr("Scale (bd ft)"), tr("Overrun")};
+}
+
 void LogYieldView::FitToContents() {
   // The tables took their heights as they were filled: their layouts learn of it now.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -194,6 +199,8 @@ void LogYieldView::Refresh() {
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
     curve_->SetCurve(CantWidthCurve(plan), current);
     value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
+    if (request.units == Units::Millimetres && !yield.Failure)
+      ShowMetricYield(MetricYieldOf(plan));
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs.
     ClearYield();
@@ -218,7 +225,24 @@ void LogYieldView::ShowYield(const LogYield& yield) {
     scale.push_back({Q(row.Rule), Q(row.Scale), Q(row.Overrun)});
   SetTableRows(scale_, scale);
   tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(yield.LengthFeet), tr("Yield")});
+  scale_->setHorizontalHeaderLabels(InchScaleHeads());
   bars_->SetYield(yield);
+}
+
+// The tables in metric: the tally in cubic metres and the metric scales where the inch rules are.
+void LogYieldView::ShowMetricYield(const MetricYield& yield) {
+  const char separator = link_.DecimalSeparator();
+  std::vector<QStringList> tally;
+  for (const YieldRow& row : MetricTallyRows(yield, separator))
+    tally.push_back({Q(row.Label), Q(row.Value)});
+  SetTableRows(tally_, tally);
+  std::vector<QStringList> scale;
+  for (const ScaleRow& row : MetricScaleRows(yield, separator))
+    scale.push_back({Q(row.Rule), Q(row.Scale), Q(row.Overrun)});
+  SetTableRows(scale_, scale);
+  tally_->setHorizontalHeaderLabels(
+      {tr("Log of %1 m").arg(Q(FixedText(yield.LengthMetres, 2, separator))), tr("Yield")});
+  scale_->setHorizontalHeaderLabels({tr("Scale"), tr("Volume"), tr("Recovery")});
 }
 
 void LogYieldView::ShowError(const std::string& text, const std::string& explanation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -16,6 +17,7 @@ class MainWindowLink;
 class PatternValuePanel;
 class YieldScaleChart;
 struct LogYield;
+struct MetricYield;
 
 // The "Log yield" window beside the main window: the program's log length (its own box edits
 // the one the main window shows), the yield of the log the window's inputs describe (each face,
@@ -54,6 +56,9 @@ class LogYieldView : public QWidget {
   void FitToContents();
   QWidget* BuildTables();
   void ShowYield(const LogYield& yield);
+  void ShowMetricYield(const MetricYield& yield);
+  // The scale table's heads in inches: the rule, its board feet, the overrun.
+  static QStringList InchScaleHeads();
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();

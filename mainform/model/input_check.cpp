@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mainform/model/input_hint.h"
+#include "mainform/model/metric_inputs.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"
@@ -24,7 +25,7 @@ const std::string& InputText(const SawInputs& inputs, InputBox box) {
   return field != nullptr ? inputs.*field->text : kNone;
 }
 
-InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparator) {
+InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparator, Units units) {
   const InputField* field = FieldOf(box);
   if (field == nullptr)
     return {};
@@ -39,8 +40,10 @@ InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparat
                                            : "\"" + std::string(shown) +
                                                  "\" is no number (the decimal separator is '" +
                                                  decimalSeparator + "')";
+    // In millimetres a text that is no number plans the box's metric default.
+    const Extended planned = units == Units::Millimetres ? MetricInputDefaultOf(field->text) : used;
     return {InputCheck::NoNumber,
-            what + ": the default " + ShortestNumberText(used, decimalSeparator) + " is used."};
+            what + ": the default " + ShortestNumberText(planned, decimalSeparator) + " is used."};
   }
   const bool inRange = field->zeroAllowed ? !(used < Extended(0)) : used > Extended(0);
   if (inRange)

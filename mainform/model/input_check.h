@@ -4,6 +4,7 @@
 
 #include "mainform/model/error_cause.h"
 #include "mainform/model/saw_model.h"
+#include "mainform/model/units.h"
 
 namespace brevlin {
 
@@ -32,6 +33,9 @@ struct InputCheck {
 //                                     ','): the default 1 is used."
 //   BladeEdt ""                    -> NoNumber, "The box is empty: the default 0,045 is used."
 //                                     (with ',')
-InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparator);
+// With the texts in millimetres, the default a NoNumber note names is the box's metric one
+// (ThickEdt "x" -> "... the default 25 is used.").
+InputCheck CheckInput(const SawInputs& inputs, InputBox box, char decimalSeparator,
+                      Units units = Units::Inches);
 
 }  // namespace brevlin

@@ -52,6 +52,15 @@ SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator) {
   return inches;
 }
 
+std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
+                         char decimalSeparator) {
+  const std::optional<Extended> shown = ParseFloat(text, decimalSeparator);
+  if (!shown || from == to)
+    return text;
+  const Extended held = ToHeld(from, quantity, *shown);
+  return ShortestNumberText(ToShown(to, quantity, held), decimalSeparator);
+}
+
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator) {
   return {HeldTextOrTyped(metric.length, Quantity::LogLength, decimalSeparator),
           HeldTextOrTyped(metric.largeEnd, Quantity::Section, decimalSeparator)};

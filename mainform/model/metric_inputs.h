@@ -7,6 +7,7 @@
 
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_inputs.h"
+#include "mainform/model/units.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -49,5 +50,13 @@ SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator);
 // it as it refuses it in feet.
 //   {"4.8768", "406.4"} -> {"16", "16"}
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
+
+// A box's text as the same value in the other units, for a switch of the unit setting: a number
+// is converted exactly and written shortest (with `decimalSeparator`); a text that is no number
+// stays as typed, so that the box still says what is wrong with it.
+//   ("24", Inches -> Millimetres, Section) -> "609.6"    ("4.8768", Millimetres -> Inches,
+//   LogLength) -> "16"    ("abc", ...) -> "abc"
+std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
+                         char decimalSeparator);
 
 }  // namespace brevlin

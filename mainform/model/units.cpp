@@ -29,6 +29,10 @@ const QuantityUnits& UnitsOf(Quantity quantity) {
 
 }  // namespace
 
+const char* SectionUnitWord(Units units) {
+  return units == Units::Millimetres ? "mm" : "inches";
+}
+
 const char* UnitsName(Units units) {
   return units == Units::Millimetres ? "mm" : "in";
 }

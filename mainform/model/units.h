@@ -39,6 +39,10 @@ std::optional<Units> UnitsOfName(std::string_view name);
 // "m3", "m3", "$/m3", "%".
 const char* QuantityLabel(Units units, Quantity quantity);
 
+// The section unit's word, as captions and tooltips name it: "inches" or "mm"; the log
+// length's: "ft" or "m".
+const char* SectionUnitWord(Units units);
+
 // How many of the shown unit one held unit is: 25.4 for a section in millimetres, 1 in inches.
 Extended ShownPerHeld(Units units, Quantity quantity);
 

@@ -19,7 +19,9 @@ std::string MillimetresText(Extended inches, char separator) {
   return DecimalText(ToShown(Units::Millimetres, Quantity::Section, inches), separator);
 }
 
-std::vector<YieldRow> TallyRows(const MetricYield& log, char separator) {
+}  // namespace
+
+std::vector<YieldRow> MetricTallyRows(const MetricYield& log, char separator) {
   if (log.Failure)
     return {{"Error", log.Failure->ErrorText()}};
   std::vector<YieldRow> rows;
@@ -41,7 +43,15 @@ std::vector<YieldRow> TallyRows(const MetricYield& log, char separator) {
   return rows;
 }
 
-}  // namespace
+std::vector<ScaleRow> MetricScaleRows(const MetricYield& log, char separator) {
+  std::vector<ScaleRow> rows;
+  const bool whole = log.Whole();
+  for (const MetricScaleRow& s : log.Scales)
+    rows.push_back({s.Name, s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNoValue,
+                    whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %"
+                                               : kNoValue});
+  return rows;
+}
 
 std::string FixedText(Extended x, int decimals, char decimalSeparator) {
   std::int64_t scale = 1;
@@ -60,18 +70,13 @@ std::string FixedText(Extended x, int decimals, char decimalSeparator) {
 
 std::vector<std::string> MetricYieldTableLines(const MetricYield& log, char separator) {
   std::vector<std::string> lines =
-      TallyLines(FixedText(log.LengthMetres, 2, separator) + " m", TallyRows(log, separator));
+      TallyLines(FixedText(log.LengthMetres, 2, separator) + " m", MetricTallyRows(log, separator));
   if (log.Failure)
     return lines;
   lines.push_back("");
   lines.push_back(PaddedText("Scale", 14) + PaddedText("Volume", 20) + "Recovery");
-  const bool whole = log.Whole();
-  for (const MetricScaleRow& s : log.Scales)
-    lines.push_back(
-        PaddedText(s.Name, 14) +
-        PaddedText(s.Volume ? FixedText(*s.Volume, 3, separator) + " " + s.Unit : kNoValue, 20) +
-        (whole && s.RecoveryPercent ? DecimalText(*s.RecoveryPercent, separator) + " %"
-                                    : kNoValue));
+  for (const ScaleRow& r : MetricScaleRows(log, separator))
+    lines.push_back(PaddedText(r.Rule, 14) + PaddedText(r.Scale, 20) + r.Overrun);
   return lines;
 }
 

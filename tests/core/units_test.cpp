@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "mainform/model/format_measure.h"
+#include "mainform/model/input_check.h"
+#include "mainform/model/input_hint.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/model/units.h"
 
 namespace brevlin {
@@ -76,6 +79,49 @@ TEST(Units, MeasureTextFailsOnlyWhereSaid) {
         EXPECT_TRUE(item == 1 || inches > 1e4000L) << item << " " << inches;
     }
   EXPECT_THROW(FormatMeasure(Extended(1e4931L), {0, '.', Units::Millimetres}), Overflow);
+}
+
+// A switch of the window's units keeps each box's value: a number is the same length in the
+// other units, and back again; a text that is no number is left for the box to mark.
+TEST(Units, ASwitchedBoxKeepsItsValue) {
+  struct Case {
+    const char* text;
+    Units from;
+    Quantity quantity;
+    char separator;
+    const char* switched;
+  };
+  for (const Case& c : {
+           Case{"24", Units::Inches, Quantity::Section, '.', "609.6"},
+           Case{"0.125", Units::Inches, Quantity::Section, '.', "3.175"},
+           Case{"1,5", Units::Inches, Quantity::Section, ',', "38,1"},
+           Case{"16", Units::Inches, Quantity::LogLength, '.', "4.8768"},
+           Case{"609.6", Units::Millimetres, Quantity::Section, '.', "24"},
+           Case{"4.8768", Units::Millimetres, Quantity::LogLength, '.', "16"},
+           Case{"abc", Units::Inches, Quantity::Section, '.', "abc"},
+           Case{"", Units::Millimetres, Quantity::LogLength, '.', ""},
+       }) {
+    const Units to = c.from == Units::Inches ? Units::Millimetres : Units::Inches;
+    const std::string switched = SwitchedText(c.text, c.from, to, c.quantity, c.separator);
+    EXPECT_EQ(switched, c.switched) << c.text;
+    EXPECT_EQ(SwitchedText(switched, to, c.from, c.quantity, c.separator), c.text) << c.text;
+  }
+}
+
+// A box's tooltip names the units it is typed in.
+TEST(Units, ATooltipNamesTheBoxsUnits) {
+  EXPECT_EQ(InputHint(InputBox::CantWidth), "Cant width in inches: 0 or more.");
+  EXPECT_EQ(InputHint(InputBox::CantWidth, Units::Millimetres), "Cant width in mm: 0 or more.");
+}
+
+// A box that is no number names the default planned in its units.
+TEST(Units, ANoNumberNoteNamesTheDefaultOfItsUnits) {
+  SawInputs texts;
+  texts.boardThick = "x";
+  EXPECT_EQ(CheckInput(texts, InputBox::BoardThick, '.').note,
+            "\"x\" is no number (the decimal separator is '.'): the default 1 is used.");
+  EXPECT_EQ(CheckInput(texts, InputBox::BoardThick, '.', Units::Millimetres).note,
+            "\"x\" is no number (the decimal separator is '.'): the default 25 is used.");
 }
 
 }  // namespace

@@ -143,6 +143,23 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
   }
 
+  // A sheet of a window in millimetres gives its sections in mm and says so.
+  void InMillimetresTheSheetSaysSo() {
+    link_->request.format.LengthUnits = brevlin::Units::Millimetres;
+    ModalDriver answers;
+    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerFile(dir_->path(), "oak.pdf"));
+    actions_->SaveAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    const auto lines = brevlin::test::FirstPageLines(dir_->filePath("oak.pdf").toStdString(), 0);
+    QVERIFY(Has(lines,
+                "Measurements in mm. Heights are blade heights above the bed; tick each "
+                "cut when made."));
+    QVERIFY(Has(lines, "3 432 363 9.5"));  // the inch sheet's 17 and 14 5/16, the same board
+    QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
+  }
+
   void TheShortcutSavesWithoutATallyAndTheFileGetsItsSuffix() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

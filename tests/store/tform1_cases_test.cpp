@@ -15,6 +15,7 @@
 #include "loaddlg/tloaddlg.h"
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_save.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -25,8 +26,11 @@
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
 
+using brevlin::FeetLogInputsOf;
+using brevlin::InchInputsOf;
 using brevlin::TForm1;
 using brevlin::TLoadDlg;
+using brevlin::Units;
 using brevlin::test::Drive;
 using brevlin::test::ReadBytes;
 using brevlin::test::Script;
@@ -80,6 +84,7 @@ class TForm1CasesTest : public QObject {
   void CancelSavesNothing();
   void TheLogLengthIsStoredWithTheCase();
   void TheLargeEndIsStoredAfterTheLength();
+  void ACaseIsStoredAndShownInItsUnits();
   void EmptyAndUnholdableNamesSaveNothing();
   void RefusedNameAsksAgainUntilAGoodOne();
   void OakVersusOakAsks();
@@ -260,6 +265,33 @@ void TForm1CasesTest::TheLargeEndIsStoredAfterTheLength() {
   form_->LargeEndEdt()->setText(QStringLiteral("30"));
   Load(Picking("Ash"));
   QCOMPARE(form_->LargeEndEdt()->text(), QString());
+}
+
+// A case saved in millimetres says so; it loads as typed in millimetres, and in inches as the
+// same log; a case in inches loads into millimetres as the same log too.
+void TForm1CasesTest::ACaseIsStoredAndShownInItsUnits() {
+  form_->SetUnits(Units::Millimetres);
+  form_->DepthEdt->setText(QStringLiteral("500"));
+  form_->LogLengthEdt()->setText(QStringLiteral("4.2"));
+  Save(Named("Oak"));
+  QVERIFY(File().find("Diameter=500\r\n") != std::string::npos);
+  QVERIFY(File().find("LogLength=4.2\r\nUnits=mm\r\n") != std::string::npos);
+  form_->DepthEdt->setText(QStringLiteral("300"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("500"));
+  QCOMPARE(form_->LogLengthEdt()->text(), QStringLiteral("4.2"));
+
+  form_->SetUnits(Units::Inches);
+  Load(Picking("Oak"));
+  QCOMPARE(form_->PlannedInputs().diameter, InchInputsOf({"500"}, '.').diameter);
+  QCOMPARE(form_->LogLengthEdt()->text().toStdString(), FeetLogInputsOf({"4.2", ""}, '.').length);
+
+  WriteFile("[Ash]\r\nDiameter=24\r\nTextFormat=1\r\nLogLength=16\r\n");
+  form_->SetUnits(Units::Millimetres);
+  Load(Picking("Ash"));
+  QCOMPARE(form_->DepthEdt->text(), QStringLiteral("609.6"));
+  QCOMPARE(form_->LogLengthEdt()->text(), QStringLiteral("4.8768"));
+  form_->SetUnits(Units::Inches);
 }
 
 void TForm1CasesTest::EmptyAndUnholdableNamesSaveNothing() {

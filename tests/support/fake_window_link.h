@@ -30,9 +30,11 @@ class FakeWindowLink : public MainWindowLink {
   QWidget* Window() const override { return window_; }
   SawInputs Inputs() const override { return request.inputs; }
   LogPlanRequest PlanRequest() const override {
-    return {
+    LogPlanRequest plan{
         PlanInputs{request.inputs, kFaceImageSide, kFaceImageSide, request.format.DecimalSeparator},
         request.format.ItemIndex, LogInputs{request.logLength, ""}};
+    plan.units = request.format.LengthUnits;
+    return plan;
   }
   std::string CaseName() const override { return request.caseName; }
   std::string ProgramFolder() const override { return programFolder; }

@@ -139,6 +139,33 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(qRound(marked[0].y() * 10), 3726);
   }
 
+  // In millimetres the same boards in cubic metres, and the metric scales where the inch rules are.
+  void InMillimetresShowsTheMetricTables() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    form->SetUnits(brevlin::Units::Millimetres);
+    QCOMPARE(view->LengthEdit()->text(), QString("16"));  // the one length, in feet here
+    QCOMPARE(form->LogLengthEdt()->text(), QString("4.8768"));
+    brevlin::test::ClickWidget(form->SawBtn);
+    QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.88 m"));
+    QCOMPARE(Rows(view->TallyTable()),
+             (QStringList{"Face 1 | 1 board, 0.027 m3", "Face 2 | 3 boards, 0.110 m3",
+                          "Face 3 | 1 board, 0.027 m3", "Face 4 | 3 boards, 0.110 m3",
+                          "Boards | 8 boards, 0.275 m3", "Cant 304.8 x 406.4 mm | 0.604 m3",
+                          "Total with the cant | 0.879 m3"}));
+    const QStringList scales = Rows(view->ScaleTable());
+    QCOMPARE(scales.size(), 8);
+    QCOMPARE(scales[0], QString("JAS | 1.200 m3 | 73.3 %"));
+    QCOMPARE(scales[4], QString("Brereton | - | -"));  // a cylinder has no large end
+    QCOMPARE(view->ScaleTable()->horizontalHeaderItem(1)->text(), QString("Volume"));
+    // Back in inches, the next plan shows the inch tables again.
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(form->LogLengthEdt()->text(), QString("16"));
+    brevlin::test::ClickWidget(form->SawBtn);
+    QCOMPARE(view->ScaleTable()->horizontalHeaderItem(1)->text(), QString("Scale (bd ft)"));
+    QCOMPARE(Rows(view->ScaleTable())[0], QString("Doyle | 256 | 45.5 %"));
+  }
+
   void FollowsANewPlanAndItsLength() {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);

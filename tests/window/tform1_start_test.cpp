@@ -403,7 +403,7 @@ class TForm1StartTest : public QObject {
              (QStringList{
                  "File: Load a saved case, Save this case, Open log list..., Prices..., Sizes..., "
                  "Print cut sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
-                 "View: Log yield... Ctrl+Y, Log list... Ctrl+L",
+                 "View: Log yield... Ctrl+Y, Log list... Ctrl+L, Units",
                  "Help: User guide F1, About Brevlin"}));
   }
 };
