@@ -28,12 +28,14 @@ struct CutSheetRequest {
   std::string caseName;     // empty: no case
   bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
   std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
+  // The thickness the boards are sold at, which the value counts them at; nullopt: as sawn.
+  std::optional<Extended> soldThickness = std::nullopt;
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
 struct CutSheetBoard {
   std::int32_t number = 0;
-  std::string height;  // blade height above the bed, a tapered log's raise included
+  std::string height;                 // blade height above the bed, a tapered log's raise included
   std::string width;                  // a tapered log's: edged, with its length ("6 3/4, 14 ft")
   std::optional<Extended> boardFeet;  // with a log length only
 };

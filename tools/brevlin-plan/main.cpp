@@ -297,7 +297,7 @@ int Run(int argc, char** argv) {
           options.best ? brevlin::plan::SizesForPrices(options, CasePlace(options), prices)
                        : std::nullopt;
       return brevlin::plan::RunLogList(options, inputs, prices, separator,
-                                       sizes ? &*sizes : nullptr);
+                                       sizes ? &*sizes : nullptr, CasePlace(options));
     }
     if (!options.pdf.empty())
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
