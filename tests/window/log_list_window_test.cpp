@@ -207,6 +207,19 @@ class LogListWindowTest : public QObject {
     QCOMPARE(form->findChildren<LogListWindow*>().size(), 1);
   }
 
+  // The sold and dry columns, which the table does not hold, are named, not silently dropped.
+  void SoldColumnsAreNamedAsNotUsed() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "sold.csv",
+                               "name,diameter,length,saw_for,moisture,grade\nOak,20,16,4/4,8,x\n"));
+    QCOMPARE(
+        window->NoticeLabel()->text(),
+        QString("Columns ignored: \"grade\" (column 6)\nColumns not used by this window: "
+                "saw_for, moisture (brevlin-plan --logs plans them; Save as leaves them out)"));
+    QCOMPARE(window->Table()->model()->rowCount(), 1);
+  }
+
   // Opened, a row error shows at once; planned, each row gets its results and the totals are
   // those of the logs planned whole, as PlanLog gives them alone.
   void ASmallListWithABadRowIsFilledAsItIsPlanned() {
