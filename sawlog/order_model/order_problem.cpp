@@ -106,7 +106,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
       std::vector<BoardUse> uses;
       for (std::size_t j = 0; j < lines.size(); ++j) {
         const OrderLine& line = lines[j];
-        if (!(line.thickness == c.boardThick) || line.lengthFeet > length ||
+        if (!(line.SawnThickness() == c.boardThick) || line.lengthFeet > length ||
             width < line.leastWidth)
           continue;
         const Extended units =
@@ -208,7 +208,7 @@ std::vector<Extended> CandidateThicknesses(const Order& order,
       thicknesses.push_back(t);
   };
   for (const OrderLine& line : order.lines)
-    add(line.thickness);
+    add(line.SawnThickness());
   if (prices)
     for (const Extended t : prices->thicknesses)
       add(t);

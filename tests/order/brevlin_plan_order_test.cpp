@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -49,6 +50,39 @@ TEST_F(BrevlinPlanOrder, GivesTheDocumentOfTheIssue) {
   EXPECT_EQ(doc["logs"][1]["sawn"], false);
   EXPECT_TRUE(doc["logs"][1]["board_thick"].is_null());
   EXPECT_EQ(doc["logs"][2]["pieces"], Json::parse(R"([{"order_line": 3, "count": 2}])"));
+}
+
+// A line in quarters is sold lumber: sawn at the sizes table's thickness for it, while a line
+// in inches is sawn at its own, as before.
+TEST_F(BrevlinPlanOrder, LinesInQuartersAreSawnAtTheSizesTablesThickness) {
+  const struct {
+    const char* thickness;
+    const char* sizes;  // "": no sizes file, the defaults
+    double sawn;
+  } cases[] = {{"8/4", "", 2.125},
+               {"8/4", "sold,sawn\n8/4,2.25\n", 2.25},
+               {"2", "", 2.0},
+               {"2", "sold,sawn\n2,2.25\n", 2.0},
+               {"6/4", "sold,sawn\n8/4,2.25\n", 1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.thickness) + " " + c.sizes);
+    Write("Brevlin-sizes.csv", c.sizes);
+    if (!*c.sizes)
+      std::remove(Path("Brevlin-sizes.csv").c_str());
+    Write("order.csv", std::string("thickness,least_width,length,pieces,price_per_piece\n") +
+                           c.thickness + ",6,8,4,10\n");
+    const ProgramRun run = Plan("--logs pile.csv --order order.csv --json --cant-step 2");
+    ASSERT_EQ(run.status, 0) << Err();
+    const Json doc = Json::parse(run.out);
+    EXPECT_GT(doc["order"][0]["filled"].get<double>(), 0.0);
+    int sawn = 0;
+    for (const Json& log : doc["logs"])
+      if (log["sawn"] == true) {
+        EXPECT_EQ(log["board_thick"], c.sawn);
+        ++sawn;
+      }
+    EXPECT_GT(sawn, 0);
+  }
 }
 
 TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {

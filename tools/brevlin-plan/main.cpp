@@ -291,7 +291,7 @@ int Run(int argc, char** argv) {
          (!options.pdf.empty() && !options.length.empty())))
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
-      return brevlin::plan::RunOrder(options, inputs, prices, separator);
+      return brevlin::plan::RunOrder(options, inputs, prices, separator, CasePlace(options));
     if (!options.logs.empty()) {
       const std::optional<brevlin::SizesTable> sizes =
           options.best ? brevlin::plan::SizesForPrices(options, CasePlace(options), prices)
