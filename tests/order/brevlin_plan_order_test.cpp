@@ -85,6 +85,24 @@ TEST_F(BrevlinPlanOrder, LinesInQuartersAreSawnAtTheSizesTablesThickness) {
   }
 }
 
+// The boards a line in quarters leaves over are priced at its sold thickness, as the price list
+// writes it.
+TEST_F(BrevlinPlanOrder, LeftoversOfALineInQuartersArePricedAtItsSoldThickness) {
+  // One log, which only a pattern sawn 2.125 for the 8/4 line fills.
+  Write("one.csv", "name,diameter,length,blade_thick\nA,20,8,0.125\n");
+  Write("order.csv", "thickness,least_width,length,pieces,price_per_piece\n8/4,6,8,1,10\n");
+  Write("prices.csv",
+        "item,thickness,min_width,price,rule\nboard,8/4,,1.00,\ncant,,,0,\nlog,,,0,doyle\n");
+  const ProgramRun run =
+      Plan("--logs one.csv --order order.csv --json --cant-step 2 --prices " + Path("prices.csv"));
+  ASSERT_EQ(run.status, 0) << Err();
+  const Json doc = Json::parse(run.out);
+  ASSERT_EQ(doc["logs"][0]["board_thick"], 2.125);
+  EXPECT_EQ(doc["order"][0]["filled"], 1.0);
+  // The piece's 10 and the other boards at the 8/4 price, a board foot of 2 inches each.
+  EXPECT_GT(doc["value"].get<double>(), 10.0 + 1.0);
+}
+
 TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {
   const ProgramRun run = Plan("--logs pile.csv --order order.csv --cant-step 2");
   ASSERT_EQ(run.status, 0) << Err();
