@@ -84,7 +84,8 @@ CutSheet LogSheet(const LogResult& log, std::int64_t row, const LogListSheetSett
     sheet.error = log.Error;
     sheet.format = settings.format;
   } else {
-    sheet = CutSheet::Make(*log.Plan, CutSheetRequest{heading, true, settings.prices});
+    sheet = CutSheet::Make(*log.Plan,
+                           CutSheetRequest{heading, true, settings.prices, log.SoldThickness});
   }
   sheet.nameKind = "Log";
   return sheet;

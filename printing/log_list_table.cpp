@@ -50,7 +50,8 @@ QStringList Cells(const LogResult& log, std::int64_t row, const LogListSheetSett
         << (scale ? QString::number(*scale) : QStringLiteral("-"));
   if (settings.prices) {
     const std::optional<Extended> total =
-        log.Plan ? PlanValueOf(*log.Plan, yield, *settings.prices).Total : std::nullopt;
+        log.Plan ? PlanValueOf(*log.Plan, yield, *settings.prices, log.SoldThickness).Total
+                 : std::nullopt;
     cells << (total ? Q(MoneyText(*total, separator)) : QStringLiteral("-"));
   }
   return cells;

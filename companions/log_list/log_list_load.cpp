@@ -1,7 +1,9 @@
 #include "companions/log_list/log_list_load.h"
 
+#include <string>
 #include <string_view>
 
+#include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_regular_file.h"
@@ -50,6 +52,22 @@ LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sa
   return LogListItem(row.line, cells);
 }
 
+// The warning of the sold and dry columns the window's table does not hold, or "".
+std::string SoldColumnsWarning(const LogListColumns& columns) {
+  std::string names;
+  const auto add = [&names](bool named, const char* name) {
+    if (named)
+      names += (names.empty() ? "" : ", ") + std::string(name);
+  };
+  add(columns.sawFor.has_value(), kSawForColumn);
+  add(columns.species.has_value(), kSpeciesColumn);
+  add(columns.moisture.has_value(), kMoistureColumn);
+  if (names.empty())
+    return names;
+  return "Columns not used by this window: " + names +
+         " (brevlin-plan --logs plans them; Save as leaves them out)";
+}
+
 }  // namespace
 
 LoadedLogList LoadLogList(const std::string& path, char decimalSeparator,
@@ -73,6 +91,8 @@ LoadedLogList LoadLogList(const std::string& path, char decimalSeparator,
   }
   list.items.shrink_to_fit();
   list.warnings = reader.Warnings();
+  if (std::string sold = SoldColumnsWarning(reader.Columns()); !sold.empty())
+    list.warnings.push_back(std::move(sold));
   return list;
 }
 

@@ -125,7 +125,7 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   if (lengthFeet)
     AddYield(plan, sheet);
   if (sheet.yield && request.prices)
-    sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices);
+    sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices, request.soldThickness);
   return sheet;
 }
 

@@ -26,6 +26,8 @@ struct CutSheetRequest {
   std::string caseName;     // empty: no case
   bool withCauses = false;  // each error's likely cause is shown under it (a log list's sheets)
   std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
+  // The thickness the boards are sold at, which the value counts them at; nullopt: as sawn.
+  std::optional<Extended> soldThickness = std::nullopt;
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.

@@ -56,6 +56,12 @@ LogListColumns ReadLogListColumns(const std::vector<std::string>& header) {
       Place(columns.largeEnd, i, kLargeEndColumn);
     else if (Names(key, kUnitsColumn, kUnitsTitle))
       Place(columns.units, i, kUnitsColumn);
+    else if (Names(key, kSawForColumn, kSawForTitle))
+      Place(columns.sawFor, i, kSawForColumn);
+    else if (Names(key, kSpeciesColumn, kSpeciesTitle))
+      Place(columns.species, i, kSpeciesColumn);
+    else if (Names(key, kMoistureColumn, kMoistureTitle))
+      Place(columns.moisture, i, kMoistureColumn);
     else if (input != std::end(kInputColumns))
       Place(columns.inputs[input - std::begin(kInputColumns)], i, input->name);
     else

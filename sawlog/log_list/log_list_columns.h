@@ -33,6 +33,14 @@ inline constexpr const char* kLargeEndTitle = "Large end";
 // in millimetres rather than misread it.
 inline constexpr const char* kUnitsColumn = "units";
 inline constexpr const char* kUnitsTitle = "Units";
+// The optional columns of lumber as it is sold and dried: the sold thickness sawn for, the
+// species and the moisture content it dries to.
+inline constexpr const char* kSawForColumn = "saw_for";
+inline constexpr const char* kSawForTitle = "Saw for";
+inline constexpr const char* kSpeciesColumn = "species";
+inline constexpr const char* kSpeciesTitle = "Species";
+inline constexpr const char* kMoistureColumn = "moisture";
+inline constexpr const char* kMoistureTitle = "Moisture %";
 // The inputs' columns, in kInputFields' order, titled by the inputs' plain names.
 constexpr std::array<LogListColumnName, std::size(kInputFields)> InputColumns() {
   std::array<LogListColumnName, std::size(kInputFields)> columns{};
@@ -59,6 +67,10 @@ struct LogListColumns {
   std::size_t count = 0;                                        // the cells of the header row
   std::vector<std::string> ignored;  // the header's unknown columns, as "\"name\" (column 4)"
   std::optional<std::size_t> units;  // the units column, if there is one
+  std::optional<std::size_t> sawFor, species, moisture;
+
+  // True when the list names a product or a species for its rows.
+  bool Sold() const { return sawFor || species; }
 };
 
 // Reads the header row's cells. Throws LogListError when name, diameter or length is missing or

@@ -8,6 +8,7 @@
 #include "mainform/model/units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
+#include "sawlog/sizes/dry_size.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
@@ -55,6 +56,25 @@ std::string BoxTextOf(const LogListColumnName& column, std::string_view text,
   return std::string(text);
 }
 
+// Reads the product, species and moisture cells into the row; their problems into `problems`.
+void ReadSoldCells(const LogCells& cells, char decimalSeparator, LogRow& row,
+                   std::vector<std::string>& problems) {
+  if (const std::string_view text = TrimmedCell(cells.sawFor); !text.empty()) {
+    row.sawFor = ReadWrittenThickness(text);
+    if (!row.sawFor)
+      problems.push_back("The saw for cell is not a thickness (4/4 or 2): " +
+                         QuotedForMessage(text));
+  }
+  row.species = std::string(TrimmedCell(cells.species));
+  if (const std::string_view text = TrimmedCell(cells.moisture); !text.empty()) {
+    row.moisture = ParseFloat(text, decimalSeparator);
+    if (!row.moisture || *row.moisture < Extended(0) ||
+        *row.moisture > Extended(kFibreSaturationPercent))
+      problems.push_back("The moisture cell must be a percent from 0 to 30, not " +
+                         QuotedForMessage(text));
+  }
+}
+
 }  // namespace
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
@@ -82,6 +102,7 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
       faults.inputs.push_back(column.box);
     }
   }
+  ReadSoldCells(cells, decimalSeparator, row, problems);
   const std::string_view length = TrimmedCell(cells.length);
   if (length.empty()) {
     problems.push_back("The length is missing");

@@ -10,6 +10,7 @@
 
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
+#include "sawlog/sizes/sold_sizes.h"
 
 namespace brevlin {
 
@@ -20,7 +21,10 @@ struct LogCells {
   std::string length;
   SawInputs inputs{"", "", "", "", "", ""};  // the diameter and the optional cells; "": none
   std::string largeEnd;                      // "": none, a cylinder
-  std::string units;  // the units cell: "in", "mm" or none (""), which is inches
+  std::string units;          // the units cell: "in", "mm" or none (""), which is inches
+  std::string sawFor = {};    // the sold thickness sawn for, "4/4" or "2"; "": the run's
+  std::string species = {};   // a species key; "": the run's
+  std::string moisture = {};  // percent; "": the run's
 };
 
 // One log to plan.
@@ -31,6 +35,9 @@ struct LogRow {
                          // current inputs' text
   int lengthFeet = 0;    // kShortestLogFeet to kLongestLogFeet
   std::string largeEnd;  // inches, trimmed; "": a cylinder
+  std::optional<WrittenThickness> sawFor = std::nullopt;  // nullopt: the run's product, if any
+  std::string species = {};                               // trimmed; "": the run's
+  std::optional<Extended> moisture = std::nullopt;        // 0 to 30; nullopt: the run's
 };
 
 // The cells a row error is about, so that a table can mark them.
@@ -70,7 +77,9 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 //                                      \"20in\""}
 // A large end, where given, is read with the length by LogShape's rule against the diameter.
 // The units cell, where there is one, must be empty or "in" (any letter case): a row in "mm" is
-// refused, as the list's measures are read in inches.
+// refused, as the list's measures are read in inches. A saw_for cell must be a thickness
+// (ReadWrittenThickness: "4/4", "2") and a moisture cell a percent from 0 to 30; whether the
+// tables name them is the caller's.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator);
 

@@ -163,6 +163,12 @@ LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {
       texts.inputs.*kInputColumns[i].box = cell(*columns_.inputs[i]);
   if (columns_.units)
     texts.units = cell(*columns_.units);
+  if (columns_.sawFor)
+    texts.sawFor = cell(*columns_.sawFor);
+  if (columns_.species)
+    texts.species = cell(*columns_.species);
+  if (columns_.moisture)
+    texts.moisture = cell(*columns_.moisture);
   return texts;
 }
 

@@ -65,6 +65,8 @@ class LogListReader {
 
   // Lines to show the user about the header (the unknown columns ignored).
   const std::vector<std::string>& Warnings() const { return warnings_; }
+  // The columns the header row names.
+  const LogListColumns& Columns() const { return columns_; }
 
  private:
   LogListEntry ReadRow(CsvRecord record) const;

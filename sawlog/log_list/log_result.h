@@ -25,6 +25,8 @@ struct LogResult {
   std::optional<LogPlanFailure> Failure;  // the plan's or the yield's first failure
   std::string Error;  // the text shown for the row's error or Failure; empty when planned whole
   std::string Cause;  // the line the window shows under Failure's text; often empty
+  // The thickness the log's boards are sold at, which its value counts them at; nullopt: sawn.
+  std::optional<Extended> SoldThickness = std::nullopt;
 
   bool Planned() const { return Error.empty(); }
 };

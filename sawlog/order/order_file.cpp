@@ -222,8 +222,10 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
                 " cells but the header names " + std::to_string(columns.count) + " columns");
   } else {
     CheckUnits(row);
-    if (const auto t = row.Number(kThickness, 0, false, kMostBoardInches, "thickness"))
+    if (const auto t = row.Number(kThickness, 0, false, kMostBoardInches, "thickness")) {
       line.thickness = *t;
+      line.inQuarters = QuartersInches(row.Cell(kThickness)).has_value();
+    }
     if (const auto w = row.Number(kLeastWidth, 0, true, kMostBoardInches, "least_width"))
       line.leastWidth = *w;
     if (const auto feet = row.WholeFeet(kLength, "length"))

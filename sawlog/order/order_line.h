@@ -33,6 +33,12 @@ struct OrderLine {
   // How much a whole line filled weighs against the others' in how much of the order is filled;
   // above 0.
   Extended priority = Extended(1);
+  bool inQuarters = false;  // the thickness was written in quarters, as lumber is sold ("4/4")
+  // The thickness a line in quarters is sawn at, as the sizes table saws it; nullopt: its own.
+  std::optional<Extended> sawnThickness = std::nullopt;
+
+  // The board thickness that fills the line.
+  Extended SawnThickness() const { return sawnThickness.value_or(thickness); }
 };
 
 struct Order {

@@ -23,7 +23,7 @@ void CheckOrderSize(const Order& order, const std::optional<OrderPrices>& prices
                      " one order may have: split it into smaller orders");
   std::vector<Extended> all;
   for (const OrderLine& line : order.lines)
-    all.push_back(line.thickness);
+    all.push_back(line.SawnThickness());
   if (prices)
     all.insert(all.end(), prices->thicknesses.begin(), prices->thicknesses.end());
   std::sort(all.begin(), all.end());

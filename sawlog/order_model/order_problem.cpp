@@ -51,6 +51,15 @@ struct Valuer {
   }
 };
 
+// The thickness boards sawn `sawn` thick are sold at: that of an order line in quarters sawn at
+// it, else their own.
+Extended SoldThicknessOf(const std::vector<OrderLine>& lines, Extended sawn) {
+  for (const OrderLine& line : lines)
+    if (line.sawnThickness && *line.sawnThickness == sawn)
+      return line.thickness;
+  return sawn;
+}
+
 bool SameUses(const std::vector<BoardUse>& a, const std::vector<BoardUse>& b) {
   if (a.size() != b.size())
     return false;
@@ -96,17 +105,18 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
     c.cost = valuer.prices->logCost(yield);
   }
   const std::vector<OrderLine>& lines = valuer.order.lines;
+  const Extended sold = SoldThicknessOf(lines, c.boardThick);
   for (const FaceYield& face : c.yield.Faces)
     for (std::size_t i = 0; i < face.Boards.size(); ++i) {
       // As sold: a tapered log's boards are trimmed to whole feet on the length step.
       const Extended width = face.Sold[i].width;
       const int length = static_cast<int>(Trunc64(*face.Sold[i].lengthFeet));
-      const Extended leftover = valuer.Leftover(c.boardThick, width, length);
+      const Extended leftover = valuer.Leftover(sold, width, length);
       c.boardsValue = c.boardsValue + leftover;
       std::vector<BoardUse> uses;
       for (std::size_t j = 0; j < lines.size(); ++j) {
         const OrderLine& line = lines[j];
-        if (!(line.thickness == c.boardThick) || line.lengthFeet > length ||
+        if (!(line.SawnThickness() == c.boardThick) || line.lengthFeet > length ||
             width < line.leastWidth)
           continue;
         const Extended units =
@@ -208,7 +218,7 @@ std::vector<Extended> CandidateThicknesses(const Order& order,
       thicknesses.push_back(t);
   };
   for (const OrderLine& line : order.lines)
-    add(line.thickness);
+    add(line.SawnThickness());
   if (prices)
     for (const Extended t : prices->thicknesses)
       add(t);

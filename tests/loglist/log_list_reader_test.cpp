@@ -202,11 +202,10 @@ TEST(LogListReader, GivesNothingAfterAnError) {
 }
 
 TEST(LogListReader, WarnsOnceOfTheColumnsItIgnores) {
-  const ReadResult result = ReadAll("name,species,diameter,length,,Notes\nOak,red,20,12,,x\n");
+  const ReadResult result = ReadAll("name,grade,diameter,length,,Notes\nOak,red,20,12,,x\n");
   EXPECT_EQ(result.entries, Texts{"2 Oak: 20|1.25|0.125|4|2|10 12ft"});
-  EXPECT_EQ(
-      result.warnings,
-      Texts{"Columns ignored: \"species\" (column 2), \"\" (column 5), \"Notes\" (column 6)"});
+  EXPECT_EQ(result.warnings,
+            Texts{"Columns ignored: \"grade\" (column 2), \"\" (column 5), \"Notes\" (column 6)"});
   EXPECT_TRUE(ReadAll("name,diameter,length\nOak,20,12\n").warnings.empty());
 }
 

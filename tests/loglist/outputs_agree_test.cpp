@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -195,6 +196,49 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
         EXPECT_NEAR(std::stod(cells[5]), feet, 0.05 + std::fabs(feet) * 1e-15);
       }
     }
+  }
+}
+
+// Sawn for a product and dried, the same logs say the same in one log's document and in their
+// list's: the row's saw_for, species and moisture cells against the options, with the boards'
+// sold board feet in the summary.
+TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSameSoldAndDry) {
+  const char* sold = " --saw-for 4/4 --species red-oak --moisture 8";
+  for (const Log& log : kLogs) {
+    if (std::stod(log.diameter) <= 0)
+      continue;  // refused by a list before it is planned, as above
+    std::string options = Options(log, "decimal");
+    options.replace(options.find(" --board-thick "),
+                    std::string(" --board-thick ").size() + std::string(log.boardThick).size(), "");
+    SCOPED_TRACE(options);
+    int status = 0;
+    std::string stderrLine;
+    const std::string document = Run(options + sold + " --json --length 16", status, stderrLine);
+    if (document.empty())
+      continue;  // refused before planning, as above
+    const Json single = Json::parse(document);
+    std::string list = ListOf(log);
+    const std::size_t end = list.find('\n');
+    list.insert(list.size() - 1, ",4/4,red-oak,8");
+    list.insert(end, ",saw_for,species,moisture");
+    std::ofstream(Path("list.csv")) << list;
+    const Json doc = Json::parse(
+        Run("--logs " + Path("list.csv") + " --json --format decimal", status, stderrLine));
+    const Json& entry = doc["logs"][0];
+    EXPECT_EQ(entry["plan"], single);
+    std::istringstream summary(
+        Run("--logs " + Path("list.csv") + " --format decimal", status, stderrLine));
+    std::string header, row;
+    std::getline(summary, header);
+    std::getline(summary, row);
+    EXPECT_NE(header.find(",saw_for,sold_bf,species,moisture,error"), std::string::npos);
+    if (!single.contains("sold") || single["sold"]["sold_board_feet"].is_null() ||
+        !FirstError(single).empty())
+      continue;
+    const double feet = single["sold"]["sold_board_feet"].get<double>();
+    char text[64];
+    std::snprintf(text, sizeof text, ",4/4,%.1f,red-oak,8,", feet);
+    EXPECT_NE(row.find(text), std::string::npos) << row;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -49,6 +50,57 @@ TEST_F(BrevlinPlanOrder, GivesTheDocumentOfTheIssue) {
   EXPECT_EQ(doc["logs"][1]["sawn"], false);
   EXPECT_TRUE(doc["logs"][1]["board_thick"].is_null());
   EXPECT_EQ(doc["logs"][2]["pieces"], Json::parse(R"([{"order_line": 3, "count": 2}])"));
+}
+
+// A line in quarters is sold lumber: sawn at the sizes table's thickness for it, while a line
+// in inches is sawn at its own, as before.
+TEST_F(BrevlinPlanOrder, LinesInQuartersAreSawnAtTheSizesTablesThickness) {
+  const struct {
+    const char* thickness;
+    const char* sizes;  // "": no sizes file, the defaults
+    double sawn;
+  } cases[] = {{"8/4", "", 2.125},
+               {"8/4", "sold,sawn\n8/4,2.25\n", 2.25},
+               {"2", "", 2.0},
+               {"2", "sold,sawn\n2,2.25\n", 2.0},
+               {"6/4", "sold,sawn\n8/4,2.25\n", 1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.thickness) + " " + c.sizes);
+    Write("Brevlin-sizes.csv", c.sizes);
+    if (!*c.sizes)
+      std::remove(Path("Brevlin-sizes.csv").c_str());
+    Write("order.csv", std::string("thickness,least_width,length,pieces,price_per_piece\n") +
+                           c.thickness + ",6,8,4,10\n");
+    const ProgramRun run = Plan("--logs pile.csv --order order.csv --json --cant-step 2");
+    ASSERT_EQ(run.status, 0) << Err();
+    const Json doc = Json::parse(run.out);
+    EXPECT_GT(doc["order"][0]["filled"].get<double>(), 0.0);
+    int sawn = 0;
+    for (const Json& log : doc["logs"])
+      if (log["sawn"] == true) {
+        EXPECT_EQ(log["board_thick"], c.sawn);
+        ++sawn;
+      }
+    EXPECT_GT(sawn, 0);
+  }
+}
+
+// The boards a line in quarters leaves over are priced at its sold thickness, as the price list
+// writes it.
+TEST_F(BrevlinPlanOrder, LeftoversOfALineInQuartersArePricedAtItsSoldThickness) {
+  // One log, which only a pattern sawn 2.125 for the 8/4 line fills.
+  Write("one.csv", "name,diameter,length,blade_thick\nA,20,8,0.125\n");
+  Write("order.csv", "thickness,least_width,length,pieces,price_per_piece\n8/4,6,8,1,10\n");
+  Write("prices.csv",
+        "item,thickness,min_width,price,rule\nboard,8/4,,1.00,\ncant,,,0,\nlog,,,0,doyle\n");
+  const ProgramRun run =
+      Plan("--logs one.csv --order order.csv --json --cant-step 2 --prices " + Path("prices.csv"));
+  ASSERT_EQ(run.status, 0) << Err();
+  const Json doc = Json::parse(run.out);
+  ASSERT_EQ(doc["logs"][0]["board_thick"], 2.125);
+  EXPECT_EQ(doc["order"][0]["filled"], 1.0);
+  // The piece's 10 and the other boards at the 8/4 price, a board foot of 2 inches each.
+  EXPECT_GT(doc["value"].get<double>(), 10.0 + 1.0);
 }
 
 TEST_F(BrevlinPlanOrder, WritesTheCsvTables) {

@@ -223,7 +223,7 @@ TEST_F(BrevlinPlanSizes, OptionsThatDoNotGoTogetherAreRefused) {
   } cases[] = {
       {"--saw-for 4/3", "--saw-for takes a sold thickness, such as 4/4 or 2, not '4/3'"},
       {"--saw-for 4/4 --board-thick 1", "it does not go with --board-thick"},
-      {"--saw-for 4/4 --best", "not with --logs, --best, --pdf"},
+      {"--saw-for 4/4 --best", "not with --best, --pdf"},
       {"--species red-oak --json", "--species and --moisture go together"},
       {"--moisture 8 --json", "--species and --moisture go together"},
       {"--species red-oak --moisture 31 --json", "--moisture takes a moisture content"},

@@ -48,7 +48,7 @@ namespace {
 // A good log, a row without a name, a plan that fails, a log of another length, and a column
 // the reader does not know.
 constexpr const char* kSmallList =
-    "name,diameter,length,cant_width,min_blade_height,species\n"
+    "name,diameter,length,cant_width,min_blade_height,grade\n"
     "Oak,20,16,,,oak\n"
     ",18,8,,,\n"
     "Ash,20,8,0,-0.5,ash\n"
@@ -207,6 +207,19 @@ class LogListWindowTest : public QObject {
     QCOMPARE(form->findChildren<LogListWindow*>().size(), 1);
   }
 
+  // The sold and dry columns, which the table does not hold, are named, not silently dropped.
+  void SoldColumnsAreNamedAsNotUsed() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "sold.csv",
+                               "name,diameter,length,saw_for,moisture,grade\nOak,20,16,4/4,8,x\n"));
+    QCOMPARE(
+        window->NoticeLabel()->text(),
+        QString("Columns ignored: \"grade\" (column 6)\nColumns not used by this window: "
+                "saw_for, moisture (brevlin-plan --logs plans them; Save as leaves them out)"));
+    QCOMPARE(window->Table()->model()->rowCount(), 1);
+  }
+
   // Opened, a row error shows at once; planned, each row gets its results and the totals are
   // those of the logs planned whole, as PlanLog gives them alone.
   void ASmallListWithABadRowIsFilledAsItIsPlanned() {
@@ -222,7 +235,7 @@ class LogListWindowTest : public QObject {
     QCOMPARE(Results(model, 1), QString("||||||||Line 3: The name is missing"));
     QCOMPARE(Results(model, 0), QString("||||||||"));
     QCOMPARE(window->TotalsText(), QString("0 planned, 1 failed, 3 not planned"));
-    QCOMPARE(window->NoticeLabel()->text(), QString("Columns ignored: \"species\" (column 6)"));
+    QCOMPARE(window->NoticeLabel()->text(), QString("Columns ignored: \"grade\" (column 6)"));
     QCOMPARE(window->windowTitle(), QString("Log list - small.csv[*]"));
 
     brevlin::test::ClickWidget(window->PlanAllButton());

@@ -11,6 +11,7 @@
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
 #include "tools/brevlin-plan/input_name.h"
+#include "tools/brevlin-plan/list_sold.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
 #include "tools/brevlin-plan/pdf_module.h"
@@ -100,17 +101,26 @@ struct PlannedLog {
   PlanExtras extras;
 };
 
-PlannedLog PlanWithExtras(const LogListEntry& entry, const LogPlanSettings& settings,
+PlannedLog PlanWithExtras(const LogListEntry& given, const LogPlanSettings& settings,
                           const std::optional<PriceList>& prices, bool best,
-                          const SizesTable* sizes) {
-  PlannedLog planned{PlanLog(entry, settings), {}};
+                          const SizesTable* sizes, const ListSold& sold) {
+  const ListSold::Applied applied = sold.Apply(given, settings.Format.DecimalSeparator);
+  PlannedLog planned{PlanLog(applied.entry, settings), {}};
   const LogResult& log = planned.log;
   if (!log.Plan || !log.Yield)
     return planned;
   if (prices)
-    planned.extras.value = PlanValueOf(*log.Plan, *log.Yield, *prices);
+    planned.extras.value =
+        PlanValueOf(*log.Plan, *log.Yield, *prices, applied.choice.SoldThickness());
   if (best)
     planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr, {}, sizes);
+  if (applied.choice.Chosen()) {
+    try {
+      planned.extras.sold = SoldBoardsOf(*log.Plan, applied.choice.product, applied.choice.drying);
+    } catch (const Error&) {
+      // boards beyond the arithmetic: the log keeps its plan and tells no sold sizes
+    }
+  }
   return planned;
 }
 
@@ -130,15 +140,17 @@ std::vector<LogListEntry> NextEntries(LogListReader& reader, bool many) {
 
 // The rows of the summary CSV or the JSON document, one log at a time.
 int WriteRows(const PlanOptions& options, const CaseInputs& current,
-              const std::optional<PriceList>& prices, char separator, const SizesTable* sizes) {
+              const std::optional<PriceList>& prices, char separator, const SizesTable* sizes,
+              const CaseFilePlace& cases) {
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
   PrintWarnings(reader);
+  const ListSold sold(options, cases, reader.Columns());
   ListOutput output(options.summary,
                     !options.json && options.summary.empty() && StandardOutputIsTerminal());
   std::ostream& out = output.Stream();
   std::unique_ptr<LogListJsonWriter> json;
-  const SummaryColumns columns{prices.has_value(), options.best};
+  const SummaryColumns columns{prices.has_value(), options.best, sold.Chosen()};
   if (options.json)
     json = std::make_unique<LogListJsonWriter>(out);
   else
@@ -150,7 +162,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
   ValueTotals values;
   const LogPlanSettings settings = PlanSettings(options, current, separator);
   const auto plan = [&](const LogListEntry& entry) {
-    return PlanWithExtras(entry, settings, prices, options.best, sizes);
+    return PlanWithExtras(entry, settings, prices, options.best, sizes, sold);
   };
   try {
     for (std::vector<LogListEntry> entries = NextEntries(reader, options.best); !entries.empty();
@@ -190,7 +202,7 @@ bool IsRegularFile(const std::string& path) {
 // --pdf: the totals come first on paper, so the list is read and planned twice: once for the
 // totals, once for the pages, and no more than one log is held at a time.
 int WritePdf(const PlanOptions& options, const CaseInputs& current,
-             const std::optional<PriceList>& prices, char separator) {
+             const std::optional<PriceList>& prices, char separator, const CaseFilePlace& cases) {
   if (!IsRegularFile(options.logs)) {
     ListInput probe(options.logs);  // a list that cannot be opened says so first
     std::cerr << "brevlin-plan: --pdf reads the log list twice, so it must be a file, not "
@@ -203,9 +215,11 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
     ListInput input(options.logs);
     LogListReader reader(input.Stream(), current.Texts, separator);
     PrintWarnings(reader);
+    const ListSold sold(options, cases, reader.Columns());
     ProgressLine progress(std::cerr, StandardErrorIsTerminal());
     while (const std::optional<LogListEntry> entry = reader.Next()) {
-      const LogResult log = PlanLog(*entry, PlanSettings(options, current, separator));
+      const LogResult log =
+          PlanLog(sold.Apply(*entry, separator).entry, PlanSettings(options, current, separator));
       totals.Add(log);
       if (!log.Planned())
         PrintRowError(log);
@@ -215,11 +229,16 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
   ListInput input(options.logs);
   LogListReader reader(input.Stream(), current.Texts, separator);
   const LogPlanSettings planSettings = PlanSettings(options, current, separator);
-  const NextLogResult next = [&reader, &planSettings]() -> std::optional<LogResult> {
+  const ListSold sold(options, cases, reader.Columns());
+  const NextLogResult next = [&reader, &planSettings, &sold,
+                              separator]() -> std::optional<LogResult> {
     const std::optional<LogListEntry> entry = reader.Next();
     if (!entry)
       return std::nullopt;
-    return PlanLog(*entry, planSettings, LogPlanKeeps::TextAndDrawings);
+    const ListSold::Applied applied = sold.Apply(*entry, separator);
+    LogResult log = PlanLog(applied.entry, planSettings, LogPlanKeeps::TextAndDrawings);
+    log.SoldThickness = applied.choice.SoldThickness();
+    return log;
   };
   LogListSheetSettings settings;
   settings.format = MeasureFormat{current.TextFormat, separator};
@@ -237,11 +256,11 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
 
 int RunLogList(const PlanOptions& options, const CaseInputs& current,
                const std::optional<PriceList>& prices, char decimalSeparator,
-               const SizesTable* sizes) {
+               const SizesTable* sizes, const CaseFilePlace& cases) {
   try {
     if (!options.pdf.empty())
-      return WritePdf(options, current, prices, decimalSeparator);
-    return WriteRows(options, current, prices, decimalSeparator, sizes);
+      return WritePdf(options, current, prices, decimalSeparator, cases);
+    return WriteRows(options, current, prices, decimalSeparator, sizes, cases);
   } catch (const LogListError& e) {
     std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;

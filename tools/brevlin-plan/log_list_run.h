@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mainform/cases/case_file.h"
+#include "mainform/cases/case_file_place.h"
 #include "sawlog/prices/price_list.h"
 #include "tools/brevlin-plan/plan_options.h"
 
@@ -18,8 +19,11 @@ namespace brevlin::plan {
 // list could not be read to its end (then the summary has no TOTAL row), 2 for --pdf with a list
 // that cannot be read twice. Throws WriteError when an output cannot be written to the end.
 // `sizes` saws the thicknesses the price list writes in quarters in the search (FindBestPatterns).
+// A log sawn for a product or dried (ListSold, with the tables beside the price list or `cases`'
+// one) is valued at its sold thickness and carries its boards as sold and dried: the summary's
+// saw_for, sold_bf, species and moisture columns, the document's "sold".
 int RunLogList(const PlanOptions& options, const CaseInputs& current,
                const std::optional<PriceList>& prices, char decimalSeparator,
-               const SizesTable* sizes = nullptr);
+               const SizesTable* sizes = nullptr, const CaseFilePlace& cases = {});
 
 }  // namespace brevlin::plan

@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kColumns = 13;  // the plan's, the error last
 constexpr std::size_t kValueColumns = 3;
 constexpr std::size_t kBestColumns = 5;
+constexpr std::size_t kSoldColumns = 4;
 using Row = std::vector<std::string>;
 
 Row EmptyRow() {
@@ -26,13 +27,17 @@ Row EmptyRow() {
 
 // The row with the extra columns put in before its error cell.
 Row WithExtras(Row row, const SummaryColumns& columns, const std::vector<std::string>& value,
-               const std::vector<std::string>& best) {
+               const std::vector<std::string>& best, const std::vector<std::string>& sold = {}) {
   const std::string error = row.back();
   row.pop_back();
   if (columns.value)
     row.insert(row.end(), value.begin(), value.end());
   if (columns.best)
     row.insert(row.end(), best.begin(), best.end());
+  if (columns.sold) {
+    row.insert(row.end(), sold.begin(), sold.end());
+    row.resize(row.size() + kSoldColumns - sold.size());
+  }
   row.push_back(error);
   return row;
 }
@@ -71,6 +76,23 @@ void FillScales(Row& row, std::int64_t doyle, std::int64_t scribner, std::int64_
   row[10] = std::to_string(eighth);
 }
 
+// The log's product, sold board feet (for a log planned whole), species and moisture.
+std::vector<std::string> SoldCells(const LogResult& log, const PlanExtras& extras) {
+  std::vector<std::string> cells(kSoldColumns);
+  if (!extras.sold)
+    return cells;
+  const SoldBoards& sold = *extras.sold;
+  if (sold.product)
+    cells[0] = sold.product->sold.Text();
+  if (log.Planned() && sold.soldBoardFeet)
+    cells[1] = Feet(*sold.soldBoardFeet);
+  if (sold.drying) {
+    cells[2] = sold.drying->Of().key;
+    cells[3] = DoubleText(sold.drying->MoisturePercent());
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::string SummaryHeader() {
@@ -94,6 +116,8 @@ void ValueTotals::Add(const PlanExtras& log) {
     if (log.best->Gain)
       Gain = Gain + *log.best->Gain;
   }
+  if (log.sold && log.sold->soldBoardFeet)
+    SoldBoardFeet = SoldBoardFeet + *log.sold->soldBoardFeet;
 }
 
 std::string SummaryHeader(const SummaryColumns& columns) {
@@ -112,7 +136,8 @@ std::string SummaryHeader(const SummaryColumns& columns) {
                 "error"};
   return Join(WithExtras(
       row, columns, {"value", "log_cost", "margin"},
-      {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"}));
+      {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"},
+      {"saw_for", "sold_bf", "species", "moisture"}));
 }
 
 std::string SummaryRow(const LogResult& log, char decimalSeparator, const SummaryColumns& columns,
@@ -150,7 +175,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator, const Summar
                 ? (extras.best->ByValue ? Money(extras.best->Gain) : Feet(*extras.best->Gain))
                 : std::string()};
   }
-  return Join(WithExtras(row, columns, value, best));
+  return Join(WithExtras(row, columns, value, best, SoldCells(log, extras)));
 }
 
 std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns,
@@ -170,7 +195,8 @@ std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& c
   return Join(
       WithExtras(row, columns, {Money(values.Value), Money(values.LogCost), Money(values.Margin)},
                  {"", "", Feet(values.BestBoardFeet), columns.value ? Money(values.BestValue) : "",
-                  columns.value ? Money(values.Gain) : Feet(values.Gain)}));
+                  columns.value ? Money(values.Gain) : Feet(values.Gain)},
+                 {"", Feet(values.SoldBoardFeet)}));
 }
 
 }  // namespace brevlin::plan

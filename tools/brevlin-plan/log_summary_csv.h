@@ -11,16 +11,20 @@ namespace brevlin::plan {
 
 // The columns a summary has besides the plan's, before the error column: with prices
 // value,log_cost,margin (money, two decimals), with --best
-// best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain.
+// best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain, with a product or
+// a species saw_for,sold_bf,species,moisture (the sold thickness as written, the board feet of
+// the boards at it, the species key and the moisture percent; empty where a log has none).
 struct SummaryColumns {
   bool value = false;
   bool best = false;
+  bool sold = false;
 };
 
 // What the TOTAL row adds up besides LogListTotals: the logs' values and best patterns.
 struct ValueTotals {
   Extended Value, LogCost, Margin;
   Extended BestBoardFeet, BestValue, Gain;
+  Extended SoldBoardFeet;  // the sold board feet of the logs planned whole
   void Add(const PlanExtras& log);
 };
 

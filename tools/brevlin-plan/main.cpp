@@ -292,13 +292,13 @@ int Run(int argc, char** argv) {
          (!options.pdf.empty() && !options.length.empty())))
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
-      return brevlin::plan::RunOrder(options, inputs, prices, separator);
+      return brevlin::plan::RunOrder(options, inputs, prices, separator, CasePlace(options));
     if (!options.logs.empty()) {
       const std::optional<brevlin::SizesTable> sizes =
           options.best ? brevlin::plan::SizesForPrices(options, CasePlace(options), prices)
                        : std::nullopt;
       return brevlin::plan::RunLogList(options, inputs, prices, separator,
-                                       sizes ? &*sizes : nullptr);
+                                       sizes ? &*sizes : nullptr, CasePlace(options));
     }
     // Every output of one log takes the log rules' length, or plans nothing.
     if (options.units == brevlin::Units::Inches)

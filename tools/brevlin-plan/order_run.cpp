@@ -1,5 +1,6 @@
 #include "tools/brevlin-plan/order_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
+#include "tools/brevlin-plan/sold_option.h"
 #include "tools/brevlin-plan/terminal_text.h"
 #include "utils/parse_float.h"
 #include "utils/stop_check.h"
@@ -129,10 +131,24 @@ void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) 
                     : std::string(" in the best plan found within the time limit\n"));
 }
 
+// Each line in quarters the sizes table names is sawn at its sawn thickness; the table is read
+// only for an order that writes quarters.
+void SawQuarters(Order& order, const PlanOptions& options, const CaseFilePlace& cases) {
+  if (std::none_of(order.lines.begin(), order.lines.end(),
+                   [](const OrderLine& line) { return line.inQuarters; }))
+    return;
+  const SizesTable sizes = LoadSizesTable(SizesFilePath(options, cases));
+  for (OrderLine& line : order.lines)
+    if (line.inQuarters)
+      if (const SoldSize* size = sizes.Find(WrittenThickness{line.thickness, true}))
+        line.sawnThickness = size->sawn.inches;
+}
+
 }  // namespace
 
 int RunOrder(const PlanOptions& options, const CaseInputs& current,
-             const std::optional<PriceList>& priceList, char decimalSeparator) {
+             const std::optional<PriceList>& priceList, char decimalSeparator,
+             const CaseFilePlace& cases) {
   // --time-limit bounds the whole run, the planning of the patterns as much as the solver.
   const StopCheck::Clock::time_point started = StopCheck::Clock::now();
   const StopCheck limit({}, started + std::chrono::duration_cast<StopCheck::Clock::duration>(
@@ -144,6 +160,7 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
     for (const std::string& warning : order.warnings)
       PrintWarning(options.order, warning);
     pile = ReadPile(options, current, decimalSeparator);
+    SawQuarters(order, options, cases);
   } catch (const LogListError& e) {
     std::cerr << TerminalLines(WithInputName(options.logs, e.what())) << '\n';
     return 1;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mainform/cases/case_file.h"
+#include "mainform/cases/case_file_place.h"
 #include "sawlog/prices/price_list.h"
 #include "tools/brevlin-plan/plan_options.h"
 
@@ -16,7 +17,10 @@ namespace brevlin::plan {
 // lines left short go to standard error. The result is the exit status: 0 when every log was
 // read and planned and the order is answered, 1 when a log failed, the order or the pile cannot
 // be read, the program cannot be written, or a fill goal leaves a line short.
+// Lines written in quarters are sawn at the thickness the sizes table (beside the price list or
+// `cases`' one) gives for them, and counted at their own.
 int RunOrder(const PlanOptions& options, const CaseInputs& current,
-             const std::optional<PriceList>& prices, char decimalSeparator);
+             const std::optional<PriceList>& prices, char decimalSeparator,
+             const CaseFilePlace& cases = {});
 
 }  // namespace brevlin::plan

@@ -140,7 +140,10 @@ void ReadSoldOption(PlanOptions& options, const std::string& name, const std::st
 // prints a thickness.
 void CheckSoldOptions(const PlanOptions& options, bool planingGiven) {
   const bool dryGiven = !options.species.empty() || options.moisture;
-  if (!options.species.empty() != options.moisture.has_value())
+  // A list's rows may name the species or the moisture the other comes with.
+  const bool list =
+      !options.logs.empty() && !options.listCases && !options.saveCase && !options.sawForDry;
+  if (!list && !options.species.empty() != options.moisture.has_value())
     throw UsageError(
         "--species and --moisture go together: the species dried to a moisture "
         "content");
@@ -156,13 +159,14 @@ void CheckSoldOptions(const PlanOptions& options, bool planingGiven) {
   }
   if (planingGiven)
     throw UsageError("--planing goes with --saw-for-dry");
-  if (!options.sawFor && !dryGiven)
+  if ((!options.sawFor && !dryGiven) || list)
     return;
   if (!options.logs.empty() || options.best || !options.pdf.empty() || options.listCases ||
       options.saveCase)
     throw UsageError(
         "--saw-for, --species and --moisture go with one log's plan, --yield or "
-        "--json; not with --logs, --best, --pdf, --list-cases or --save-case");
+        "--json, or a log list's; not with --best, --pdf, --list-cases or "
+        "--save-case");
   if (dryGiven && !options.yield && !options.json)
     throw UsageError(
         "--species and --moisture go with --yield or --json, which give the dry "
@@ -554,6 +558,10 @@ const std::string& UsageText() {
       "the totals as one JSON document, --pdf a totals page and each log's cut sheet\n"
       "(FILE must not be a pipe). The input options and --case give the values of\n"
       "empty cells and missing columns; a cell that is no number is an error of its row.\n"
+      "A list's saw_for, species and moisture columns (else --saw-for, --species and\n"
+      "--moisture) saw, value and dry each log as one log's run does; the summary then\n"
+      "has saw_for, sold_bf, species and moisture columns, the document each log's\n"
+      "\"sold\", and the PDF's table values each log at its sold thickness.\n"
       "--order fills the CSV order FILE (- for standard input, when the list is not)\n"
       "from the logs of --logs: each log sawn by a pattern (board thickness, cant width\n"
       "every --cant-step T inches, default 1). --goal fill (the default) fills as much\n"
