@@ -22,7 +22,7 @@ layers=(
   "sawlog/best_pattern:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices"
   "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
   "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
-  "sawlog/side_view:utils mainform/model sawlog/log_plan"
+  "sawlog/side_view:utils mainform/model mainform/canvas sawlog/log_plan"
   "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"

@@ -160,8 +160,9 @@ TEST(BrevlinPlanYield, TheSideViewOfATaperedLog) {
     std::stringstream svg;
     svg << in.rdbuf();
     std::size_t bands = 0;
-    for (std::size_t at = svg.str().find("<rect x="); at != std::string::npos;
-         at = svg.str().find("<rect x=", at + 1))
+    const std::string band = "<rect class=\"rectangle\"";
+    for (std::size_t at = svg.str().find(band); at != std::string::npos;
+         at = svg.str().find(band, at + 1))
       ++bands;
     EXPECT_EQ(bands, face["boards"].size() + face["short_boards"].size()) << face["face"];
     EXPECT_NE(svg.str().find("<polygon"), std::string::npos);
