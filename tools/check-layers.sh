@@ -20,7 +20,7 @@ layers=(
   "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
   "sawlog/prices:utils fendrik mainform/cases sawlog/sizes sawlog/log_plan sawlog/log_rules sawlog/yield"
   "sawlog/best_pattern:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices"
-  "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/side_view"
   "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
   "sawlog/side_view:utils mainform/model mainform/canvas sawlog/log_plan"
   "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
@@ -40,7 +40,7 @@ layers=(
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
          mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices
-         sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
+         sawlog/best_pattern sawlog/side_view sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
          sawlog/order_solver sawlog/order_text)
 
 breaches=0
