@@ -32,7 +32,7 @@ layers=(
   "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver sawlog/order_text"
   "mainform/widgets:utils utils/qt mainform/model mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet"
+  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/painting mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet sawlog/side_view"
   "companions/cut_sheet:utils printing"
   "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/yield sawlog/prices sawlog/best_pattern"
   "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/cut_sheet sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver sawlog/order_text"
