@@ -9,6 +9,7 @@
 #include "mainform/model/saw_model.h"
 #include "sawlog/log_rules/overrun.h"
 #include "utils/csv_field.h"
+#include "utils/errors.h"
 #include "utils/number_text.h"
 
 namespace brevlin::plan {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t kColumns = 13;  // the plan's, the error last
 constexpr std::size_t kValueColumns = 3;
 constexpr std::size_t kBestColumns = 5;
+constexpr std::size_t kTaperColumns = 4;
 using Row = std::vector<std::string>;
 
 Row EmptyRow() {
@@ -26,9 +28,12 @@ Row EmptyRow() {
 
 // The row with the extra columns put in before its error cell.
 Row WithExtras(Row row, const SummaryColumns& columns, const std::vector<std::string>& value,
-               const std::vector<std::string>& best) {
+               const std::vector<std::string>& best,
+               const std::vector<std::string>& taper = std::vector<std::string>(kTaperColumns)) {
   const std::string error = row.back();
   row.pop_back();
+  if (columns.taper)
+    row.insert(row.end(), taper.begin(), taper.end());
   if (columns.value)
     row.insert(row.end(), value.begin(), value.end());
   if (columns.best)
@@ -69,6 +74,31 @@ void FillScales(Row& row, std::int64_t doyle, std::int64_t scribner, std::int64_
   row[8] = std::to_string(scribner);
   row[9] = std::to_string(quarter);
   row[10] = std::to_string(eighth);
+}
+
+// A tapered log's large end as planned and its volumes; empty cells for a cylinder or a log
+// whose shape was refused.
+std::vector<std::string> TaperCells(const LogResult& log) {
+  std::vector<std::string> cells(kTaperColumns);
+  if (!log.Plan)
+    return cells;
+  std::optional<Extended> largeEnd;
+  try {
+    largeEnd = log.Plan->Shape().LargeEnd();
+  } catch (const Error&) {
+    return cells;  // the row's error says why
+  }
+  if (!largeEnd)
+    return cells;
+  cells[0] = Number(*largeEnd);
+  if (log.Yield && log.Yield->Volume) {
+    const LogVolume& volume = *log.Yield->Volume;
+    cells[1] = Number(volume.CubicFeet);
+    cells[2] = Number(volume.CylinderCubicFeet);
+    if (volume.RecoveryFactor)
+      cells[3] = Feet(*volume.RecoveryFactor);
+  }
+  return cells;
 }
 
 }  // namespace
@@ -112,7 +142,8 @@ std::string SummaryHeader(const SummaryColumns& columns) {
                 "error"};
   return Join(WithExtras(
       row, columns, {"value", "log_cost", "margin"},
-      {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"}));
+      {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"},
+      {"large_end", "cubic_feet", "cylinder_cubic_feet", "recovery_factor"}));
 }
 
 std::string SummaryRow(const LogResult& log, char decimalSeparator, const SummaryColumns& columns,
@@ -150,7 +181,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator, const Summar
                 ? (extras.best->ByValue ? Money(extras.best->Gain) : Feet(*extras.best->Gain))
                 : std::string()};
   }
-  return Join(WithExtras(row, columns, value, best));
+  return Join(WithExtras(row, columns, value, best, TaperCells(log)));
 }
 
 std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns,

@@ -9,12 +9,14 @@
 
 namespace brevlin::plan {
 
-// The columns a summary has besides the plan's, before the error column: with prices
-// value,log_cost,margin (money, two decimals), with --best
-// best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain.
+// The columns a summary has besides the plan's, before the error column: for a list with a
+// large_end column large_end,cubic_feet,cylinder_cubic_feet,recovery_factor (a tapered log's,
+// empty for a cylinder's row and in TOTAL), with prices value,log_cost,margin (money, two
+// decimals), with --best best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain.
 struct SummaryColumns {
   bool value = false;
   bool best = false;
+  bool taper = false;
 };
 
 // What the TOTAL row adds up besides LogListTotals: the logs' values and best patterns.
