@@ -27,6 +27,7 @@
 #include "mainform/cut_sheet_actions.h"
 #include "mainform/link_url.h"
 #include "mainform/log_list_action.h"
+#include "mainform/log_settings_dialog.h"
 #include "mainform/log_yield_action.h"
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_text.h"
@@ -128,7 +129,8 @@ void TForm1::ConnectHandlers() {
   connect(PageControl2, &PageControl::Change, this, &TForm1::PageControl2Change);
 }
 
-// The cut sheet's two actions, the log yield, the log list and the side view, from the context
+// The cut sheet's two actions, the log yield, the log list, the side view and the log settings,
+// from the context
 // menus of the results and the face images and from their shortcuts; they add no control to the
 // layout.
 void TForm1::ConnectCutSheet() {
@@ -138,6 +140,7 @@ void TForm1::ConnectCutSheet() {
   logList_ = new LogListAction(*link_);
   cutSheet_->AddAction(logList_->Action());
   cutSheet_->AddAction((new SideViewAction(*link_))->Action());
+  cutSheet_->AddAction((new LogSettingsAction(this))->Action());
   cutSheet_->AddToMemo(Memo3);
   for (FaceImage* image : {Image1, Image2, Image3, Image4})
     cutSheet_->AddToImage(image);
@@ -341,8 +344,13 @@ SawInputs TForm1::Inputs() const {
 LogPlanRequest TForm1::PlanRequest() const {
   // The images' size and resolution set the drawings' scale and margins, so every companion
   // draws and fails as the images do.
-  return {CurrentPlanInputs(), TextGrp->ItemIndex(),
-          LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
+  LogPlanRequest request{
+      CurrentPlanInputs(), TextGrp->ItemIndex(),
+      LogInputs{logLength_->text().toStdString(), largeEnd_->text().toStdString()}};
+  const LogSettings kept = KeptLogSettings();
+  request.trim = kept.trim;
+  request.scribnerSegmentFeet = kept.scribnerSegmentFeet;
+  return request;
 }
 
 void TForm1::PlanFaceTab(int tab) {

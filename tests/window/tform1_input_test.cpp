@@ -35,7 +35,8 @@ const QString kHint = QStringLiteral(
     "Save cut sheet as PDF... (Ctrl+Shift+S)\n"
     "Log yield... (Ctrl+Y)\n"
     "Log list... (Ctrl+L)\n"
-    "Side view...");
+    "Side view...\n"
+    "Log settings...");
 
 // The line of the memo's text at the top of its view.
 int TopLine(const QPlainTextEdit* memo) {
