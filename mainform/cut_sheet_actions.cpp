@@ -97,9 +97,12 @@ void CutSheetActions::AddAction(QAction* action) {
 QString CutSheetActions::Hint() const {
   QStringList lines{actions_.size() > 2 ? tr("Right-click for the cut sheet and more:")
                                         : tr("Right-click for the cut sheet:")};
-  for (const QAction* action : actions_)
-    lines << QStringLiteral("%1 (%2)").arg(WithoutMnemonic(action->text()),
-                                           action->shortcut().toString(QKeySequence::NativeText));
+  for (const QAction* action : actions_) {
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    lines << (keys.isEmpty()
+                  ? WithoutMnemonic(action->text())
+                  : QStringLiteral("%1 (%2)").arg(WithoutMnemonic(action->text()), keys));
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -40,8 +40,8 @@ class CutSheetActions : public QObject {
   void AddToImage(QWidget* image);
   QMenu* MemoContextMenu(QPlainTextEdit* memo) const;
   // Where the actions are found: "Right-click for the cut sheet:" (with "and more" once another
-  // action was added), then each action's text (without its mnemonic mark) with its shortcut,
-  // one a line ("Print cut sheet... (Ctrl+P)").
+  // action was added), then each action's text (without its mnemonic mark) with its shortcut if it
+  // has one, one a line ("Print cut sheet... (Ctrl+P)", "Side view...").
   QString Hint() const;
 
   QAction* PrintAction() const { return print_; }

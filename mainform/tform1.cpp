@@ -27,6 +27,7 @@
 #include "mainform/cut_sheet_actions.h"
 #include "mainform/link_url.h"
 #include "mainform/log_list_action.h"
+#include "mainform/log_settings_dialog.h"
 #include "mainform/log_yield_action.h"
 #include "mainform/model/error_cause.h"
 #include "mainform/model/face_text.h"
@@ -36,6 +37,7 @@
 #include "mainform/model/plan_tab.h"
 #include "mainform/notes_text.h"
 #include "mainform/price_list_dialog.h"
+#include "mainform/side_view_action.h"
 #include "mainform/sizes_dialog.h"
 #include "mainform/tform1_link.h"
 #include "mainform/widgets/face_image.h"
@@ -133,14 +135,18 @@ void TForm1::ConnectHandlers() {
   connect(PageControl2, &PageControl::Change, this, &TForm1::PageControl2Change);
 }
 
-// The cut sheet's two actions, the log yield and the log list, from the context menus of the
-// results and the face images and from their shortcuts; they add no control to the layout.
+// The cut sheet's two actions, the log yield, the log list, the side view and the log settings,
+// from the context
+// menus of the results and the face images and from their shortcuts; they add no control to the
+// layout.
 void TForm1::ConnectCutSheet() {
   cutSheet_ = new CutSheetActions(*link_);
   logYield_ = new LogYieldAction(*link_);
   cutSheet_->AddAction(logYield_->Action());
   logList_ = new LogListAction(*link_);
   cutSheet_->AddAction(logList_->Action());
+  cutSheet_->AddAction((new SideViewAction(*link_))->Action());
+  cutSheet_->AddAction((new LogSettingsAction(this))->Action());
   cutSheet_->AddToMemo(Memo3);
   for (FaceImage* image : {Image1, Image2, Image3, Image4})
     cutSheet_->AddToImage(image);
@@ -370,6 +376,9 @@ LogPlanRequest TForm1::PlanRequest() const {
   // draws and fails as the images do.
   LogPlanRequest request{CurrentPlanInputs(), TextGrp->ItemIndex(), PlannedLog()};
   request.units = units_;
+  const LogSettings kept = KeptLogSettings();
+  request.trim = kept.trim;
+  request.scribnerSegmentFeet = kept.scribnerSegmentFeet;
   return request;
 }
 

@@ -261,6 +261,10 @@ qreal CutSheetPage::PieceHeight(const Piece& piece) const {
       return TurnHeight();
     case Kind::Footer:
       return FooterHeight();
+    case Kind::Side:
+      // Across the page, to the picture's own scale.
+      return page_.width() * piece.face->sideView.Height() / piece.face->sideView.Width() +
+             Pt(kGap);
     case Kind::Face:
       break;
   }
@@ -304,6 +308,8 @@ bool CutSheetPage::Layout(qreal drawing) {
     if (i > 0)
       Place({Kind::Turn, 0, 0}, page, y);
     PlaceFace(sheet_.faces[i], page, y);
+    if (sheet_.faces[i].sideView.Width() > 0)
+      Place({Kind::Side, 0, 0, &sheet_.faces[i]}, page, y);
   }
   if (HasFooter(sheet_))
     Place({Kind::Footer, 0, 0}, page, y);
@@ -377,6 +383,9 @@ void CutSheetPage::Paint(QPainter& p, int page) const {
       case Kind::Face:
         PaintFace(p, piece);
         break;
+      case Kind::Side:
+        PaintSide(p, piece);
+        break;
       case Kind::Turn:
         PaintTurn(p, piece.top);
         break;
@@ -445,6 +454,14 @@ void CutSheetPage::PaintFace(QPainter& p, const Piece& piece) const {
   } else {
     PaintTable(p, piece, QPointF(x, y));
   }
+}
+
+void CutSheetPage::PaintSide(QPainter& p, const Piece& piece) const {
+  const RecordingCanvas& side = piece.face->sideView;
+  const qreal height = PieceHeight(piece) - Pt(kGap);
+  PainterCanvas canvas(p, QRectF(0, piece.top + Pt(kGap), page_.width(), height), side.Width(),
+                       side.Height());
+  Replay(side.Ops(), canvas);
 }
 
 void CutSheetPage::PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) const {

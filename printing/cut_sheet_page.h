@@ -16,10 +16,11 @@ namespace brevlin {
 
 // The layout of a cut sheet on the pages of a printer or a PDF file: the case and the inputs at
 // the top, then each face in sawing order, its drawing on the left and its list of cuts on the
-// right (with an empty box to tick per cut), the turn of the log between faces, and the board-foot
-// totals, with the cant, the total with the cant, the plan's value when the sheet has prices, and
-// the log rules' scale and overrun under them.
-// The sheet's own texts are at least 11 points high; the face drawings scale as a whole.
+// right (with an empty box to tick per cut), a tapered log's face from the side across the page
+// under them, the turn of the log between faces, and the board-foot totals, with the cant, the
+// total with the cant, the plan's value when the sheet has prices, and the log rules' scale and
+// overrun under them. The sheet's own texts are at least 11 points high; the face drawings scale as
+// a whole.
 //
 // The drawings take the largest size at which the sheet fits on one page, lists longer than the
 // drawing running on in further columns beside it. A sheet that fits on no single page (some
@@ -46,7 +47,7 @@ class CutSheetPage {
     qreal board = 0, height = 0, width = 0, feet = 0, tick = 0;
     qreal Total() const { return board + height + width + feet + tick; }
   };
-  enum class Kind { Header, Face, Turn, Footer };
+  enum class Kind { Header, Face, Side, Turn, Footer };
   // One placed part of the sheet; a face's part lists its boards [first, last).
   struct Piece {
     Kind kind;
@@ -90,6 +91,7 @@ class CutSheetPage {
   void PaintHeader(QPainter& p, qreal top) const;
   void PaintFace(QPainter& p, const Piece& piece) const;
   void PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) const;
+  void PaintSide(QPainter& p, const Piece& piece) const;
   void PaintTurn(QPainter& p, qreal top) const;
   void PaintFooter(QPainter& p, qreal top) const;
   void PaintScaleTable(QPainter& p, qreal top) const;

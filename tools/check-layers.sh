@@ -20,9 +20,9 @@ layers=(
   "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
   "sawlog/prices:utils fendrik mainform/cases sawlog/sizes sawlog/log_plan sawlog/log_rules sawlog/yield"
   "sawlog/best_pattern:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices"
-  "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices"
+  "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/side_view"
   "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/sizes"
-  "sawlog/side_view:utils mainform/model sawlog/log_plan"
+  "sawlog/side_view:utils mainform/model mainform/canvas sawlog/log_plan"
   "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils sawlog/log_rules sawlog/order_model"
@@ -32,7 +32,7 @@ layers=(
   "printing:utils mainform/canvas mainform/painting sawlog/log_rules sawlog/yield sawlog/prices sawlog/cut_sheet sawlog/log_list sawlog/order_model sawlog/order_solver sawlog/order_text"
   "mainform/widgets:utils utils/qt mainform/model mainform/painting"
   "loaddlg:utils utils/qt"
-  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet"
+  "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/painting mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet sawlog/side_view"
   "companions/cut_sheet:utils printing"
   "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/yield sawlog/prices sawlog/best_pattern"
   "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/cut_sheet sawlog/yield sawlog/prices sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver sawlog/order_text"
@@ -40,7 +40,7 @@ layers=(
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases
          mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices
-         sawlog/best_pattern sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
+         sawlog/best_pattern sawlog/side_view sawlog/cut_sheet sawlog/log_list sawlog/order sawlog/order_model
          sawlog/order_solver sawlog/order_text)
 
 breaches=0

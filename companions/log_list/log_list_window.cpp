@@ -23,8 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -550,7 +550,8 @@ void LogListWindow::RemoveRows() {
 
 LogPlanSettings LogListWindow::Settings() const {
   const LogPlanRequest request = form_.PlanRequest();
-  return LogPlanSettings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format()};
+  return LogPlanSettings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format(),
+                         request.scribnerSegmentFeet, request.trim};
 }
 
 void LogListWindow::PlanRow(int row) {

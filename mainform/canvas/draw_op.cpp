@@ -24,6 +24,10 @@ const char* KindName(DrawOp::Kind kind) {
       return "TextOut";
     case DrawOp::Kind::Repaint:
       return "Repaint";
+    case DrawOp::Kind::SetBrushColor:
+      return "SetBrushColor";
+    case DrawOp::Kind::Quadrilateral:
+      return "Quadrilateral";
   }
   return "?";
 }
@@ -31,6 +35,7 @@ const char* KindName(DrawOp::Kind kind) {
 std::size_t ArgCount(DrawOp::Kind kind) {
   switch (kind) {
     case DrawOp::Kind::SetPenColor:
+    case DrawOp::Kind::SetBrushColor:
       return 3;
     case DrawOp::Kind::SetPenWidth:
       return 1;
@@ -41,6 +46,7 @@ std::size_t ArgCount(DrawOp::Kind kind) {
     case DrawOp::Kind::Ellipse:
       return 4;
     case DrawOp::Kind::Arc:
+    case DrawOp::Kind::Quadrilateral:
       return 8;
     case DrawOp::Kind::Repaint:
       return 0;
@@ -92,6 +98,12 @@ void Replay(const std::vector<DrawOp>& ops, Canvas& target) {
         break;
       case DrawOp::Kind::Repaint:
         target.Repaint();
+        break;
+      case DrawOp::Kind::SetBrushColor:
+        target.SetBrushColor(Color{Channel(a[0]), Channel(a[1]), Channel(a[2])});
+        break;
+      case DrawOp::Kind::Quadrilateral:
+        target.Quadrilateral(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
         break;
     }
   }

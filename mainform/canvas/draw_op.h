@@ -9,10 +9,21 @@
 
 namespace brevlin {
 
-// One call on a canvas with its exact arguments, in call order: pen colour as r g b, font as
-// points and bold (0 or 1), shapes as their corner and point coordinates.
+// One call on a canvas with its exact arguments, in call order: pen and brush colours as r g b,
+// font as points and bold (0 or 1), shapes as their corner and point coordinates.
 struct DrawOp {
-  enum class Kind { SetPenColor, SetPenWidth, SetFont, Rectangle, Ellipse, Arc, TextOut, Repaint };
+  enum class Kind {
+    SetPenColor,
+    SetPenWidth,
+    SetFont,
+    Rectangle,
+    Ellipse,
+    Arc,
+    TextOut,
+    Repaint,
+    SetBrushColor,
+    Quadrilateral
+  };
 
   Kind kind = Kind::Repaint;
   std::vector<std::int32_t> args;

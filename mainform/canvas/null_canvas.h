@@ -13,8 +13,10 @@ class NullCanvas : public Canvas {
   void SetPenColor(Color) override {}
   void SetPenWidth(int) override {}
   void SetFont(int, bool) override {}
+  void SetBrushColor(Color) override {}
   void Rectangle(int, int, int, int) override {}
   void Ellipse(int, int, int, int) override {}
+  void Quadrilateral(int, int, int, int, int, int, int, int) override {}
   void Arc(int, int, int, int, int, int, int, int) override {}
   void TextOut(int, int, const std::string&) override {}
   void Repaint() override {}

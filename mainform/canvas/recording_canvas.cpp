@@ -24,6 +24,15 @@ void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Add(DrawOp::Kind::Rectangle, {x1, y1, x2, y2});
 }
 
+void RecordingCanvas::SetBrushColor(Color color) {
+  Add(DrawOp::Kind::SetBrushColor, {color.r, color.g, color.b});
+}
+
+void RecordingCanvas::Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
+                                    int y4) {
+  Add(DrawOp::Kind::Quadrilateral, {x1, y1, x2, y2, x3, y3, x4, y4});
+}
+
 void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Add(DrawOp::Kind::Ellipse, {x1, y1, x2, y2});
 }

@@ -19,8 +19,10 @@ class RecordingCanvas : public Canvas {
   void SetPenColor(Color color) override;
   void SetPenWidth(int width) override;
   void SetFont(int pointSize, bool bold) override;
+  void SetBrushColor(Color color) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void TextOut(int x, int y, const std::string& text) override;
   void Repaint() override;

@@ -94,6 +94,10 @@ std::string ArcTo(const ArcSweep& arc, double span, double t) {
 
 }  // namespace
 
+void SvgCanvas::SetBrushColor(Color color) {
+  brush_ = color;
+}
+
 void SvgCanvas::SetPenWidth(int width) {
   penWidth_ = std::max(width, 1);
 }
@@ -118,8 +122,15 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const double x = std::min<double>(x1, x2), y = std::min<double>(y1, y2);
   body_ += "<rect class=\"rectangle\"" + Attr("x", Num(x)) + Attr("y", Num(y)) +
            Attr("width", Num(std::abs(static_cast<double>(x2) - x1))) +
-           Attr("height", Num(std::abs(static_cast<double>(y2) - y1))) + Attr("fill", "#ffffff") +
+           Attr("height", Num(std::abs(static_cast<double>(y2) - y1))) + Attr("fill", Hex(brush_)) +
            Stroke() + args + "/>\n";
+}
+
+void SvgCanvas::Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  body_ += "<polygon class=\"quadrilateral\"" +
+           Attr("points", Num(x1) + "," + Num(y1) + " " + Num(x2) + "," + Num(y2) + " " + Num(x3) +
+                              "," + Num(y3) + " " + Num(x4) + "," + Num(y4)) +
+           Attr("fill", Hex(brush_)) + Stroke() + Args({x1, y1, x2, y2, x3, y3, x4, y4}) + "/>\n";
 }
 
 void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -127,7 +138,7 @@ void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const ArcSweep ellipse = ArcSweepOf(x1, y1, x2, y2, x1, y1, x1, y1);
   body_ += "<ellipse class=\"ellipse\"" + Attr("cx", Num(ellipse.cx)) +
            Attr("cy", Num(ellipse.cy)) + Attr("rx", Num(ellipse.rx)) + Attr("ry", Num(ellipse.ry)) +
-           Attr("fill", "#ffffff") + Stroke() + Args({x1, y1, x2, y2}) + "/>\n";
+           Attr("fill", Hex(brush_)) + Stroke() + Args({x1, y1, x2, y2}) + "/>\n";
 }
 
 void SvgCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

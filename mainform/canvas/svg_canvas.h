@@ -24,8 +24,10 @@ class SvgCanvas : public Canvas {
   // Widths below 1 draw 1 pixel wide, as on the window.
   void SetPenWidth(int width) override;
   void SetFont(int pointSize, bool bold) override;
+  void SetBrushColor(Color color) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void TextOut(int x, int y, const std::string& text) override;
   void Repaint() override {}
@@ -39,6 +41,7 @@ class SvgCanvas : public Canvas {
   int width_;
   int height_;
   Color pen_ = kBlack;
+  Color brush_ = kWhite;
   int penWidth_ = 1;
   int fontPoints_ = 8;
   bool bold_ = false;

@@ -31,7 +31,7 @@ class PainterCanvas::Scope {
     p_.save();
     p_.setTransform(canvas.toTarget_, true);
     p_.setPen(canvas.pen_);
-    p_.setBrush(Qt::white);
+    p_.setBrush(QColor(canvas.brush_.r, canvas.brush_.g, canvas.brush_.b));
     p_.setBackground(Qt::white);
   }
   ~Scope() { p_.restore(); }
@@ -78,6 +78,19 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   } else {
     p->drawRect(Box(x1, y1, x2, y2));
   }
+}
+
+void PainterCanvas::SetBrushColor(Color color) {
+  brush_ = color;
+}
+
+void PainterCanvas::Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Scope p(*this);
+  const QPointF corners[] = {{qreal(x1), qreal(y1)},
+                             {qreal(x2), qreal(y2)},
+                             {qreal(x3), qreal(y3)},
+                             {qreal(x4), qreal(y4)}};
+  p->drawPolygon(corners, 4);
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {

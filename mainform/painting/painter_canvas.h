@@ -29,8 +29,10 @@ class PainterCanvas : public Canvas {
   // Widths below 1 draw 1 pixel wide.
   void SetPenWidth(int width) override;
   void SetFont(int pointSize, bool bold) override;
+  void SetBrushColor(Color color) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Quadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void TextOut(int x, int y, const std::string& text) override;
   void Repaint() override;
@@ -47,6 +49,7 @@ class PainterCanvas : public Canvas {
   qreal fontDpi_;
   std::function<void()> repaint_;
   QPen pen_;
+  Color brush_ = kWhite;
   int fontPoints_ = 8;
   bool bold_ = false;
 };

@@ -1,6 +1,7 @@
 #include "sawlog/cut_sheet/cut_sheet.h"
 
 #include "sawlog/log_rules/board_feet.h"
+#include "sawlog/side_view/side_view.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
@@ -68,6 +69,11 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
     const std::optional<Extended> raise =
         log.Shape().Tapered() ? std::optional(log.Shape().Raise()) : std::nullopt;
     FillRows(log, log.Boards(planned), lengthFeet, raise, log.Format(), face);
+    if (raise) {
+      const SideViewSize size = SideViewSizeOf(log);
+      face.sideView = RecordingCanvas(size.width, size.height);
+      DrawSideView(log, planned, face.sideView);
+    }
   } catch (const Error& e) {
     // Half a list would pass for the whole face: the message stands in its place.
     face.error = e.what();
@@ -75,6 +81,7 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
       face.cause = log.FailureOf(planned.plan.Face, std::current_exception()).cause.text;
     face.boards.clear();
     face.boardFeet.reset();
+    face.sideView = RecordingCanvas(0, 0);
     face.drawing =
         RecordingCanvas(log.Request().inputs.ImageWidth, log.Request().inputs.ImageHeight);
   }

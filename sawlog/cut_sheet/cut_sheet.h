@@ -44,6 +44,7 @@ struct CutSheetFace {
   std::string error;                  // planning the face failed with this message
   std::string cause;                  // the error's likely cause, when the sheet shows causes
   RecordingCanvas drawing{0, 0};      // the face image's drawing; empty after an error
+  RecordingCanvas sideView{0, 0};     // a tapered log's face from the side (DrawSideView)
   std::optional<Extended> boardFeet;  // the face's total, with a log length only
 
   bool Failed() const { return !error.empty(); }
@@ -58,7 +59,8 @@ struct CutSheetInput {
 // of its diameters, so that the pith lies level: its inputs add the large end, and each height is
 // the face plan's height above the small end's underside plus the raise, as the mill's scale
 // reads it; each board is given at its edged width and trimmed length (LogPlan::Boards), which
-// its board feet are of. A cylinder's sheet is the sheet of before.
+// its board feet are of, and each planned face carries its picture from the side. A cylinder's
+// sheet is the sheet of before.
 //
 // Board feet: thickness (in) x width (in) x log length (ft) / 12, as ((T x W) x L) / 12 in checked
 // extended arithmetic, T the board thickness and W the board's listed width before it is rounded

@@ -63,6 +63,9 @@ class LogListReader {
   // commas.
   const std::string& HeaderSource() const { return headerSource_; }
 
+  // The header names a large_end column: the list may hold tapered logs.
+  bool HasLargeEndColumn() const { return columns_.largeEnd.has_value(); }
+
   // Lines to show the user about the header (the unknown columns ignored).
   const std::vector<std::string>& Warnings() const { return warnings_; }
   // The columns the header row names.

@@ -1,7 +1,8 @@
 #include "sawlog/side_view/side_view.h"
 
-#include <cstdio>
+#include <cmath>
 
+#include "mainform/canvas/svg_canvas.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -9,69 +10,77 @@ namespace brevlin {
 namespace {
 
 constexpr double kLogPixels = 920;  // the log's length across the picture
-constexpr double kMargin = 20;
-constexpr double kCaption = 18;  // the caption's line above the log
+constexpr int kMargin = 20;
+constexpr int kCaption = 18;  // the caption's line above the log
+constexpr Color kBark{122, 90, 32}, kWood{243, 226, 192};
+constexpr Color kBoard{200, 200, 200}, kShortBoard{217, 140, 58};
 
-std::string Px(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-// Inches of the log on the picture: x from the small end, y up from the bed.
+// The log's inches on the picture: x from the small end, y up from the bed.
 struct SideScale {
+  long double length = 0, small = 0, large = 0, raise = 0;
   double perInch = 1;
-  double bedY = 0;
+  int bedY = 0;
 
-  double X(long double inches) const { return kMargin + static_cast<double>(inches) * perInch; }
-  double Y(long double inches) const { return bedY - static_cast<double>(inches) * perInch; }
+  explicit SideScale(const LogShape& shape) {
+    if (!shape.LengthFeet())
+      throw InputRefused("The side view needs the log length");
+    length = shape.LengthFeet()->value() * 12;
+    small = shape.SmallEnd().value();
+    large = shape.LargeEnd().value_or(shape.SmallEnd()).value();
+    raise = shape.Raise().value();
+    perInch = kLogPixels / static_cast<double>(length);
+    bedY = kMargin + kCaption + static_cast<int>(std::lround(static_cast<double>(large) * perInch));
+  }
+  int X(long double inches) const {
+    return kMargin + static_cast<int>(std::lround(static_cast<double>(inches) * perInch));
+  }
+  int Y(long double inches) const {
+    return bedY - static_cast<int>(std::lround(static_cast<double>(inches) * perInch));
+  }
 };
 
-std::string Band(const SideScale& s, long double fromInches, long double toInches,
-                 long double bottom, long double top, const char* fill) {
-  return "<rect x=\"" + Px(s.X(fromInches)) + "\" y=\"" + Px(s.Y(top)) + "\" width=\"" +
-         Px(s.X(toInches) - s.X(fromInches)) + "\" height=\"" + Px(s.Y(bottom) - s.Y(top)) +
-         "\" fill=\"" + fill + "\" stroke=\"black\" stroke-width=\"0.5\"/>\n";
+SideViewSize SizeOf(const SideScale& s) {
+  return {static_cast<int>(kLogPixels) + 2 * kMargin, s.bedY + kMargin};
 }
 
 }  // namespace
 
-std::string SideViewSvg(const LogPlan& plan, const LogFace& face) {
-  const LogShape& shape = plan.Shape();
-  if (!shape.LengthFeet())
-    throw InputRefused("The side view needs the log length");
-  const long double length = shape.LengthFeet()->value() * 12;
-  const long double small = shape.SmallEnd().value();
-  const long double large = shape.LargeEnd().value_or(shape.SmallEnd()).value();
-  const long double raise = shape.Raise().value();
-  SideScale s;
-  s.perInch = kLogPixels / static_cast<double>(length);
-  const double logHeight = static_cast<double>(large) * s.perInch;
-  s.bedY = kMargin + kCaption + logHeight;
-  const double width = kLogPixels + 2 * kMargin, height = s.bedY + kMargin;
+SideViewSize SideViewSizeOf(const LogPlan& plan) {
+  return SizeOf(SideScale(plan.Shape()));
+}
 
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(width) +
-                    "\" height=\"" + Px(height) + "\" viewBox=\"0 0 " + Px(width) + " " +
-                    Px(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += "<text x=\"" + Px(kMargin) + "\" y=\"" + Px(kMargin + 10) +
-         "\" font-family=\"sans-serif\" font-size=\"12\">Face " + std::to_string(face.plan.Face) +
-         " from the side: small end left, raised " + FormatMeasure(shape.Raise(), plan.Format()) +
-         " in; short boards shaded</text>\n";
-  // The bed, and the log's outline with the pith level.
-  svg += "<line x1=\"0\" y1=\"" + Px(s.bedY) + "\" x2=\"" + Px(width) + "\" y2=\"" + Px(s.bedY) +
-         "\" stroke=\"black\" stroke-width=\"2\"/>\n";
-  svg += "<polygon points=\"" + Px(s.X(0)) + "," + Px(s.Y(raise)) + " " + Px(s.X(length)) + "," +
-         Px(s.Y(0)) + " " + Px(s.X(length)) + "," + Px(s.Y(large)) + " " + Px(s.X(0)) + "," +
-         Px(s.Y(raise + small)) + "\" fill=\"#f3e2c0\" stroke=\"#7a5a20\" stroke-width=\"1.5\"/>\n";
+void DrawSideView(const LogPlan& plan, const LogFace& face, Canvas& canvas) {
+  const SideScale s(plan.Shape());
+  const SideViewSize size = SizeOf(s);
+  canvas.SetFont(9, false);
+  canvas.TextOut(
+      kMargin, 2,
+      "Face " + std::to_string(face.plan.Face) + " from the side: small end left, raised " +
+          FormatMeasure(plan.Shape().Raise(), plan.Format()) + " in; short boards shaded");
+  canvas.SetPenWidth(2);
+  canvas.Rectangle(0, s.bedY, size.width, s.bedY);  // the bed
+  canvas.SetPenColor(kBark);
+  canvas.SetBrushColor(kWood);
+  canvas.Quadrilateral(s.X(0), s.Y(s.raise), s.X(s.length), s.Y(0), s.X(s.length), s.Y(s.large),
+                       s.X(0), s.Y(s.raise + s.small));
+  canvas.SetPenColor(kBlack);
+  canvas.SetPenWidth(1);
   const long double thickness = plan.Parameters().BoardThick.value();
   for (const LogBoard& board : plan.Boards(face)) {
     // Board N lies below its blade height; heights are the small end's, so the raise lifts them.
-    const long double top = board.planned.Height.value() + raise;
-    const long double run = board.lengthFeet ? board.lengthFeet->value() * 12 : length;
-    svg +=
-        Band(s, length - run, length, top - thickness, top, board.isShort ? "#d98c3a" : "#c8c8c8");
+    const long double top = board.planned.Height.value() + s.raise;
+    const long double run = board.lengthFeet ? board.lengthFeet->value() * 12 : s.length;
+    canvas.SetBrushColor(board.isShort ? kShortBoard : kBoard);
+    canvas.Rectangle(s.X(s.length - run), s.Y(top), s.X(s.length), s.Y(top - thickness));
   }
-  return svg + "</svg>\n";
+  canvas.SetBrushColor(kWhite);
+}
+
+std::string SideViewSvg(const LogPlan& plan, const LogFace& face) {
+  const SideViewSize size = SideViewSizeOf(plan);
+  SvgCanvas canvas(size.width, size.height);
+  DrawSideView(plan, face, canvas);
+  return canvas.Document();
 }
 
 }  // namespace brevlin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainform/model/results_sink.h"
+#include "sawlog/side_view/side_view.h"
 
 namespace brevlin {
 namespace {
@@ -380,6 +381,30 @@ TEST(CutSheet, ATaperedLogsHeightsIncludeTheRaise) {
   // A large end the log cannot have is refused as a bad length is.
   EXPECT_THROW(TaperedSheet(SawInputs{}, "16", "19"), InputRefused);
   EXPECT_THROW(TaperedSheet(SawInputs{}, "", "23"), InputRefused);
+}
+
+// Each face of a tapered log's sheet carries the side view the SVG is drawn from, from the same
+// plan; a cylinder's sheet and a face in error carry none.
+TEST(CutSheet, ATaperedLogsFacesCarryTheirSideView) {
+  const LogPlan plan = LogPlan::Make({PlanInputs{SawInputs{}}, kDecimal.ItemIndex, {"16", "23"}},
+                                     LogPlanKeeps::TextAndDrawings);
+  const CutSheet tapered = CutSheet::Make(plan, CutSheetRequest{});
+  ASSERT_EQ(tapered.faces.size(), plan.Faces().size());
+  for (std::size_t f = 0; f < plan.Faces().size(); ++f) {
+    RecordingCanvas side(SideViewSizeOf(plan).width, SideViewSizeOf(plan).height);
+    DrawSideView(plan, plan.Faces()[f], side);
+    EXPECT_EQ(tapered.faces[f].sideView.Width(), side.Width());
+    EXPECT_EQ(tapered.faces[f].sideView.Height(), side.Height());
+    EXPECT_EQ(tapered.faces[f].sideView.Ops(), side.Ops());
+  }
+  for (const CutSheetFace& face : TaperedSheet(SawInputs{}, "16", "").faces) {
+    EXPECT_EQ(face.sideView.Width(), 0);
+    EXPECT_TRUE(face.sideView.Ops().empty());
+  }
+  const CutSheet failed = TaperedSheet(Log("20", "0.0009", "0", "3", "1", "0.5"), "8", "23");
+  ASSERT_TRUE(failed.faces.at(1).Failed());
+  EXPECT_EQ(failed.faces[1].sideView.Width(), 0);
+  EXPECT_TRUE(failed.faces[1].sideView.Ops().empty());
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ class CutSheetWindowTest : public QObject {
     auto* save = form.findChild<QAction*>("SaveCutSheetAct");
     auto* yield = form.findChild<QAction*>("LogYieldAct");
     auto* list = form.findChild<QAction*>("LogListAct");
-    QVERIFY(print && save && yield && list);
+    auto* side = form.findChild<QAction*>("SideViewAct");
+    auto* settings = form.findChild<QAction*>("LogSettingsAct");
+    QVERIFY(print && save && yield && list && side && settings);
     QCOMPARE(print->text(), QString("&Print cut sheet..."));
     QCOMPARE(save->text(), QString("Save cut sheet as P&DF..."));
     QCOMPARE(print->shortcut(), QKeySequence("Ctrl+P"));
@@ -55,7 +57,7 @@ class CutSheetWindowTest : public QObject {
     QCOMPARE(form.Memo3->contextMenuPolicy(), Qt::CustomContextMenu);
     for (brevlin::FaceImage* image : {form.Image1, form.Image2, form.Image3, form.Image4}) {
       QCOMPARE(image->contextMenuPolicy(), Qt::ActionsContextMenu);
-      QCOMPARE(image->actions(), (QList<QAction*>{print, save, yield, list}));
+      QCOMPARE(image->actions(), (QList<QAction*>{print, save, yield, list, side, settings}));
     }
     // In the window's one menu bar, outside the layout; no tool bar or button of their own.
     QCOMPARE(form.findChildren<QMenuBar*>().size(), 1);
@@ -169,11 +171,11 @@ class CutSheetWindowTest : public QObject {
     });
     emit form.Memo3->customContextMenuRequested(QPoint(5, 5));
     QTRY_VERIFY(!items.isEmpty());
-    QVERIFY(items.size() > 5);
+    QVERIFY(items.size() > 7);
     QVERIFY(items.contains("&Copy\tCtrl+C") || items.contains("&Copy"));  // the memo's own
-    QCOMPARE(items.mid(items.size() - 5),
+    QCOMPARE(items.mid(items.size() - 7),
              (QStringList{"-", "&Print cut sheet...", "Save cut sheet as P&DF...", "Log &yield...",
-                          "Log &list..."}));
+                          "Log &list...", "Side &view...", "Log se&ttings..."}));
   }
 };
 

@@ -21,9 +21,14 @@ TEST(DrawOp, EveryCallReadsAsItsNameAndArguments) {
   canvas.Arc(1, 2, 3, 4, 5, 6, 7, 8);
   canvas.TextOut(9, -10, "4");
   canvas.Repaint();
+  canvas.SetBrushColor(Color{4, 5, 6});
+  canvas.Quadrilateral(1, 2, 3, 4, 5, 6, 7, -8);
   const std::vector<std::string> expected = {
-      "SetPenColor 1 2 255", "SetPenWidth 3",       "SetFont 14 1",    "Rectangle -1 2 3 4",
-      "Ellipse 5 6 7 8",     "Arc 1 2 3 4 5 6 7 8", "TextOut 9 -10 4", "Repaint",
+      "SetPenColor 1 2 255", "SetPenWidth 3",
+      "SetFont 14 1",        "Rectangle -1 2 3 4",
+      "Ellipse 5 6 7 8",     "Arc 1 2 3 4 5 6 7 8",
+      "TextOut 9 -10 4",     "Repaint",
+      "SetBrushColor 4 5 6", "Quadrilateral 1 2 3 4 5 6 7 -8",
   };
   EXPECT_EQ(test::Described(canvas.Ops()), expected);
 }
@@ -38,6 +43,7 @@ TEST(DrawOp, ReplayMakesTheSameCallsInTheSameOrder) {
 TEST(DrawOp, ReplayRefusesACallWithTheWrongArguments) {
   RecordingCanvas target(10, 10);
   EXPECT_THROW(Replay({DrawOp{DrawOp::Kind::Arc, {1, 2, 3}, {}}}, target), Error);
+  EXPECT_THROW(Replay({DrawOp{DrawOp::Kind::Quadrilateral, {1, 2, 3, 4}, {}}}, target), Error);
   EXPECT_TRUE(target.Ops().empty());
 }
 

@@ -42,6 +42,30 @@ TEST(SvgCanvas, IsAStandaloneDocumentOfTheImageSize) {
   EXPECT_EQ(elements[0].At("viewBox"), "0 0 500 300");
 }
 
+// The brush fills rectangles, ellipses and quadrilaterals from when it is set; text keeps its
+// white background.
+TEST(SvgCanvas, TheBrushFillsShapesAndTheQuadrilateralIsAPolygon) {
+  SvgCanvas svg(100, 100);
+  svg.Rectangle(1, 1, 5, 5);
+  svg.SetBrushColor(Color{0x12, 0xab, 0xff});
+  svg.Rectangle(1, 1, 5, 5);
+  svg.Ellipse(1, 1, 5, 5);
+  svg.Quadrilateral(0, 10, 90, 0, 90, 50, 0, 40);
+  svg.TextOut(3, 3, "7");
+  const std::vector<SvgElement> elements = SvgElements(svg.Document());
+  const std::vector<SvgElement> rects = OfClass(elements, "rectangle");
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[0].At("fill"), "#ffffff");
+  EXPECT_EQ(rects[1].At("fill"), "#12abff");
+  EXPECT_EQ(OfClass(elements, "ellipse").at(0).At("fill"), "#12abff");
+  const std::vector<SvgElement> quad = OfClass(elements, "quadrilateral");
+  ASSERT_EQ(quad.size(), 1u);
+  EXPECT_EQ(quad[0].At("points"), "0,10 90,0 90,50 0,40");
+  EXPECT_EQ(quad[0].At("fill"), "#12abff");
+  EXPECT_EQ(quad[0].At("data-args"), "0 10 90 0 90 50 0 40");
+  EXPECT_EQ(OfClass(elements, "text-background").at(0).At("fill"), "#ffffff");
+}
+
 TEST(SvgCanvas, FaceTwoCarriesTheExactPixelsOfTheWorkedExample) {
   const std::vector<SvgElement> elements = FaceSvg(2);
   EXPECT_EQ(Rects(elements), (Strings{"0 0 392 392", "63 96 265 199", "123 46 145 17",

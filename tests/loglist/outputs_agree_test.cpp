@@ -99,11 +99,11 @@ std::string ListOf(const Log& log) {
          ",16" + (tapered ? std::string(",") + log.largeEnd : "") + "\n";
 }
 
-std::vector<std::string> Cells(const std::string& line) {
+std::vector<std::string> Cells(const std::string& line, std::size_t columns) {
   // The rows compared here hold no quoted commas before the error column, which comes last.
   std::vector<std::string> cells;
   std::size_t start = 0;
-  for (int i = 0; i < 12; ++i) {
+  for (std::size_t i = 0; i + 1 < columns; ++i) {
     const std::size_t comma = line.find(',', start);
     cells.push_back(line.substr(start, comma - start));
     start = comma + 1;
@@ -187,8 +187,14 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
       std::getline(summary, header);
       std::getline(summary, row);
       EXPECT_EQ(status, error.empty() ? 0 : 1);
-      const std::vector<std::string> cells = Cells(row);
-      EXPECT_EQ(cells[12].find(error.empty() ? "" : "\"" + error), 0u) << cells[12];
+      const std::size_t columns = *log.largeEnd == '\0' ? 13 : 17;
+      const std::vector<std::string> cells = Cells(row, columns);
+      // The error is the last cell; a list with a large end has its volumes before it.
+      EXPECT_EQ(cells.back().find(error.empty() ? "" : "\"" + error), 0u) << cells.back();
+      EXPECT_EQ(header.substr(header.rfind(',') + 1), "error");
+      if (error.empty() && single.contains("log")) {
+        EXPECT_NEAR(std::stod(cells[13]), single["log"]["cubic_feet"].get<double>(), 1e-6) << row;
+      }
       if (error.empty()) {
         EXPECT_EQ(cells[4], std::to_string(single["tally"]["boards"].get<long>()));
         // The summary's one decimal against the document's double.

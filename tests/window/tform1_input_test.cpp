@@ -34,7 +34,9 @@ const QString kHint = QStringLiteral(
     "Print cut sheet... (Ctrl+P)\n"
     "Save cut sheet as PDF... (Ctrl+Shift+S)\n"
     "Log yield... (Ctrl+Y)\n"
-    "Log list... (Ctrl+L)");
+    "Log list... (Ctrl+L)\n"
+    "Side view...\n"
+    "Log settings...");
 
 // The line of the memo's text at the top of its view.
 int TopLine(const QPlainTextEdit* memo) {

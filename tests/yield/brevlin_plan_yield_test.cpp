@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/run_program.h"
 
@@ -160,8 +162,9 @@ TEST(BrevlinPlanYield, TheSideViewOfATaperedLog) {
     std::stringstream svg;
     svg << in.rdbuf();
     std::size_t bands = 0;
-    for (std::size_t at = svg.str().find("<rect x="); at != std::string::npos;
-         at = svg.str().find("<rect x=", at + 1))
+    const std::string band = "<rect class=\"rectangle\"";
+    for (std::size_t at = svg.str().find(band); at != std::string::npos;
+         at = svg.str().find(band, at + 1))
       ++bands;
     EXPECT_EQ(bands, face["boards"].size() + face["short_boards"].size()) << face["face"];
     EXPECT_NE(svg.str().find("<polygon"), std::string::npos);
@@ -199,6 +202,56 @@ TEST(BrevlinPlanYield, TheScribnerSegmentSetting) {
   EXPECT_EQ(west["logs"][0]["plan"]["scale"]["scribner_decimal_c"], cylinder);
   EXPECT_NEAR(east["logs"][0]["plan"]["log"]["cubic_feet"].get<double>(),
               0.005454 * (144 + 12 * 15.75 + 15.75 * 15.75) * 30 / 3, 1e-9);
+}
+
+// A list with a large_end column has its large end and volumes in the summary, as the JSON
+// document of the same list gives them; a cylinder's row leaves them empty, and a list without
+// the column has none of them.
+TEST(BrevlinPlanYield, TheSummaryOfATaperedListHasItsVolumes) {
+  const auto run = [](const std::string& list, const std::string& args) {
+    return RunCommand("printf '" + list + "' | LC_ALL=C " + BREVLIN_PLAN_PATH + " --logs - " +
+                      args + " 2>/dev/null")
+        .out;
+  };
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (const char c : line)
+      if (c == ',')
+        out.emplace_back();
+      else
+        out.back().push_back(c);
+    return out;
+  };
+  const std::string list =
+      "name,diameter,length,large_end\nOak,12,16,14\nPine,12,16,\nAsh,20,30,26.5\n";
+  std::istringstream summary(run(list, "--summary -"));
+  const Json doc = Json::parse(run(list, "--json"));
+  std::string line;
+  std::getline(summary, line);
+  const std::vector<std::string> header = cells(line);
+  const auto column = [&header](const std::string& name) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  ASSERT_EQ(column("large_end"), column("overrun_international_quarter_inch_percent") + 1);
+  EXPECT_EQ(header.back(), "error");
+  for (const Json& log : doc["logs"]) {
+    ASSERT_TRUE(std::getline(summary, line));
+    const std::vector<std::string> row = cells(line);
+    ASSERT_EQ(row.size(), header.size()) << line;
+    if (!log["plan"].contains("log")) {
+      for (const char* name : {"large_end", "cubic_feet", "cylinder_cubic_feet", "recovery_factor"})
+        EXPECT_EQ(row[column(name)], "") << line;
+      continue;
+    }
+    const Json& shape = log["plan"]["log"];
+    EXPECT_DOUBLE_EQ(std::stod(row[column("large_end")]), shape["large_end"].get<double>());
+    for (const char* name : {"cubic_feet", "cylinder_cubic_feet"})
+      EXPECT_NEAR(std::stod(row[column(name)]), shape[name].get<double>(), 1e-6) << name;
+    EXPECT_NEAR(std::stod(row[column("recovery_factor")]), shape["recovery_factor"].get<double>(),
+                0.05);
+  }
+  EXPECT_EQ(run("name,diameter,length\nOak,12,16\n", "--summary -").find("large_end"),
+            std::string::npos);
 }
 
 TEST(BrevlinPlanYield, JsonWithoutALengthHasNoBoardFeetAndNumbersTakeAPoint) {

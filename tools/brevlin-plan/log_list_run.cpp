@@ -150,7 +150,8 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
                     !options.json && options.summary.empty() && StandardOutputIsTerminal());
   std::ostream& out = output.Stream();
   std::unique_ptr<LogListJsonWriter> json;
-  const SummaryColumns columns{prices.has_value(), options.best, sold.Chosen()};
+  const SummaryColumns columns{prices.has_value(), options.best, sold.Chosen(),
+                               reader.HasLargeEndColumn()};
   if (options.json)
     json = std::make_unique<LogListJsonWriter>(out);
   else

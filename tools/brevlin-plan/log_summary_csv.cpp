@@ -9,6 +9,7 @@
 #include "mainform/model/saw_model.h"
 #include "sawlog/log_rules/overrun.h"
 #include "utils/csv_field.h"
+#include "utils/errors.h"
 #include "utils/number_text.h"
 
 namespace brevlin::plan {
@@ -19,6 +20,7 @@ constexpr std::size_t kColumns = 13;  // the plan's, the error last
 constexpr std::size_t kValueColumns = 3;
 constexpr std::size_t kBestColumns = 5;
 constexpr std::size_t kSoldColumns = 4;
+constexpr std::size_t kTaperColumns = 4;
 using Row = std::vector<std::string>;
 
 Row EmptyRow() {
@@ -27,9 +29,13 @@ Row EmptyRow() {
 
 // The row with the extra columns put in before its error cell.
 Row WithExtras(Row row, const SummaryColumns& columns, const std::vector<std::string>& value,
-               const std::vector<std::string>& best, const std::vector<std::string>& sold = {}) {
+               const std::vector<std::string>& best,
+               const std::vector<std::string>& taper = std::vector<std::string>(kTaperColumns),
+               const std::vector<std::string>& sold = {}) {
   const std::string error = row.back();
   row.pop_back();
+  if (columns.taper)
+    row.insert(row.end(), taper.begin(), taper.end());
   if (columns.value)
     row.insert(row.end(), value.begin(), value.end());
   if (columns.best)
@@ -93,6 +99,31 @@ std::vector<std::string> SoldCells(const LogResult& log, const PlanExtras& extra
   return cells;
 }
 
+// A tapered log's large end as planned and its volumes; empty cells for a cylinder or a log
+// whose shape was refused.
+std::vector<std::string> TaperCells(const LogResult& log) {
+  std::vector<std::string> cells(kTaperColumns);
+  if (!log.Plan)
+    return cells;
+  std::optional<Extended> largeEnd;
+  try {
+    largeEnd = log.Plan->Shape().LargeEnd();
+  } catch (const Error&) {
+    return cells;  // the row's error says why
+  }
+  if (!largeEnd)
+    return cells;
+  cells[0] = Number(*largeEnd);
+  if (log.Yield && log.Yield->Volume) {
+    const LogVolume& volume = *log.Yield->Volume;
+    cells[1] = Number(volume.CubicFeet);
+    cells[2] = Number(volume.CylinderCubicFeet);
+    if (volume.RecoveryFactor)
+      cells[3] = Feet(*volume.RecoveryFactor);
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::string SummaryHeader() {
@@ -137,6 +168,7 @@ std::string SummaryHeader(const SummaryColumns& columns) {
   return Join(WithExtras(
       row, columns, {"value", "log_cost", "margin"},
       {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"},
+      {"large_end", "cubic_feet", "cylinder_cubic_feet", "recovery_factor"},
       {"saw_for", "sold_bf", "species", "moisture"}));
 }
 
@@ -175,7 +207,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator, const Summar
                 ? (extras.best->ByValue ? Money(extras.best->Gain) : Feet(*extras.best->Gain))
                 : std::string()};
   }
-  return Join(WithExtras(row, columns, value, best, SoldCells(log, extras)));
+  return Join(WithExtras(row, columns, value, best, TaperCells(log), SoldCells(log, extras)));
 }
 
 std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns,
@@ -196,7 +228,7 @@ std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& c
       WithExtras(row, columns, {Money(values.Value), Money(values.LogCost), Money(values.Margin)},
                  {"", "", Feet(values.BestBoardFeet), columns.value ? Money(values.BestValue) : "",
                   columns.value ? Money(values.Gain) : Feet(values.Gain)},
-                 {"", Feet(values.SoldBoardFeet)}));
+                 std::vector<std::string>(kTaperColumns), {"", Feet(values.SoldBoardFeet)}));
 }
 
 }  // namespace brevlin::plan

@@ -9,15 +9,18 @@
 
 namespace brevlin::plan {
 
-// The columns a summary has besides the plan's, before the error column: with prices
-// value,log_cost,margin (money, two decimals), with --best
-// best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain, with a product or
-// a species saw_for,sold_bf,species,moisture (the sold thickness as written, the board feet of
-// the boards at it, the species key and the moisture percent; empty where a log has none).
+// The columns a summary has besides the plan's, before the error column: for a list with a
+// large_end column large_end,cubic_feet,cylinder_cubic_feet,recovery_factor (a tapered log's,
+// empty for a cylinder's row and in TOTAL), with prices value,log_cost,margin (money, two
+// decimals), with --best best_board_thick,best_cant_width,best_with_cant_bf,best_value,best_gain,
+// with a product or a species saw_for,sold_bf,species,moisture (the sold thickness as written,
+// the board feet of the boards at it, the species key and the moisture percent; empty where a
+// log has none).
 struct SummaryColumns {
   bool value = false;
   bool best = false;
   bool sold = false;
+  bool taper = false;
 };
 
 // What the TOTAL row adds up besides LogListTotals: the logs' values and best patterns.
