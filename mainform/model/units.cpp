@@ -10,17 +10,19 @@ namespace {
 struct QuantityUnits {
   const char* inchLabel;
   const char* metricLabel;
-  long double metricPerHeld;
+  ExactRatio metricPerHeld;
 };
 
 // In Quantity's order.
 constexpr QuantityUnits kQuantities[] = {
-    {"in", "mm", kMillimetresPerInch},
-    {"ft", "m", kMetresPerFoot},
-    {"bf", "m3", kCubicMetresPerBoardFoot},
-    {"cu ft", "m3", kCubicMetresPerCubicFoot},
-    {"$/bf", "$/m3", 1.0L / kCubicMetresPerBoardFoot},
-    {"%", "%", 1.0L},
+    {"in", "mm", kMillimetresPerInchRatio},
+    {"ft", "m", kMetresPerFootRatio},
+    {"bf", "m3", kCubicMetresPerBoardFootRatio},
+    {"cu ft", "m3", kCubicMetresPerCubicFootRatio},
+    {"$/bf",
+     "$/m3",
+     {kCubicMetresPerBoardFootRatio.denominator, kCubicMetresPerBoardFootRatio.numerator}},
+    {"%", "%", {1.0L, 1.0L}},
 };
 
 const QuantityUnits& UnitsOf(Quantity quantity) {
@@ -53,15 +55,24 @@ const char* QuantityLabel(Units units, Quantity quantity) {
 }
 
 Extended ShownPerHeld(Units units, Quantity quantity) {
-  return Extended(units == Units::Millimetres ? UnitsOf(quantity).metricPerHeld : 1.0L);
+  if (units != Units::Millimetres)
+    return Extended(1);
+  const ExactRatio& r = UnitsOf(quantity).metricPerHeld;
+  return Extended(r.numerator) / Extended(r.denominator);
 }
 
 Extended ToShown(Units units, Quantity quantity, Extended held) {
-  return held * ShownPerHeld(units, quantity);
+  if (units != Units::Millimetres)
+    return held;
+  const ExactRatio& r = UnitsOf(quantity).metricPerHeld;
+  return held * Extended(r.numerator) / Extended(r.denominator);
 }
 
 Extended ToHeld(Units units, Quantity quantity, Extended shown) {
-  return shown / ShownPerHeld(units, quantity);
+  if (units != Units::Millimetres)
+    return shown;
+  const ExactRatio& r = UnitsOf(quantity).metricPerHeld;
+  return shown * Extended(r.denominator) / Extended(r.numerator);
 }
 
 }  // namespace brevlin

@@ -23,12 +23,25 @@ enum class Quantity {
   Percent,         // % in both
 };
 
+// A factor as the ratio of two whole numbers, each exact in a double: multiplying by the
+// numerator and then dividing by the denominator rounds once, so 24 in is 609.6 mm to the last
+// digit also where long double has only a double's precision (as under valgrind).
+struct ExactRatio {
+  long double numerator;
+  long double denominator;
+  constexpr long double Value() const { return numerator / denominator; }
+};
+
 // The exact factors: an inch is 25.4 mm, a foot 0.3048 m, a board foot 144 cubic inches
 // (0.002359737216 m3), a cubic foot 0.028316846592 m3.
-inline constexpr long double kMillimetresPerInch = 25.4L;
-inline constexpr long double kMetresPerFoot = 0.3048L;
-inline constexpr long double kCubicMetresPerBoardFoot = 0.002359737216L;
-inline constexpr long double kCubicMetresPerCubicFoot = 0.028316846592L;
+inline constexpr ExactRatio kMillimetresPerInchRatio{254.0L, 10.0L};
+inline constexpr ExactRatio kMetresPerFootRatio{3048.0L, 10000.0L};
+inline constexpr ExactRatio kCubicMetresPerBoardFootRatio{2359737216.0L, 1e12L};
+inline constexpr ExactRatio kCubicMetresPerCubicFootRatio{28316846592.0L, 1e12L};
+inline constexpr long double kMillimetresPerInch = kMillimetresPerInchRatio.Value();
+inline constexpr long double kMetresPerFoot = kMetresPerFootRatio.Value();
+inline constexpr long double kCubicMetresPerBoardFoot = kCubicMetresPerBoardFootRatio.Value();
+inline constexpr long double kCubicMetresPerCubicFoot = kCubicMetresPerCubicFootRatio.Value();
 
 // The name of units in files and options: "in" or "mm".
 const char* UnitsName(Units units);
