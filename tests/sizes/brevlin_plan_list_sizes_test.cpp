@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/folder_test.h"
-#include "tests/support/run_program.h"
+#include "tests/sizes/sizes_tool_test.h"
 
 namespace {
 
@@ -17,21 +16,9 @@ using brevlin::test::ProgramRun;
 using brevlin::test::RunCommand;
 using Json = nlohmann::json;
 
-constexpr char kPrices[] =
-    "item,thickness,min_width,price,rule\n"
-    "board,4/4,,1.00,\nboard,1.125,,0.50,\ncant,,,0,\nlog,,,300,doyle\n";
-
-class ListSizes : public brevlin::test::FolderTest {
+class ListSizes : public brevlin::test::SizesToolTest {
  protected:
-  ListSizes() : FolderTest("brevlin-list-sizes") {}
-  void SetUp() override {
-    FolderTest::SetUp();
-    Write("Brevlin-prices.csv", kPrices);
-  }
-  ProgramRun Plan(const std::string& args) const {
-    return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " --case-file " +
-                      Path("Brevlin.ini") + " " + args + " 2>/dev/null");
-  }
+  ListSizes() : SizesToolTest("brevlin-list-sizes") {}
   Json Document(const std::string& args) const { return Json::parse(Plan(args).out); }
 };
 

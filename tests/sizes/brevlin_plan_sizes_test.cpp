@@ -6,31 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/folder_test.h"
-#include "tests/support/run_program.h"
+#include "tests/sizes/sizes_tool_test.h"
 
 namespace {
 
 using brevlin::test::ProgramRun;
-using brevlin::test::RunCommand;
 using Json = nlohmann::json;
 
-constexpr char kPrices[] =
-    "item,thickness,min_width,price,rule\n"
-    "board,4/4,,1.00,\nboard,1.125,,0.50,\ncant,,,0,\nlog,,,300,doyle\n";
-
-class BrevlinPlanSizes : public brevlin::test::FolderTest {
+class BrevlinPlanSizes : public brevlin::test::SizesToolTest {
  protected:
-  BrevlinPlanSizes() : FolderTest("brevlin-sizes") {}
-  void SetUp() override {
-    FolderTest::SetUp();
-    // Beside the case file, where the tool finds it and the sizes beside it.
-    Write("Brevlin-prices.csv", kPrices);
-  }
-  ProgramRun Plan(const std::string& args, bool withErrors = false) const {
-    return RunCommand(std::string("LC_ALL=C ") + BREVLIN_PLAN_PATH + " --case-file " +
-                      Path("Brevlin.ini") + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null"));
-  }
+  BrevlinPlanSizes() : SizesToolTest("brevlin-sizes") {}
   Json Document(const std::string& args) const {
     const ProgramRun run = Plan(args);
     EXPECT_EQ(run.status, 0) << args;
