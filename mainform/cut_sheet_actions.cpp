@@ -15,6 +15,7 @@
 #include "mainform/model/log_shape.h"
 #include "printing/cut_sheet_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "utils/errors.h"
 #include "utils/qt/run_handler.h"
@@ -139,9 +140,11 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   }
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
   plan.log.length = *length;
-  sheet = CutSheet::Make(
-      LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-      CutSheetRequest{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt});
+  const std::optional<PriceList> prices = tallied ? SheetPrices() : std::nullopt;
+  if (prices)
+    plan.valuer = ValuerAt(*prices);
+  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
+                         CutSheetRequest{link_.CaseName(), false, prices});
   if (tallied)
     link_.SetLogLength(*length);
   return true;

@@ -8,8 +8,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "mainform/cases/case_file_place.h"
 #include "mainform/main_window_link.h"
 #include "mainform/painting/image_canvas.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/price_file_place.h"
 #include "sawlog/side_view/side_view.h"
 #include "utils/errors.h"
 
@@ -73,11 +76,28 @@ void SideViewAction::Open() {
   view_->activateWindow();
 }
 
+LogPlanRequest SideViewAction::PricedRequest() const {
+  LogPlanRequest request = link_.PlanRequest();
+  if (link_.ProgramFolder().empty())
+    return request;
+  // The boards drawn are those the cut sheet and the yield view list: trimmed to their worth at
+  // the prices beside the case file; a broken price file draws them by board feet, as the yield
+  // view values them.
+  try {
+    const std::optional<PriceList> prices = LoadPriceList(
+        PriceFileBeside(ChooseCaseFile(link_.ProgramFolder(), link_.ConfigFolder())).Read);
+    if (prices)
+      request.valuer = ValuerAt(*prices);
+  } catch (const Error&) {
+  }
+  return request;
+}
+
 void SideViewAction::Refresh() {
   Clear(*pictures_);
   QString reason;
   try {
-    const LogPlan plan = LogPlan::Make(link_.PlanRequest());
+    const LogPlan plan = LogPlan::Make(PricedRequest());
     SideViewSizeOf(plan);  // a log without a length says so before any face
     if (const std::optional<LogPlanFailure> failure = plan.FirstFailure())
       throw Error(failure->ErrorText());

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "sawlog/log_plan/log_plan.h"
+
 class QAction;
 class QDialog;
 class QVBoxLayout;
@@ -29,6 +31,9 @@ class SideViewAction : public QObject {
   void Refresh();
 
  private:
+  // The main window's plan request, its boards valued at the prices beside the case file.
+  LogPlanRequest PricedRequest() const;
+
   MainWindowLink& link_;
   QAction* action_;
   QDialog* view_ = nullptr;  // owned by the main window

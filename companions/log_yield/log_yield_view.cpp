@@ -26,6 +26,7 @@
 #include "mainform/price_list_dialog.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/marked_box.h"
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
@@ -189,6 +190,10 @@ void LogYieldView::Refresh() {
   try {
     LogPlanRequest request = link_.PlanRequest();
     request.log.length = length_->text().toStdString();
+    // The boards are trimmed to their worth at the prices the view values them at.
+    const PanelPrices prices = PricesBesideCase(link_.ProgramFolder(), link_.ConfigFolder());
+    if (prices.prices)
+      request.valuer = ValuerAt(*prices.prices);
     const LogPlan plan = LogPlan::Make(request);
     const LogYield yield = LogYieldOf(plan);
     ShowYield(yield);
@@ -198,7 +203,10 @@ void LogYieldView::Refresh() {
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
     curve_->SetCurve(CantWidthCurve(plan), current);
-    value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
+    if (yield.Failure)
+      value_->Clear();
+    else
+      value_->Show(plan, yield, prices.prices, prices.note);
     if (request.units == Units::Millimetres && !yield.Failure)
       ShowMetricYield(MetricYieldOf(plan));
   } catch (const std::exception& e) {

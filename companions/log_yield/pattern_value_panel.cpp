@@ -193,24 +193,28 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
   emit SearchEnded();
 }
 
+PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir) {
+  PanelPrices found{std::nullopt, "No prices: in board feet"};
+  if (exeDir.empty())
+    return found;
+  const std::string path = PriceFileBeside(ChooseCaseFile(exeDir, configDir)).Read;
+  try {
+    found.prices = LoadPriceList(path);
+    found.note = found.prices ? "Prices: " + path : "No prices (" + path + "): in board feet";
+  } catch (const Error& e) {
+    found.note = std::string(e.what()) + " (in board feet meanwhile)";
+  }
+  return found;
+}
+
 void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
                                 const std::string& exeDir, const std::string& configDir) {
   if (yield.Failure) {
     Clear();
     return;
   }
-  std::optional<PriceList> prices;
-  std::string note = "No prices: in board feet";
-  if (!exeDir.empty()) {
-    const std::string path = PriceFileBeside(ChooseCaseFile(exeDir, configDir)).Read;
-    try {
-      prices = LoadPriceList(path);
-      note = prices ? "Prices: " + path : "No prices (" + path + "): in board feet";
-    } catch (const Error& e) {
-      note = std::string(e.what()) + " (in board feet meanwhile)";
-    }
-  }
-  Show(plan, yield, prices, note);
+  const PanelPrices found = PricesBesideCase(exeDir, configDir);
+  Show(plan, yield, found.prices, found.note);
 }
 
 void PatternValuePanel::Clear() {

@@ -22,6 +22,17 @@ class BestPatternSearch;
 
 // The part of the log yield view that tells what the log is worth: the value of the plan at the
 // sawyer's prices (when there are prices) and the best patterns of its log with the current one.
+// The prices a view values a log at, and the note that says where they come from or why there
+// are none.
+struct PanelPrices {
+  std::optional<PriceList> prices;
+  std::string note;
+};
+
+// The prices kept beside the case file of the program in exeDir (none when exeDir is empty or
+// there is no price file), a price file's error in the note in place of its name.
+PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir);
+
 // The best patterns are searched beside the window, which shows how far the search is, with a
 // Cancel button; a search cancelled ranks what it planned, and "Search again" searches anew. A
 // click on a pattern's row asks for that pattern (PatternChosen).
@@ -36,8 +47,7 @@ class PatternValuePanel : public QWidget {
   // `priceNote` says where the prices come from, or why there are none (a price file's error).
   void Show(const LogPlan& plan, const LogYield& yield, const std::optional<PriceList>& prices,
             const std::string& priceNote);
-  // The same at the prices kept beside the case file of the program in exeDir (none when
-  // exeDir is empty), a price file's error shown in place of its name.
+  // The same at PricesBesideCase(exeDir, configDir).
   void ShowFor(const LogPlan& plan, const LogYield& yield, const std::string& exeDir,
                const std::string& configDir);
   // Empties the view and drops a search still going.

@@ -110,6 +110,48 @@ std::vector<TrimmedBoard> LogShape::TrimChoices(Extended smallEndWidth,
   return choices;
 }
 
+namespace {
+
+// The worth of a board foot `width` wide among `classes`: the last class it reaches, else 0.
+Extended PerBoardFoot(const std::vector<WidthClass>& classes, Extended width) {
+  Extended worth(0);
+  for (const WidthClass& c : classes) {
+    if (width < c.minWidth)
+      break;
+    worth = c.perBoardFoot;
+  }
+  return worth;
+}
+
+// Keeps the choice given it worth most by `classes`, the first of equals.
+class MostWorthChoice {
+ public:
+  explicit MostWorthChoice(const std::vector<WidthClass>& classes) : classes_(classes) {}
+
+  void Take(const TrimmedBoard& choice) {
+    const Extended worth = choice.width * choice.lengthFeet * PerBoardFoot(classes_, choice.width);
+    if (!best_ || worth > most_) {
+      best_ = choice;
+      most_ = worth;
+    }
+  }
+  const std::optional<TrimmedBoard>& Best() const { return best_; }
+
+ private:
+  const std::vector<WidthClass>& classes_;
+  std::optional<TrimmedBoard> best_;
+  Extended most_{0};
+};
+
+}  // namespace
+
+TrimmedBoard LogShape::MostWorth(Extended smallEndWidth, const TrimSettings& trim,
+                                 const std::vector<WidthClass>& classes) const {
+  MostWorthChoice most(classes);
+  EachTrim(*this, smallEndWidth, trim, [&](const TrimmedBoard& c) { most.Take(c); });
+  return *most.Best();
+}
+
 TrimmedBoard LogShape::MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const {
   std::optional<TrimmedBoard> best;
   Extended most(0);
@@ -123,22 +165,27 @@ TrimmedBoard LogShape::MostBoardFeet(Extended smallEndWidth, const TrimSettings&
   return *best;
 }
 
-std::optional<TrimmedBoard> LogShape::ShortBoard(Extended faceFromPith, Extended leastWidth,
-                                                 const TrimSettings& trim) const {
-  if (!largeEnd_ || !(*largeEnd_ > smallEnd_) || !(trim.stepFeet > 0))
-    return std::nullopt;
+namespace {
+
+// Calls `take` with each length a short board may have, longest first, and its width: the
+// multiples of the step from where a board `leastWidth` wide runs clear of wane down to the
+// shortest.
+template <typename Take>
+void EachShortBoard(const LogShape& log, Extended faceFromPith, Extended leastWidth,
+                    const TrimSettings& trim, Take take) {
+  const std::optional<Extended> largeEnd = log.LargeEnd();
+  if (!largeEnd || !(*largeEnd > log.SmallEnd()) || !(trim.stepFeet > 0))
+    return;
   const Extended half = leastWidth / Extended(2);
   const Extended clearRadius = Sqrt(faceFromPith * faceFromPith + half * half);
-  const Extended radiusPerFoot = TaperPerFoot() / Extended(2);
-  const Extended radius = smallEnd_ / Extended(2);
+  const Extended radiusPerFoot = log.TaperPerFoot() / Extended(2);
+  const Extended radius = log.SmallEnd() / Extended(2);
   const Extended clearFrom = std::max(Extended(0), (clearRadius - radius) / radiusPerFoot,
                                       [](Extended a, Extended b) { return a < b; });
-  const Extended full = *lengthFeet_;
+  const Extended full = *log.LengthFeet();
   if (!(clearFrom < full))
-    return std::nullopt;
+    return;
   const Extended step = Extended::FromInt(trim.stepFeet);
-  std::optional<TrimmedBoard> best;
-  Extended most(0);
   for (Extended length = Extended::FromInt(Trunc64((full - clearFrom) / step)) * step;
        length >= Extended::FromInt(trim.shortestFeet) && length > Extended(0);
        length = length - step) {
@@ -146,11 +193,39 @@ std::optional<TrimmedBoard> LogShape::ShortBoard(Extended faceFromPith, Extended
     const Extended width = Sqrt(r * r - faceFromPith * faceFromPith) * Extended(2);
     if (!(width > Extended(0)) || width < leastWidth)
       continue;
-    if (!best || width * length > most) {
-      best = TrimmedBoard{width, length};
-      most = width * length;
-    }
+    take(TrimmedBoard{width, length});
   }
+}
+
+}  // namespace
+
+std::optional<TrimmedBoard> LogShape::ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                                 const TrimSettings& trim,
+                                                 const std::vector<WidthClass>& classes) const {
+  MostWorthChoice most(classes);
+  EachShortBoard(*this, faceFromPith, leastWidth, trim,
+                 [&](const TrimmedBoard& c) { most.Take(c); });
+  return most.Best();
+}
+
+std::vector<TrimmedBoard> LogShape::ShortBoardChoices(Extended faceFromPith, Extended leastWidth,
+                                                      const TrimSettings& trim) const {
+  std::vector<TrimmedBoard> choices;
+  EachShortBoard(*this, faceFromPith, leastWidth, trim,
+                 [&](const TrimmedBoard& c) { choices.push_back(c); });
+  return choices;
+}
+
+std::optional<TrimmedBoard> LogShape::ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                                 const TrimSettings& trim) const {
+  std::optional<TrimmedBoard> best;
+  Extended most(0);
+  EachShortBoard(*this, faceFromPith, leastWidth, trim, [&](const TrimmedBoard& c) {
+    if (!best || c.width * c.lengthFeet > most) {
+      best = c;
+      most = c.width * c.lengthFeet;
+    }
+  });
   return best;
 }
 

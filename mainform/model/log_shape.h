@@ -68,6 +68,13 @@ struct TrimmedBoard {
   Extended lengthFeet;
 };
 
+// What a board foot of one board thickness is worth from a width up, as a price list prices its
+// width classes: a board takes the last class (ascending minWidth) its width reaches.
+struct WidthClass {
+  Extended minWidth;
+  Extended perBoardFoot;
+};
+
 // A log: the frustum of its two end diameters over its length, or the small end's cylinder when
 // no large end is given. Diameters in inches, lengths in feet; the taper is spread evenly.
 class LogShape {
@@ -104,6 +111,10 @@ class LogShape {
   // The choice of TrimChoices with the largest width x length (the most board feet of any one
   // thickness), the longer of equals.
   TrimmedBoard MostBoardFeet(Extended smallEndWidth, const TrimSettings& trim) const;
+  // The choice of TrimChoices worth most where a board foot is worth its width's class of
+  // `classes` (0 below the first): the largest width x length x that worth, the longer of equals.
+  TrimmedBoard MostWorth(Extended smallEndWidth, const TrimSettings& trim,
+                         const std::vector<WidthClass>& classes) const;
 
   // The short board a tapered log holds in the slab above a face's cuts: a board whose outer face
   // lies `faceFromPith` inches from the pith (sawn parallel to it), at least `leastWidth` wide, on
@@ -114,6 +125,14 @@ class LogShape {
   //   12 to 14 in over 16 ft, 6 in from the pith, at least 4 wide: clear from 5.19 ft; 10 ft long
   std::optional<TrimmedBoard> ShortBoard(Extended faceFromPith, Extended leastWidth,
                                          const TrimSettings& trim) const;
+  // The same short board at the length worth most by `classes`, as MostWorth chooses.
+  std::optional<TrimmedBoard> ShortBoard(Extended faceFromPith, Extended leastWidth,
+                                         const TrimSettings& trim,
+                                         const std::vector<WidthClass>& classes) const;
+  // Every length ShortBoard chooses among, longest first, each at its widest wane-free width;
+  // empty where the slab holds none.
+  std::vector<TrimmedBoard> ShortBoardChoices(Extended faceFromPith, Extended leastWidth,
+                                              const TrimSettings& trim) const;
 
   // The cubic feet of the frustum (the two-end conic formula) and of the small end's cylinder;
   // nullopt without a length. The two agree without a large end.

@@ -120,6 +120,7 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
   const std::vector<PatternPoint> grid = PatternGrid(plan, prices, sizes);
   best.Points = grid.size();
   InputValues values = plan.Values();
+  LogPlanRequest request = plan.Request();
   for (const PatternPoint& point : grid) {
     if (progress && !progress(best.Searched, best.Points)) {
       best.Stopped = true;
@@ -127,7 +128,10 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
     }
     values.BoardThick = point.BoardThick;
     values.CantWidth = point.CantWidth;
-    const LogPlan pointPlan = LogPlan::Make(plan.Request(), values);
+    // Each thickness's boards are trimmed to their worth at the price it sells at.
+    if (prices)
+      request.valuer = ValuerAt(*prices, point.SoldThickness);
+    const LogPlan pointPlan = LogPlan::Make(request, values);
     Pattern pattern = PatternOf(point, pointPlan, prices);
     ++best.Searched;
     if (!best.FirstFailure && pointPlan.FirstFailure()) {

@@ -36,8 +36,12 @@ LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, Lo
   const LogRow& row = std::get<LogRow>(entry);
   const LogPlanRequest request{PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
                                           settings.Format.DecimalSeparator},
-                               settings.Format.ItemIndex, LogInputsOf(result),
-                               settings.ScribnerSegmentFeet, settings.Trim};
+                               settings.Format.ItemIndex,
+                               LogInputsOf(result),
+                               settings.ScribnerSegmentFeet,
+                               settings.Trim,
+                               Units::Inches,
+                               settings.Valuer};
   try {
     result.Plan = LogPlan::Make(request, keeps);
     result.Yield = LogYieldOf(*result.Plan);

@@ -40,6 +40,7 @@ struct LogPlanSettings {
   MeasureFormat Format;
   std::optional<int> ScribnerSegmentFeet = std::nullopt;  // LogPlanRequest's
   TrimSettings Trim = TrimSettings{};                     // LogPlanRequest's
+  BoardValuer Valuer = nullptr;                           // LogPlanRequest's valuer
 };
 
 // A row's result before it is planned: its line, name, inputs and length, or a row error's

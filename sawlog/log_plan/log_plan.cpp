@@ -139,32 +139,49 @@ std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
   if (face.plan.Failed())
     return boards;
   const bool trimmed = shape_.Tapered() && !shapeError_;
+  const std::vector<WidthClass> classes = trimmed && request_.valuer
+                                              ? request_.valuer(parameters_.BoardThick)
+                                              : std::vector<WidthClass>{};
   for (const PlannedBoard& board : face.plan.Boards) {
     if (!trimmed) {
       boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});
       continue;
     }
-    const TrimmedBoard best = shape_.MostBoardFeet(board.Width, request_.trim);
+    const TrimmedBoard best = Trimmed(board.Width, classes);
     boards.push_back({board, parameters_.BoardThick, best.width, best.lengthFeet});
   }
   if (trimmed && !face.plan.Boards.empty())
-    AddShortBoards(face.plan, boards);
+    AddShortBoards(face.plan, classes, boards);
   return boards;
 }
 
-void LogPlan::AddShortBoards(const PlannedFace& face, std::vector<LogBoard>& boards) const {
+void LogPlan::AddShortBoards(const PlannedFace& face, const std::vector<WidthClass>& classes,
+                             std::vector<LogBoard>& boards) const {
   // Board N lies a board step below its blade height: the next step up lies above the top one.
   const Extended step = parameters_.BoardThick + parameters_.BladeThick;
   Extended height = face.Boards.front().Height + step;
   std::int32_t number = face.Boards.back().Number + 1;
   for (std::int32_t count = 0; count < kMaxBoardsListed; ++count, height = height + step) {
-    const std::optional<TrimmedBoard> board =
-        shape_.ShortBoard(height - parameters_.Radius, parameters_.MinBoardWidth, request_.trim);
+    const std::optional<TrimmedBoard> board = ShortBoardAt(height - parameters_.Radius, classes);
     if (!board)
       return;  // higher up the slab only thins
     boards.push_back({PlannedBoard{number++, height, board->width}, parameters_.BoardThick,
                       board->width, board->lengthFeet, true});
   }
+}
+
+TrimmedBoard LogPlan::Trimmed(Extended smallEndWidth,
+                              const std::vector<WidthClass>& classes) const {
+  if (!classes.empty())
+    return shape_.MostWorth(smallEndWidth, request_.trim, classes);
+  return shape_.MostBoardFeet(smallEndWidth, request_.trim);
+}
+
+std::optional<TrimmedBoard> LogPlan::ShortBoardAt(Extended faceFromPith,
+                                                  const std::vector<WidthClass>& classes) const {
+  if (!classes.empty())
+    return shape_.ShortBoard(faceFromPith, parameters_.MinBoardWidth, request_.trim, classes);
+  return shape_.ShortBoard(faceFromPith, parameters_.MinBoardWidth, request_.trim);
 }
 
 std::int64_t LogPlan::BoardCount() const {

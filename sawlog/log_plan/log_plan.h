@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@
 
 namespace brevlin {
 
+// What a board foot of a tapered log's boards `thickness` thick is worth by width class, in the
+// caller's money, for the plan to trim each board to the length worth most; asked once for each
+// face's boards. No classes where the boards have no worth (a thickness the prices leave out):
+// they are trimmed to the most board feet, as without a valuer. The plan knows no prices:
+// whoever has them passes a valuer in.
+using BoardValuer = std::function<std::vector<WidthClass>(Extended thickness)>;
+
 // What a log's plan reads: the box texts with the face images' size and resolution and the
 // decimal separator (PlanInputs), the log's length and large end, and the results text's format,
 // whose writing can end a face.
@@ -31,6 +39,9 @@ struct LogPlanRequest {
   TrimSettings trim = TrimSettings{};  // how a tapered log's boards are trimmed
   // The units the outputs are written in; the inputs and the log are in inches and feet.
   Units units = Units::Inches;
+  // What a tapered log's boards are worth, to trim each to its best length; none: board feet.
+  // Every output of a log valued at prices plans it with the same valuer.
+  BoardValuer valuer = nullptr;
 
   MeasureFormat Format() const { return {textFormat, inputs.DecimalSeparator, units}; }
 };
@@ -49,9 +60,10 @@ struct LogFace {
 // One board of a planned face as it leaves the mill: the face's board with its thickness, its
 // edged width and its length (nullopt without a log length). A cylinder's boards are the face
 // plan's, the whole length; a tapered log's are each trimmed and edged to the choice of
-// LogShape::TrimChoices that gives the most board feet (the longer of equals), and a face with
-// boards is followed by the short boards the slab above its top board holds (LogShape::ShortBoard
-// for each board step above it, numbered on, until one holds none).
+// LogShape::TrimChoices worth most by the request's valuer (LogShape::MostWorth), else that gives
+// the most board feet (the longer of equals), and a face with boards is followed by the short
+// boards the slab above its top board holds (the choice of LogShape::ShortBoardChoices chosen the
+// same way, for each board step above it, numbered on, until one holds none).
 struct LogBoard {
   PlannedBoard planned;
   Extended thickness;
@@ -120,7 +132,14 @@ class LogPlan {
   LogPlanFailure FailureOf(std::int32_t face, std::exception_ptr error) const;
 
  private:
-  void AddShortBoards(const PlannedFace& face, std::vector<LogBoard>& boards) const;
+  void AddShortBoards(const PlannedFace& face, const std::vector<WidthClass>& classes,
+                      std::vector<LogBoard>& boards) const;
+  // A board `smallEndWidth` wide at the small end as trimmed and edged (Boards), by the worth
+  // of `classes` (none: by board feet).
+  TrimmedBoard Trimmed(Extended smallEndWidth, const std::vector<WidthClass>& classes) const;
+  // The short board whose outer face lies `faceFromPith` from the pith, or none.
+  std::optional<TrimmedBoard> ShortBoardAt(Extended faceFromPith,
+                                           const std::vector<WidthClass>& classes) const;
 
   LogPlanRequest request_;
   InputValues values_;

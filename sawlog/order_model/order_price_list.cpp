@@ -1,5 +1,6 @@
 #include "sawlog/order_model/order_price_list.h"
 
+#include "sawlog/prices/plan_value.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -18,6 +19,7 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
     return *cost;
   };
   p.thicknesses = prices.Thicknesses();
+  p.trim = ValuerAt(prices);
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "sawlog/log_plan/log_plan.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/extended.h"
 
@@ -20,6 +21,9 @@ struct OrderPrices {
   std::function<Extended(const LogYield& log)> logCost;
   // The board thicknesses the list prices: each is a candidate thickness of every log.
   std::vector<Extended> thicknesses;
+  // What a tapered log's boards of a priced thickness are worth, to trim them by; it keeps its
+  // own copy of the prices, so it outlives the list (the plans of the order keep it).
+  BoardValuer trim;
 };
 
 }  // namespace brevlin

@@ -60,6 +60,17 @@ Extended SoldThicknessOf(const std::vector<OrderLine>& lines, Extended sawn) {
   return sawn;
 }
 
+// What a tapered log's boards are trimmed by: their leftover value at the price list's prices,
+// at the thickness they are sold at; none without a price list (board feet), nor for a
+// thickness the list does not price.
+BoardValuer TrimValuer(const Order& order, const std::optional<OrderPrices>& prices) {
+  if (!prices || !prices->trim)
+    return nullptr;
+  return [trim = prices->trim, lines = order.lines](Extended sawn) {
+    return trim(SoldThicknessOf(lines, sawn));
+  };
+}
+
 bool SameUses(const std::vector<BoardUse>& a, const std::vector<BoardUse>& b) {
   if (a.size() != b.size())
     return false;
@@ -107,8 +118,9 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   const std::vector<OrderLine>& lines = valuer.order.lines;
   const Extended sold = SoldThicknessOf(lines, c.boardThick);
   for (const FaceYield& face : c.yield.Faces)
-    for (std::size_t i = 0; i < face.Boards.size(); ++i) {
-      // As sold: a tapered log's boards are trimmed to whole feet on the length step.
+    for (std::size_t i = 0; i < face.Sold.size(); ++i) {
+      // As sold: a tapered log's boards are trimmed to whole feet on the length step, and its
+      // short boards serve a line as well as any.
       const Extended width = face.Sold[i].width;
       const int length = static_cast<int>(Trunc64(*face.Sold[i].lengthFeet));
       const Extended leftover = valuer.Leftover(sold, width, length);
@@ -131,9 +143,14 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   return c;
 }
 
-LogPlanRequest RequestOf(const LogResult& log, const LogPlanSettings& s) {
-  return {PlanInputs{log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
-          s.Format.ItemIndex, LogInputsOf(log), s.ScribnerSegmentFeet, s.Trim};
+LogPlanRequest RequestOf(const OrderLog& log, const LogPlanSettings& s) {
+  return {PlanInputs{log.log.Inputs, s.ImageWidth, s.ImageHeight, s.Format.DecimalSeparator},
+          s.Format.ItemIndex,
+          LogInputsOf(log.log),
+          s.ScribnerSegmentFeet,
+          s.Trim,
+          Units::Inches,
+          log.valuer};
 }
 
 // Keeps the candidates that can change the answer (see MakeOrderProblem).
@@ -156,16 +173,17 @@ std::vector<Candidate> Pruned(std::vector<Candidate> all, OrderGoal goal) {
 }
 
 OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& thicknesses,
-                      const Valuer& valuer, const OrderSettings& settings,
-                      const VariableBudget& budget) {
+                      const Valuer& valuer, const BoardValuer& trimValuer,
+                      const OrderSettings& settings, const VariableBudget& budget) {
   OrderLog log;
   log.log = UnplannedLogResult(entry);
+  log.valuer = trimValuer;
   if (!log.log.Planned()) {
     log.error = log.log.Error;
     log.cause = log.log.Cause;
     return log;
   }
-  const LogPlanRequest request = RequestOf(log.log, settings.plan);
+  const LogPlanRequest request = RequestOf(log, settings.plan);
   const InputValues base = ParseInputs(log.log.Inputs, settings.plan.Format.DecimalSeparator);
   std::vector<Extended> widths;
   try {
@@ -260,7 +278,7 @@ LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
   InputValues values = ParseInputs(log.log.Inputs, settings.Format.DecimalSeparator);
   values.BoardThick = candidate.boardThick;
   values.CantWidth = candidate.gridCantWidth;
-  return LogPlan::Make(RequestOf(log.log, settings), values, keeps);
+  return LogPlan::Make(RequestOf(log, settings), values, keeps);
 }
 
 std::vector<Extended> CantWidthGrid(Extended diameter, Extended step) {
@@ -296,10 +314,11 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
   const std::vector<Extended> thicknesses = CandidateThicknesses(order, prices);
   CheckPrices(order, prices, problem.priced);
   const Valuer valuer{problem.order, prices, problem.priced};
+  const BoardValuer trimValuer = TrimValuer(problem.order, prices);
 
   VariableBudget budget(pile.size(), settings.mostVariables);
   const auto plan = [&](const LogListEntry& entry) {
-    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, settings, budget);
+    OrderLog log = PlanOrderLog(entry, thicknesses, valuer, trimValuer, settings, budget);
     std::int64_t variables = 0;
     for (const Candidate& c : log.candidates)
       variables += c.Variables();

@@ -48,7 +48,7 @@ struct BoardUse {
 // A planned board, by face and place in the face's list.
 struct BoardRef {
   std::int32_t face = 0;
-  std::size_t index = 0;  // into the face's Boards
+  std::size_t index = 0;  // into the face's Sold boards: its boards, then its short ones
 };
 
 // Boards of one pattern alike in everything the model sees: one leftover value and the same
@@ -83,6 +83,9 @@ struct OrderLog {
   std::vector<Candidate> candidates;  // the patterns worth a choice, none when Error is set
   std::string error;                  // why the log cannot be sawn; empty when it can
   std::string cause;                  // the likely cause the window names under error; often empty
+  // What its patterns' tapered boards were trimmed by (none: board feet); PlanCandidate plans
+  // with it again.
+  BoardValuer valuer = nullptr;
 };
 
 struct OrderProblem {

@@ -121,12 +121,12 @@ OrderLeftovers LeftoversOf(const Candidate& c, const LogChoice& choice) {
       given.insert({group.boards[taken].face, group.boards[taken].index});
   }
   OrderLeftovers left;
-  const Extended length = Extended::FromInt(c.yield.LengthFeet);
   for (const FaceYield& face : c.yield.Faces)
-    for (std::size_t i = 0; i < face.Boards.size(); ++i)
+    for (std::size_t i = 0; i < face.Sold.size(); ++i)
       if (!given.contains({face.Face, i})) {
+        const LogBoard& board = face.Sold[i];
         ++left.boards;
-        left.boardFeet = left.boardFeet + BoardFeet(c.boardThick, face.Boards[i].Width, length);
+        left.boardFeet = left.boardFeet + BoardFeet(c.boardThick, board.width, *board.lengthFeet);
       }
   return left;
 }

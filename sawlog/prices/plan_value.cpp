@@ -72,4 +72,17 @@ PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceLis
   return value;
 }
 
+BoardValuer ValuerAt(const PriceList& prices, std::optional<Extended> soldThickness) {
+  return [boards = prices.Boards(), soldThickness](Extended sawn) {
+    const Extended thickness = soldThickness.value_or(sawn);
+    // A board foot's worth is what it sells for: the board's value, its board feet at the price,
+    // is the plan's board feet times this.
+    std::vector<WidthClass> classes;
+    for (const BoardPrice& b : boards)  // sorted by width class within a thickness
+      if (b.Thickness == thickness)
+        classes.push_back({b.MinWidth, b.PerBoardFoot});
+    return classes;
+  };
+}
+
 }  // namespace brevlin

@@ -43,4 +43,11 @@ struct PlanValue {
 PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
                       std::optional<Extended> soldThickness = std::nullopt);
 
+// What a tapered log's boards are worth at these prices, for the plan to trim each board to the
+// length worth most (LogPlanRequest::valuer): a board foot at its thickness's price for its
+// width, at `soldThickness` in place of the sawn thickness where it is given, so that the board
+// chosen is the one PlanValueOf values most; no classes for a thickness the list does not price.
+// The valuer keeps its own copy of the prices.
+BoardValuer ValuerAt(const PriceList& prices, std::optional<Extended> soldThickness = std::nullopt);
+
 }  // namespace brevlin

@@ -248,4 +248,45 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSameSoldAndDry) {
   }
 }
 
+// At a price list's prices a tapered log's boards are trimmed to their worth, the same in every
+// output: one log's document, its yield's value and its document in a list. The list dears wide
+// boards, so that some board is trimmed shorter than board feet would trim it.
+TEST_F(OutputsAgree, EveryOutputOfALogAtPricesSaysTheSame) {
+  const std::string prices = Path("prices.csv");
+  std::ofstream(prices) << "item,thickness,min_width,price,rule\n"
+                           "board,1,,1.00,\nboard,1,7,1.50,\nboard,2,,2.00,\nboard,2,9,4.00,\n"
+                           "cant,,,0.50,\nlog,,,300,doyle\n";
+  bool trimmedByValue = false;
+  for (const Log& log : kLogs) {
+    if (*log.largeEnd == '\0' || std::stod(log.diameter) <= 0)
+      continue;
+    const std::string options = Options(log, "decimal");
+    SCOPED_TRACE(options);
+    int status = 0;
+    std::string stderrLine;
+    const std::string document =
+        Run(options + " --json --length 16 --prices " + prices, status, stderrLine);
+    if (document.empty())
+      continue;  // refused before planning
+    const Json single = Json::parse(document);
+    const Json byFeet = Json::parse(Run(options + " --json --length 16", status, stderrLine));
+    trimmedByValue = trimmedByValue || single["faces"] != byFeet["faces"];
+
+    std::ofstream(Path("list.csv")) << ListOf(log);
+    const Json list = Json::parse(
+        Run("--logs " + Path("list.csv") + " --json --format decimal --prices " + prices, status,
+            stderrLine));
+    EXPECT_EQ(list["logs"][0]["plan"], single);
+
+    const std::string yield =
+        Run(options + " --length 16 --yield --prices " + prices, status, stderrLine);
+    if (single["value"].is_null() || single["value"]["total"].is_null())
+      continue;
+    const std::size_t total = yield.find("\nTotal:");
+    ASSERT_NE(total, std::string::npos) << yield;
+    EXPECT_NEAR(std::stod(yield.substr(total + 7)), single["value"]["total"].get<double>(), 0.005);
+  }
+  EXPECT_TRUE(trimmedByValue);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_solver/order_solver.h"
 #include "sawlog/order_solver/order_tables.h"
+#include "sawlog/prices/price_list.h"
 #include "sawlog/yield/log_yield.h"
 #include "tests/order/order_fixture.h"
 
@@ -45,7 +46,7 @@ void ExpectPiecesFit(const OrderProblem& problem, const OrderAnswer& answer) {
           if (f.Face == ref.face)
             face = &f;
         ASSERT_NE(face, nullptr);
-        EXPECT_GE(face->Boards.at(ref.index).Width, line.leastWidth);
+        EXPECT_GE(face->Sold.at(ref.index).width, line.leastWidth);
       }
     }
   }
@@ -332,6 +333,77 @@ TEST(OrderModel, ALogThatCannotBePlannedStaysUnsawnWithItsError) {
   EXPECT_EQ(problem.logs[1].error, "The name is missing");
   const OrderSolution s = Solve(problem);
   EXPECT_EQ(s.totals.logsSawn, 0);
+}
+
+// A tapered log's short boards serve the order as its other boards do: 12 to 20 inches over 16
+// feet, every 1-inch board at least 4 inches wide and 4 feet long gives the line its pieces, the
+// short ones too, and the solver counts them all.
+TEST(OrderSolve, ATaperedLogsShortBoardsFillALine) {
+  const Order order{{PiecesLine(2, 1, 4, 4, 10000, kNoPrice)}, {}};
+  LogListEntry log = PileLog(2, "T", "12", 16);
+  std::get<LogRow>(log).largeEnd = "20";
+  const OrderSettings settings = SmallSettings(OrderGoal::Fill);
+  const OrderProblem problem = MakeOrderProblem(order, {log}, std::nullopt, settings);
+  ASSERT_EQ(problem.logs.size(), 1u);
+  const auto piecesOf = [](const Candidate& c, bool withShort) {
+    std::int64_t pieces = 0;
+    for (const FaceYield& face : c.yield.Faces)
+      for (const LogBoard& board : face.Sold)
+        if ((withShort || !board.isShort) && board.width >= Extended(4) &&
+            *board.lengthFeet >= Extended(4))
+          pieces += Trunc64(*board.lengthFeet) / 4;
+    return pieces;
+  };
+  bool shortUsed = false;
+  for (const Candidate& c : problem.logs[0].candidates) {
+    std::int64_t grouped = 0;
+    for (const BoardGroup& g : c.groups)
+      for (const BoardUse& use : g.uses)
+        grouped += use.mostPieces * static_cast<std::int64_t>(g.boards.size());
+    EXPECT_EQ(grouped, piecesOf(c, true));
+    shortUsed = shortUsed || piecesOf(c, true) > piecesOf(c, false);
+  }
+  EXPECT_TRUE(shortUsed);
+  const OrderSolution s = Solve(problem);
+  ASSERT_TRUE(s.answer.logs[0].candidate);
+  const Candidate& sawn = problem.logs[0].candidates[*s.answer.logs[0].candidate];
+  EXPECT_EQ(s.totals.filled.at(0), Extended::FromInt(piecesOf(sawn, true)));
+  EXPECT_GT(piecesOf(sawn, true), piecesOf(sawn, false));
+  // The leftovers are the boards the order did not take: none here.
+  EXPECT_EQ(LeftoversOf(sawn, s.answer.logs[0]).boards, 0);
+}
+
+// At a price list's prices a tapered log's boards are trimmed to their worth, and the sheet of
+// each pattern plans the very boards the model valued.
+TEST(OrderSolve, ATaperedLogsPatternsAreTrimmedByValueAndPlannedAgainAlike) {
+  const Order order{{PiecesLine(2, 1, 4, 8, 20, kNoPrice)}, {}};
+  LogListEntry log = PileLog(2, "T", "12", 16);
+  std::get<LogRow>(log).largeEnd = "16";
+  const PriceList list = PriceList::Parse(
+      "item,thickness,min_width,price,rule\n"
+      "board,1,,1.00,\nboard,1,7,1.50,\ncant,,,0.50,\nlog,,,300,doyle\n");
+  const OrderSettings settings = SmallSettings();
+  const OrderProblem priced = MakeOrderProblem(order, {log}, OrderPricesOf(list), settings);
+  const OrderProblem byFeet = MakeOrderProblem(order, {log}, std::nullopt, settings);
+  ASSERT_FALSE(priced.logs[0].candidates.empty());
+  bool trimmedOtherwise = false;
+  for (const Candidate& c : priced.logs[0].candidates) {
+    const LogYield again =
+        LogYieldOf(PlanCandidate(priced.logs[0], c, settings.plan, LogPlanKeeps::Numbers));
+    ASSERT_EQ(again.Faces.size(), c.yield.Faces.size());
+    for (std::size_t f = 0; f < again.Faces.size(); ++f) {
+      ASSERT_EQ(again.Faces[f].Sold.size(), c.yield.Faces[f].Sold.size());
+      for (std::size_t b = 0; b < again.Faces[f].Sold.size(); ++b) {
+        EXPECT_EQ(again.Faces[f].Sold[b].width, c.yield.Faces[f].Sold[b].width);
+        EXPECT_EQ(*again.Faces[f].Sold[b].lengthFeet, *c.yield.Faces[f].Sold[b].lengthFeet);
+      }
+    }
+    for (const Candidate& d : byFeet.logs[0].candidates)
+      if (d.boardThick == c.boardThick && d.gridCantWidth == c.gridCantWidth &&
+          !(d.yield.BoardFeet == c.yield.BoardFeet))
+        trimmedOtherwise = true;
+  }
+  EXPECT_TRUE(trimmedOtherwise);
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& curre
           options.scribnerSegmentFeet, options.trim};
 }
 
+// The settings a log is planned with: its boards trimmed to their worth at the prices, counted
+// at the thickness the log's boards are sold at.
+LogPlanSettings ValuedSettings(LogPlanSettings settings, const std::optional<PriceList>& prices,
+                               std::optional<Extended> soldThickness) {
+  if (prices)
+    settings.Valuer = ValuerAt(*prices, soldThickness);
+  return settings;
+}
+
 // A failed row on standard error: its line, its error and the likely cause under it.
 void PrintRowError(const LogResult& log) {
   std::cerr << "Line " << log.Line << ": " << TerminalLines(log.Error) << '\n';
@@ -105,7 +114,8 @@ PlannedLog PlanWithExtras(const LogListEntry& given, const LogPlanSettings& sett
                           const std::optional<PriceList>& prices, bool best,
                           const SizesTable* sizes, const ListSold& sold) {
   const ListSold::Applied applied = sold.Apply(given, settings.Format.DecimalSeparator);
-  PlannedLog planned{PlanLog(applied.entry, settings), {}};
+  PlannedLog planned{
+      PlanLog(applied.entry, ValuedSettings(settings, prices, applied.choice.SoldThickness())), {}};
   const LogResult& log = planned.log;
   if (!log.Plan || !log.Yield)
     return planned;
@@ -219,8 +229,10 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
     const ListSold sold(options, cases, reader.Columns());
     ProgressLine progress(std::cerr, StandardErrorIsTerminal());
     while (const std::optional<LogListEntry> entry = reader.Next()) {
+      const ListSold::Applied applied = sold.Apply(*entry, separator);
       const LogResult log =
-          PlanLog(sold.Apply(*entry, separator).entry, PlanSettings(options, current, separator));
+          PlanLog(applied.entry, ValuedSettings(PlanSettings(options, current, separator), prices,
+                                                applied.choice.SoldThickness()));
       totals.Add(log);
       if (!log.Planned())
         PrintRowError(log);
@@ -231,13 +243,15 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
   LogListReader reader(input.Stream(), current.Texts, separator);
   const LogPlanSettings planSettings = PlanSettings(options, current, separator);
   const ListSold sold(options, cases, reader.Columns());
-  const NextLogResult next = [&reader, &planSettings, &sold,
+  const NextLogResult next = [&reader, &planSettings, &sold, &prices,
                               separator]() -> std::optional<LogResult> {
     const std::optional<LogListEntry> entry = reader.Next();
     if (!entry)
       return std::nullopt;
     const ListSold::Applied applied = sold.Apply(*entry, separator);
-    LogResult log = PlanLog(applied.entry, planSettings, LogPlanKeeps::TextAndDrawings);
+    LogResult log =
+        PlanLog(applied.entry, ValuedSettings(planSettings, prices, applied.choice.SoldThickness()),
+                LogPlanKeeps::TextAndDrawings);
     log.SoldThickness = applied.choice.SoldThickness();
     return log;
   };

@@ -82,16 +82,23 @@ void ListCases(const brevlin::plan::PlanOptions& options) {
     std::cout << brevlin::plan::TerminalText(name) << '\n';
 }
 
-// The log of the inputs and options, planned once for every output of the run.
+// The log of the inputs and options, planned once for every output of the run; with prices its
+// boards are trimmed to their worth at them.
 brevlin::LogPlan PlanOf(const brevlin::plan::PlanOptions& options,
                         const brevlin::CaseInputs& inputs, char separator,
-                        brevlin::LogPlanKeeps keeps) {
+                        const std::optional<brevlin::PriceList>& prices,
+                        const brevlin::plan::SoldChoice& sold, brevlin::LogPlanKeeps keeps) {
   const brevlin::PlanInputs planInputs{inputs.Texts, options.imageWidth, options.imageHeight,
                                        separator};
-  return brevlin::LogPlan::Make(
-      {planInputs, inputs.TextFormat, brevlin::plan::PlannedLogOf(options, separator),
-       options.scribnerSegmentFeet, options.trim, options.units},
-      keeps);
+  brevlin::LogPlanRequest request{planInputs,
+                                  inputs.TextFormat,
+                                  brevlin::plan::PlannedLogOf(options, separator),
+                                  options.scribnerSegmentFeet,
+                                  options.trim,
+                                  options.units};
+  if (prices)
+    request.valuer = brevlin::ValuerAt(*prices, sold.SoldThickness());
+  return brevlin::LogPlan::Make(request, keeps);
 }
 
 bool Shown(const brevlin::plan::PlanOptions& options, const brevlin::LogFace& face) {
@@ -307,13 +314,13 @@ int Run(int argc, char** argv) {
       return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
     if (options.json || options.best) {
       const brevlin::LogPlan plan =
-          PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::Numbers);
+          PlanOf(options, inputs, separator, prices, sold, brevlin::LogPlanKeeps::Numbers);
       if (options.json)
         return PrintPlanDocument(options, plan, prices, sold);
       return PrintBest(options, plan, prices, separator);
     }
     const brevlin::LogPlan plan =
-        PlanOf(options, inputs, separator, brevlin::LogPlanKeeps::TextAndDrawings);
+        PlanOf(options, inputs, separator, prices, sold, brevlin::LogPlanKeeps::TextAndDrawings);
     PrintFaces(options, plan);
     if (options.yield)
       PrintYield(plan, prices, sold, separator);

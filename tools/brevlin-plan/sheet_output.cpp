@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/prices/plan_value.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/terminal_text.h"
@@ -14,10 +15,12 @@ namespace brevlin::plan {
 int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
                       const std::optional<PriceList>& prices) {
   const char separator = LocaleDecimalSeparator();
-  const LogPlan plan =
-      LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
-                     inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim},
-                    LogPlanKeeps::TextAndDrawings);
+  LogPlanRequest request{
+      PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
+      inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim};
+  if (prices)
+    request.valuer = ValuerAt(*prices);  // the boards the sheet values, trimmed to their worth
+  const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
   const CutSheet sheet = CutSheet::Make(
       plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});
 
