@@ -49,6 +49,7 @@ LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sa
   cells.name = row.name;
   cells.length = std::to_string(row.lengthFeet);
   cells.inputs = row.inputs;
+  cells.largeEnd = row.largeEnd;
   return LogListItem(row.line, cells);
 }
 

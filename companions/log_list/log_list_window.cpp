@@ -47,6 +47,7 @@
 #include "printing/log_list_pdf.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/order_text/order_plan_text.h"
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/output_file.h"
@@ -727,6 +728,13 @@ LogListSheetSettings LogListWindow::SheetSettings() const {
   return settings;
 }
 
+LogPlanSettings LogListWindow::SheetPlanSettings() const {
+  LogPlanSettings plan = Settings();
+  if (sheetPrices_)
+    plan.Valuer = ValuerAt(*sheetPrices_);
+  return plan;
+}
+
 bool LogListWindow::ReadSheetPrices() {
   bool read = false;
   RunHandler(this, [this, &read] {
@@ -754,9 +762,19 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
   const LogListModel* model = model_;
   const int rows = model_->rowCount();
   task_ = new LogListTask(
-      [model, rows, write, settings = SheetSettings(), plan = Settings(), current = form_.Inputs(),
-       totals = model_->Totals()](LogListTask::Control& control) {
+      [model, rows, write, settings = SheetSettings(), plan = SheetPlanSettings(),
+       current = form_.Inputs(), totals = model_->Totals()](LogListTask::Control& control) {
         // The rows cannot change while the job runs: they are read here as they stand.
+        LogListTotals valuedTotals = totals;
+        if (settings.prices) {
+          // At prices a tapered log's boards are trimmed to their worth, so the totals are of
+          // the logs planned again so, as the sheets and the table are.
+          valuedTotals = LogListTotals{};
+          for (int row = 0; row < rows; ++row) {
+            control.StopIfCancelled();
+            valuedTotals.Add(PlanLog(model->Entry(row, current), plan));
+          }
+        }
         int next = 0;
         const NextLogResult results = [&]() -> std::optional<LogResult> {
           control.SetProgress(next, rows);
@@ -779,7 +797,7 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
             return PlanLog(model->Entry(row, current), plan);
           return model->Result(row);
         };
-        write(results, settings, totals, listed);
+        write(results, settings, valuedTotals, listed);
       },
       this);
   connect(task_, &LogListTask::Finished, this, [this](bool cancelled, const QString& error) {

@@ -167,6 +167,9 @@ class LogListWindow : public QWidget {
   // During a job, asks whether to cancel it so that the program may quit; true to quit.
   bool MayStopJob();
   LogPlanSettings Settings() const;
+  // Settings() for the sheets: at the sheet prices, if any, a tapered log's boards trimmed to
+  // their worth.
+  LogPlanSettings SheetPlanSettings() const;
   LogListSheetSettings SheetSettings() const;
   // Reads the price list beside the case file for the sheets' values; false, after its error
   // box, when it cannot be used.

@@ -33,6 +33,7 @@
 #include "mainform/widgets/labeled_edit.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/prices/plan_value.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/cutsheet/pdf_words.h"
 #include "tests/window/offscreen_main.h"
@@ -549,6 +550,54 @@ class LogListWindowTest : public QObject {
     window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
     QVERIFY(answers.AllAnswered());
     QVERIFY2(kept.startsWith("Letter"), qPrintable(kept));
+  }
+
+  // At the prices beside the case file a tapered log's boards are trimmed to their worth on the
+  // PDF as everywhere else: its row on the first page tallies the boards so trimmed, which at
+  // these prices (wide boards dear) tally less than the most board feet.
+  void ThePdfTalliesATaperedLogTrimmedByValue() {
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = QFile::encodeName(dir_.path()).toStdString() + "/";
+    const char* priceText =
+        "item,thickness,min_width,price,rule\nboard,1,,1.00,\nboard,1,7,1.50,\ncant,,,0.60,\n"
+        "log,,,350,doyle\n";
+    WriteFile(dir_, "Brevlin-prices.csv", priceText);
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "taper.csv",
+                               "name,diameter,length,large_end,cant_width,board_thick,blade_thick,"
+                               "min_board_width,min_blade_height\nTaper,12,16,16,0,1,0,3,1\n"));
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("taper.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(answers.AllAnswered());
+
+    brevlin::LogPlanRequest request{
+        brevlin::PlanInputs{brevlin::SawInputs{"12", "0", "1", "0", "3", "1"},
+                            brevlin::kFaceImageSide, brevlin::kFaceImageSide, '.'},
+        0,
+        {"16", "16"}};
+    const auto tally = [&request] {
+      return QString::number(
+          static_cast<double>(
+              brevlin::LogYieldOf(brevlin::LogPlan::Make(request)).BoardFeet.value()),
+          'f', 1);
+    };
+    const QString byFeet = tally();
+    request.valuer = brevlin::ValuerAt(brevlin::PriceList::Parse(priceText));
+    const QString byValue = tally();
+    QVERIFY2(byValue != byFeet, qPrintable(byValue));
+
+    const auto pages = brevlin::test::ReadPdfPages(dir_.filePath("taper.pdf").toStdString());
+    QVERIFY(!pages.empty());
+    QString first;
+    for (const std::string& line : brevlin::test::PdfLines(pages[0], 0))
+      first += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+    QVERIFY2(first.contains(
+                 QRegularExpression("\n1 Taper \\d+ " + QRegularExpression::escape(byValue) + " ")),
+             qPrintable(first + byValue));
   }
 
   // A file that cannot be read as a whole shows its error in a box and leaves the table as it
