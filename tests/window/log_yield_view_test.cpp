@@ -30,6 +30,9 @@
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/log_yield.h"
 #include "tests/store/temp_folder.h"
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
@@ -374,6 +377,36 @@ class LogYieldViewTest : public QObject {
     QVERIFY(NoBoxOpen());
     form->LargeEndEdt()->clear();
     QCOMPARE(Rows(view->TallyTable()), cylinder);
+  }
+
+  // With prices beside the case file a tapered log's boards are trimmed to their worth at them:
+  // the view tallies and values the boards so trimmed, which here (wide boards dear) tally less
+  // than the most board feet would.
+  void ATaperedLogIsTrimmedByValueAtThePrices() {
+    const std::string priceText =
+        "item,thickness,min_width,price,rule\nboard,1,,1.00,\nboard,1,12,1.50,\n"
+        "cant,,,0.60,\nlog,,,350,doyle\n";
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"), priceText);
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    LogYieldView* view = OpenView(*form);
+    form->LargeEndEdt()->setText("24");
+    WaitForSearch(view->ValuePanel());
+
+    brevlin::LogPlanRequest request = form->Link().PlanRequest();
+    const auto boardsRow = [&request] {
+      const brevlin::LogYield yield = brevlin::LogYieldOf(brevlin::LogPlan::Make(request));
+      return QString("Boards | %1 boards, %2 bd ft")
+          .arg(yield.Boards)
+          .arg(static_cast<double>(yield.BoardFeet.value()), 0, 'f', 1);
+    };
+    const QString byFeet = boardsRow();
+    request.valuer = brevlin::ValuerAt(brevlin::PriceList::Parse(priceText));
+    const QString byValue = boardsRow();
+    QVERIFY2(byValue != byFeet, qPrintable(byValue));
+    QVERIFY2(Rows(view->TallyTable()).contains(byValue),
+             qPrintable(Rows(view->TallyTable()).join("\n") + "\n" + byValue));
   }
 
   // With prices beside the case file: the plan's value, the best patterns by value; a click on
