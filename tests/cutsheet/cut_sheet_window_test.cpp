@@ -12,11 +12,15 @@
 #include <QtTest>
 
 #include "dialog_answers.h"
+#include "mainform/main_window_link.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/page_control.h"
 #include "mainform/widgets/radio_group.h"
 #include "pdf_words.h"
+#include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/log_yield.h"
 #include "tests/support/modal_driver.h"
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
@@ -141,6 +145,45 @@ class CutSheetWindowTest : public QObject {
     QVERIFY2(error.contains("Brevlin-prices.csv: Line 2: the row has no thickness"),
              qPrintable(error));
     QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}), QStringList{"valued.pdf"});
+  }
+
+  // At the prices beside the case file a tapered log's sheet lists its boards trimmed to their
+  // worth: its total is the valued plan's, less here (wide boards dear) than the most board feet.
+  void ATaperedLogsSheetIsTrimmedByValueAtThePrices() {
+    QTemporaryDir dir;
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = dir.path().toStdString() + "/";
+    const char* priceText =
+        "item,thickness,min_width,price,rule\nboard,1,,1.00,\nboard,1,12,1.50,\n"
+        "cant,,,0.60,\nlog,,,350,doyle\n";
+    QFile prices(dir.filePath("Brevlin-prices.csv"));
+    QVERIFY(prices.open(QIODevice::WriteOnly));
+    prices.write(priceText);
+    prices.close();
+    form->LogLengthEdt()->setText("16");
+    form->LargeEndEdt()->setText("24");
+
+    brevlin::LogPlanRequest request = form->Link().PlanRequest();
+    const auto total = [&request] {
+      const brevlin::LogYield yield = brevlin::LogYieldOf(brevlin::LogPlan::Make(request));
+      return QString("Log total: %1 board feet")
+          .arg(static_cast<double>(yield.BoardFeet.value()), 0, 'f', 1);
+    };
+    const QString byFeet = total();
+    request.valuer = brevlin::ValuerAt(brevlin::PriceList::Parse(priceText));
+    const QString byValue = total();
+    QVERIFY2(byValue != byFeet, qPrintable(byValue));
+
+    ModalDriver answers;
+    answers.Then(AnswerFile(dir.path(), "tapered"));
+    form->findChild<QAction*>("SaveCutSheetAct")->trigger();
+    QVERIFY(answers.AllAnswered());
+    QString text;
+    for (const brevlin::test::PdfPage& page :
+         brevlin::test::ReadPdfPages(dir.filePath("tapered.pdf").toStdString()))
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        text += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+    QVERIFY2(text.contains(byValue), qPrintable(text + byValue));
   }
 
   void CtrlPAsksTheLengthThenThePrinter() {
