@@ -121,6 +121,9 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
   best.Points = grid.size();
   InputValues values = plan.Values();
   LogPlanRequest request = plan.Request();
+  if (prices)
+    request.valuer = nullptr;          // set for each point's sold thickness
+  std::optional<Extended> valuedSold;  // the sold thickness request.valuer prices at
   for (const PatternPoint& point : grid) {
     if (progress && !progress(best.Searched, best.Points)) {
       best.Stopped = true;
@@ -129,8 +132,10 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
     values.BoardThick = point.BoardThick;
     values.CantWidth = point.CantWidth;
     // Each thickness's boards are trimmed to their worth at the price it sells at.
-    if (prices)
+    if (prices && (!request.valuer || !(valuedSold == point.SoldThickness))) {
       request.valuer = ValuerAt(*prices, point.SoldThickness);
+      valuedSold = point.SoldThickness;
+    }
     const LogPlan pointPlan = LogPlan::Make(request, values);
     Pattern pattern = PatternOf(point, pointPlan, prices);
     ++best.Searched;

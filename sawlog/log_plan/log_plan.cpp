@@ -139,9 +139,13 @@ std::vector<LogBoard> LogPlan::Boards(const LogFace& face) const {
   if (face.plan.Failed())
     return boards;
   const bool trimmed = shape_.Tapered() && !shapeError_;
-  const std::vector<WidthClass> classes = trimmed && request_.valuer
-                                              ? request_.valuer(parameters_.BoardThick)
-                                              : std::vector<WidthClass>{};
+  std::vector<WidthClass> classes = trimmed && request_.valuer
+                                        ? request_.valuer(parameters_.BoardThick)
+                                        : std::vector<WidthClass>{};
+  // One price above 0 for every width ranks the choices as their board feet do.
+  if (classes.size() == 1 && classes.front().minWidth <= Extended(0) &&
+      classes.front().perBoardFoot > Extended(0))
+    classes.clear();
   for (const PlannedBoard& board : face.plan.Boards) {
     if (!trimmed) {
       boards.push_back({board, parameters_.BoardThick, board.Width, shape_.LengthFeet()});

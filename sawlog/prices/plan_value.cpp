@@ -1,5 +1,7 @@
 #include "sawlog/prices/plan_value.h"
 
+#include <memory>
+
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -73,12 +75,14 @@ PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceLis
 }
 
 BoardValuer ValuerAt(const PriceList& prices, std::optional<Extended> soldThickness) {
-  return [boards = prices.Boards(), soldThickness](Extended sawn) {
+  // Shared: every plan copies its request, and the best pattern makes hundreds of plans.
+  return [boards = std::make_shared<const std::vector<BoardPrice>>(prices.Boards()),
+          soldThickness](Extended sawn) {
     const Extended thickness = soldThickness.value_or(sawn);
     // A board foot's worth is what it sells for: the board's value, its board feet at the price,
     // is the plan's board feet times this.
     std::vector<WidthClass> classes;
-    for (const BoardPrice& b : boards)  // sorted by width class within a thickness
+    for (const BoardPrice& b : *boards)  // sorted by width class within a thickness
       if (b.Thickness == thickness)
         classes.push_back({b.MinWidth, b.PerBoardFoot});
     return classes;
