@@ -16,6 +16,7 @@ class CantCurveChart;
 class MainWindowLink;
 class PatternValuePanel;
 class YieldScaleChart;
+class LogPlan;
 struct LogYield;
 struct MetricYield;
 
@@ -57,6 +58,12 @@ class LogYieldView : public QWidget {
   QWidget* BuildTables();
   void ShowYield(const LogYield& yield);
   void ShowMetricYield(const MetricYield& yield);
+  // The yield in millimetres: the metric tables, bars and curve (LogYieldOf would want whole feet).
+  void RefreshMetric(const LogPlan& plan);
+  // The length caption, the box and the curve's axes in the main window's units.
+  void ShowUnits();
+  // The box's length as the plan takes it: in feet.
+  std::string PlannedLength() const;
   // The scale table's heads in inches: the rule, its board feet, the overrun.
   static QStringList InchScaleHeads();
   // The text as the error box shows it; empty: no error.
@@ -70,6 +77,7 @@ class LogYieldView : public QWidget {
 
   MainWindowLink& link_;
   QLineEdit* length_;
+  QLabel* lengthCaption_;
   QLabel* error_;
   QTableWidget* tally_;
   QTableWidget* scale_;

@@ -22,6 +22,15 @@ std::string HeldTextOrTyped(const std::string& typed, Quantity quantity, char de
   return shown ? HeldText(Units::Millimetres, quantity, *shown, decimalSeparator) : typed;
 }
 
+// A shortest number text with more than five decimals, or in exponent form.
+bool RunsPastExactDecimals(const std::string& text, char decimalSeparator) {
+  constexpr std::size_t kExactDecimals = 5;
+  if (text.find_first_of("eE") != std::string::npos)
+    return true;
+  const std::size_t point = text.find(decimalSeparator);
+  return point != std::string::npos && text.size() - point - 1 > kExactDecimals;
+}
+
 }  // namespace
 
 SawInputs MetricStartInputs() {
@@ -59,6 +68,22 @@ std::string SwitchedText(const std::string& text, Units from, Units to, Quantity
     return text;
   const Extended held = ToHeld(from, quantity, *shown);
   return ShortestNumberText(ToShown(to, quantity, held), decimalSeparator);
+}
+
+std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quantity quantity,
+                            char decimalSeparator) {
+  const std::string exact = SwitchedText(text, from, to, quantity, decimalSeparator);
+  const std::optional<Extended> shown = ParseFloat(text, decimalSeparator);
+  if (!shown || from == to || to != Units::Inches)
+    return exact;
+  const Extended held = ToHeld(from, quantity, *shown);
+  // Past a trillion inches no thousandth is worth rounding to, and the rounding could overflow.
+  const Extended largest = Extended(1e12L);
+  if (held > largest || held < -largest || !RunsPastExactDecimals(exact, decimalSeparator))
+    return exact;
+  const Extended thousandths = Extended(1000);
+  const Extended rounded = Extended::FromInt(RoundHalfEven64(held * thousandths)) / thousandths;
+  return ShortestNumberText(rounded, decimalSeparator);
 }
 
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator) {

@@ -59,4 +59,13 @@ LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
 std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
                          char decimalSeparator);
 
+// A box's text for a switch of the unit setting, as the box shows it: SwitchedText, except that
+// an inch or foot value whose exact text runs past five decimals (any whole millimetre but the
+// multiples of 25.4) is rounded to the thousandth, 0.0254 mm, finer than the tenth of a
+// millimetre the results show; five decimals keep every 1/32 in exact.
+//   ("600", Millimetres -> Inches, Section) -> "23.622"    ("3.175", ...) -> "0.125"
+//   ("4.2", Millimetres -> Inches, LogLength) -> "13.78"
+std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quantity quantity,
+                            char decimalSeparator);
+
 }  // namespace brevlin
