@@ -17,9 +17,8 @@ std::string CheckedShownLogLength(const std::string& shown, Units units, char de
     ParseLogLength(shown, decimalSeparator);
     return shown;
   }
-  const std::string feet = FeetLogInputsOf({shown, ""}, decimalSeparator).length;
-  ParseMetricLogLength(feet, decimalSeparator);
-  return feet;
+  ParseMetresLogLength(shown, decimalSeparator);
+  return FeetLogInputsOf({shown, ""}, decimalSeparator).length;
 }
 
 LogLengthDialog::LogLengthDialog(char decimalSeparator, QWidget* parent, Units units)

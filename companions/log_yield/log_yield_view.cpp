@@ -200,12 +200,12 @@ std::string LogYieldView::PlannedLength() const {
              : typed;
 }
 
-void LogYieldView::MarkLength() {
+std::string LogYieldView::MarkLength() {
   std::string problem;
   try {
     // In metres any length the plan takes will do: the metric scales need no whole feet.
     if (link_.ShownUnits() == Units::Millimetres)
-      ParseMetricLogLength(PlannedLength(), link_.DecimalSeparator());
+      ParseMetresLogLength(length_->text().toStdString(), link_.DecimalSeparator());
     else
       ParseYieldLength(PlannedLength(), link_.DecimalSeparator());
   } catch (const InputRefused& e) {
@@ -213,10 +213,11 @@ void LogYieldView::MarkLength() {
   }
   MarkBox(*length_, !problem.empty());
   length_->setToolTip(Q(problem));
+  return problem;
 }
 
 void LogYieldView::Refresh() {
-  MarkLength();
+  const std::string lengthProblem = MarkLength();
   try {
     LogPlanRequest request = link_.PlanRequest();
     request.log.length = PlannedLength();
@@ -235,9 +236,11 @@ void LogYieldView::Refresh() {
     curve_->SetCurve(CantWidthCurve(plan), current);
     value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
   } catch (const std::exception& e) {
-    // A refused length, or a fault of the model: the view shows it and waits for new inputs.
+    // A refused length, or a fault of the model: the view shows it and waits for new inputs; a
+    // length in metres as the box's mark words it.
     ClearYield();
-    ShowError(e.what());
+    const bool metres = link_.ShownUnits() == Units::Millimetres && !lengthProblem.empty();
+    ShowError(metres ? lengthProblem : e.what());
   }
 }
 

@@ -69,8 +69,9 @@ class LogYieldView : public QWidget {
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
-  // Marks the length box as the main window marks its boxes, its tooltip the refusal.
-  void MarkLength();
+  // Marks the length box as the main window marks its boxes, its tooltip the refusal, which it
+  // returns (empty: none).
+  std::string MarkLength();
   void PickCantWidth(Extended cantWidth);
   // Puts a pattern into the board thickness and cant width boxes and saws it.
   void ApplyPattern(const QString& boardThick, const QString& cantWidth);

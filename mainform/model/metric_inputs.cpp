@@ -6,6 +6,7 @@
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
+#include "utils/trimmed.h"
 
 namespace brevlin {
 
@@ -84,6 +85,19 @@ std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quant
   const Extended thousandths = Extended(1000);
   const Extended rounded = Extended::FromInt(RoundHalfEven64(held * thousandths)) / thousandths;
   return ShortestNumberText(rounded, decimalSeparator);
+}
+
+std::optional<Extended> ParseMetresLogLength(const std::string& metres, char decimalSeparator) {
+  try {
+    return ParseMetricLogLength(FeetLogInputsOf({metres, ""}, decimalSeparator).length,
+                                decimalSeparator);
+  } catch (const InputRefused&) {
+    const Extended longest =
+        ToShown(Units::Millimetres, Quantity::LogLength, Extended::FromInt(kMaxLogLengthFeet));
+    throw InputRefused("The log length must be a positive number of metres up to " +
+                       ShortestNumberText(longest, decimalSeparator) + ", not '" +
+                       std::string(TrimmedInputText(metres)) + "'");
+  }
 }
 
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator) {

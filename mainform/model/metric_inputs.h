@@ -3,6 +3,7 @@
 // the log's length in feet. The planner itself never sees a millimetre.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "mainform/model/log_shape.h"
@@ -50,6 +51,12 @@ SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator);
 // it as it refuses it in feet.
 //   {"4.8768", "406.4"} -> {"16", "16"}
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
+
+// The log length typed in metres, checked as the plan takes it (ParseMetricLogLength): nullopt
+// when blank, else its feet; InputRefused names metres and the text as typed.
+//   "4.2" -> 13.7795...    "0" throws "The log length must be a positive number of metres up to
+//   304.8, not '0'"
+std::optional<Extended> ParseMetresLogLength(const std::string& metres, char decimalSeparator);
 
 // A box's text as the same value in the other units, for a switch of the unit setting: a number
 // is converted exactly and written shortest (with `decimalSeparator`); a text that is no number

@@ -7,6 +7,7 @@
 #include "mainform/model/input_hint.h"
 #include "mainform/model/metric_inputs.h"
 #include "mainform/model/units.h"
+#include "utils/errors.h"
 
 namespace brevlin {
 namespace {
@@ -140,6 +141,24 @@ TEST(Units, ABoxSwitchedToInchesShowsARoundedText) {
   // Into millimetres every inch value is exact, as SwitchedText gives it.
   EXPECT_EQ(SwitchedBoxText("23.622", Units::Inches, Units::Millimetres, Quantity::Section, '.'),
             "599.9988");
+}
+
+// A length typed in metres is checked as the plan takes it, and refused in metres as typed.
+TEST(Units, ALengthInMetresIsRefusedInMetres) {
+  EXPECT_FALSE(ParseMetresLogLength("  ", '.').has_value());
+  EXPECT_EQ(ParseMetresLogLength("3,048", ',')->value(), 10.0L);
+  EXPECT_NEAR(ParseMetresLogLength("4.2", '.')->value(), 4.2L / 0.3048L, 1e-15L);
+  for (const char* refused : {"0", "-1", "305", "four", "1e4000"}) {
+    try {
+      ParseMetresLogLength(refused, '.');
+      ADD_FAILURE() << refused;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("The log length must be a positive number of metres up to 304.8, "
+                            "not '") +
+                    refused + "'");
+    }
+  }
 }
 
 // A box's tooltip names the units it is typed in.

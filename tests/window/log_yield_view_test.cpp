@@ -200,7 +200,12 @@ class LogYieldViewTest : public QObject {
     // A length the plan refuses is marked and shown in the view.
     view->LengthEdit()->setText("0");
     QVERIFY(!view->ErrorLabel()->isHidden());
-    QVERIFY(!view->LengthEdit()->toolTip().isEmpty());
+    const QString refused(
+        "The log length must be a positive number of metres up to 304.8, not '0'");
+    QCOMPARE(view->LengthEdit()->toolTip(), refused);
+    QVERIFY2(view->ErrorLabel()->text().startsWith(refused),
+             qPrintable(view->ErrorLabel()->text()));
+    QVERIFY(form->LogLengthEdt()->toolTip().contains(refused));
     // Back in inches: the caption and the charts' units follow.
     view->LengthEdit()->setText("4.8768");
     form->SetUnits(brevlin::Units::Inches);
