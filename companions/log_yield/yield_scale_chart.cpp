@@ -47,6 +47,12 @@ std::vector<Bar> BarsOf(const LogYield& yield) {
   return bars;
 }
 
+// A scale's name short enough for its bar.
+QString BarLabel(const MetricScaleRow& scale) {
+  return std::strcmp(scale.Key, "revised_jas") == 0 ? QObject::tr("Rev. JAS")
+                                                    : QString::fromUtf8(scale.Name);
+}
+
 // The metric bars: the sawn volume and the total beside each scale in cubic metres (a hoppus
 // cubic metre is one); the scale in hoppus feet would need an axis of its own.
 std::vector<Bar> BarsOf(const MetricYield& yield) {
@@ -57,7 +63,7 @@ std::vector<Bar> BarsOf(const MetricYield& yield) {
   }
   for (const MetricScaleRow& scale : yield.Scales)
     if (scale.Volume && std::strcmp(scale.Key, "hoppus_feet") != 0)
-      bars.push_back({QString::fromUtf8(scale.Name), 0, Value(*scale.Volume)});
+      bars.push_back({BarLabel(scale), 0, Value(*scale.Volume)});
   return bars;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "companions/log_yield/cant_curve_chart.h"
 #include "companions/log_yield/log_yield_view.h"
 #include "companions/log_yield/pattern_value_panel.h"
+#include "companions/log_yield/yield_scale_chart.h"
 #include "mainform/main_window_link.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
@@ -185,6 +187,13 @@ class LogYieldViewTest : public QObject {
     };
     QCOMPARE(title(Qt::Horizontal), QString("Cant width (mm)"));
     QCOMPARE(title(Qt::Vertical), QString("Cubic metres"));
+    // The bars in cubic metres: the sawn volume and the total beside each scale in m3.
+    auto* bars = view->findChild<brevlin::YieldScaleChart*>();
+    QVERIFY(bars);
+    QCOMPARE(bars->chart()->axes(Qt::Vertical).constFirst()->titleText(), QString("Cubic metres"));
+    QCOMPARE(qobject_cast<QBarCategoryAxis*>(bars->chart()->axes(Qt::Horizontal).constFirst())
+                 ->categories(),
+             (QStringList{"Boards", "Total", "JAS", "Rev. JAS", "Hoppus", "Frustum"}));
     QCOMPARE(curve->Points()->count(), 102);  // 0 to 505 mm of a 508 mm log
     QCOMPARE(curve->Points()->at(61).x(), 305.0);
     const QList<QPointF> mark = curve->CurrentMark()->points();
