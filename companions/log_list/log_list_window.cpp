@@ -174,6 +174,9 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   model_->SetCurrentInputs(form_.Inputs());
   connect(&form_, &MainWindowLink::InputsChanged, this,
           [this] { model_->SetCurrentInputs(form_.Inputs()); });
+  model_->SetMainUnits(form_.ShownUnits());
+  connect(&form_, &MainWindowLink::UnitsChanged, this,
+          [this] { model_->SetMainUnits(form_.ShownUnits()); });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });

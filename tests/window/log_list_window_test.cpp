@@ -207,6 +207,31 @@ class LogListWindowTest : public QObject {
     QCOMPARE(form->findChildren<LogListWindow*>().size(), 1);
   }
 
+  // The list is read in inches: with the main window in millimetres the heads of its cells
+  // across the log say so, and follow a switch back.
+  void InMillimetresTheCellsSayTheyAreInInches() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    const QAbstractItemModel* model = window->Table()->model();
+    const auto heads = [model] {
+      QStringList texts;
+      for (int column = 0; column < 9; ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+      return texts;
+    };
+    const QStringList inches = heads();
+    QCOMPARE(inches.at(1), QString("Diameter"));
+    form->SetUnits(brevlin::Units::Millimetres);
+    const QStringList metric = heads();
+    QCOMPARE(metric.at(0), inches.at(0));
+    QCOMPARE(metric.at(1), QString("Diameter (in)"));
+    QCOMPARE(metric.at(2), QString("Length ft"));
+    for (int column = 3; column < 9; ++column)
+      QCOMPARE(metric.at(column), inches.at(column) + " (in)");
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(heads(), inches);
+  }
+
   // The sold and dry columns, which the table does not hold, are named, not silently dropped.
   void SoldColumnsAreNamedAsNotUsed() {
     auto form = brevlin::test::ShownForm();
