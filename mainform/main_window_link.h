@@ -52,6 +52,13 @@ class MainWindowLink : public QObject {
   // The program's one log length in feet, as typed (it may be no length at all).
   virtual std::string LogLength() const = 0;
   virtual void SetLogLength(const std::string& feet) = 0;
+  // The units the main window's boxes are in (View > Units).
+  Units ShownUnits() const { return PlanRequest().units; }
+  // The log length as the main window's box holds it: in feet, or in metres in millimetres
+  // (converted from LogLength, unless the window gives its box's own text); a set text is the
+  // box's. A text that is no number stays as typed both ways.
+  virtual std::string ShownLogLength() const;
+  virtual void SetShownLogLength(const std::string& text);
 
   // Puts the six texts into the boxes; plans nothing.
   virtual void SetInputs(const SawInputs& texts) = 0;
@@ -75,6 +82,8 @@ class MainWindowLink : public QObject {
   // A stored case was loaded into the boxes.
   void Loaded();
   void LogLengthChanged();
+  // The main window's units were switched; its boxes hold their values in the new ones.
+  void UnitsChanged();
   // The price list beside the case file was saved.
   void PricesChanged();
   // Cancel of the job shown in the status bar.

@@ -1,4 +1,5 @@
 #include "mainform/tform1.h"
+#include "mainform/model/metric_inputs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -329,7 +330,7 @@ void TForm1::MarkLogLength() {
   try {
     // A length typed in metres is no whole number of feet: it is checked as the plan reads it.
     if (metres)
-      ParseMetricLogLength(PlannedLog().length, decimalSeparator_);
+      ParseMetresLogLength(logLength_->text().toStdString(), decimalSeparator_);
     else
       ParseLogLength(logLength_->text().toStdString(), decimalSeparator_);
   } catch (const InputRefused& e) {

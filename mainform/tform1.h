@@ -138,8 +138,9 @@ class TForm1 : public QWidget {
   SawInputs Inputs() const;
   // The units the boxes and the results text are in (View > Units), kept in the user's settings.
   Units ShownUnits() const { return units_; }
-  // Converts the boxes' texts (a text that is no number stays) and shows the captions, tooltips
-  // and the next results in `units`; the log planned stays the same.
+  // Converts the boxes' texts (a text that is no number stays; inches rounded to the thousandth,
+  // SwitchedBoxText) and shows the captions, tooltips and the next results in `units`. A box
+  // switched back unedited shows the text it had.
   void SetUnits(Units units);
   // The six texts and the log as the planner takes them: in inches and feet.
   SawInputs PlannedInputs() const;
@@ -178,6 +179,8 @@ class TForm1 : public QWidget {
   void Planned();
   // A stored case is in the boxes.
   void Loaded();
+  // SetUnits has switched the units and the boxes' texts.
+  void UnitsSwitched();
 
  public:
   // The first show runs FormActivate.
@@ -266,6 +269,14 @@ class TForm1 : public QWidget {
     QString millimetres;
   };
   std::vector<UnitCaption> unitCaptions_;
+  // What the last switch of the units wrote into a box in place of what: switched back before
+  // the box is edited, it shows its own text again, not the rounded inch text converted back.
+  struct SwitchedBox {
+    QLineEdit* box;
+    QString written;
+    QString replaced;
+  };
+  std::vector<SwitchedBox> switched_;
   bool activated_ = false;
   bool placed_ = false;  // put on the screen at its first show
 };

@@ -16,6 +16,7 @@ class CantCurveChart;
 class MainWindowLink;
 class PatternValuePanel;
 class YieldScaleChart;
+class LogPlan;
 struct LogYield;
 struct MetricYield;
 
@@ -57,19 +58,27 @@ class LogYieldView : public QWidget {
   QWidget* BuildTables();
   void ShowYield(const LogYield& yield);
   void ShowMetricYield(const MetricYield& yield);
+  // The yield in millimetres: the metric tables, bars and curve (LogYieldOf would want whole feet).
+  void RefreshMetric(const LogPlan& plan);
+  // The length caption, the box and the curve's axes in the main window's units.
+  void ShowUnits();
+  // The box's length as the plan takes it: in feet.
+  std::string PlannedLength() const;
   // The scale table's heads in inches: the rule, its board feet, the overrun.
   static QStringList InchScaleHeads();
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
-  // Marks the length box as the main window marks its boxes, its tooltip the refusal.
-  void MarkLength();
+  // Marks the length box as the main window marks its boxes, its tooltip the refusal, which it
+  // returns (empty: none).
+  std::string MarkLength();
   void PickCantWidth(Extended cantWidth);
   // Puts a pattern into the board thickness and cant width boxes and saws it.
   void ApplyPattern(const QString& boardThick, const QString& cantWidth);
 
   MainWindowLink& link_;
   QLineEdit* length_;
+  QLabel* lengthCaption_;
   QLabel* error_;
   QTableWidget* tally_;
   QTableWidget* scale_;

@@ -96,6 +96,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
                              const std::optional<PriceList>& prices, const std::string& priceNote) {
   const char separator = plan.Request().inputs.DecimalSeparator;
   note_->setText(Q(priceNote));
+  best_->show();
   value_->setVisible(prices.has_value());
   if (prices) {
     // The faces on the left, the log's figures on the right, to keep the view short.
@@ -224,6 +225,12 @@ void PatternValuePanel::Clear() {
   SetTableRows(best_, {});
   value_->hide();
   gain_->clear();
+}
+
+void PatternValuePanel::ShowUnavailable(const QString& why) {
+  Clear();
+  note_->setText(why);
+  best_->hide();  // its heads are in inches
 }
 
 void PatternValuePanel::RowClicked(int row) {

@@ -42,6 +42,8 @@ class PatternValuePanel : public QWidget {
                const std::string& configDir);
   // Empties the view and drops a search still going.
   void Clear();
+  // Empties the view, as Clear, and says why it has nothing to show.
+  void ShowUnavailable(const QString& why);
 
   // A search of the best patterns is going.
   bool Searching() const;

@@ -144,7 +144,7 @@ class LogYieldViewTest : public QObject {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
     form->SetUnits(brevlin::Units::Millimetres);
-    QCOMPARE(view->LengthEdit()->text(), QString("16"));  // the one length, in feet here
+    QCOMPARE(view->LengthEdit()->text(), QString("4.8768"));  // the one length, in metres
     QCOMPARE(form->LogLengthEdt()->text(), QString("4.8768"));
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.88 m"));
@@ -164,6 +164,54 @@ class LogYieldViewTest : public QObject {
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->ScaleTable()->horizontalHeaderItem(1)->text(), QString("Scale (bd ft)"));
     QCOMPARE(Rows(view->ScaleTable())[0], QString("Doyle | 256 | 45.5 %"));
+  }
+
+  // In millimetres the view's length is in metres and need not be whole feet; the charts are in
+  // millimetres and cubic metres, the curve on a 5 mm grid whose click types whole millimetres.
+  void InMillimetresALogOfAnyLengthWithMetricCharts() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    form->SetUnits(brevlin::Units::Millimetres);
+    QCOMPARE(view->findChild<QLabel*>()->parentWidget(), view->LengthEdit()->parentWidget());
+    view->LengthEdit()->setText("4.2");
+    QCOMPARE(form->LogLengthEdt()->text(), QString("4.2"));  // the one length
+    QVERIFY(!view->LengthEdit()->toolTip().contains("feet"));
+    QVERIFY(view->ErrorLabel()->isHidden());
+    QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.20 m"));
+    QCOMPARE(Rows(view->TallyTable()).last(), QString("Total with the cant | 0.757 m3"));
+    brevlin::CantCurveChart* curve = view->CurveChart();
+    const auto title = [curve](Qt::Orientation axis) {
+      return curve->chart()->axes(axis).constFirst()->titleText();
+    };
+    QCOMPARE(title(Qt::Horizontal), QString("Cant width (mm)"));
+    QCOMPARE(title(Qt::Vertical), QString("Cubic metres"));
+    QCOMPARE(curve->Points()->count(), 102);  // 0 to 505 mm of a 508 mm log
+    QCOMPARE(curve->Points()->at(61).x(), 305.0);
+    const QList<QPointF> mark = curve->CurrentMark()->points();
+    QCOMPARE(mark.size(), 1);
+    QCOMPARE(mark[0].x(), 304.8);
+    QCOMPARE(qRound(mark[0].y() * 1000), 757);
+    emit curve->Points()->clicked(QPointF(306, 0.7));
+    QCOMPARE(form->CantwEdt->text(), QString("305"));
+    QCOMPARE(curve->CurrentMark()->points().constFirst().x(), 305.0);
+    // The value and the best patterns, in inches only, say so rather than show inches.
+    QVERIFY(view->ValuePanel()->BestTable()->isHidden());
+    QVERIFY(view->ValuePanel()->PriceLabel()->text().contains("Units"));
+    // A length the plan refuses is marked and shown in the view.
+    view->LengthEdit()->setText("0");
+    QVERIFY(!view->ErrorLabel()->isHidden());
+    const QString refused(
+        "The log length must be a positive number of metres up to 304.8, not '0'");
+    QCOMPARE(view->LengthEdit()->toolTip(), refused);
+    QVERIFY2(view->ErrorLabel()->text().startsWith(refused),
+             qPrintable(view->ErrorLabel()->text()));
+    QVERIFY(form->LogLengthEdt()->toolTip().contains(refused));
+    // Back in inches: the caption and the charts' units follow.
+    view->LengthEdit()->setText("4.8768");
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(view->LengthEdit()->text(), QString("16"));
+    QCOMPARE(title(Qt::Horizontal), QString("Cant width (in)"));
+    QVERIFY(!view->ValuePanel()->BestTable()->isHidden());
   }
 
   void FollowsANewPlanAndItsLength() {
