@@ -139,9 +139,10 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   }
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
   plan.log.length = *length;
-  sheet = CutSheet::Make(
-      LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-      CutSheetRequest{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt});
+  CutSheetRequest request{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt};
+  request.sold = link_.Sold();
+  request.soldThickness = request.sold.SoldThickness();
+  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings), request);
   if (tallied)
     link_.SetLogLength(*length);
   return true;
