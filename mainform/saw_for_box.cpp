@@ -1,5 +1,8 @@
 #include "mainform/saw_for_box.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
+
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -17,6 +20,7 @@ const QString kNone = QStringLiteral("none");
 SawForBox::SawForBox(QWidget* parent) : QComboBox(parent) {
   setObjectName("SawForBox");
   setAccessibleName(tr("Saw for a sold thickness"));
+  view()->setAccessibleName(tr("Sold thicknesses of the sizes table"));
   ShowItems({});
   connect(this, &QComboBox::activated, this, [this] {
     const std::optional<WrittenThickness> sold = ReadWrittenThickness(SoldText());
@@ -75,6 +79,9 @@ void SawForBox::ShowItems(const std::string& chosen) {
     index = count() - 1;
   }
   setCurrentIndex(index);
+  // The list shows each product whole; the box, narrower, shows the sold thickness first.
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   UpdateToolTip();
 }
 

@@ -46,7 +46,7 @@ void TForm1::BuildSawFor(const LayoutScale& s) {
   dryingLabel_ = new QLabel;
   dryingLabel_->setObjectName("DryingLabel");
   dryingLabel_->hide();
-  statusBar_->insertPermanentWidget(0, dryingLabel_);
+  statusBar_->addWidget(dryingLabel_);
 }
 
 void TForm1::SawForChosen(const SoldSize& size) {
