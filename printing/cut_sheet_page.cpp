@@ -9,8 +9,8 @@
 #include "mainform/canvas/draw_op.h"
 #include "mainform/painting/painter_canvas.h"
 #include "sawlog/prices/value_table.h"
-#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/sizes/sold_lines.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 
 namespace brevlin {
