@@ -143,9 +143,10 @@ bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   const std::string feet = CheckedShownLogLength(*length, units, separator);
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
   plan.log.length = feet;
-  sheet = CutSheet::Make(
-      LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-      CutSheetRequest{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt});
+  CutSheetRequest request{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt};
+  request.sold = link_.Sold();
+  request.soldThickness = request.sold.SoldThickness();
+  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings), request);
   if (tallied)
     link_.SetShownLogLength(*length);
   return true;

@@ -29,6 +29,10 @@ SawInputs TForm1Link::Inputs() const {
   return form_.PlannedInputs();
 }
 
+SoldChoice TForm1Link::Sold() const {
+  return form_.Sold();
+}
+
 LogPlanRequest TForm1Link::PlanRequest() const {
   return form_.PlanRequest();
 }

@@ -20,6 +20,7 @@ class TForm1Link final : public MainWindowLink {
   std::string CaseName() const override;
   std::string ProgramFolder() const override;
   std::string ConfigFolder() const override;
+  SoldChoice Sold() const override;
   std::string LogLength() const override;
   void SetLogLength(const std::string& feet) override;
   std::string ShownLogLength() const override;

@@ -9,6 +9,7 @@
 #include "mainform/canvas/draw_op.h"
 #include "mainform/painting/painter_canvas.h"
 #include "sawlog/prices/value_table.h"
+#include "sawlog/sizes/sold_lines.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 
@@ -113,13 +114,24 @@ QStringList MetricYieldLines(const CutSheet& sheet, const MetricYield& yield) {
   return lines;
 }
 
+// The boards as sold and dried, as the tool's yield gives them.
+QStringList SoldSheetLines(const CutSheet& sheet) {
+  QStringList lines;
+  if (sheet.sold)
+    for (const std::string& line : SoldLines(*sheet.sold, sheet.format.DecimalSeparator))
+      lines << Q(line);
+  return lines;
+}
+
 // The lines under the log total, before the rules' table: the cant and the total with it, or why
 // the sheet gives no scale.
 QStringList YieldLines(const CutSheet& sheet) {
   if (sheet.metricYield)
     return MetricYieldLines(sheet, *sheet.metricYield);
   if (!sheet.yield)
-    return sheet.noScale.empty() ? QStringList() : QStringList{"No log scale: " + Q(sheet.noScale)};
+    return (sheet.noScale.empty() ? QStringList()
+                                  : QStringList{"No log scale: " + Q(sheet.noScale)}) +
+           SoldSheetLines(sheet);
   const LogYield& yield = *sheet.yield;
   QStringList lines;
   if (yield.Cant)
@@ -133,7 +145,7 @@ QStringList YieldLines(const CutSheet& sheet) {
     for (const YieldRow& row : TallyRows(yield, sheet.format.DecimalSeparator))
       if (row.Label == kLogVolumeLabel || row.Label == kRecoveryLabel)
         lines << Q(row.Label) + ": " + Q(row.Value);
-  return lines + ValueLines(sheet);
+  return lines + ValueLines(sheet) + SoldSheetLines(sheet);
 }
 
 // The scale table's heads and rows: the log rules in inches, the metric scales in millimetres;

@@ -12,22 +12,25 @@ BestPatternSearch::~BestPatternSearch() {
   Stop();
 }
 
-void BestPatternSearch::Start(const LogPlan& plan, const std::optional<PriceList>& prices) {
+void BestPatternSearch::Start(const LogPlan& plan, const std::optional<PriceList>& prices,
+                              const std::optional<SizesTable>& sizes) {
   Stop();
   const std::uint64_t generation = ++generation_;
   progress_ = std::make_shared<Progress>();
   running_ = true;
   try {
-    thread_ = std::thread([this, generation, progress = progress_, plan, prices] {
+    thread_ = std::thread([this, generation, progress = progress_, plan, prices, sizes] {
       BestPatterns best;
       QString error;
       try {
-        best = FindBestPatterns(plan, prices ? &*prices : nullptr,
-                                [&progress](std::size_t planned, std::size_t points) {
-                                  progress->points = points;
-                                  progress->planned = planned;
-                                  return !progress->cancel;
-                                });
+        best = FindBestPatterns(
+            plan, prices ? &*prices : nullptr,
+            [&progress](std::size_t planned, std::size_t points) {
+              progress->points = points;
+              progress->planned = planned;
+              return !progress->cancel;
+            },
+            sizes ? &*sizes : nullptr);
       } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
       }

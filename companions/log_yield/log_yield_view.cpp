@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "companions/log_yield/cant_curve_chart.h"
+#include "companions/log_yield/dry_sizes_table.h"
 #include "companions/log_yield/pattern_value_panel.h"
 #include "companions/log_yield/yield_scale_chart.h"
 #include "mainform/main_window_link.h"
@@ -28,6 +29,8 @@
 #include "mainform/price_list_dialog.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/marked_box.h"
+#include "sawlog/sizes/sold_boards.h"
+#include "sawlog/sizes/sold_lines.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_cant_curve.h"
@@ -68,7 +71,8 @@ LogYieldView::LogYieldView(MainWindowLink& link)
       scale_(NewTable(InchScaleHeads(), "YieldScale")),
       bars_(new YieldScaleChart),
       curve_(new CantCurveChart),
-      value_(new PatternValuePanel) {
+      value_(new PatternValuePanel),
+      dry_(new DrySizesTable) {
   setWindowTitle(tr("Log yield"));
   tally_->setAccessibleName(tr("Yield of the log"));
   scale_->setAccessibleName(tr("Scale by the log rules"));
@@ -123,6 +127,7 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
   connect(value_, &PatternValuePanel::EditPricesClicked, this, [this] { EditPrices(link_, this); });
   connect(&link_, &MainWindowLink::PricesChanged, this, &LogYieldView::RefreshShown);
+  connect(&link_, &MainWindowLink::SoldChanged, this, &LogYieldView::RefreshShown);
 }
 
 void LogYieldView::RefreshShown() {
@@ -142,6 +147,7 @@ QWidget* LogYieldView::BuildTables() {
   column->addLayout(length);
   column->addWidget(error_);
   column->addWidget(tally_);
+  column->addWidget(dry_);
   column->addWidget(scale_);
   column->addWidget(value_);
   column->addStretch(1);
@@ -227,14 +233,32 @@ void LogYieldView::Refresh() {
       return;
     }
     const LogYield yield = LogYieldOf(plan);
-    ShowYield(yield);
+    // A product or a species the tables lack is told beside the yield, which stands without it.
+    SoldChoice sold;
+    std::string soldProblem;
+    try {
+      sold = link_.Sold();
+    } catch (const Error& e) {
+      soldProblem = e.what();
+    }
+    std::optional<SoldBoards> boards;
+    if (sold.Chosen() && !yield.Failure && request.units == Units::Inches)
+      boards = SoldBoardsOf(plan, sold.product, sold.drying);
+    ShowYield(yield,
+              boards ? SoldTallyRows(*boards, link_.DecimalSeparator()) : std::vector<YieldRow>());
+    if (!soldProblem.empty())
+      dry_->ShowProblem(soldProblem);
+    else if (boards)
+      dry_->Show(*boards, link_.DecimalSeparator());
+    else
+      dry_->Clear();
     std::optional<CantCurvePoint> current;
     if (!yield.Failure)
       current =
           CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0),
                          yield.Whole() ? std::optional(yield.WithCantBoardFeet) : std::nullopt};
     curve_->SetCurve(CantWidthCurve(plan), current);
-    value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
+    value_->ShowFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder(), sold.SoldThickness());
   } catch (const std::exception& e) {
     // A refused length, or a fault of the model: the view shows it and waits for new inputs; a
     // length in metres as the box's mark words it.
@@ -244,7 +268,7 @@ void LogYieldView::Refresh() {
   }
 }
 
-void LogYieldView::ShowYield(const LogYield& yield) {
+void LogYieldView::ShowYield(const LogYield& yield, const std::vector<YieldRow>& soldRows) {
   const char separator = link_.DecimalSeparator();
   const std::optional<LogPlanFailure> failure = yield.FirstFailure();
   ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
@@ -253,8 +277,12 @@ void LogYieldView::ShowYield(const LogYield& yield) {
     return;
   }
   std::vector<QStringList> tally;
-  for (const YieldRow& row : TallyRows(yield, separator))
+  for (const YieldRow& row : TallyRows(yield, separator)) {
     tally.push_back({Q(row.Label), Q(row.Value)});
+    if (row.Label == kBoardsLabel)
+      for (const YieldRow& sold : soldRows)
+        tally.push_back({Q(sold.Label), Q(sold.Value)});
+  }
   SetTableRows(tally_, tally);
   std::vector<QStringList> scale;
   for (const ScaleRow& row : ScaleRows(yield, separator))
@@ -315,6 +343,7 @@ void LogYieldView::ClearYield() {
   bars_->Clear();
   curve_->Clear();
   value_->Clear();
+  dry_->Clear();
 }
 
 void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {

@@ -93,14 +93,16 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
 }
 
 void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
-                             const std::optional<PriceList>& prices, const std::string& priceNote) {
+                             const std::optional<PriceList>& prices, const std::string& priceNote,
+                             const std::optional<Extended>& soldThickness,
+                             const std::optional<SizesTable>& sizes) {
   const char separator = plan.Request().inputs.DecimalSeparator;
   note_->setText(Q(priceNote));
   best_->show();
   value_->setVisible(prices.has_value());
   if (prices) {
     // The faces on the left, the log's figures on the right, to keep the view short.
-    const PlanValue value = PlanValueOf(plan, yield, *prices);
+    const PlanValue value = PlanValueOf(plan, yield, *prices, soldThickness);
     const std::vector<YieldRow> all = ValueRows(value, separator);
     const std::size_t faces = value.Faces.size();
     std::vector<QStringList> rows(std::max(faces, all.size() - faces));
@@ -114,7 +116,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     value_->setToolTip(Q(value.Missing));
   }
   best_->setColumnHidden(4, !prices);
-  searched_ = Search{plan, prices};
+  searched_ = Search{plan, prices, sizes};
   StartSearch();
 }
 
@@ -125,7 +127,7 @@ bool PatternValuePanel::Searching() const {
 void PatternValuePanel::StartSearch() {
   shown_.clear();
   SetTableRows(best_, {});
-  search_->Start(searched_->plan, searched_->prices);
+  search_->Start(searched_->plan, searched_->prices, searched_->sizes);
   gain_->setText(
       tr("Searching the best patterns, by %1...").arg(RankedBy(searched_->prices.has_value())));
   progress_->setRange(0, 0);  // busy until the search tells its size
@@ -195,12 +197,14 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
 }
 
 void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
-                                const std::string& exeDir, const std::string& configDir) {
+                                const std::string& exeDir, const std::string& configDir,
+                                const std::optional<Extended>& soldThickness) {
   if (yield.Failure) {
     Clear();
     return;
   }
   std::optional<PriceList> prices;
+  std::optional<SizesTable> sizes;
   std::string note = "No prices: in board feet";
   if (!exeDir.empty()) {
     const std::string path = PriceFileBeside(ChooseCaseFile(exeDir, configDir)).Read;
@@ -210,8 +214,14 @@ void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
     } catch (const Error& e) {
       note = std::string(e.what()) + " (in board feet meanwhile)";
     }
+    try {
+      if (prices)  // the search saws the list's quarters as the table says
+        sizes = LoadSizesTable(SizesFileBeside(path));
+    } catch (const Error& e) {
+      note += std::string("\n") + e.what() + " (quarters sawn as written meanwhile)";
+    }
   }
-  Show(plan, yield, prices, note);
+  Show(plan, yield, prices, note, soldThickness, sizes);
 }
 
 void PatternValuePanel::Clear() {

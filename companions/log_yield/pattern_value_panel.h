@@ -8,6 +8,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_sizes.h"
 #include "sawlog/yield/log_yield.h"
 
 class QLabel;
@@ -34,12 +35,18 @@ class PatternValuePanel : public QWidget {
   // Shows the value of `plan`, whose yield is `yield`, and starts the search of its best
   // patterns (a search still going is dropped), at `prices` (none: in board feet alone).
   // `priceNote` says where the prices come from, or why there are none (a price file's error).
+  // With `soldThickness`, every board is valued as sold at it; with `sizes`, the prices' quarters
+  // are searched sawn at the table's thicknesses.
   void Show(const LogPlan& plan, const LogYield& yield, const std::optional<PriceList>& prices,
-            const std::string& priceNote);
+            const std::string& priceNote,
+            const std::optional<Extended>& soldThickness = std::nullopt,
+            const std::optional<SizesTable>& sizes = std::nullopt);
   // The same at the prices kept beside the case file of the program in exeDir (none when
-  // exeDir is empty), a price file's error shown in place of its name.
+  // exeDir is empty), a price file's error shown in place of its name, and the sizes table beside
+  // them.
   void ShowFor(const LogPlan& plan, const LogYield& yield, const std::string& exeDir,
-               const std::string& configDir);
+               const std::string& configDir,
+               const std::optional<Extended>& soldThickness = std::nullopt);
   // Empties the view and drops a search still going.
   void Clear();
   // Empties the view, as Clear, and says why it has nothing to show.
@@ -70,6 +77,7 @@ class PatternValuePanel : public QWidget {
   struct Search {
     LogPlan plan;
     std::optional<PriceList> prices;
+    std::optional<SizesTable> sizes;
   };
 
   void StartSearch();

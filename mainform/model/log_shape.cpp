@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sawlog/log_rules/log_measure.h"
+#include "mainform/model/log_length.h"
 #include "utils/errors.h"
 #include "utils/parse_float.h"
 #include "utils/trimmed.h"

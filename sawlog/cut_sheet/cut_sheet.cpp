@@ -152,6 +152,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
     sheet.boardFeet = total;
   if (lengthFeet)
     AddYield(plan, sheet);
+  if (request.sold.Chosen())
+    sheet.sold = SoldBoardsOf(plan, request.sold.product, request.sold.drying);
   if (sheet.yield && request.prices)
     sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices, request.soldThickness);
   return sheet;

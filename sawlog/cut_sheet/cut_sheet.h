@@ -13,6 +13,8 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_boards.h"
+#include "sawlog/sizes/sold_choice.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_yield.h"
 #include "utils/extended.h"
@@ -29,6 +31,8 @@ struct CutSheetRequest {
   std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
   // The thickness the boards are sold at, which the value counts them at; nullopt: as sawn.
   std::optional<Extended> soldThickness = std::nullopt;
+  // The product and the drying the sheet gives the boards as sold and dried by (Chosen: `sold`).
+  SoldChoice sold = {};
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
@@ -104,6 +108,9 @@ struct CutSheet {
   std::optional<MetricYield> metricYield;
   std::optional<PlanValue> value;  // with prices and a yield only
   std::string noScale;  // completes "No log scale: "; empty with a yield or without a tally
+  // The plan's boards as sold and dried (SoldBoardsOf), where the request chose a product or a
+  // drying and the inputs could be read.
+  std::optional<SoldBoards> sold;
   MeasureFormat format;
 
   bool HasTally() const { return !logLength.empty(); }

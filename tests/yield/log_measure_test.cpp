@@ -1,4 +1,5 @@
 #include "sawlog/log_rules/log_measure.h"
+#include "mainform/model/log_length.h"
 
 #include <gtest/gtest.h>
 
