@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -165,10 +166,48 @@ TEST(BrevlinPlanMetric, ACaseSavedInMillimetresPlansInBoth) {
   ExpectSameBoards(inches, mm, "case Oak");
 }
 
+// A price list in millimetres and a cubic metre values a log planned in either units alike:
+// the boards, the cant and the log's cost by the frustum recomputed from the document.
+TEST(BrevlinPlanMetric, ValueByTheCubicMetreInEitherUnits) {
+  brevlin::test::TempFolder folder;
+  const std::string prices = folder.PathOf("prices.csv");
+  {
+    std::ofstream out(prices);
+    out << "item,thickness,min_width,price,rule,units\n"
+           "board,50.8,,400,,mm\nboard,50.8,200,500,,mm\ncant,,,250,,mm\nlog,,,60,frustum,\n";
+  }
+  const std::string both = " --prices " + prices + " --json";
+  const Log log{{"20", "10", "2", "0.125", "3", "1"},
+                {"508", "254", "50.8", "3.175", "76.2", "25.4"}};
+  const std::string metric = "--units mm" + InputOptions(log.millimetres) + " --length 4.8768";
+  const Json mm = Json::parse(Plan(metric + both).out);
+  const Json inches = Json::parse(Plan(InputOptions(log.inches) + " --length 16" + both).out);
+  ExpectSameBoards(inches, mm, "priced log");
+  ASSERT_TRUE(mm["value"].is_object()) << mm.dump();
+  EXPECT_EQ(mm["value"]["log_rule"], "frustum");
+  double boards = 0;
+  for (const Json& face : mm["faces"])
+    for (const Json& board : face["boards"]) {
+      const double width = board["width"].get<double>() / 1000;
+      boards += 0.0508 * width * 4.8768 * (width >= 0.2 ? 500 : 400);
+    }
+  EXPECT_NEAR(mm["value"]["boards"].get<double>(), boards, 1e-9);
+  const double cant = mm["cant"]["cubic_metres"].get<double>() * 250;
+  EXPECT_NEAR(mm["value"]["cant"].get<double>(), cant, 1e-9);
+  const double cost = M_PI / 4 * 0.508 * 0.508 * 4.8768 * 60;
+  EXPECT_NEAR(mm["value"]["log_cost"].get<double>(), cost, 1e-9);
+  EXPECT_NEAR(mm["value"]["margin"].get<double>(), boards + cant - cost, 1e-9);
+  for (const char* key : {"boards", "cant", "total", "log_cost", "margin"})
+    EXPECT_NEAR(inches["value"][key].get<double>(), mm["value"][key].get<double>(), 1e-9) << key;
+
+  const ProgramRun text = Plan(metric + " --yield --prices " + prices);
+  ASSERT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Log cost (Frustum):"), std::string::npos) << text.out;
+}
+
 TEST(BrevlinPlanMetric, RefusesWhatItCannotGiveInMillimetres) {
-  for (const char* args :
-       {"--units cm", "--units MM", "--units mm --logs x.csv", "--units mm --best",
-        "--units mm --pdf x.pdf", "--units mm --prices p.csv --yield --length 4"})
+  for (const char* args : {"--units cm", "--units MM", "--units mm --logs x.csv",
+                           "--units mm --best", "--units mm --pdf x.pdf"})
     EXPECT_EQ(PlanWithErrors(args).status, 2) << args;
   const ProgramRun noLength = PlanWithErrors("--units mm --length abc --yield");
   EXPECT_EQ(noLength.status, 1);

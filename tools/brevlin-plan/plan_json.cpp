@@ -250,8 +250,8 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   return doc;
 }
 
-Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
-                        const std::optional<MetricYield>& yield) {
+Json MetricPlanDocument(const LogPlan& plan, int onlyFace, const std::optional<MetricYield>& yield,
+                        const std::optional<PlanValue>& value) {
   const MeasureFormat format = plan.Format();
   Json doc{{"format", FormatName(format)},
            {"units", UnitsName(format.LengthUnits)},
@@ -279,6 +279,7 @@ Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
     }
   doc["scale"] = yield ? scale : Json(nullptr);
   doc["recovery_percent"] = yield ? recovery : Json(nullptr);
+  doc["value"] = value ? ValueDocument(*value) : Json(nullptr);
   return doc;
 }
 

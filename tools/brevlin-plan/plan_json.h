@@ -75,7 +75,10 @@ nlohmann::ordered_json PlanDocument(const LogPlan& plan, int onlyFace,
 //    "recovery_percent": {the same keys: a number or null} | null}
 // Volumes are in cubic metres, "hoppus" in hoppus cubic metres and "hoppus_feet" in hoppus feet;
 // the scale and recovery need a length, the recovery and the tally's volumes a whole plan.
+// With prices and a length, "value" is the log's value as --json gives it in inches (the same
+// keys, "log_rule" a metric key such as "jas"), else null.
 nlohmann::ordered_json MetricPlanDocument(const LogPlan& plan, int onlyFace,
-                                          const std::optional<MetricYield>& yield);
+                                          const std::optional<MetricYield>& yield,
+                                          const std::optional<PlanValue>& value = std::nullopt);
 
 }  // namespace brevlin::plan

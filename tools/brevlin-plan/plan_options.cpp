@@ -221,16 +221,15 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach what plans one log and writes its text, drawings, yield or document; the
-// log lists, orders, cut sheets, price lists and stored cases are in inches.
+// Millimetres reach what plans one log and writes its text, drawings, yield, value or
+// document; the log lists, orders, cut sheets and best patterns are written in inches.
 void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
-  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
-      options.prices)
+  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best)
     throw UsageError(
-        "--units mm does not go with --logs, --order, --pdf, --best or --prices: their files are "
-        "in inches");
+        "--units mm does not go with --logs, --order, --pdf or --best: they are written in "
+        "inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -531,9 +530,10 @@ const std::string& UsageText() {
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--units mm reads the input options in millimetres and --length in metres, and\n"
       "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
-      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
+      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales,\n"
+      "and with prices the value (a price list's rows in mm are priced a cubic metre);\n"
       "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
-      "--order, --pdf, --best or --prices.\n"
+      "--order, --pdf or --best.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
       "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
