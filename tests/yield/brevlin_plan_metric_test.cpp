@@ -205,9 +205,45 @@ TEST(BrevlinPlanMetric, ValueByTheCubicMetreInEitherUnits) {
   EXPECT_NE(text.out.find("Log cost (Frustum):"), std::string::npos) << text.out;
 }
 
+// The best pattern in millimetres: the search's best is the plan of its point typed alone, in
+// its value and its cubic metres, and a search without a length ranks at 4.8 m.
+TEST(BrevlinPlanMetric, TheBestPatternIsThePlanOfItsPoint) {
+  brevlin::test::TempFolder folder;
+  const std::string prices = folder.PathOf("prices.csv");
+  {
+    std::ofstream out(prices);
+    out << "item,thickness,min_width,price,rule,units\n"
+           "board,25,,400,,mm\nboard,25,150,520,,mm\nboard,50,,380,,mm\ncant,,,150,,mm\n"
+           "log,,,90,jas,\n";
+  }
+  const std::string log = "--units mm --diameter 420 --prices " + prices;
+  const Json searched = Json::parse(Plan(log + " --best --json").out);
+  EXPECT_EQ(searched["length_assumed"], true);
+  EXPECT_NEAR(searched["length_metres"].get<double>(), 4.8, 1e-12);
+  ASSERT_FALSE(searched["best"].empty()) << searched.dump();
+  const Json& best = searched["best"][0];
+  const double cant = best["cant_width"].get<double>();
+  EXPECT_EQ(std::fmod(cant, 5.0), 0.0) << cant;
+  for (const Json& p : searched["best"])
+    EXPECT_GE(best["value"].get<double>(), p["value"].get<double>());
+  EXPECT_GE(best["value"].get<double>(), searched["best_current"]["value"].get<double>());
+  const Json alone =
+      Json::parse(Plan(log + " --length 4.8 --json --cant-width " + std::to_string(int(cant)) +
+                       " --board-thick " + std::to_string(int(best["board_thick"].get<double>())))
+                      .out);
+  EXPECT_NEAR(alone["value"]["total"].get<double>(), best["value"].get<double>(), 1e-9);
+  EXPECT_NEAR(alone["tally"]["with_cant_cubic_metres"].get<double>(),
+              best["with_cant_cubic_metres"].get<double>(), 1e-12);
+
+  const ProgramRun text = Plan(log + " --best");
+  ASSERT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.rfind("Best patterns, 4.80 m, by value, of ", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("Board thick mm  Cant width mm"), std::string::npos) << text.out;
+}
+
 TEST(BrevlinPlanMetric, RefusesWhatItCannotGiveInMillimetres) {
   for (const char* args : {"--units cm", "--units MM", "--units mm --logs x.csv",
-                           "--units mm --best", "--units mm --pdf x.pdf"})
+                           "--units mm --order x.csv --logs y.csv", "--units mm --pdf x.pdf"})
     EXPECT_EQ(PlanWithErrors(args).status, 2) << args;
   const ProgramRun noLength = PlanWithErrors("--units mm --length abc --yield");
   EXPECT_EQ(noLength.status, 1);

@@ -177,7 +177,11 @@ void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
 // and with the plan's failure and its cause when no pattern could be planned whole.
 int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
               const std::optional<brevlin::PriceList>& prices, char separator) {
-  brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
+  // A refused length before the inputs' error.
+  if (plan.Format().LengthUnits == brevlin::Units::Millimetres)
+    brevlin::MetricYieldOf(plan);
+  else
+    brevlin::YieldLengthFeet(plan);
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   const std::optional<brevlin::SizesTable> sizes =
@@ -207,12 +211,17 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
   if (options.units == brevlin::Units::Millimetres) {
     std::optional<brevlin::MetricYield> yield;
     std::optional<brevlin::PlanValue> value;
-    if (!options.length.empty())
+    std::optional<brevlin::BestPatterns> best;
+    if (!options.length.empty() || options.best)
       yield = brevlin::MetricYieldOf(plan);
     if (yield && prices)
       value = brevlin::MetricPlanValueOf(plan, *yield, *prices);
+    if (options.best)
+      best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
     std::cout << brevlin::plan::JsonText(
-                     brevlin::plan::MetricPlanDocument(plan, options.face, yield, value), 2)
+                     brevlin::plan::MetricPlanDocument(plan, options.face, yield, value, best,
+                                                       options.best && options.length.empty()),
+                     2)
               << '\n';
     return PlanFailureStatus(options, plan);
   }
