@@ -32,6 +32,17 @@ const char* ScaleKeyOf(LogRule rule) {
   return nullptr;
 }
 
+// The yield's row of a metric rule's scale; none for an inch rule.
+const MetricScaleRow* ScaleOf(const MetricYield& yield, LogRule rule) {
+  const char* key = ScaleKeyOf(rule);
+  if (!key)
+    return nullptr;
+  for (const MetricScaleRow& row : yield.Scales)
+    if (row.Key == std::string(key))
+      return &row;
+  return nullptr;
+}
+
 // The log's cost by an inch rule, which takes whole feet: none for a length that is not.
 std::optional<Extended> InchRuleCost(const LogPlan& plan, const PriceList& prices) {
   try {
@@ -92,6 +103,9 @@ void Value(PlanValue& value, const LogPlan& plan, const MetricYield& yield,
   value.Total = boards + *value.Cant;
   if (value.LogCost)
     value.Margin = *value.Total - *value.LogCost;
+  if (yield.Whole())
+    if (const MetricScaleRow* scale = ScaleOf(yield, value.Rule))
+      value.RecoveryPercent = scale->RecoveryPercent;
 }
 
 std::string MetricNumberText(Quantity quantity, Extended held) {
@@ -135,13 +149,10 @@ PriceRow HeldPriceRow(PriceRow row) {
 }
 
 std::optional<Extended> MetricLogCost(const MetricYield& yield, const LogPrice& price) {
-  const char* key = ScaleKeyOf(price.Rule);
-  if (!key)
+  const MetricScaleRow* scale = ScaleOf(yield, price.Rule);
+  if (!scale || !scale->Volume)
     return std::nullopt;
-  for (const MetricScaleRow& row : yield.Scales)
-    if (row.Key == std::string(key))
-      return row.Volume ? std::optional<Extended>(*row.Volume * price.PerThousand) : std::nullopt;
-  return std::nullopt;
+  return *scale->Volume * price.PerThousand;
 }
 
 PlanValue MetricPlanValueOf(const LogPlan& plan, const MetricYield& yield,

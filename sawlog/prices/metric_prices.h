@@ -47,7 +47,8 @@ std::optional<Extended> MetricLogCost(const MetricYield& yield, const LogPrice& 
 // the plan at its thickness's price (a board foot's price is a cubic metre's times the cubic
 // metres of a board foot, so the sum is the boards' cubic metres at the price a cubic metre),
 // the cant at the cant's, and the log's cost by the list's rule: a metric scale from `yield`, an
-// inch rule only where the log's length is whole feet. Never throws the program's errors.
+// inch rule only where the log's length is whole feet; by a metric rule, with the recovery
+// against its scale (RecoveryPercent). Never throws the program's errors.
 PlanValue MetricPlanValueOf(const LogPlan& plan, const MetricYield& yield, const PriceList& prices);
 
 }  // namespace brevlin

@@ -9,6 +9,7 @@
 
 #include "mainform/model/metric_inputs.h"
 #include "sawlog/prices/value_table.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "utils/parse_float.h"
 
 namespace brevlin {
@@ -108,7 +109,15 @@ TEST(MetricPrices, ValuesALogPlannedInMillimetresByTheCubicMetre) {
   EXPECT_NEAR(value.LogCost->value(), frustum * 50, 1e-12L);
   EXPECT_NEAR(value.Margin->value(), 2 * odd + 2 * even + 192 * m3 * 200 - frustum * 50, 1e-11L);
   EXPECT_EQ(value.Missing, "");
-  EXPECT_EQ(ValueTableLines(value, '.')[8], "Log cost (Frustum):  37.07");
+  // The recovery against the scale the log was bought by: the lumber and cant over its volume.
+  const long double lumber =
+      (2 * 2 * std::sqrt(19.0L) * 2 + 2 * (12 + 2 * std::sqrt(51.0L)) + 192) * m3;
+  ASSERT_TRUE(value.RecoveryPercent.has_value());
+  EXPECT_NEAR(value.RecoveryPercent->value(), lumber / frustum * 100, 1e-9L);
+  const std::vector<std::string> lines = ValueTableLines(value, '.');
+  EXPECT_EQ(lines[8], "Log cost (Frustum):  37.07");
+  EXPECT_EQ(lines.back(),
+            "Recovery (Frustum): " + FixedText(Extended(lumber / frustum * 100), 1, '.') + " %");
 
   // The same log planned in inches costs the same by the metric scale, and a metric log bought
   // by an inch rule costs what that rule says where its length is whole feet.

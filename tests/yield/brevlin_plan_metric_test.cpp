@@ -185,6 +185,7 @@ TEST(BrevlinPlanMetric, ValueByTheCubicMetreInEitherUnits) {
   ExpectSameBoards(inches, mm, "priced log");
   ASSERT_TRUE(mm["value"].is_object()) << mm.dump();
   EXPECT_EQ(mm["value"]["log_rule"], "frustum");
+  EXPECT_EQ(mm["value"]["recovery_percent"], mm["recovery_percent"]["frustum"]);
   double boards = 0;
   for (const Json& face : mm["faces"])
     for (const Json& board : face["boards"]) {
@@ -199,6 +200,24 @@ TEST(BrevlinPlanMetric, ValueByTheCubicMetreInEitherUnits) {
   EXPECT_NEAR(mm["value"]["margin"].get<double>(), boards + cant - cost, 1e-9);
   for (const char* key : {"boards", "cant", "total", "log_cost", "margin"})
     EXPECT_NEAR(inches["value"][key].get<double>(), mm["value"][key].get<double>(), 1e-9) << key;
+
+  // A list in inches values the log planned in millimetres as it values it in inches, by an
+  // inch rule too where the length is whole feet.
+  const std::string inchPrices = folder.PathOf("inches.csv");
+  {
+    std::ofstream out(inchPrices);
+    out << "item,thickness,min_width,price,rule\nboard,2,,0.95,\nboard,2,8,1.1,\ncant,,,0.5,\n"
+           "log,,,300,doyle\n";
+  }
+  const std::string inchList = " --prices " + inchPrices + " --json";
+  const Json mmByInches = Json::parse(Plan(metric + inchList).out);
+  const Json inchesByInches =
+      Json::parse(Plan(InputOptions(log.inches) + " --length 16" + inchList).out);
+  EXPECT_EQ(mmByInches["value"]["log_rule"], "doyle");
+  for (const char* key : {"boards", "cant", "total", "log_cost", "margin"})
+    EXPECT_NEAR(inchesByInches["value"][key].get<double>(), mmByInches["value"][key].get<double>(),
+                1e-9)
+        << key;
 
   const ProgramRun text = Plan(metric + " --yield --prices " + prices);
   ASSERT_EQ(text.status, 0);

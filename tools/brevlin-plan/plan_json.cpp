@@ -291,6 +291,8 @@ Json MetricPlanDocument(const LogPlan& plan, int onlyFace, const std::optional<M
   doc["scale"] = yield ? scale : Json(nullptr);
   doc["recovery_percent"] = yield ? recovery : Json(nullptr);
   doc["value"] = value ? ValueDocument(*value) : Json(nullptr);
+  if (value)
+    doc["value"]["recovery_percent"] = Optional(value->RecoveryPercent);
   if (best) {
     Json list = Json::array();
     for (const Pattern& p : best->Best)
