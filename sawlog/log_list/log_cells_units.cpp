@@ -1,5 +1,6 @@
 #include "sawlog/log_list/log_cells_units.h"
 
+#include "mainform/model/log_shape.h"
 #include "mainform/model/saw_inputs.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -57,6 +58,12 @@ int MetresAsWholeFeet(const std::string& metres, char decimalSeparator) {
       whole < kShortestLogFeet || whole > kLongestLogFeet)
     throw InputRefused(refusal + "; this is " + FixedText(feet, 2, decimalSeparator) + " ft)");
   return static_cast<int>(whole);
+}
+
+std::string MetricLargeEndRefusal(std::string_view typed) {
+  const long double most = kMaxLargeEndInches * kMillimetresPerInch;
+  return "The large end must be a diameter from the small end's up to " +
+         std::to_string(static_cast<long long>(most)) + " mm, not '" + std::string(typed) + "'";
 }
 
 }  // namespace brevlin

@@ -28,4 +28,8 @@ LogCells CellsInInches(LogCells cells, char decimalSeparator);
 // the caller adds the text it refuses.
 int MetresAsWholeFeet(const std::string& metres, char decimalSeparator);
 
+// Why a large end in millimetres is refused, as LogShape refuses one in inches: "The large end
+// must be a diameter from the small end's up to 25400 mm, not '480'".
+std::string MetricLargeEndRefusal(std::string_view typed);
+
 }  // namespace brevlin

@@ -127,7 +127,8 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
       LogShape::Read(diameter, LogInputs{std::to_string(row.lengthFeet), row.largeEnd},
                      decimalSeparator);
     } catch (const InputRefused& e) {
-      problems.push_back(e.what());
+      // A row in millimetres is told of in millimetres, its cell as typed.
+      problems.push_back(metric ? MetricLargeEndRefusal(TrimmedCell(typed.largeEnd)) : e.what());
     }
   }
   if (!problems.empty())

@@ -73,13 +73,15 @@ const ListCase kLists[] = {
     // read as inches.
     {"the units column",
      "name,diameter,length,Units,board_thick,large_end\nA,20,12,in\nB,20,12,\nC,20,12, IN \n"
-     "D,508,3.6576,mm,50.8,558.8\nE,20,12,cm\nF,508,3.66,mm\nG,508,3.6576,mm,5/4\n",
+     "D,508,3.6576,mm,50.8,558.8\nE,20,12,cm\nF,508,3.66,mm\nG,508,3.6576,mm,5/4\n"
+     "H,508,3.6576,mm,,480\n",
      {"2 A: 20|1.25|0.125|4|2|10 12ft", "3 B: 20|1.25|0.125|4|2|10 12ft",
       "4 C: 20|1.25|0.125|4|2|10 12ft", "5 D: 20|2|0.125|4|2|10 12ft to 22",
       "6! The units cell must be in or mm, not \"cm\"",
       "7! The log length in metres must come to a whole number of feet from 1 to 40 (4.8768 m is "
       "16 ft; this is 12.01 ft), not \"3.66\"",
-      "8! The board_thick cell is not a number: \"5/4\""}},
+      "8! The board_thick cell is not a number: \"5/4\"",
+      "9! The large end must be a diameter from the small end's up to 25400 mm, not '480'"}},
     {"cell texts are kept",
      "name,diameter,length,cant_width\n  Oak 1 ,\" 20.50 \",\t12,+1e1\n",
      {"2 Oak 1: 20.50|1.25|0.125|4|2|+1e1 12ft"}},
