@@ -18,7 +18,7 @@ layers=(
   "sawlog/log_rules:utils mainform/model"
   "sawlog/sizes:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield"
   "sawlog/yield:utils mainform/model sawlog/log_plan sawlog/log_rules"
-  "sawlog/prices:utils fendrik mainform/cases sawlog/sizes sawlog/log_plan sawlog/log_rules sawlog/yield"
+  "sawlog/prices:utils fendrik mainform/model mainform/cases sawlog/sizes sawlog/log_plan sawlog/log_rules sawlog/yield"
   "sawlog/best_pattern:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices"
   "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices sawlog/side_view"
   "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/sizes"

@@ -97,11 +97,12 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 }  // namespace
 
 LogListReader::LogListReader(std::istream& in, const SawInputs& currentInputs,
-                             char decimalSeparator)
+                             char decimalSeparator, Units listUnits)
     : records_(in),
       columns_(ReadHeader(records_, headerSource_)),
       currentInputs_(currentInputs),
-      decimalSeparator_(decimalSeparator) {
+      decimalSeparator_(decimalSeparator),
+      listUnits_(listUnits) {
   if (!columns_.ignored.empty())
     warnings_.push_back("Columns ignored: " + JoinTexts(columns_.ignored, ", "));
 }
@@ -146,7 +147,7 @@ LogListEntry LogListReader::ReadRow(CsvRecord record) const {
   // read as the user's separator writes them.
   const LogCells read =
       CellsInSeparator(Cells(cells), decimalSeparator_, records_.Separator() != ',');
-  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_);
+  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_, listUnits_);
 }
 
 LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {

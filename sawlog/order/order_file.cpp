@@ -9,6 +9,7 @@
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
 #include "sawlog/log_list/input_file.h"
+#include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -92,8 +93,22 @@ std::optional<Extended> CellNumber(std::string_view cell, char separator) {
 
 class RowReader {
  public:
-  RowReader(const Columns& columns, const std::vector<std::string>& cells, char separator)
-      : columns_(columns), cells_(cells), separator_(separator) {}
+  RowReader(const Columns& columns, const std::vector<std::string>& cells, char separator,
+            Units units)
+      : columns_(columns), cells_(cells), separator_(separator), units_(units) {}
+
+  // The line's units: its units cell, or the order's where it has none (a problem for a cell
+  // that names none, the line then read in the order's).
+  void ReadUnits() {
+    const std::string_view cell = Cell(kUnits);
+    if (cell.empty())
+      return;
+    if (const std::optional<Units> known = UnitsOfName(cell))
+      units_ = *known;
+    else
+      problems_.push_back("the units must be in or mm, not " + QuotedForMessage(cell));
+  }
+  bool Metric() const { return units_ == Units::Millimetres; }
 
   std::string_view Cell(Column column) const {
     const std::optional<std::size_t>& at = columns_.at[column];
@@ -107,25 +122,43 @@ class RowReader {
   std::optional<Extended> Number(Column column, long double low, bool lowIncluded, long double high,
                                  const char* what) {
     const std::string_view cell = Cell(column);
-    const std::string range = lowIncluded ? " from " + Text(low) + " to " + Text(high)
-                                          : " above " + Text(low) + " and at most " + Text(high);
     if (cell.empty()) {
       problems_.push_back(std::string("the ") + what + " is missing");
       return std::nullopt;
     }
-    // A thickness may be written in quarters, as lumber is sold ("5/4").
-    const std::optional<Extended> value =
-        column == kThickness ? ParseThickness(cell, separator_) : CellNumber(cell, separator_);
+    // A thickness in inches may be written in quarters, as lumber is sold ("5/4").
+    std::optional<Extended> value = column == kThickness && !Metric()
+                                        ? ParseThickness(cell, separator_)
+                                        : CellNumber(cell, separator_);
+    // A section in millimetres is checked against the bounds in millimetres, then held in inches.
+    const bool section = Metric() && (column == kThickness || column == kLeastWidth);
+    const long double scale = section ? kMillimetresPerInch : 1.0L;
+    low *= scale;
+    high *= scale;
+    const std::string range = lowIncluded ? " from " + Text(low) + " to " + Text(high)
+                                          : " above " + Text(low) + " and at most " + Text(high);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +
                           QuotedForMessage(cell));
       return std::nullopt;
     }
+    if (section)
+      value = ToHeld(Units::Millimetres, Quantity::Section, *value);
     return value;
   }
 
   std::optional<int> WholeFeet(Column column, const char* what) {
+    if (Metric() && Has(column)) {
+      try {
+        return MetresAsWholeFeet(std::string(Cell(column)), separator_);
+      } catch (const InputRefused& e) {
+        std::string text = e.what();
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        problems_.push_back(text + ", not " + QuotedForMessage(Cell(column)));
+        return std::nullopt;
+      }
+    }
     const std::optional<Extended> feet =
         Number(column, kShortestLogFeet, true, kLongestLogFeet, what);
     if (!feet)
@@ -151,6 +184,7 @@ class RowReader {
   const Columns& columns_;
   const std::vector<std::string>& cells_;
   char separator_;
+  Units units_;
   std::vector<std::string> problems_;
 };
 
@@ -188,20 +222,6 @@ void ReadPrice(RowReader& row, OrderLine& line) {
   }
 }
 
-// A line says its units where the order has a units column; the order is read in inches, so a
-// line in millimetres is refused rather than misread.
-void CheckUnits(RowReader& row) {
-  if (!row.Has(kUnits))
-    return;
-  const std::string_view units = row.Cell(kUnits);
-  const std::optional<Units> known = UnitsOfName(units);
-  if (known == Units::Inches)
-    return;
-  row.Problem(known ? "the line is in millimetres (units " + QuotedForMessage(units) +
-                          "), but the order is read in inches"
-                    : "the units must be in or mm, not " + QuotedForMessage(units));
-}
-
 bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
   for (std::size_t i = from; i < cells.size(); ++i)
     if (!TrimmedCell(cells[i]).empty())
@@ -211,8 +231,8 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 
 // The row as a line, or its problems.
 std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, char separator,
-                                 std::vector<std::string>& problems) {
-  RowReader row(columns, record.cells, separator);
+                                 Units units, std::vector<std::string>& problems) {
+  RowReader row(columns, record.cells, separator, units);
   OrderLine line;
   line.line = record.line;
   if (!record.problem.empty()) {
@@ -221,10 +241,10 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
     row.Problem("the row has " + std::to_string(record.cells.size()) +
                 " cells but the header names " + std::to_string(columns.count) + " columns");
   } else {
-    CheckUnits(row);
+    row.ReadUnits();
     if (const auto t = row.Number(kThickness, 0, false, kMostBoardInches, "thickness")) {
       line.thickness = *t;
-      line.inQuarters = QuartersInches(row.Cell(kThickness)).has_value();
+      line.inQuarters = !row.Metric() && QuartersInches(row.Cell(kThickness)).has_value();
     }
     if (const auto w = row.Number(kLeastWidth, 0, true, kMostBoardInches, "least_width"))
       line.leastWidth = *w;
@@ -243,7 +263,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
   return std::nullopt;
 }
 
-Order ReadRecords(CsvRecordReader& records, char separator) {
+Order ReadRecords(CsvRecordReader& records, char separator, Units units) {
   std::optional<CsvRecord> header = records.Next();
   if (!header)
     throw OrderError(
@@ -260,7 +280,7 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
   while (std::optional<CsvRecord> record = records.Next()) {
     if (record->problem.empty() && AllEmpty(record->cells))
       continue;
-    if (std::optional<OrderLine> line = ReadRow(columns, *record, separator, problems))
+    if (std::optional<OrderLine> line = ReadRow(columns, *record, separator, units, problems))
       order.lines.push_back(std::move(*line));
   }
   if (!problems.empty())
@@ -272,16 +292,16 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
 
 }  // namespace
 
-Order ReadOrder(std::istream& in, char decimalSeparator) {
+Order ReadOrder(std::istream& in, char decimalSeparator, Units units) {
   CsvRecordReader records(in, "order");
   try {
-    return ReadRecords(records, decimalSeparator);
+    return ReadRecords(records, decimalSeparator, units);
   } catch (const LogListError& e) {
     throw OrderError(e.what());
   }
 }
 
-Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes) {
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes, Units units) {
   std::optional<InputFile> file;
   try {
     file.emplace(path, "order", pipes);
@@ -289,7 +309,7 @@ Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes p
     throw OrderError(e.what());
   }
   try {
-    return ReadOrder(*file, decimalSeparator);
+    return ReadOrder(*file, decimalSeparator, units);
   } catch (const OrderError& e) {
     throw OrderError(EachLineHeaded(path, e.what()));
   }

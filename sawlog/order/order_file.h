@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "mainform/model/units.h"
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/order/order_line.h"
 
@@ -16,16 +17,22 @@ namespace brevlin {
 //   pieces          a whole number from 1            } one of the two on each row; the header
 //   board_feet      above 0                          } may name both
 //   price_per_piece, price_per_board_foot            optional, 0 or more; at most one a row
+//   units           optional: "in" or "mm" (any letter case); an empty cell or none: `units`
+// A line in millimetres has its thickness and least width in millimetres (no quarters) and its
+// length in metres, which must come to whole feet (MetresAsWholeFeet); it is held converted to
+// inches and feet, never misread. The columns that name their unit (board_feet and
+// price_per_board_foot) keep it in either units.
 // Numbers are read as the input boxes read them, with `decimalSeparator`. Rows of empty cells
 // are skipped; unknown columns are ignored with a warning. Every bad row is named in one
 // OrderError, "Line 3: the thickness must be a number above 0, not \"x\"", one a line.
 // Throws OrderError for an empty text, a header without thickness, least_width, length and
 // pieces or board_feet, a column named twice, bad rows, no row, or a text that breaks off.
-Order ReadOrder(std::istream& in, char decimalSeparator);
+Order ReadOrder(std::istream& in, char decimalSeparator, Units units = Units::Inches);
 
 // The order file at path ("-": standard input is the caller's), opened as InputFile opens it:
 // a named FIFO, a device, a socket or a folder is refused at once, a pipe as `pipes` says. Every
 // error names the file: "Cannot open the order \"PATH\": ...", "PATH: Line 3: ...".
-Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes);
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes,
+                    Units units = Units::Inches);
 
 }  // namespace brevlin

@@ -29,7 +29,10 @@ const std::vector<OrderColumn> kOrderColumns = {
      "How much the line weighs against the others where the pile cannot fill them all; above 0, "
      "1 when empty",
      "1"},
-    {"units", "Units", "The line's units: in (the default); the order is read in inches", "in"},
+    {"units", "Units",
+     "The line's units: in (the default) or mm, the thickness and least width then in "
+     "millimetres and the length in metres",
+     "in"},
 };
 
 namespace {

@@ -1,5 +1,7 @@
 #include "sawlog/prices/plan_value.h"
 
+#include "sawlog/prices/metric_prices.h"
+#include "sawlog/yield/metric_yield.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -40,7 +42,8 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
     value.Faces.push_back(f);
   }
   value.Cant = yield.Cant ? prices.CantValue(*yield.Cant) : Extended(0);
-  value.LogCost = prices.LogCost(yield.Scale);
+  value.LogCost = MetricRule(value.Rule) ? MetricLogCost(MetricYieldOf(plan), prices.Log())
+                                         : prices.LogCost(yield.Scale);
   if (!value.LogCost && value.Missing.empty())
     value.Missing = "No " + LogRuleName(value.Rule) + " scale for this log";
   if (!whole)

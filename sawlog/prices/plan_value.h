@@ -27,6 +27,10 @@ struct PlanValue {
   LogRule Rule = LogRule::Doyle;    // the rule the log was bought by
   std::optional<Extended> LogCost;  // nullopt where that rule gives the log no scale
   std::optional<Extended> Margin;   // the total less the log's cost
+  // A log valued in millimetres by a metric scale: its lumber with the cant over its volume by
+  // that scale, in percent, where the inch yield tells the overrun; nullopt otherwise, or where
+  // the plan is not whole or the scale does not apply.
+  std::optional<Extended> RecoveryPercent = std::nullopt;
   // Why a value is missing, for the user: "No price for 1.5-inch boards", a face's error;
   // empty when every value is there.
   std::string Missing;

@@ -6,6 +6,7 @@
 
 #include "fendrik/quarter_text.h"
 #include "sawlog/log_rules/board_feet.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/price_rows.h"
 #include "sawlog/sizes/table_rows.h"
 #include "utils/number_text.h"
@@ -25,6 +26,13 @@ constexpr RuleNames kRuleNames[] = {
     {LogRule::ScribnerDecimalC, "scribner", "Scribner Decimal C"},
     {LogRule::InternationalQuarterInch, "international-1/4", "International 1/4-inch"},
     {LogRule::InternationalEighthInch, "international-1/8", "International 1/8-inch"},
+    {LogRule::Jas, "jas", "JAS"},
+    {LogRule::RevisedJas, "revised-jas", "Revised JAS"},
+    {LogRule::Hoppus, "hoppus", "Hoppus"},
+    {LogRule::Brereton, "brereton", "Brereton"},
+    {LogRule::Huber, "huber", "Huber"},
+    {LogRule::Smalian, "smalian", "Smalian"},
+    {LogRule::Frustum, "frustum", "Frustum"},
 };
 
 const RuleNames& NamesOf(LogRule rule) {
@@ -98,8 +106,14 @@ std::optional<int> ScaleBy(const LogScale& scale, LogRule rule) {
       return scale.InternationalQuarterInch;
     case LogRule::InternationalEighthInch:
       return scale.InternationalEighthInch;
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
+}
+
+bool MetricRule(LogRule rule) {
+  return !(rule == LogRule::Doyle || rule == LogRule::ScribnerDecimalC ||
+           rule == LogRule::InternationalQuarterInch || rule == LogRule::InternationalEighthInch);
 }
 
 PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log)
@@ -181,6 +195,8 @@ PriceList PriceList::Parse(std::string_view text) {
 }
 
 std::string PriceList::Text() const {
+  if (textUnits_ == Units::Millimetres)
+    return MetricPriceText(*this);
   std::string text = std::string(kPriceHeader) + "\n";
   for (const BoardPrice& b : boards_) {
     text += "board," + PriceThicknessText(b) + ",";

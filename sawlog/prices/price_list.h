@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/yield/log_yield.h"
 #include "utils/errors.h"
 #include "utils/extended.h"
@@ -22,20 +23,37 @@ class PriceListError : public Error {
   using Error::Error;
 };
 
-// The four rules a log's scale is taken by (LogScale).
-enum class LogRule { Doyle, ScribnerDecimalC, InternationalQuarterInch, InternationalEighthInch };
+// The rules a log's scale is taken by: the four inch rules in board feet (LogScale), then the
+// metric scales in cubic metres (MetricYield's, Hoppus in hoppus cubic metres).
+enum class LogRule {
+  Doyle,
+  ScribnerDecimalC,
+  InternationalQuarterInch,
+  InternationalEighthInch,
+  Jas,
+  RevisedJas,
+  Hoppus,
+  Brereton,
+  Huber,
+  Smalian,
+  Frustum
+};
 inline constexpr LogRule kLogRules[] = {LogRule::Doyle, LogRule::ScribnerDecimalC,
                                         LogRule::InternationalQuarterInch,
                                         LogRule::InternationalEighthInch};
 
-// The rule's name in a price file: "doyle", "scribner", "international-1/4", "international-1/8".
+// Whether the rule scales in cubic metres (a metric scale) rather than board feet.
+bool MetricRule(LogRule rule);
+// The rule's name in a price file: "doyle", "scribner", "international-1/4", "international-1/8",
+// "jas", "revised-jas", "hoppus", "brereton", "huber", "smalian", "frustum".
 std::string LogRuleKey(LogRule rule);
 // The rule's name as the yield table shows it: "Doyle", "Scribner Decimal C",
-// "International 1/4-inch", "International 1/8-inch".
+// "International 1/4-inch", "International 1/8-inch", "JAS", "Revised JAS", "Hoppus",
+// "Brereton", "Huber", "Smalian", "Frustum".
 std::string LogRuleName(LogRule rule);
 // The rule named by a price file's key, whatever its letter case; nullopt for any other text.
 std::optional<LogRule> LogRuleOfKey(std::string_view key);
-// The log's scale by the rule; nullopt where the rule does not apply.
+// The log's scale by the rule; nullopt where the rule does not apply or is a metric one.
 std::optional<int> ScaleBy(const LogScale& scale, LogRule rule);
 
 // The most inches a price list's board thickness or width class may be, as an order's.
@@ -53,7 +71,8 @@ struct BoardPrice {
   bool InQuarters = false;  // the thickness is written as quarters ("5/4"), as it was read
 };
 
-// Logs are bought at PerThousand for a thousand board feet of their scale by Rule.
+// Logs are bought at PerThousand for a thousand board feet of their scale by Rule, or by a
+// metric rule at PerThousand a cubic metre of its scale (a hoppus cubic metre for Hoppus).
 struct LogPrice {
   LogRule Rule = LogRule::Doyle;
   Extended PerThousand;
@@ -92,6 +111,10 @@ class PriceList {
   bool ThicknessInQuarters(Extended thickness) const;
   Extended CantPerBoardFoot() const { return cantPerBoardFoot_; }
   const LogPrice& Log() const { return log_; }
+  // The units Text() writes the board and cant rows in: millimetres and prices a cubic metre for
+  // a list whose every board and cant row was written so, else inches.
+  Units TextUnits() const { return textUnits_; }
+  void SetTextUnits(Units units) { textUnits_ = units; }
 
   // The price a board foot of a board thickness x width inches: that of its thickness's widest
   // width class that the width reaches (a thickness equal to the price's, as the board thickness
@@ -109,6 +132,7 @@ class PriceList {
   std::vector<BoardPrice> boards_;
   Extended cantPerBoardFoot_;
   LogPrice log_;
+  Units textUnits_ = Units::Inches;
 };
 
 // The name of the price file kept beside the case file.

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "fendrik/quarter_text.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/sizes/table_rows.h"
 #include "utils/parse_float.h"
 
@@ -15,9 +16,9 @@ namespace brevlin {
 
 namespace {
 
-enum Column { kItem, kThickness, kMinWidth, kPrice, kRule, kColumnCount };
-constexpr const char* kColumnNames[kColumnCount] = {"item", "thickness", "min_width", "price",
-                                                    "rule"};
+enum Column { kItem, kThickness, kMinWidth, kPrice, kRule, kUnits, kColumnCount };
+constexpr const char* kColumnNames[kColumnCount] = {"item",  "thickness", "min_width",
+                                                    "price", "rule",      "units"};
 
 [[noreturn]] void Fail(std::int64_t line, const std::string& text) {
   throw PriceListError("Line " + std::to_string(line) + ": " + text);
@@ -42,7 +43,7 @@ std::vector<TableRow> LinesOf(std::string_view text) {
 
 // Where each column is among the header's cells (or -1 when left out).
 struct Header {
-  int at[kColumnCount] = {-1, -1, -1, -1, -1};
+  int at[kColumnCount] = {-1, -1, -1, -1, -1, -1};
   std::size_t count = 0;
 };
 
@@ -53,8 +54,8 @@ Header HeaderOf(const TableRow& line) {
     const std::string name = Lowered(line.cells[i]);
     const auto known = std::find(std::begin(kColumnNames), std::end(kColumnNames), name);
     if (known == std::end(kColumnNames))
-      Fail(line.line,
-           "the header names a column \"" + line.cells[i] + "\"; the columns are " + kPriceHeader);
+      Fail(line.line, "the header names a column \"" + line.cells[i] + "\"; the columns are " +
+                          kPriceHeader + " and, where rows are in millimetres, units");
     int& at = header.at[known - std::begin(kColumnNames)];
     if (at >= 0)
       Fail(line.line, "the header names the column \"" + name + "\" twice");
@@ -98,16 +99,17 @@ class RowReader {
     return *value;
   }
 
-  // A board's thickness: a number or quarters ("5/4"), above 0.
-  Extended Thickness() const {
+  // A board's thickness: a number or, in inches, quarters ("5/4"), above 0; in `units`.
+  Extended Thickness(Units units) const {
     const std::string text = Cell(kThickness);
-    if (const std::optional<Extended> quarters = QuartersInches(text))
-      return *quarters;
+    if (units == Units::Inches)
+      if (const std::optional<Extended> quarters = QuartersInches(text))
+        return *quarters;
     if (!text.empty() && !ParseFloat(text, '.'))
       Fail(line_.line, "the thickness \"" + text +
                            "\" is not a number (write it with a decimal point, as 1.25, or in "
                            "quarters, as 5/4)");
-    const Extended value = Number(kThickness, "thickness", kMostPriceInches);
+    const Extended value = Number(kThickness, "thickness", MostSection(units));
     if (!(value > Extended(0)))
       Fail(line_.line, "the thickness must be above 0");
     return value;
@@ -120,6 +122,22 @@ class RowReader {
 
   std::int64_t LineNumber() const { return line_.line; }
 
+  // The row's units: its units cell, or inches where it has none.
+  Units RowUnits() const {
+    const std::string text = Cell(kUnits);
+    if (text.empty())
+      return Units::Inches;
+    const std::optional<Units> units = UnitsOfName(text);
+    if (!units)
+      Fail(line_.line, "the units \"" + text + "\" are neither in nor mm");
+    return *units;
+  }
+
+  // The most a thickness or width class may be, in the row's units.
+  static long double MostSection(Units units) {
+    return units == Units::Millimetres ? kMostPriceInches * kMillimetresPerInch : kMostPriceInches;
+  }
+
  private:
   const Header& header_;
   const TableRow& line_;
@@ -129,12 +147,15 @@ PriceRow RowOf(const RowReader& in) {
   PriceRow row;
   row.Line = in.LineNumber();
   const std::string item = Lowered(in.Cell(kItem));
+  row.Unit = in.RowUnits();
   if (item == "board") {
     row.Kind = PriceRow::Item::Board;
-    row.Thickness = in.Thickness();
-    row.ThicknessInQuarters = QuartersInches(in.Cell(kThickness)).has_value();
-    row.MinWidth = in.Cell(kMinWidth).empty() ? Extended(0)
-                                              : in.Number(kMinWidth, "min_width", kMostPriceInches);
+    row.Thickness = in.Thickness(row.Unit);
+    row.ThicknessInQuarters =
+        row.Unit == Units::Inches && QuartersInches(in.Cell(kThickness)).has_value();
+    row.MinWidth = in.Cell(kMinWidth).empty()
+                       ? Extended(0)
+                       : in.Number(kMinWidth, "min_width", RowReader::MostSection(row.Unit));
     in.Empty(kRule, "board");
   } else if (item == "cant") {
     row.Kind = PriceRow::Item::Cant;
@@ -147,14 +168,13 @@ PriceRow RowOf(const RowReader& in) {
     const std::string rule = in.Cell(kRule);
     const std::optional<LogRule> known = LogRuleOfKey(rule);
     if (!known)
-      Fail(row.Line, "the log row's rule \"" + rule +
-                         "\" is none of doyle, scribner, international-1/4, international-1/8");
+      Fail(row.Line, "the log row's rule \"" + rule + "\" is none of " + LogRuleKeys());
     row.Rule = *known;
   } else {
     Fail(row.Line, "the item \"" + in.Cell(kItem) + "\" is none of board, cant, log");
   }
   row.Price = in.Number(kPrice, "price", kMostPrice);
-  return row;
+  return HeldPriceRow(row);
 }
 
 }  // namespace
@@ -221,7 +241,14 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
     throw PriceListError(
         "The price list has no log cost: add a row such as log,,,350,doyle (0 for logs of "
         "your own)");
-  return PriceList(std::move(boards), cant->Price, {log->Rule, log->Price});
+  PriceList list(std::move(boards), cant->Price, {log->Rule, log->Price});
+  // A list written in millimetres is written back so.
+  const bool metric = std::all_of(rows.begin(), rows.end(), [](const PriceRow& row) {
+    return row.Kind == PriceRow::Item::Log || row.Unit == Units::Millimetres;
+  });
+  if (metric)
+    list.SetTextUnits(Units::Millimetres);
+  return list;
 }
 
 }  // namespace brevlin

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/prices/price_list.h"
 
 namespace brevlin {
@@ -23,6 +24,9 @@ struct PriceRow {
   Extended MinWidth;                 // boards; 0 when left empty
   Extended Price;
   LogRule Rule = LogRule::Doyle;  // the log row
+  // The units the row was written in (its units cell); its numbers are held in inches and a
+  // price a board foot whatever they are (HeldPriceRow).
+  Units Unit = Units::Inches;
 };
 
 // The rows after the header, in file order. Each line holds one row (CSV, on Debian's libcsv in

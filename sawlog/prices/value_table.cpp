@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sawlog/yield/metric_yield_table.h"
+
 namespace brevlin {
 
 namespace {
@@ -21,6 +23,9 @@ std::vector<YieldRow> ValueRows(const PlanValue& value, char separator) {
   rows.push_back({"Total", Money(value.Total, separator)});
   rows.push_back({"Log cost (" + LogRuleName(value.Rule) + ")", Money(value.LogCost, separator)});
   rows.push_back({"Margin", Money(value.Margin, separator)});
+  if (value.RecoveryPercent)
+    rows.push_back({"Recovery (" + LogRuleName(value.Rule) + ")",
+                    FixedText(*value.RecoveryPercent, 1, separator) + " %"});
   return rows;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,26 @@ std::string ListOf(const Log& log) {
          ",16" + (tapered ? std::string(",") + log.largeEnd : "") + "\n";
 }
 
+// A number of inches as millimetres, to the digits that divide back to it.
+std::string Millimetres(const char* inches) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", std::strtold(inches, nullptr) * 254 / 10);
+  return text;
+}
+
+// The log's row in millimetres and metres, as a metric mill writes it.
+std::string MetricListOf(const Log& log) {
+  const bool tapered = *log.largeEnd != '\0';
+  return std::string(
+             "name,diameter,board_thick,blade_thick,min_board_width,min_blade_height,"
+             "cant_width,length,units") +
+         (tapered ? ",large_end\n" : "\n") + "log," + Millimetres(log.diameter) + "," +
+         Millimetres(log.boardThick) + "," + Millimetres(log.bladeThick) + "," +
+         Millimetres(log.minBoardWidth) + "," + Millimetres(log.minBladeHeight) + "," +
+         Millimetres(log.cantWidth) + ",4.8768,mm" +
+         (tapered ? std::string(",") + Millimetres(log.largeEnd) : "") + "\n";
+}
+
 std::vector<std::string> Cells(const std::string& line, std::size_t columns) {
   // The rows compared here hold no quoted commas before the error column, which comes last.
   std::vector<std::string> cells;
@@ -180,6 +201,20 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
       EXPECT_EQ(status, error.empty() ? 0 : 1);
       EXPECT_EQ(entry["error"].is_null() ? "" : entry["error"].get<std::string>(), error);
       EXPECT_EQ(entry["plan"], single);  // the same document, number for number
+
+      // The row in millimetres and metres is converted to the same log, never misread.
+      std::ofstream(Path("metric.csv")) << MetricListOf(log);
+      const Json metric = Json::parse(
+          Run("--logs " + Path("metric.csv") + " --json --format " + format, status, stderrLine));
+      const Json& converted = metric["logs"][0];
+      EXPECT_EQ(status, error.empty() ? 0 : 1);
+      EXPECT_EQ(converted["error"], entry["error"]);
+      EXPECT_EQ(converted["plan"]["length_feet"], single["length_feet"]);
+      EXPECT_EQ(converted["plan"]["tally"]["boards"], single["tally"]["boards"]);
+      for (std::size_t f = 0; f < single["faces"].size(); ++f)
+        EXPECT_EQ(converted["plan"]["faces"][f]["boards"].size(),
+                  single["faces"][f]["boards"].size())
+            << "face " << f + 1;
 
       std::istringstream summary(
           Run("--logs " + Path("list.csv") + " --format " + format, status, stderrLine));

@@ -221,16 +221,14 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach what plans one log and writes its text, drawings, yield or document; the
-// log lists, orders, cut sheets, price lists and stored cases are in inches.
+// Millimetres reach what plans one log and writes its text, drawings, yield, value, best
+// patterns or document; the log lists, orders and cut sheets are written in inches.
 void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
-  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
-      options.prices)
+  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty())
     throw UsageError(
-        "--units mm does not go with --logs, --order, --pdf, --best or --prices: their files are "
-        "in inches");
+        "--units mm does not go with --logs, --order or --pdf: they are written in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -476,7 +474,8 @@ std::string InputOptionsUsage() {
 
 LogInputs LogOf(const PlanOptions& options) {
   LogInputs log;
-  log.length = options.length.empty() && options.best ? kBestLengthFeet : options.length;
+  const char* assumed = options.units == Units::Millimetres ? kBestLengthMetres : kBestLengthFeet;
+  log.length = options.length.empty() && options.best ? assumed : options.length;
   log.largeEnd = options.largeEnd;
   return log;
 }
@@ -531,9 +530,11 @@ const std::string& UsageText() {
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--units mm reads the input options in millimetres and --length in metres, and\n"
       "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
-      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
-      "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
-      "--order, --pdf, --best or --prices.\n"
+      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales,\n"
+      "and with prices the value (a price list's rows in mm are priced a cubic metre);\n"
+      "--best searches cant widths by 5 mm at --length METRES (4.8 by default). Inputs\n"
+      "not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
+      "--order or --pdf.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given) with each cant width from 0 to the largest square\n"
       "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
