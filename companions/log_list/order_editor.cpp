@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
 #include <utility>
 
+#include "companions/log_list/order_edits.h"
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/order/order_error.h"
@@ -35,6 +37,7 @@ constexpr int kStartRows = 1;
 constexpr int kRowPadding = 8;  // as the log list's rows
 constexpr int kFirstLine = 2;   // the order file's first line is its header
 const QColor kBadCell(255, 214, 214);
+constexpr int kTypedRole = Qt::UserRole;  // the cell's text as of its last edit
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -61,6 +64,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
       keptFiles_(std::move(keptFiles)),
       table_(new QTableWidget(kStartRows, static_cast<int>(kOrderColumns.size()))),
       notice_(new QLabel),
+      edits_(new QUndoStack(this)),
       rowError_(new QLabel),
       folder_(QDir::homePath()) {
   setObjectName("OrderEditor");
@@ -92,12 +96,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
   column->addWidget(table_, 1);
   column->addWidget(rowError_);
   column->addWidget(notice_);
-  connect(table_, &QTableWidget::cellChanged, this, [this](int row, int) {
-    if (filling_)
-      return;
-    modified_ = true;
-    CheckRow(row);
-  });
+  connect(table_, &QTableWidget::cellChanged, this, &OrderEditor::TakeEdit);
   connect(table_, &QTableWidget::currentCellChanged, this, &OrderEditor::ShowRowError);
   // Rows added or removed any way keep the numbers of the file's lines they make.
   connect(table_->model(), &QAbstractItemModel::rowsInserted, this, &OrderEditor::NumberRows);
@@ -166,7 +165,72 @@ bool OrderEditor::HasLines() const {
 
 Order OrderEditor::TypedOrder() const {
   std::istringstream in(OrderTableText(Rows()));
-  return ReadOrder(in, decimalSeparator_);
+  return ReadTypedOrder(in, decimalSeparator_);
+}
+
+bool OrderEditor::Modified() const {
+  return !edits_->isClean();
+}
+
+void OrderEditor::TakeEdit(int row, int column) {
+  if (filling_)
+    return;
+  QTableWidgetItem* item = table_->item(row, column);
+  const QString before = item->data(kTypedRole).toString();
+  const QString after = item->text();
+  if (before == after)
+    return;
+  SetCellText(row, column, after);
+  edits_->push(new OrderCellCommand(*this, row, column, before, after));
+  CheckRow(row);
+}
+
+void OrderEditor::SetCellText(int row, int column, const QString& text) {
+  const bool filling = std::exchange(filling_, true);
+  QTableWidgetItem* item = table_->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    table_->setItem(row, column, item);
+  }
+  item->setText(text);
+  item->setData(kTypedRole, text);
+  filling_ = filling;
+}
+
+void OrderEditor::PutCell(int row, int column, const QString& text) {
+  if (row < 0 || row >= table_->rowCount())
+    return;
+  SetCellText(row, column, text);
+  CheckRow(row);
+  table_->setCurrentCell(row, column);
+}
+
+void OrderEditor::PutLines(int row, std::vector<std::vector<std::string>> lines) {
+  row = std::clamp(row, 0, table_->rowCount());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int at = row + static_cast<int>(i);
+    table_->insertRow(at);
+    for (std::size_t c = 0; c < lines[i].size(); ++c)
+      SetCellText(at, static_cast<int>(c), Q(lines[i][c]));
+  }
+  NumberRows();
+  for (int r = row; r < table_->rowCount(); ++r)
+    CheckRow(r);  // the rows below keep their marks under their new numbers
+  table_->setCurrentCell(row, 0);
+}
+
+std::vector<std::vector<std::string>> OrderEditor::TakeLines(int row, int count) {
+  std::vector<std::vector<std::string>> taken;
+  const std::vector<std::vector<std::string>> rows = Rows();
+  const int end = std::min(row + count, table_->rowCount());
+  for (int r = std::max(row, 0); r < end; ++r)
+    taken.push_back(rows[static_cast<std::size_t>(r)]);
+  for (int r = end - 1; r >= row && r >= 0; --r)
+    table_->removeRow(r);
+  NumberRows();
+  for (int r = std::max(row, 0); r < table_->rowCount(); ++r)
+    CheckRow(r);
+  return taken;
 }
 
 void OrderEditor::SetRows(const std::vector<std::vector<std::string>>& rows) {
@@ -175,8 +239,7 @@ void OrderEditor::SetRows(const std::vector<std::vector<std::string>>& rows) {
   table_->setRowCount(std::max<int>(static_cast<int>(rows.size()), kStartRows));
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
-      table_->setItem(static_cast<int>(r), static_cast<int>(c),
-                      new QTableWidgetItem(Q(rows[r][c])));
+      SetCellText(static_cast<int>(r), static_cast<int>(c), Q(rows[r][c]));
   filling_ = false;
   NumberRows();
   for (int r = 0; r < table_->rowCount(); ++r)
@@ -232,23 +295,17 @@ void OrderEditor::ShowRowError() {
 }
 
 void OrderEditor::AddLine() {
-  modified_ = true;
   const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
-  table_->insertRow(row);
-  NumberRows();
-  for (int r = row; r < table_->rowCount(); ++r)
-    CheckRow(r);  // the rows below keep their marks under their new numbers
-  table_->setCurrentCell(row, 0);
+  PutLines(row, {{}});
+  edits_->push(new OrderAddLineCommand(*this, row));
 }
 
 void OrderEditor::RemoveLines() {
-  modified_ = true;
-  RemoveChosenTableRows(*table_);
-  if (table_->rowCount() == 0)
-    table_->setRowCount(kStartRows);
-  NumberRows();
-  for (int r = 0; r < table_->rowCount(); ++r)
-    CheckRow(r);
+  std::vector<int> rows = ChosenTableRows(*table_);
+  if (rows.empty())
+    return;
+  auto* command = new OrderRemoveLinesCommand(*this, std::move(rows));
+  edits_->push(command);  // its redo takes the lines out
 }
 
 void OrderEditor::OpenFile(const QString& path) {
@@ -261,13 +318,13 @@ void OrderEditor::OpenFile(const QString& path) {
       throw OrderError(e.what());
     }
     try {
-      file = ReadOrderTable(*in);
+      file = ReadOrderTable(*in, decimalSeparator_);
     } catch (const OrderError& e) {
       throw OrderError(path.toStdString() + ": " + e.what());
     }
   }
   SetRows(file.rows);
-  modified_ = false;
+  edits_->clear();  // the edits were of the lines before
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
   QStringList warnings;
@@ -278,8 +335,8 @@ void OrderEditor::OpenFile(const QString& path) {
 }
 
 void OrderEditor::SaveFile(const QString& path) {
-  WriteOutputFile(Bytes(path), OrderTableText(Rows()));
-  modified_ = false;
+  WriteOutputFile(Bytes(path), OrderFileText(Rows(), decimalSeparator_));
+  edits_->setClean();
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
 }
@@ -312,14 +369,14 @@ bool OrderEditor::SaveAs() {
 }
 
 bool OrderEditor::MayDrop() {
-  if (!modified_)
+  if (!Modified())
     return true;
   switch (AskToSaveChanges(
       this, tr("Order"), tr("The order typed in the Order tab has changes that are not saved."))) {
     case QMessageBox::Save:
       return SaveAs();
     case QMessageBox::Discard:
-      modified_ = false;
+      edits_->setClean();
       return true;
     default:
       return false;

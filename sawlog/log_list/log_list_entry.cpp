@@ -116,13 +116,15 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     }
   }
   const std::string_view largeEnd = TrimmedCell(cells.largeEnd);
-  if (!largeEnd.empty() && problems.empty()) {
+  // Read against the diameter and the length, so checked only where both read.
+  if (!largeEnd.empty() && !faults.length && !faults.Input(&SawInputs::diameter)) {
     row.largeEnd = std::string(largeEnd);
     try {
       const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
       LogShape::Read(diameter, LogInputs{std::string(length), row.largeEnd}, decimalSeparator);
     } catch (const InputRefused& e) {
       problems.push_back(e.what());
+      faults.largeEnd = true;
     }
   }
   if (!problems.empty())

@@ -9,6 +9,7 @@
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
 #include "sawlog/log_list/input_file.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -90,10 +91,18 @@ std::optional<Extended> CellNumber(std::string_view cell, char separator) {
   return a;
 }
 
+// How a text's numbers are written: a file's with a point, or with the user's separator (and a
+// comma where its cells are separated by semicolons or tabs); a table's only as typed.
+struct NumberMarks {
+  char separator;
+  bool pointToo;
+  bool commaToo;
+};
+
 class RowReader {
  public:
-  RowReader(const Columns& columns, const std::vector<std::string>& cells, char separator)
-      : columns_(columns), cells_(cells), separator_(separator) {}
+  RowReader(const Columns& columns, const std::vector<std::string>& cells, NumberMarks marks)
+      : columns_(columns), cells_(cells), marks_(marks) {}
 
   std::string_view Cell(Column column) const {
     const std::optional<std::size_t>& at = columns_.at[column];
@@ -113,9 +122,13 @@ class RowReader {
       problems_.push_back(std::string("the ") + what + " is missing");
       return std::nullopt;
     }
+    const std::string number =
+        marks_.pointToo ? CellInSeparator(std::string(cell), marks_.separator, marks_.commaToo)
+                        : std::string(cell);
     // A thickness may be written in quarters, as lumber is sold ("5/4").
-    const std::optional<Extended> value =
-        column == kThickness ? ParseThickness(cell, separator_) : CellNumber(cell, separator_);
+    const std::optional<Extended> value = column == kThickness
+                                              ? ParseThickness(number, marks_.separator)
+                                              : CellNumber(number, marks_.separator);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +
@@ -150,7 +163,7 @@ class RowReader {
 
   const Columns& columns_;
   const std::vector<std::string>& cells_;
-  char separator_;
+  NumberMarks marks_;
   std::vector<std::string> problems_;
 };
 
@@ -210,9 +223,9 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 }
 
 // The row as a line, or its problems.
-std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, char separator,
+std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, NumberMarks marks,
                                  std::vector<std::string>& problems) {
-  RowReader row(columns, record.cells, separator);
+  RowReader row(columns, record.cells, marks);
   OrderLine line;
   line.line = record.line;
   if (!record.problem.empty()) {
@@ -243,7 +256,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
   return std::nullopt;
 }
 
-Order ReadRecords(CsvRecordReader& records, char separator) {
+Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo) {
   std::optional<CsvRecord> header = records.Next();
   if (!header)
     throw OrderError(
@@ -260,7 +273,8 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
   while (std::optional<CsvRecord> record = records.Next()) {
     if (record->problem.empty() && AllEmpty(record->cells))
       continue;
-    if (std::optional<OrderLine> line = ReadRow(columns, *record, separator, problems))
+    const NumberMarks marks{separator, pointToo, records.Separator() != ','};
+    if (std::optional<OrderLine> line = ReadRow(columns, *record, marks, problems))
       order.lines.push_back(std::move(*line));
   }
   if (!problems.empty())
@@ -275,7 +289,16 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
 Order ReadOrder(std::istream& in, char decimalSeparator) {
   CsvRecordReader records(in, "order");
   try {
-    return ReadRecords(records, decimalSeparator);
+    return ReadRecords(records, decimalSeparator, true);
+  } catch (const LogListError& e) {
+    throw OrderError(e.what());
+  }
+}
+
+Order ReadTypedOrder(std::istream& in, char decimalSeparator) {
+  CsvRecordReader records(in, "order");
+  try {
+    return ReadRecords(records, decimalSeparator, false);
   } catch (const LogListError& e) {
     throw OrderError(e.what());
   }

@@ -16,12 +16,18 @@ namespace brevlin {
 //   pieces          a whole number from 1            } one of the two on each row; the header
 //   board_feet      above 0                          } may name both
 //   price_per_piece, price_per_board_foot            optional, 0 or more; at most one a row
-// Numbers are read as the input boxes read them, with `decimalSeparator`. Rows of empty cells
+// Numbers are read as the input boxes read them, written with a point or with
+// `decimalSeparator` (and with a comma too where the cells are separated by semicolons or tabs),
+// so that an order written under any locale reads back under any other. Rows of empty cells
 // are skipped; unknown columns are ignored with a warning. Every bad row is named in one
 // OrderError, "Line 3: the thickness must be a number above 0, not \"x\"", one a line.
 // Throws OrderError for an empty text, a header without thickness, least_width, length and
 // pieces or board_feet, a column named twice, bad rows, no row, or a text that breaks off.
 Order ReadOrder(std::istream& in, char decimalSeparator);
+
+// The same for the text of an order as typed in a table (OrderTableText): its numbers are read
+// only with `decimalSeparator`, as the input boxes take them, so that a table shows them alike.
+Order ReadTypedOrder(std::istream& in, char decimalSeparator);
 
 // The order file at path ("-": standard input is the caller's), opened as InputFile opens it:
 // a named FIFO, a device, a socket or a folder is refused at once, a pipe as `pipes` says. Every
