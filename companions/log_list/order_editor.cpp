@@ -105,8 +105,10 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
 
 QWidget* OrderEditor::BuildButtons() {
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   auto* open = Button(tr("Open order..."), "OrderOpenBtn", tr("Read an order file into the table"));
   auto* save =
       Button(tr("Save order as..."), "OrderSaveBtn", tr("Write the table as an order file"));
@@ -118,8 +120,10 @@ QWidget* OrderEditor::BuildButtons() {
   auto* hint =
       new QLabel(tr("Fill order... fills the order typed here; with no line it asks "
                     "for an order file."));
+  hint->setObjectName("OrderEditorHint");
   hint->setWordWrap(true);
-  row->addWidget(hint, 2);
+  // On a line of its own: beside the buttons a narrow window made it a tall column over the table.
+  rows->addWidget(hint);
   // As in the log list's table: Delete here, Insert through the window's own Insert (one key,
   // one action), both also on the table's right-click menu.
   auto* insert = new QAction(tr("Add line"), table_);

@@ -185,6 +185,8 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
       lines_->item(row, 4)->setForeground(Qt::darkRed);
     }
   }
+  // Its last column, the longest, scrolls into view where a stretched one was cut short.
+  sawn_->horizontalHeader()->setStretchLastSection(false);
   for (QTableWidget* table : {totals_, sawn_, unsawn_, lines_})
     table->resizeColumnsToContents();
   FixHeight(totals_, 1);

@@ -46,6 +46,14 @@ std::string CellWithPoint(std::string cell, char decimalSeparator) {
   return cell;
 }
 
+std::string DecimalMarkHint(std::string_view text, char decimalSeparator) {
+  const char other = decimalSeparator == '.' ? ',' : '.';
+  if (ParseFloat(TrimmedCell(text), decimalSeparator) || !ParseFloat(TrimmedCell(text), other))
+    return {};
+  return decimalSeparator == '.' ? " (decimals take a point here)"
+                                 : " (decimals take a comma here)";
+}
+
 LogCells CellsInSeparator(LogCells cells, char decimalSeparator, bool commaToo) {
   return EachNumberCell(std::move(cells), [=](std::string& cell) {
     cell = CellInSeparator(std::move(cell), decimalSeparator, commaToo);

@@ -4,6 +4,7 @@
 // with the user's separator.
 
 #include <string>
+#include <string_view>
 
 #include "sawlog/log_list/log_list_entry.h"
 
@@ -16,6 +17,10 @@ std::string CellInSeparator(std::string cell, char decimalSeparator, bool commaT
 
 // One cell as a file holds it: a number written with `decimalSeparator` takes a point.
 std::string CellWithPoint(std::string cell, char decimalSeparator);
+
+// What a typed number's refusal adds where the text is a number with the other mark:
+// " (decimals take a comma here)" or " (decimals take a point here)"; "" otherwise.
+std::string DecimalMarkHint(std::string_view text, char decimalSeparator);
 
 // The cells with each number in the user's `decimalSeparator`: a length, input, large end or
 // moisture cell that is a

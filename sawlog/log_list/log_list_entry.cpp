@@ -6,6 +6,7 @@
 
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/sizes/dry_size.h"
@@ -24,13 +25,9 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
                                        char decimalSeparator) {
   const std::optional<Extended> value = ParseFloat(text, decimalSeparator);
   const std::string cell = std::string("The ") + column.name + " cell ";
-  if (!value) {
-    const char other = decimalSeparator == '.' ? ',' : '.';
-    const char* hint = !ParseFloat(text, other)  ? ""
-                       : decimalSeparator == '.' ? " (decimals take a point here)"
-                                                 : " (decimals take a comma here)";
-    return cell + "is not a number: " + QuotedForMessage(text) + hint;
-  }
+  if (!value)
+    return cell + "is not a number: " + QuotedForMessage(text) +
+           DecimalMarkHint(text, decimalSeparator);
   if (column.box == &SawInputs::diameter && *value <= Extended(0))
     return cell + "must be above 0, not " + QuotedForMessage(text);
   return std::nullopt;

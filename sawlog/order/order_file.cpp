@@ -131,8 +131,11 @@ class RowReader {
                                               : CellNumber(number, marks_.separator);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
+      // A table's cell takes only the user's mark; say so where it holds the other.
+      const std::string hint =
+          !value && !marks_.pointToo ? DecimalMarkHint(cell, marks_.separator) : std::string();
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +
-                          QuotedForMessage(cell));
+                          QuotedForMessage(cell) + hint);
       return std::nullopt;
     }
     return value;

@@ -111,7 +111,9 @@ class OrderTabTest : public QObject {
     // Where a comma is the separator, a point typed in the table is refused, as in the boxes.
     OrderEditor comma(',', {});
     Type(comma.Table(), 0, {"1.5", "6", "12", "3"});
-    QVERIFY(!comma.Table()->item(0, 0)->toolTip().isEmpty());
+    QVERIFY2(comma.Table()->item(0, 0)->toolTip().endsWith("(decimals take a comma here)"),
+             qPrintable(comma.Table()->item(0, 0)->toolTip()));
+    QVERIFY(comma.Table()->item(0, 1)->toolTip().isEmpty());
   }
 
   // Cells typed, lines added and removed are undone with Ctrl+Z and redone with Ctrl+Shift+Z
