@@ -8,6 +8,7 @@
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/csv_separator.h"
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
@@ -259,7 +260,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
   return std::nullopt;
 }
 
-Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo) {
+CsvRecord ReadHeaderRecord(CsvRecordReader& records) {
   std::optional<CsvRecord> header = records.Next();
   if (!header)
     throw OrderError(
@@ -268,7 +269,29 @@ Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo) {
   if (!header->problem.empty())
     throw OrderError("The order's header row (line " + std::to_string(header->line) +
                      ") cannot be read: " + header->problem);
-  const Columns columns = ReadColumns(header->cells);
+  return std::move(*header);
+}
+
+// The columns of the header row, whose cells may be separated by semicolons or tabs as a log
+// list's may.
+Columns ReadHeader(CsvRecordReader& records) {
+  const CsvHeader header = SettleCsvSeparator(
+      records, ReadHeaderRecord(records), [&records] { return ReadHeaderRecord(records); },
+      NamesOrderColumns);
+  if (header.seemingly == nullptr)
+    return ReadColumns(header.record.cells);
+  try {
+    return ReadColumns(header.record.cells);
+  } catch (const OrderError& e) {
+    throw OrderError(std::string(e.what()) + "; its cells seem separated by " +
+                     header.seemingly->name +
+                     ": an order separates them by commas, or names its separator in a first "
+                     "line such as \"sep=;\"");
+  }
+}
+
+Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo) {
+  const Columns columns = ReadHeader(records);
   Order order;
   if (!columns.ignored.empty())
     order.warnings.push_back("Columns ignored: " + JoinTexts(columns.ignored, ", "));
@@ -288,6 +311,15 @@ Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo) {
 }
 
 }  // namespace
+
+bool NamesOrderColumns(const std::vector<std::string>& header) {
+  try {
+    ReadColumns(header);
+    return true;
+  } catch (const OrderError&) {
+    return false;
+  }
+}
 
 Order ReadOrder(std::istream& in, char decimalSeparator) {
   CsvRecordReader records(in, "order");

@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/order/order_line.h"
@@ -16,6 +17,8 @@ namespace brevlin {
 //   pieces          a whole number from 1            } one of the two on each row; the header
 //   board_feet      above 0                          } may name both
 //   price_per_piece, price_per_board_foot            optional, 0 or more; at most one a row
+// The cells are separated by commas, or by what a first line "sep=;" names, or by semicolons or
+// tabs where only so the header names the columns above.
 // Numbers are read as the input boxes read them, written with a point or with
 // `decimalSeparator` (and with a comma too where the cells are separated by semicolons or tabs),
 // so that an order written under any locale reads back under any other. Rows of empty cells
@@ -24,6 +27,10 @@ namespace brevlin {
 // Throws OrderError for an empty text, a header without thickness, least_width, length and
 // pieces or board_feet, a column named twice, bad rows, no row, or a text that breaks off.
 Order ReadOrder(std::istream& in, char decimalSeparator);
+
+// True when the header row's cells name thickness, least_width, length and pieces or
+// board_feet, each once.
+bool NamesOrderColumns(const std::vector<std::string>& header);
 
 // The same for the text of an order as typed in a table (OrderTableText): its numbers are read
 // only with `decimalSeparator`, as the input boxes take them, so that a table shows them alike.

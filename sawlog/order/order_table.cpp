@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/csv_separator.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/order/order_error.h"
@@ -157,11 +158,16 @@ OrderTableFile ReadOrderTable(std::istream& in, char decimalSeparator) {
   CsvRecordReader records(in, "order");
   OrderTableFile file;
   try {
-    const std::optional<CsvRecord> header = records.Next();
-    if (!header)
-      throw OrderError("The order is empty: it needs a header row");
-    if (!header->problem.empty())
-      throw OrderError("The order's header row cannot be read: " + header->problem);
+    const auto next = [&records] {
+      std::optional<CsvRecord> record = records.Next();
+      if (!record)
+        throw OrderError("The order is empty: it needs a header row");
+      if (!record->problem.empty())
+        throw OrderError("The order's header row cannot be read: " + record->problem);
+      return std::move(*record);
+    };
+    const std::optional<CsvRecord> header =
+        SettleCsvSeparator(records, next(), next, NamesOrderColumns).record;
     std::vector<std::optional<std::size_t>> columnOf;
     std::vector<std::string> ignored;
     for (std::size_t i = 0; i < header->cells.size(); ++i) {

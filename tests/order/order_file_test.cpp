@@ -93,6 +93,32 @@ TEST(OrderFile, ReadsAPointUnderEitherSeparator) {
             std::string::npos);
 }
 
+// A spreadsheet under a comma locale writes its cells separated by semicolons or tabs, with
+// decimal commas: such an order reads under either separator, as a log list does.
+TEST(OrderFile, ReadsCellsSeparatedBySemicolonsOrTabsWithDecimalCommas) {
+  const std::string texts[] = {
+      "thickness;least_width;length;board_feet\n1,5;6;8;12,5\n",
+      "sep=;\nthickness;least_width;length;board_feet\n1,5;6;8;12.5\n",
+      "thickness\tleast_width\tlength\tboard_feet\n1,5\t6\t8\t12,5\n",
+  };
+  for (const std::string& text : texts) {
+    for (const char separator : {'.', ','}) {
+      const Order order = Read(text, separator);
+      ASSERT_EQ(order.lines.size(), 1u) << text;
+      EXPECT_EQ(order.lines[0].thickness, Extended(1.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].quantity, Extended(12.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].line, text.rfind("sep=", 0) == 0 ? 3 : 2);
+    }
+  }
+  // In a comma-separated file a comma separates cells, and "1,5" quoted is read only where the
+  // user's decimals take a comma.
+  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n\"1,5\",6,8,12\n", '.').find("1,5"),
+            std::string::npos);
+  const std::string semicolonsNamingNothing = ErrorOf("thick;width\n1;2\n");
+  EXPECT_NE(semicolonsNamingNothing.find("seem separated by semicolons"), std::string::npos)
+      << semicolonsNamingNothing;
+}
+
 TEST(OrderFile, ReadsThicknessesInQuartersAndNoOtherCell) {
   const Order order = Read("thickness,least_width,length,pieces\n5/4,6,8,10\n8/4,4,10,2\n", '.');
   ASSERT_EQ(order.lines.size(), 2u);

@@ -96,6 +96,16 @@ TEST(OrderTable, SavesNumbersWithAPointAndShowsThemWithTheUsersSeparator) {
     EXPECT_EQ(file.rows[1][0], "5/4");
     EXPECT_EQ(file.rows[0][8], "in");
   }
+  // A file of cells separated by semicolons holds decimal commas; the table shows them with the
+  // user's separator too.
+  for (const char separator : {'.', ','}) {
+    std::istringstream semicolons("thickness;least_width;length;board_feet\n1,5;6;8;12,5\n");
+    const OrderTableFile file = ReadOrderTable(semicolons, separator);
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0][0], "1" + std::string(1, separator) + "5");
+    EXPECT_EQ(file.rows[0][4], "12" + std::string(1, separator) + "5");
+    EXPECT_TRUE(file.warnings.empty());
+  }
   // What the user typed under a point locale is written as typed.
   EXPECT_EQ(OrderFileText({{"1.5", "x,y"}}, '.'), OrderTableText({{"1.5", "x,y"}}));
 }
