@@ -28,6 +28,7 @@
 #include "utils/qt/save_file_dialog.h"
 #include "utils/qt/table_widget_rows.h"
 #include "utils/qt/unsaved_changes_box.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -38,6 +39,9 @@ constexpr int kRowPadding = 8;  // as the log list's rows
 constexpr int kFirstLine = 2;   // the order file's first line is its header
 const QColor kBadCell(255, 214, 214);
 constexpr int kTypedRole = Qt::UserRole;  // the cell's text as of its last edit
+// The user's settings' names of the file dialogs' last folders.
+const QString kOpenFolder = QStringLiteral("OpenOrder");
+const QString kSaveFolder = QStringLiteral("SaveOrder");
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -346,12 +350,14 @@ void OrderEditor::SaveFile(const QString& path) {
 }
 
 void OrderEditor::Open() {
-  QFileDialog dialog(this, tr("Open order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  const QString folder = path_.isEmpty() ? KeptFolder(kOpenFolder, folder_) : folder_;
+  QFileDialog dialog(this, tr("Open order"), folder, tr("Order files (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   const QString path = dialog.selectedFiles().constFirst();
+  KeepFolderOf(kOpenFolder, path);
   RunHandler(this, [this, &path] { OpenFile(path); });
 }
 
@@ -360,11 +366,13 @@ bool OrderEditor::SaveAs() {
   RunHandler(this, [this, &saved] {
     // The order may go over the file it was opened from, and over no other kept file.
     std::vector<KeptFile> kept = keptFiles_ ? keptFiles_() : std::vector<KeptFile>();
-    SaveFileDialog dialog(this, tr("Save order"), folder_, tr("Order files (*.csv)"),
+    const QString folder = path_.isEmpty() ? KeptFolder(kSaveFolder, folder_) : folder_;
+    SaveFileDialog dialog(this, tr("Save order"), folder, tr("Order files (*.csv)"),
                           std::move(kept));
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("order.csv")) : path_);
+    dialog.selectFile(path_.isEmpty() ? QDir(folder).filePath(tr("order.csv")) : path_);
     if (const std::optional<QString> path = dialog.Choose()) {
+      KeepFolderOf(kSaveFolder, *path);
       SaveFile(*path);
       saved = true;
     }

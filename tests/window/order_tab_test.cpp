@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -215,6 +218,40 @@ class OrderTabTest : public QObject {
                                 "Save order: Order files (*.csv)",
                                 "Open log list: Log lists (*.csv);All files (*)",
                                 "Save log list: Log lists (*.csv)"}));
+  }
+
+  // The order's file dialogs start where they last took or saved a file, also in the next run.
+  void TheDialogsStartInTheirLastFolder() {
+    QTemporaryDir other;
+    const QString path = other.filePath("kept.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("thickness,least_width,length,pieces\n1,6,8,4\n");
+    file.close();
+    brevlin::test::ModalDriver answers;
+    answers.Then([&path](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+      if (name == nullptr)
+        return false;
+      dialog->setDirectory(QFileInfo(path).absolutePath());
+      name->setText(QFileInfo(path).fileName());
+      static_cast<QDialog*>(dialog)->accept();
+      return true;
+    });
+    QString startedIn;
+    answers.Then([&startedIn](QWidget* w) {
+      startedIn = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+      static_cast<QDialog*>(w)->reject();
+      return true;
+    });
+    OrderEditor first('.', {});
+    first.Open();
+    QCOMPARE(first.Path(), path);
+    OrderEditor next('.', {});
+    next.Open();
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(startedIn, QDir(other.path()).absolutePath());
   }
 
  private:
