@@ -336,7 +336,10 @@ bool LogListModel::CellAtFault(int row, int column) const {
   const LogListEntry entry = Entry(row, result->plannedWith ? *result->plannedWith : SawInputs());
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     const LogCellFaults& faults = error->faults;
-    return column == kName ? faults.name : column == kLength ? faults.length : faults.Input(box);
+    return column == kName       ? faults.name
+           : column == kLength   ? faults.length
+           : column == kLargeEnd ? faults.largeEnd
+                                 : faults.Input(box);
   }
   const InputField* cause = FieldOf(result->cause);
   return cause != nullptr && box == cause->text && !TrimmedCell(item.Cell(column)).empty();

@@ -6,6 +6,7 @@
 
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
@@ -25,13 +26,9 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
                                        char decimalSeparator) {
   const std::optional<Extended> value = ParseFloat(text, decimalSeparator);
   const std::string cell = std::string("The ") + column.name + " cell ";
-  if (!value) {
-    const char other = decimalSeparator == '.' ? ',' : '.';
-    const char* hint = !ParseFloat(text, other)  ? ""
-                       : decimalSeparator == '.' ? " (decimals take a point here)"
-                                                 : " (decimals take a comma here)";
-    return cell + "is not a number: " + QuotedForMessage(text) + hint;
-  }
+  if (!value)
+    return cell + "is not a number: " + QuotedForMessage(text) +
+           DecimalMarkHint(text, decimalSeparator);
   if (column.box == &SawInputs::diameter && *value <= Extended(0))
     return cell + "must be above 0, not " + QuotedForMessage(text);
   return std::nullopt;
@@ -120,7 +117,8 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
     }
   }
   const std::string_view largeEnd = TrimmedCell(cells.largeEnd);
-  if (!largeEnd.empty() && problems.empty()) {
+  // Read against the diameter and the length, so checked only where both read.
+  if (!largeEnd.empty() && !faults.length && !faults.Input(&SawInputs::diameter)) {
     row.largeEnd = std::string(largeEnd);
     try {
       const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
@@ -129,6 +127,7 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
     } catch (const InputRefused& e) {
       // A row in millimetres is told of in millimetres, its cell as typed.
       problems.push_back(metric ? MetricLargeEndRefusal(TrimmedCell(typed.largeEnd)) : e.what());
+      faults.largeEnd = true;
     }
   }
   if (!problems.empty())

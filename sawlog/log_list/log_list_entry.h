@@ -45,6 +45,7 @@ struct LogRow {
 struct LogCellFaults {
   bool name = false;
   bool length = false;
+  bool largeEnd = false;
   std::vector<std::string SawInputs::*> inputs;  // the input cells, by their box
 
   bool Input(std::string SawInputs::*box) const {

@@ -8,7 +8,9 @@
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/csv_separator.h"
 #include "sawlog/log_list/input_file.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
@@ -91,11 +93,19 @@ std::optional<Extended> CellNumber(std::string_view cell, char separator) {
   return a;
 }
 
+// How a text's numbers are written: a file's with a point, or with the user's separator (and a
+// comma where its cells are separated by semicolons or tabs); a table's only as typed.
+struct NumberMarks {
+  char separator;
+  bool pointToo;
+  bool commaToo;
+};
+
 class RowReader {
  public:
-  RowReader(const Columns& columns, const std::vector<std::string>& cells, char separator,
+  RowReader(const Columns& columns, const std::vector<std::string>& cells, NumberMarks marks,
             Units units)
-      : columns_(columns), cells_(cells), separator_(separator), units_(units) {}
+      : columns_(columns), cells_(cells), marks_(marks), units_(units) {}
 
   // The line's units: its units cell, or the order's where it has none (a problem for a cell
   // that names none, the line then read in the order's).
@@ -126,10 +136,11 @@ class RowReader {
       problems_.push_back(std::string("the ") + what + " is missing");
       return std::nullopt;
     }
+    const std::string number = NumberText(cell);
     // A thickness in inches may be written in quarters, as lumber is sold ("5/4").
     std::optional<Extended> value = column == kThickness && !Metric()
-                                        ? ParseThickness(cell, separator_)
-                                        : CellNumber(cell, separator_);
+                                        ? ParseThickness(number, marks_.separator)
+                                        : CellNumber(number, marks_.separator);
     // A section in millimetres is checked against the bounds in millimetres, then held in inches.
     const bool section = Metric() && (column == kThickness || column == kLeastWidth);
     const long double scale = section ? kMillimetresPerInch : 1.0L;
@@ -139,8 +150,11 @@ class RowReader {
                                           : " above " + Text(low) + " and at most " + Text(high);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
+      // A table's cell takes only the user's mark; say so where it holds the other.
+      const std::string hint =
+          !value && !marks_.pointToo ? DecimalMarkHint(cell, marks_.separator) : std::string();
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +
-                          QuotedForMessage(cell));
+                          QuotedForMessage(cell) + hint);
       return std::nullopt;
     }
     if (section)
@@ -151,7 +165,7 @@ class RowReader {
   std::optional<int> WholeFeet(Column column, const char* what) {
     if (Metric() && Has(column)) {
       try {
-        return MetresAsWholeFeet(std::string(Cell(column)), separator_);
+        return MetresAsWholeFeet(NumberText(Cell(column)), marks_.separator);
       } catch (const InputRefused& e) {
         std::string text = e.what();
         text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
@@ -176,6 +190,12 @@ class RowReader {
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
+  // A file's cell in the user's separator, which the number readers take.
+  std::string NumberText(std::string_view cell) const {
+    return marks_.pointToo ? CellInSeparator(std::string(cell), marks_.separator, marks_.commaToo)
+                           : std::string(cell);
+  }
+
   static std::string Text(long double v) {
     std::string s = std::to_string(static_cast<long long>(v));
     return v == static_cast<long double>(static_cast<long long>(v)) ? s : std::to_string(v);
@@ -183,7 +203,7 @@ class RowReader {
 
   const Columns& columns_;
   const std::vector<std::string>& cells_;
-  char separator_;
+  NumberMarks marks_;
   Units units_;
   std::vector<std::string> problems_;
 };
@@ -230,9 +250,9 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 }
 
 // The row as a line, or its problems.
-std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, char separator,
+std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, NumberMarks marks,
                                  Units units, std::vector<std::string>& problems) {
-  RowReader row(columns, record.cells, separator, units);
+  RowReader row(columns, record.cells, marks, units);
   OrderLine line;
   line.line = record.line;
   if (!record.problem.empty()) {
@@ -263,7 +283,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
   return std::nullopt;
 }
 
-Order ReadRecords(CsvRecordReader& records, char separator, Units units) {
+CsvRecord ReadHeaderRecord(CsvRecordReader& records) {
   std::optional<CsvRecord> header = records.Next();
   if (!header)
     throw OrderError(
@@ -272,7 +292,29 @@ Order ReadRecords(CsvRecordReader& records, char separator, Units units) {
   if (!header->problem.empty())
     throw OrderError("The order's header row (line " + std::to_string(header->line) +
                      ") cannot be read: " + header->problem);
-  const Columns columns = ReadColumns(header->cells);
+  return std::move(*header);
+}
+
+// The columns of the header row, whose cells may be separated by semicolons or tabs as a log
+// list's may.
+Columns ReadHeader(CsvRecordReader& records) {
+  const CsvHeader header = SettleCsvSeparator(
+      records, ReadHeaderRecord(records), [&records] { return ReadHeaderRecord(records); },
+      NamesOrderColumns);
+  if (header.seemingly == nullptr)
+    return ReadColumns(header.record.cells);
+  try {
+    return ReadColumns(header.record.cells);
+  } catch (const OrderError& e) {
+    throw OrderError(std::string(e.what()) + "; its cells seem separated by " +
+                     header.seemingly->name +
+                     ": an order separates them by commas, or names its separator in a first "
+                     "line such as \"sep=;\"");
+  }
+}
+
+Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo, Units units) {
+  const Columns columns = ReadHeader(records);
   Order order;
   if (!columns.ignored.empty())
     order.warnings.push_back("Columns ignored: " + JoinTexts(columns.ignored, ", "));
@@ -280,7 +322,8 @@ Order ReadRecords(CsvRecordReader& records, char separator, Units units) {
   while (std::optional<CsvRecord> record = records.Next()) {
     if (record->problem.empty() && AllEmpty(record->cells))
       continue;
-    if (std::optional<OrderLine> line = ReadRow(columns, *record, separator, units, problems))
+    const NumberMarks marks{separator, pointToo, records.Separator() != ','};
+    if (std::optional<OrderLine> line = ReadRow(columns, *record, marks, units, problems))
       order.lines.push_back(std::move(*line));
   }
   if (!problems.empty())
@@ -292,10 +335,28 @@ Order ReadRecords(CsvRecordReader& records, char separator, Units units) {
 
 }  // namespace
 
+bool NamesOrderColumns(const std::vector<std::string>& header) {
+  try {
+    ReadColumns(header);
+    return true;
+  } catch (const OrderError&) {
+    return false;
+  }
+}
+
 Order ReadOrder(std::istream& in, char decimalSeparator, Units units) {
   CsvRecordReader records(in, "order");
   try {
-    return ReadRecords(records, decimalSeparator, units);
+    return ReadRecords(records, decimalSeparator, true, units);
+  } catch (const LogListError& e) {
+    throw OrderError(e.what());
+  }
+}
+
+Order ReadTypedOrder(std::istream& in, char decimalSeparator) {
+  CsvRecordReader records(in, "order");
+  try {
+    return ReadRecords(records, decimalSeparator, false, Units::Inches);
   } catch (const LogListError& e) {
     throw OrderError(e.what());
   }

@@ -63,9 +63,60 @@ TEST(OrderFile, ReadsNumbersWithTheGivenSeparator) {
   const Order order = Read("thickness,least_width,length,board_feet\n\"1,5\",6,8,\"12,5\"\n", ',');
   EXPECT_EQ(order.lines[0].thickness, Extended(1.5L));
   EXPECT_EQ(order.lines[0].quantity, Extended(12.5L));
-  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n1.5,6,8,12\n", ',').find("1.5"),
-            std::string::npos)
-      << "the point is no separator here";
+  // A file's point reads under any locale; a table's cells only as the boxes take them.
+  EXPECT_EQ(Read("thickness,least_width,length,board_feet\n1.5,6,8,12\n", ',').lines[0].thickness,
+            Extended(1.5L));
+  std::istringstream typed("thickness,least_width,length,board_feet\n1.5,6,8,12\n");
+  EXPECT_THROW(ReadTypedOrder(typed, ','), OrderError) << "the point is no separator here";
+}
+
+// Numbers written with a point, or with a comma where the cells are separated otherwise, read the
+// same under either separator; text that is no number is refused as before.
+TEST(OrderFile, ReadsAPointUnderEitherSeparator) {
+  const std::string text =
+      "thickness,least_width,length,board_feet,price_per_board_foot,priority\n"
+      "1.5,5.5,8,12.25,0.75,2.5\n";
+  for (const char separator : {'.', ','}) {
+    const Order order = Read(text, separator);
+    ASSERT_EQ(order.lines.size(), 1u) << separator;
+    const OrderLine& line = order.lines[0];
+    EXPECT_EQ(line.thickness, Extended(1.5L)) << separator;
+    EXPECT_EQ(line.leastWidth, Extended(5.5L)) << separator;
+    EXPECT_EQ(line.quantity, Extended(12.25L)) << separator;
+    ASSERT_TRUE(line.price) << separator;
+    EXPECT_EQ(line.price->amount, Extended(0.75L)) << separator;
+    EXPECT_EQ(line.priority, Extended(2.5L)) << separator;
+  }
+  EXPECT_NE(ErrorOf("thickness,least_width,length,pieces\n1.5.1,6,8,2\n", ',').find("1.5.1"),
+            std::string::npos);
+  EXPECT_NE(ErrorOf("thickness,least_width,length,pieces\n2,6,8.5,2\n", ',').find("whole"),
+            std::string::npos);
+}
+
+// A spreadsheet under a comma locale writes its cells separated by semicolons or tabs, with
+// decimal commas: such an order reads under either separator, as a log list does.
+TEST(OrderFile, ReadsCellsSeparatedBySemicolonsOrTabsWithDecimalCommas) {
+  const std::string texts[] = {
+      "thickness;least_width;length;board_feet\n1,5;6;8;12,5\n",
+      "sep=;\nthickness;least_width;length;board_feet\n1,5;6;8;12.5\n",
+      "thickness\tleast_width\tlength\tboard_feet\n1,5\t6\t8\t12,5\n",
+  };
+  for (const std::string& text : texts) {
+    for (const char separator : {'.', ','}) {
+      const Order order = Read(text, separator);
+      ASSERT_EQ(order.lines.size(), 1u) << text;
+      EXPECT_EQ(order.lines[0].thickness, Extended(1.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].quantity, Extended(12.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].line, text.rfind("sep=", 0) == 0 ? 3 : 2);
+    }
+  }
+  // In a comma-separated file a comma separates cells, and "1,5" quoted is read only where the
+  // user's decimals take a comma.
+  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n\"1,5\",6,8,12\n", '.').find("1,5"),
+            std::string::npos);
+  const std::string semicolonsNamingNothing = ErrorOf("thick;width\n1;2\n");
+  EXPECT_NE(semicolonsNamingNothing.find("seem separated by semicolons"), std::string::npos)
+      << semicolonsNamingNothing;
 }
 
 TEST(OrderFile, ReadsThicknessesInQuartersAndNoOtherCell) {

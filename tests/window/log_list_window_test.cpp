@@ -931,6 +931,26 @@ class LogListWindowTest : public QObject {
     QVERIFY(window->RowErrorLabel()->isHidden());
   }
 
+  // A bad large end is marked on its cell with the row's message, as every other bad cell.
+  void ABadLargeEndIsMarkedOnItsCell() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "taper.csv",
+                               "name,diameter,length,large_end\nOak,20,12,x\nAsh,20,12,18\n"
+                               "Elm,20,12,22\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    for (const int row : {0, 1}) {
+      const QModelIndex cell = model->index(row, LogListModel::kLargeEnd);
+      QVERIFY2(cell.data(Qt::BackgroundRole).isValid(), qPrintable(cell.data().toString()));
+      QVERIFY2(cell.data(Qt::ToolTipRole).toString().contains("The large end must be"),
+               qPrintable(cell.data(Qt::ToolTipRole).toString()));
+      QVERIFY(!model->index(row, LogListModel::kLength).data(Qt::BackgroundRole).isValid());
+    }
+    QVERIFY(!model->index(2, LogListModel::kLargeEnd).data(Qt::BackgroundRole).isValid());
+  }
+
   // Cells typed, rows added and rows removed come back with Undo (Ctrl+Z) and go again with Redo
   // (Ctrl+Shift+Z), also from the Edit menu; Insert adds a row to a new empty list.
   void EditsAreUndoneAndRedone() {
