@@ -130,6 +130,12 @@ std::string MetricPriceText(const PriceList& prices) {
   return text;
 }
 
+std::string BoardsOfThickness(Extended thickness, Units units) {
+  if (units == Units::Millimetres)
+    return MetricNumberText(Quantity::Section, thickness) + " mm boards";
+  return PriceNumberText(thickness) + "-inch boards";
+}
+
 std::string LogRuleKeys() {
   std::string keys;
   for (const LogRule rule : kLogRules)

@@ -39,6 +39,10 @@ PriceRow HeldPriceRow(PriceRow row);
 //   log,,,80,jas,
 std::string MetricPriceText(const PriceList& prices);
 
+// Boards of a held thickness as a message names them in the units their row was written in:
+// "2-inch boards", "25 mm boards".
+std::string BoardsOfThickness(Extended thickness, Units units);
+
 // The log's cost by a metric rule: its volume by that scale at the list's price a cubic metre;
 // nullopt for an inch rule, or where the scale does not apply to the log.
 std::optional<Extended> MetricLogCost(const MetricYield& yield, const LogPrice& price);

@@ -194,7 +194,7 @@ std::vector<PriceRow> ReadPriceRows(std::string_view text) {
 PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
   std::vector<BoardPrice> boards;
   // The line of each thickness's first row and of each thickness and width class.
-  std::map<long double, std::int64_t> thicknessLine;
+  std::map<long double, std::pair<std::int64_t, Units>> thicknessLine;
   std::map<std::pair<long double, long double>, std::int64_t> classLine;
   const PriceRow* cant = nullptr;
   const PriceRow* log = nullptr;
@@ -204,11 +204,11 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
         const auto key = std::make_pair(row.Thickness.value(), row.MinWidth.value());
         const auto [at, added] = classLine.emplace(key, row.Line);
         if (!added)
-          Fail(row.Line, PriceNumberText(row.Thickness) +
-                             "-inch boards of this width class are "
+          Fail(row.Line, BoardsOfThickness(row.Thickness, row.Unit) +
+                             " of this width class are "
                              "priced at line " +
                              std::to_string(at->second) + " already");
-        if (thicknessLine.emplace(row.Thickness.value(), row.Line).second &&
+        if (thicknessLine.emplace(row.Thickness.value(), std::pair{row.Line, row.Unit}).second &&
             thicknessLine.size() > kMostPricedThicknesses)
           Fail(row.Line, TooManyThicknesses(row.Thickness));
         boards.push_back({row.Thickness, row.MinWidth, row.Price, row.ThicknessInQuarters});
@@ -226,11 +226,11 @@ PriceList PriceListOfRows(const std::vector<PriceRow>& rows) {
         break;
     }
   }
-  for (const auto& [thickness, line] : thicknessLine)
+  for (const auto& [thickness, first] : thicknessLine)
     if (!classLine.count({thickness, 0.0L}))
-      Fail(line, PriceNumberText(Extended(thickness)) +
-                     "-inch boards have no price for every width: add a row for them with an "
-                     "empty min_width");
+      Fail(first.first, BoardsOfThickness(Extended(thickness), first.second) +
+                            " have no price for every width: add a row for them with an "
+                            "empty min_width");
   if (boards.empty())
     throw PriceListError("The price list prices no boards: add a row such as board,1,,0.95");
   if (!cant)

@@ -84,6 +84,12 @@ TEST(MetricPrices, RefusesWhatIsNoMetricPrice) {
   EXPECT_EQ(ErrorOf(header + "board,25401,,400,,mm\n" + rest),
             "Line 2: the thickness must be at most 25400, not 25401 (a number that large is "
             "surely a slip)");
+  // A board priced twice or without a price for every width is named in its row's units.
+  EXPECT_EQ(ErrorOf(header + "board,25,,400,,mm\nboard,25,,410,,mm\n" + rest),
+            "Line 3: 25 mm boards of this width class are priced at line 2 already");
+  EXPECT_EQ(ErrorOf(header + "board,25,100,400,,mm\nboard,2,,1,,\n" + rest),
+            "Line 2: 25 mm boards have no price for every width: add a row for them with an empty "
+            "min_width");
   EXPECT_EQ(ErrorOf(header + "board,25,,400,,mm\ncant,,,1,,\nlog,,,1,cubic,\n"),
             "Line 4: the log row's rule \"cubic\" is none of doyle, scribner, international-1/4, "
             "international-1/8, jas, revised-jas, hoppus, brereton, huber, smalian, frustum");
