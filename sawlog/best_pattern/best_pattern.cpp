@@ -106,14 +106,15 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
 }
 
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SearchProgress& progress, const SizesTable* sizes) {
+                              const SearchProgress& progress, const SizesTable* sizes,
+                              std::optional<Extended> currentSold) {
   BestPatterns best;
   best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
   const SawInputs& texts = plan.Request().inputs.Texts;
-  best.Current = PatternOf(
-      {texts.boardThick, texts.cantWidth, plan.Values().BoardThick, plan.Values().CantWidth}, plan,
-      prices);
+  best.Current = PatternOf({texts.boardThick, texts.cantWidth, plan.Values().BoardThick,
+                            plan.Values().CantWidth, currentSold},
+                           plan, prices);
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };
