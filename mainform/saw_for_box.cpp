@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "utils/errors.h"
 
@@ -14,6 +15,22 @@ QString Q(const std::string& text) {
 }
 
 const QString kNone = QStringLiteral("none");
+constexpr int kNoteRole = Qt::UserRole + 1;
+
+// The list gives each product with its note, "4/4 (sawn 1.125)"; the closed box, narrow beside
+// the thickness box, its sold thickness alone.
+class NotedItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QString note = index.data(kNoteRole).toString();
+    if (!note.isEmpty())
+      option->text += QLatin1Char(' ') + note;
+  }
+};
 
 }  // namespace
 
@@ -21,6 +38,7 @@ SawForBox::SawForBox(QWidget* parent) : QComboBox(parent) {
   setObjectName("SawForBox");
   setAccessibleName(tr("Saw for a sold thickness"));
   view()->setAccessibleName(tr("Sold thicknesses of the sizes table"));
+  view()->setItemDelegate(new NotedItems(view()));
   ShowItems({});
   connect(this, &QComboBox::activated, this, [this] {
     const std::optional<WrittenThickness> sold = ReadWrittenThickness(SoldText());
@@ -62,7 +80,7 @@ std::optional<SoldSize> SawForBox::Product() const {
   return *size;
 }
 
-// None, each product ("4/4 (sawn 1.125)"), and a chosen product the table lacks, marked.
+// None, each product ("4/4", noted "(sawn 1.125)"), and a chosen product the table lacks, noted.
 void SawForBox::ShowItems(const std::string& chosen) {
   const QSignalBlocker quiet(this);
   clear();
@@ -70,16 +88,17 @@ void SawForBox::ShowItems(const std::string& chosen) {
   int index = 0;
   for (const SoldSize& size : sizes_.Sizes()) {
     const std::string sold = size.sold.Text();
-    addItem(tr("%1 (sawn %2)").arg(Q(sold), Q(size.sawn.Text())), Q(sold));
+    addItem(Q(sold), Q(sold));
+    setItemData(count() - 1, tr("(sawn %1)").arg(Q(size.sawn.Text())), kNoteRole);
     if (sold == chosen)
       index = count() - 1;
   }
   if (!chosen.empty() && index == 0) {
-    addItem(tr("%1 (not in the sizes table)").arg(Q(chosen)), Q(chosen));
+    addItem(Q(chosen), Q(chosen));
+    setItemData(count() - 1, tr("(not in the sizes table)"), kNoteRole);
     index = count() - 1;
   }
   setCurrentIndex(index);
-  // The list shows each product whole; the box, narrower, shows the sold thickness first.
   view()->setMinimumWidth(view()->sizeHintForColumn(0) +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   UpdateToolTip();

@@ -9,8 +9,9 @@
 namespace brevlin {
 
 // "Saw for": none (boards are sold as sawn) or a product of the sizes table, named by its sold
-// thickness as the table writes it ("4/4", "2"). A product a case names that the table lacks stays
-// in the list, marked, so that a save keeps it and a plan says what is wrong.
+// thickness as the table writes it ("4/4", "2"; the list adds the sawn thickness). A product a case
+// names that the table lacks stays in the list, marked, so that a save keeps it and a plan says
+// what is wrong.
 class SawForBox : public QComboBox {
   Q_OBJECT
 

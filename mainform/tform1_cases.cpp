@@ -166,6 +166,7 @@ void TForm1::ShowCase(const CaseInputs& inputs) {
   largeEnd_->setText(BoxText(inputs.LargeEnd.value_or(std::string())));
   // Likewise the product and the drying: a case without them is sold as sawn.
   sawFor_->Choose(inputs.SawFor.value_or(std::string()));
+  DropSawForUnlessSawn();  // a case edited by hand to another thickness is sold as sawn
   SetDrying({inputs.Species.value_or(std::string()), inputs.Moisture.value_or(std::string())});
   loadedTexts_.Remember(inputs.Texts, Inputs());
 }

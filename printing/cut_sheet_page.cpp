@@ -129,9 +129,7 @@ QStringList YieldLines(const CutSheet& sheet) {
   if (sheet.metricYield)
     return MetricYieldLines(sheet, *sheet.metricYield);
   if (!sheet.yield)
-    return (sheet.noScale.empty() ? QStringList()
-                                  : QStringList{"No log scale: " + Q(sheet.noScale)}) +
-           SoldSheetLines(sheet);
+    return sheet.noScale.empty() ? QStringList() : QStringList{"No log scale: " + Q(sheet.noScale)};
   const LogYield& yield = *sheet.yield;
   QStringList lines;
   if (yield.Cant)
@@ -145,7 +143,7 @@ QStringList YieldLines(const CutSheet& sheet) {
     for (const YieldRow& row : TallyRows(yield, sheet.format.DecimalSeparator))
       if (row.Label == kLogVolumeLabel || row.Label == kRecoveryLabel)
         lines << Q(row.Label) + ": " + Q(row.Value);
-  return lines + ValueLines(sheet) + SoldSheetLines(sheet);
+  return lines + ValueLines(sheet);
 }
 
 // The scale table's heads and rows: the log rules in inches, the metric scales in millimetres;
@@ -306,6 +304,8 @@ qreal CutSheetPage::PieceHeight(const Piece& piece) const {
       return TurnHeight();
     case Kind::Footer:
       return FooterHeight();
+    case Kind::Sold:
+      return static_cast<qreal>(piece.last - piece.first) * RowHeight();
     case Kind::Side:
       // Across the page, to the picture's own scale.
       return page_.width() * piece.face->sideView.Height() / piece.face->sideView.Width() +
@@ -358,6 +358,7 @@ bool CutSheetPage::Layout(qreal drawing) {
   }
   if (HasFooter(sheet_))
     Place({Kind::Footer, 0, 0}, page, y);
+  PlaceSold(page, y);
   pages_ = page + 1;
   return true;
 }
@@ -409,6 +410,28 @@ void CutSheetPage::Place(Piece piece, int& page, qreal& y) {
   y += h;
 }
 
+void CutSheetPage::PlaceSold(int& page, qreal& y) {
+  const std::size_t lines = static_cast<std::size_t>(SoldSheetLines(sheet_).size());
+  if (lines == 0)
+    return;
+  y += Pt(kGap);
+  for (std::size_t first = 0; first < lines;) {
+    const auto fit = static_cast<std::size_t>(std::max(0.0, (page_.height() - y) / RowHeight()));
+    if (fit == 0) {
+      if (y == 0)
+        throw Error("The page is too small for the cut sheet");
+      NewPage(page, y);
+      continue;
+    }
+    Piece piece{Kind::Sold, page, y};
+    piece.first = first;
+    piece.last = std::min(lines, first + fit);
+    y += PieceHeight(piece);
+    first = piece.last;
+    pieces_.push_back(piece);
+  }
+}
+
 void CutSheetPage::NewPage(int& page, qreal& y) const {
   if (++page >= kMaxPages)
     throw Error("The cut sheet would take more than " + std::to_string(kMaxPages) + " pages");
@@ -436,6 +459,9 @@ void CutSheetPage::Paint(QPainter& p, int page) const {
         break;
       case Kind::Footer:
         PaintFooter(p, piece.top);
+        break;
+      case Kind::Sold:
+        PaintSold(p, piece);
         break;
     }
   }
@@ -589,6 +615,17 @@ void CutSheetPage::PaintFooter(QPainter& p, qreal top) const {
     }
   if (!ScaleTableOf(sheet_).rows.empty())
     PaintScaleTable(p, y + Pt(4));
+}
+
+void CutSheetPage::PaintSold(QPainter& p, const Piece& piece) const {
+  const QStringList lines = SoldSheetLines(sheet_);
+  p.setFont(row_);
+  qreal y = piece.top;
+  for (std::size_t i = piece.first; i < piece.last; ++i) {
+    p.drawText(QRectF(0, y, page_.width(), RowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+               lines[static_cast<qsizetype>(i)]);
+    y += RowHeight();
+  }
 }
 
 // Each rule's scale and the overrun of the total with the cant against it (in millimetres each

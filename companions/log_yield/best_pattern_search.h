@@ -27,10 +27,12 @@ class BestPatternSearch : public QObject {
   ~BestPatternSearch() override;
 
   // Searches the best patterns of `plan` (its log as the plan holds it) at `prices` (none: by
-  // board feet), the prices' quarters sawn as `sizes` says, as FindBestPatterns does. A search
+  // board feet), the prices' quarters sawn as `sizes` says and the plan as given sold at
+  // `currentSold`, as FindBestPatterns does. A search
   // still going is stopped first, and its Finished never comes.
   void Start(const LogPlan& plan, const std::optional<PriceList>& prices,
-             const std::optional<SizesTable>& sizes = std::nullopt);
+             const std::optional<SizesTable>& sizes = std::nullopt,
+             std::optional<Extended> currentSold = std::nullopt);
   // Asks the search to stop after the pattern it plans: Finished comes, its answer Stopped and
   // ranking what was planned.
   void Cancel();

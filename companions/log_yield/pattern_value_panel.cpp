@@ -116,7 +116,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     value_->setToolTip(Q(value.Missing));
   }
   best_->setColumnHidden(4, !prices);
-  searched_ = Search{plan, prices, sizes};
+  searched_ = Search{plan, prices, sizes, soldThickness};
   StartSearch();
 }
 
@@ -127,7 +127,7 @@ bool PatternValuePanel::Searching() const {
 void PatternValuePanel::StartSearch() {
   shown_.clear();
   SetTableRows(best_, {});
-  search_->Start(searched_->plan, searched_->prices, searched_->sizes);
+  search_->Start(searched_->plan, searched_->prices, searched_->sizes, searched_->soldThickness);
   gain_->setText(
       tr("Searching the best patterns, by %1...").arg(RankedBy(searched_->prices.has_value())));
   progress_->setRange(0, 0);  // busy until the search tells its size

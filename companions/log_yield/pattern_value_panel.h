@@ -35,8 +35,9 @@ class PatternValuePanel : public QWidget {
   // Shows the value of `plan`, whose yield is `yield`, and starts the search of its best
   // patterns (a search still going is dropped), at `prices` (none: in board feet alone).
   // `priceNote` says where the prices come from, or why there are none (a price file's error).
-  // With `soldThickness`, every board is valued as sold at it; with `sizes`, the prices' quarters
-  // are searched sawn at the table's thicknesses.
+  // With `soldThickness`, every board of the plan (the value and the current pattern) is valued
+  // as sold at it; with `sizes`, the prices' quarters are searched sawn at the table's
+  // thicknesses.
   void Show(const LogPlan& plan, const LogYield& yield, const std::optional<PriceList>& prices,
             const std::string& priceNote,
             const std::optional<Extended>& soldThickness = std::nullopt,
@@ -78,6 +79,7 @@ class PatternValuePanel : public QWidget {
     LogPlan plan;
     std::optional<PriceList> prices;
     std::optional<SizesTable> sizes;
+    std::optional<Extended> soldThickness;
   };
 
   void StartSearch();

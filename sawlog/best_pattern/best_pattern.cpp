@@ -175,7 +175,8 @@ std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
 }
 
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SearchProgress& progress, const SizesTable* sizes) {
+                              const SearchProgress& progress, const SizesTable* sizes,
+                              std::optional<Extended> currentSold) {
   BestPatterns best;
   best.Metric = InMillimetres(plan);
   if (best.Metric)
@@ -186,12 +187,13 @@ BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
   const SawInputs& texts = plan.Request().inputs.Texts;
   const char separator = plan.Request().inputs.DecimalSeparator;
   const InputValues& values0 = plan.Values();
-  best.Current = PatternOf(best.Metric ? PatternPoint{MillimetreText(values0.BoardThick, separator),
-                                                      MillimetreText(values0.CantWidth, separator),
-                                                      values0.BoardThick, values0.CantWidth}
-                                       : PatternPoint{texts.boardThick, texts.cantWidth,
-                                                      values0.BoardThick, values0.CantWidth},
-                           plan, prices);
+  best.Current =
+      PatternOf(best.Metric ? PatternPoint{MillimetreText(values0.BoardThick, separator),
+                                           MillimetreText(values0.CantWidth, separator),
+                                           values0.BoardThick, values0.CantWidth, currentSold}
+                            : PatternPoint{texts.boardThick, texts.cantWidth, values0.BoardThick,
+                                           values0.CantWidth, currentSold},
+                plan, prices);
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };

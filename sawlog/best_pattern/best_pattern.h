@@ -93,10 +93,12 @@ using SearchProgress = std::function<bool(std::size_t planned, std::size_t point
 // where LogYieldOf would for the log's length or large end (a plan in millimetres: where
 // MetricYieldOf would, any length, ranked by MetricPlanValueOf's value or the cubic metres with
 // the cant). A price list holds at most
-// kMostPricedThicknesses thicknesses, which bounds the search.
+// kMostPricedThicknesses thicknesses, which bounds the search. With `currentSold`, the plan as
+// given is sawn for a product sold at that thickness, and the current pattern is valued so.
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
                               const SearchProgress& progress = {},
-                              const SizesTable* sizes = nullptr);
+                              const SizesTable* sizes = nullptr,
+                              std::optional<Extended> currentSold = std::nullopt);
 
 // The ranking measure of a pattern: its value, or its board feet (cubic metres) with the cant.
 std::optional<Extended> RankOf(const Pattern& pattern, bool byValue);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/log_yield.h"
 
 namespace brevlin {
@@ -181,6 +182,26 @@ TEST(BestPattern, QuartersPricedAreSawnByTheSizesTableAndSoldAtTheirOwn) {
   EXPECT_GT(checked, 0);
 }
 
+// A plan sawn 1-1/8 for 4/4 is valued as the 4/4 it is sold as, and the gain is over that value;
+// taken as sawn, a list in quarters has no price for it.
+TEST(BestPattern, TheCurrentPatternSawnForAProductIsValuedAsSold) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\ncant,,,0,\nlog,,,250,scribner\n");
+  const SizesTable sizes = SizesTable::Defaults();
+  const LogPlan plan = PlanOf(LogTexts("1.125", "6", '.'), '.', 12);
+  const BestPatterns asSawn = FindBestPatterns(plan, &prices, {}, &sizes);
+  EXPECT_FALSE(asSawn.Current.Value.has_value());
+  EXPECT_FALSE(asSawn.Gain.has_value());
+
+  const BestPatterns sold = FindBestPatterns(plan, &prices, {}, &sizes, Extended(1));
+  ASSERT_TRUE(sold.Current.Value.has_value());
+  EXPECT_EQ(sold.Current.Point.SoldThickness->value(), 1.0L);
+  EXPECT_EQ(sold.Current.Value->value(),
+            PlanValueOf(plan, LogYieldOf(plan), prices, Extended(1)).Total->value());
+  ASSERT_TRUE(sold.Gain.has_value());
+  EXPECT_EQ(sold.Gain->value(), (*RankOf(sold.Best.front(), true) - *sold.Current.Value).value());
+}
+
 // A 5-inch log's square cant leaves no board of either thickness: one pattern, ranked once.
 TEST(BestPattern, ACantWithNoBoardsIsListedOnce) {
   const PriceList prices = PriceList::Parse(
@@ -226,12 +247,11 @@ TEST(BestPattern, ProgressCountsThePointsAndStopsTheSearch) {
   const PriceList prices = PriceList::Parse(kPrices);
   const LogPlan plan = PlanOf(LogTexts("1", "6", '.'), '.', 14);
   std::vector<std::size_t> told;
-  const BestPatterns whole =
-      FindBestPatterns(plan, &prices, [&](std::size_t n, std::size_t of) {
-        EXPECT_EQ(of, 3u * 57u);
-        told.push_back(n);
-        return true;
-      });
+  const BestPatterns whole = FindBestPatterns(plan, &prices, [&](std::size_t n, std::size_t of) {
+    EXPECT_EQ(of, 3u * 57u);
+    told.push_back(n);
+    return true;
+  });
   EXPECT_FALSE(whole.Stopped);
   EXPECT_EQ(whole.Points, 3u * 57u);
   ASSERT_EQ(told.size(), whole.Points + 1);  // before each point, and at the end

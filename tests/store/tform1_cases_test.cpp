@@ -300,7 +300,7 @@ void TForm1CasesTest::TheProductAndTheDryingAreStoredLast() {
 
   WriteFile(
       "[Ash]\r\nDiameter=16\r\nTextFormat=1\r\nSawFor=7/4\r\nSpecies=teak\r\n"
-      "Moisture=12\r\n[Elm]\r\nDiameter=18\r\n");
+      "Moisture=12\r\n[Elm]\r\nDiameter=18\r\n[Pine]\r\nBoardThick=1.0\r\nSawFor=4/4\r\n");
   Load(Picking("Ash"));
   QCOMPARE(form_->SawForCombo()->SoldText(), std::string("7/4"));
   QVERIFY_THROWS_EXCEPTION(brevlin::InputRefused, form_->Sold());
@@ -310,6 +310,9 @@ void TForm1CasesTest::TheProductAndTheDryingAreStoredLast() {
   QCOMPARE(form_->SawForCombo()->SoldText(), std::string());
   QCOMPARE(form_->CaseDrying().species, std::string());
   QVERIFY(!form_->Sold().Chosen());
+  Load(Picking("Pine"));  // edited by hand to a thickness not the product's: sold as sawn
+  QCOMPARE(form_->ThickEdt->text(), QStringLiteral("1.0"));
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string());
 }
 
 // A case saved in millimetres says so; it loads as typed in millimetres, and in inches as the

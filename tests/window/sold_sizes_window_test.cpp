@@ -208,9 +208,15 @@ class SoldSizesWindowTest : public QObject {
     WaitForSearch(panel);
     QVERIFY2(panel->ValueTable()->toolTip().contains("1.125"),
              qPrintable(panel->ValueTable()->toolTip()));
+    const QTableWidget* best = panel->BestTable();
+    QCOMPARE(best->item(best->rowCount() - 1, 0)->text(), QString("Current"));
+    QCOMPARE(best->item(best->rowCount() - 1, 4)->text(), QString("-"));
     ChooseWithKeys(*form, 1);
     WaitForSearch(panel);
     QCOMPARE(panel->ValueTable()->toolTip(), QString());  // every value there
+    // The current pattern too is valued as sold.
+    QCOMPARE(best->item(best->rowCount() - 1, 1)->text(), QString("1.125 (for 4/4)"));
+    QVERIFY(best->item(best->rowCount() - 1, 4)->text() != "-");
     // The boards' value is their board feet as sold at 0.95, to the tally's tenth of a foot.
     const double sold = TallyValue(view->TallyTable(), "Boards sold as 4/4").chopped(6).toDouble();
     double boards = 0;

@@ -21,6 +21,7 @@
 #include "sawlog/yield/metric_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
+#include "tools/brevlin-plan/case_sold.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/log_list_run.h"
@@ -300,6 +301,7 @@ int Run(int argc, char** argv) {
       return 0;
     }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    brevlin::plan::TakeCaseSold(options, inputs, CasePlace(options), separator);
     // The product sawn for plans the table's sawn thickness.
     const brevlin::plan::SoldChoice sold = brevlin::plan::ChosenSold(options, CasePlace(options));
     if (sold.product)
