@@ -28,19 +28,34 @@ std::int64_t QuartersAtOrAbove(Extended inches) {
   return k;
 }
 
+// The narrowest cant worth a price: the narrowest priced by its size, else one as wide as the
+// narrowest board and no thinner than a board. A narrower one is a sliver, sold as nothing.
+Extended NarrowestCant(const PriceList* prices, const SawModel& model, Extended boardThick) {
+  if (prices)
+    if (const std::optional<Extended> priced = prices->NarrowestPricedCant())
+      return *priced;
+  return model.MinBoardWidth > boardThick ? model.MinBoardWidth : boardThick;
+}
+
 void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
-                   const SawModel& model, char separator) {
+                   const SawModel& model, Extended narrowest, char separator) {
   const Extended square = model.HalfRoot2 * model.Diameter;
   const Extended quarters = square * Extended(4);
   const std::int64_t last = Trunc64(quarters);
   const std::int64_t step = last / (kMostCantWidths - 1) + 1;
   PatternPoint point = thickness;
-  for (std::int64_t k = 0; k <= last; k += step) {
+  const auto add = [&](std::int64_t k) {
     // A quarter inch count is exact in binary: the very value its box text converts to.
     point.CantWidth = Extended::FromInt(k) / Extended(4);
     point.CantWidthText = CantWidthText(point.CantWidth, separator);
     grid.push_back(point);
-  }
+  };
+  add(0);  // flat sawing
+  if (square < narrowest)
+    return;  // every cant of this log is a sliver
+  const std::int64_t from = narrowest > Extended(0) ? QuartersAtOrAbove(narrowest) : 0;
+  for (std::int64_t k = std::max((from + step - 1) / step * step, step); k <= last; k += step)
+    add(k);
   if (Extended::FromInt(last) == quarters)
     return;  // the square cant is on the grid already
   const std::int64_t atDiameter = QuartersAtOrAbove(model.Diameter);
@@ -97,7 +112,8 @@ std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* pric
   }
   std::vector<PatternPoint> grid;
   for (const PatternPoint& thickness : thicknesses)
-    AddCantWidths(grid, thickness, model, separator);
+    AddCantWidths(grid, thickness, model, NarrowestCant(prices, model, thickness.BoardThick),
+                  separator);
   return grid;
 }
 

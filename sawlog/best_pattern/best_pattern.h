@@ -45,8 +45,11 @@ inline constexpr std::size_t kBestPatternCount = 5;
 inline constexpr std::int64_t kMostCantWidths = 708;
 
 // The points searched for `plan`'s log: for each thickness of `prices` (thinnest first), or the
-// plan's own thickness text without prices, the cant widths 0, 1/4, 1/2, ... up to the largest
-// square cant, then that square cant itself (a cant width text at or above the diameter). The
+// plan's own thickness text without prices, flat sawing (cant width 0), then the cant widths on
+// the quarter-inch grid from the narrowest cant worth a price up to the largest square cant, then
+// that square cant itself (a cant width text at or above the diameter) unless it is narrower.
+// The narrowest cant is that the price list prices by size, else the minimum board width, and
+// never thinner than a board: a narrower cant is a sliver no buyer takes. The
 // texts are written with the plan's decimal separator. Empty when the plan's inputs could not be
 // read or its diameter is not above 0. With `sizes`, a thickness the price list writes in
 // quarters that the table names is sawn at the table's sawn thickness and sold at its own.

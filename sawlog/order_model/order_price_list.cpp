@@ -9,7 +9,9 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
   p.board = [&prices](Extended thickness, Extended width, int lengthFeet) {
     return prices.BoardValue(thickness, width, Extended::FromInt(lengthFeet));
   };
-  p.cant = [&prices](const CantYield& cant) { return prices.CantValue(cant); };
+  p.cant = [&prices](const CantYield& cant, int lengthFeet) {
+    return prices.CantValue(cant, Extended::FromInt(lengthFeet));
+  };
   p.logCost = [&prices](const LogYield& log) {
     const std::optional<Extended> cost = prices.LogCost(log.Scale);
     if (!cost)
@@ -18,6 +20,7 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
     return *cost;
   };
   p.thicknesses = prices.Thicknesses();
+  p.narrowestCant = prices.NarrowestPricedCant();
   return p;
 }
 
