@@ -192,7 +192,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   // A list read beside the program, while the user has none of their own, is saved as a new one.
   if (place_.Read == place_.Write)
     read_ = text;
-  resize(fontMetrics().horizontalAdvance('x') * 84,
+  resize(fontMetrics().horizontalAdvance('x') * 116,
          fontMetrics().height() * 24);  // every title whole
   connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
   edited_ = false;  // the rows above are the file's
