@@ -44,7 +44,7 @@ TEST(PriceList, EachBoardTakesTheWidestWidthClassItReaches) {
       {2, 6, 0.90L},
       {2, 11, 0.90L},
       {2, 12, 1.10L},
-      {1.5L, 10, std::nullopt},  // no price for 1.5-inch boards
+      {1.5L, 10, std::nullopt},   // no price for 1.5-inch boards
       {0.96L, 10, std::nullopt},  // 15/16 to the sixteenth
       {0.999L, 10, 1.50L},        // an inch to the sixteenth
   };
