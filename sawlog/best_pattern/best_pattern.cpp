@@ -35,19 +35,34 @@ std::int64_t QuartersAtOrAbove(Extended inches) {
   return k;
 }
 
+// The narrowest cant worth a price: the narrowest priced by its size, else one as wide as the
+// narrowest board and no thinner than a board. A narrower one is a sliver, sold as nothing.
+Extended NarrowestCant(const PriceList* prices, const SawModel& model, Extended boardThick) {
+  if (prices)
+    if (const std::optional<Extended> priced = prices->NarrowestPricedCant())
+      return *priced;
+  return model.MinBoardWidth > boardThick ? model.MinBoardWidth : boardThick;
+}
+
 void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
-                   const SawModel& model, char separator) {
+                   const SawModel& model, Extended narrowest, char separator) {
   const Extended square = model.HalfRoot2 * model.Diameter;
   const Extended quarters = square * Extended(4);
   const std::int64_t last = Trunc64(quarters);
   const std::int64_t step = last / (kMostCantWidths - 1) + 1;
   PatternPoint point = thickness;
-  for (std::int64_t k = 0; k <= last; k += step) {
+  const auto add = [&](std::int64_t k) {
     // A quarter inch count is exact in binary: the very value its box text converts to.
     point.CantWidth = Extended::FromInt(k) / Extended(4);
     point.CantWidthText = CantWidthText(point.CantWidth, separator);
     grid.push_back(point);
-  }
+  };
+  add(0);  // flat sawing
+  if (square < narrowest)
+    return;  // every cant of this log is a sliver
+  const std::int64_t from = narrowest > Extended(0) ? QuartersAtOrAbove(narrowest) : 0;
+  for (std::int64_t k = std::max((from + step - 1) / step * step, step); k <= last; k += step)
+    add(k);
   if (Extended::FromInt(last) == quarters)
     return;  // the square cant is on the grid already
   const std::int64_t atDiameter = QuartersAtOrAbove(model.Diameter);
@@ -67,33 +82,37 @@ std::string MillimetreText(Extended inches, char separator) {
   return ShortestNumberText(Extended(static_cast<double>(mm.value())), separator);
 }
 
-// The 5 mm grid: each width the held value of a whole number of steps, as the box's text of it
-// converts; then the first step at or above the diameter, the square cant.
+// The 5 mm grid: flat sawing, then each width from the narrowest cant worth a price up, the held
+// value of a whole number of steps as the box's text of it converts; then the first step at or
+// above the diameter, the square cant.
 void AddMetricCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
-                         const SawModel& model, char separator) {
+                         const SawModel& model, Extended narrowest, char separator) {
   const Extended step(kMetricCantStepMillimetres);
-  const auto widthOf = [&](std::int64_t k) {
+  PatternPoint point = thickness;
+  const auto add = [&](std::int64_t k) {
     const Extended mm = Extended::FromInt(k) * step;
-    return std::pair{ToHeld(Units::Millimetres, Quantity::Section, mm),
-                     ShortestNumberText(mm, separator)};
+    point.CantWidth = ToHeld(Units::Millimetres, Quantity::Section, mm);
+    point.CantWidthText = ShortestNumberText(mm, separator);
+    grid.push_back(point);
   };
-  const Extended steps =
-      ToShown(Units::Millimetres, Quantity::Section, model.HalfRoot2 * model.Diameter) / step;
+  const auto stepsAtOrAbove = [&](Extended inches) {
+    const Extended steps = ToShown(Units::Millimetres, Quantity::Section, inches) / step;
+    std::int64_t k = Trunc64(steps);
+    return Extended::FromInt(k) < steps ? k + 1 : k;
+  };
+  add(0);  // flat sawing
+  const Extended square = model.HalfRoot2 * model.Diameter;
+  if (square < narrowest)
+    return;  // every cant of this log is a sliver
+  const Extended steps = ToShown(Units::Millimetres, Quantity::Section, square) / step;
   const std::int64_t last = Trunc64(steps);
   const std::int64_t every = last / (kMostCantWidths - 1) + 1;
-  PatternPoint point = thickness;
-  for (std::int64_t k = 0; k <= last; k += every) {
-    std::tie(point.CantWidth, point.CantWidthText) = widthOf(k);
-    grid.push_back(point);
-  }
+  const std::int64_t from = narrowest > Extended(0) ? stepsAtOrAbove(narrowest) : 0;
+  for (std::int64_t k = std::max((from + every - 1) / every * every, every); k <= last; k += every)
+    add(k);
   if (Extended::FromInt(last) == steps)
     return;
-  const Extended atDiameter = ToShown(Units::Millimetres, Quantity::Section, model.Diameter) / step;
-  std::int64_t k = Trunc64(atDiameter);
-  if (Extended::FromInt(k) < atDiameter)
-    ++k;
-  std::tie(point.CantWidth, point.CantWidthText) = widthOf(k);
-  grid.push_back(point);
+  add(stepsAtOrAbove(model.Diameter));
 }
 
 Pattern MetricPatternOf(Pattern pattern, const LogPlan& plan, const PriceList* prices) {
@@ -162,9 +181,11 @@ std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* pric
   std::vector<PatternPoint> grid;
   for (const PatternPoint& thickness : thicknesses)
     if (metric)
-      AddMetricCantWidths(grid, thickness, model, separator);
+      AddMetricCantWidths(grid, thickness, model,
+                          NarrowestCant(prices, model, thickness.BoardThick), separator);
     else
-      AddCantWidths(grid, thickness, model, separator);
+      AddCantWidths(grid, thickness, model, NarrowestCant(prices, model, thickness.BoardThick),
+                    separator);
   return grid;
 }
 

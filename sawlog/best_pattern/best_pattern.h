@@ -51,8 +51,11 @@ inline constexpr std::int64_t kMostCantWidths = 708;
 inline constexpr long double kMetricCantStepMillimetres = 5.0L;
 
 // The points searched for `plan`'s log: for each thickness of `prices` (thinnest first), or the
-// plan's own thickness text without prices, the cant widths 0, 1/4, 1/2, ... up to the largest
-// square cant, then that square cant itself (a cant width text at or above the diameter). The
+// plan's own thickness text without prices, flat sawing (cant width 0), then the cant widths on
+// the quarter-inch grid from the narrowest cant worth a price up to the largest square cant, then
+// that square cant itself (a cant width text at or above the diameter) unless it is narrower.
+// The narrowest cant is that the price list prices by size, else the minimum board width, and
+// never thinner than a board: a narrower cant is a sliver no buyer takes. The
 // texts are written with the plan's decimal separator. A plan whose outputs are in millimetres
 // has its cant widths on the 5 mm grid (each the value the box's millimetres convert to, the
 // step growing by 5 mm for larger logs) and its texts in millimetres; a thickness in quarters is

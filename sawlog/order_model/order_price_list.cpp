@@ -9,7 +9,9 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
   p.board = [&prices](Extended thickness, Extended width, int lengthFeet) {
     return prices.BoardValue(thickness, width, Extended::FromInt(lengthFeet));
   };
-  p.cant = [&prices](const CantYield& cant) { return prices.CantValue(cant); };
+  p.cant = [&prices](const CantYield& cant, int lengthFeet) {
+    return prices.CantValue(cant, Extended::FromInt(lengthFeet));
+  };
   p.logCost = [&prices](const LogYield& log) {
     const std::optional<Extended> cost = prices.LogCost(log.Scale);
     if (!cost && MetricRule(prices.Log().Rule))
@@ -22,6 +24,7 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
     return *cost;
   };
   p.thicknesses = prices.Thicknesses();
+  p.narrowestCant = prices.NarrowestPricedCant();
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/yield/log_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
+#include "utils/csv_field.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
 
@@ -89,10 +90,16 @@ void Value(PlanValue& value, const LogPlan& plan, const MetricYield& yield,
     value.Faces.push_back(f);
   }
   value.Cant = Extended(0);
-  if (yield.Cant)
-    value.Cant = prices.CantValue(
-        {yield.Cant->Width, yield.Cant->Height,
-         BoardFeet(yield.Cant->Height, yield.Cant->Width, *plan.Shape().LengthFeet())});
+  if (yield.Cant) {
+    const Extended lengthFeet = *plan.Shape().LengthFeet();
+    const CantSale sale =
+        prices.CantSaleOf({yield.Cant->Width, yield.Cant->Height,
+                           BoardFeet(yield.Cant->Height, yield.Cant->Width, lengthFeet)},
+                          lengthFeet);
+    value.Cant = sale.value;
+    if (!prices.Cants().empty())
+      value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
+  }
   value.LogCost =
       MetricRule(value.Rule) ? MetricLogCost(yield, prices.Log()) : InchRuleCost(plan, prices);
   if (!value.LogCost && value.Missing.empty())
@@ -116,17 +123,28 @@ std::string MetricNumberText(Quantity quantity, Extended held) {
 }  // namespace
 
 std::string MetricPriceText(const PriceList& prices) {
-  std::string text = std::string(kPriceHeader) + ",units\n";
+  // As in inches, the columns of cants by size only where there are some.
+  const bool sized = !prices.Cants().empty();
+  const std::string more = sized ? ",," : "";
+  std::string text = std::string(sized ? kPriceHeaderWithCants : kPriceHeader) + ",units\n";
   for (const BoardPrice& b : prices.Boards()) {
     text += "board," + MetricNumberText(Quantity::Section, b.Thickness) + ",";
     if (b.MinWidth != Extended(0))
       text += MetricNumberText(Quantity::Section, b.MinWidth);
-    text += "," + MetricNumberText(Quantity::PricePerVolume, b.PerBoardFoot) + ",,mm\n";
+    text += "," + MetricNumberText(Quantity::PricePerVolume, b.PerBoardFoot) + "," + more + ",mm\n";
   }
-  text +=
-      "cant,,," + MetricNumberText(Quantity::PricePerVolume, prices.CantPerBoardFoot()) + ",,mm\n";
+  text += "cant,,," + MetricNumberText(Quantity::PricePerVolume, prices.CantPerBoardFoot()) + "," +
+          more + ",mm\n";
+  for (const CantPrice& c : prices.Cants()) {
+    const bool piece = c.Per == CantUnit::Piece;
+    text +=
+        "cant," + MetricNumberText(Quantity::Section, c.LeastThickness) + "," +
+        MetricNumberText(Quantity::Section, c.LeastWidth) + "," +
+        (piece ? PriceNumberText(c.Price) : MetricNumberText(Quantity::PricePerVolume, c.Price)) +
+        ",," + CantUnitKey(c.Per) + "," + CsvField(c.Name) + ",mm\n";
+  }
   text += "log,,," + PriceNumberText(prices.Log().PerThousand) + "," +
-          LogRuleKey(prices.Log().Rule) + ",\n";
+          LogRuleKey(prices.Log().Rule) + more + ",\n";
   return text;
 }
 
@@ -150,7 +168,9 @@ PriceRow HeldPriceRow(PriceRow row) {
     return row;
   row.Thickness = ToHeld(Units::Millimetres, Quantity::Section, row.Thickness);
   row.MinWidth = ToHeld(Units::Millimetres, Quantity::Section, row.MinWidth);
-  row.Price = ToHeld(Units::Millimetres, Quantity::PricePerVolume, row.Price);
+  // A piece is a piece in either units.
+  if (!(row.Kind == PriceRow::Item::Cant && row.CantSized && row.Per == CantUnit::Piece))
+    row.Price = ToHeld(Units::Millimetres, Quantity::PricePerVolume, row.Price);
   return row;
 }
 

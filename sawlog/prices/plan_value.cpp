@@ -41,7 +41,13 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
       boards = boards + *f.Boards;
     value.Faces.push_back(f);
   }
-  value.Cant = yield.Cant ? prices.CantValue(*yield.Cant) : Extended(0);
+  value.Cant = Extended(0);
+  if (yield.Cant) {
+    const CantSale sale = prices.CantSaleOf(*yield.Cant, Extended::FromInt(yield.LengthFeet));
+    value.Cant = sale.value;
+    if (!prices.Cants().empty())
+      value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
+  }
   value.LogCost = MetricRule(value.Rule) ? MetricLogCost(MetricYieldOf(plan), prices.Log())
                                          : prices.LogCost(yield.Scale);
   if (!value.LogCost && value.Missing.empty())

@@ -19,7 +19,9 @@ std::vector<YieldRow> ValueRows(const PlanValue& value, char separator) {
   for (const FaceValue& face : value.Faces)
     rows.push_back({"Face " + std::to_string(face.Face), Money(face.Boards, separator)});
   rows.push_back({"Boards", Money(value.Boards, separator)});
-  rows.push_back({"Cant", Money(value.Cant, separator)});
+  rows.push_back(
+      {value.CantSoldAs.empty() ? std::string("Cant") : "Cant (" + value.CantSoldAs + ")",
+       Money(value.Cant, separator)});
   rows.push_back({"Total", Money(value.Total, separator)});
   rows.push_back({"Log cost (" + LogRuleName(value.Rule) + ")", Money(value.LogCost, separator)});
   rows.push_back({"Margin", Money(value.Margin, separator)});

@@ -283,4 +283,49 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSameSoldAndDry) {
   }
 }
 
+// Valued at a price list that prices cants by size: the single document and the list's say the
+// same, the value's cant as the text's yield gives it, what it sells as named in both.
+TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSameValuedWithCantSizes) {
+  std::ofstream(Path("prices.csv")) << "item,thickness,min_width,price,rule,per,name\n"
+                                       "board,1,,0.95,,,\nboard,2,,0.85,,,\n"
+                                       "cant,,,0.25,,,\ncant,7,9,32,,piece,tie\n"
+                                       "cant,6,6,0.8,,board-foot,timber\nlog,,,300,doyle,,\n";
+  const std::string prices = " --prices " + Path("prices.csv");
+  int valued = 0;
+  for (const Log& log : kLogs) {
+    if (std::stod(log.diameter) <= 0)
+      continue;  // refused by a list before it is planned, as above
+    const std::string options = Options(log, "decimal") + prices;
+    SCOPED_TRACE(options);
+    int status = 0;
+    std::string stderrLine;
+    const std::string document = Run(options + " --json --length 16", status, stderrLine);
+    if (document.empty())
+      continue;  // refused before planning, as above
+    const Json single = Json::parse(document);
+    std::ofstream(Path("list.csv")) << ListOf(log);
+    const Json doc = Json::parse(Run(
+        "--logs " + Path("list.csv") + " --json --format decimal" + prices, status, stderrLine));
+    EXPECT_EQ(doc["logs"][0]["plan"], single);
+    if (single["value"].is_null() || single["value"]["cant"].is_null())
+      continue;
+    const Json& value = single["value"];
+    const std::string yield = Run(options + " --length 16 --yield", status, stderrLine);
+    if (yield.find("\nValue\n") == std::string::npos)
+      continue;  // the text stops at a face's error
+    char money[64];
+    std::snprintf(money, sizeof money, "%.2f", value["cant"].get<double>());
+    const std::string label = value.contains("cant_sold_as")
+                                  ? "\nCant (" + value["cant_sold_as"].get<std::string>() + "):"
+                                  : std::string("\nCant:");
+    const std::size_t at = yield.find(label);
+    ASSERT_NE(at, std::string::npos) << label << yield;
+    const std::string line = yield.substr(at + 1, yield.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), money) << line;
+    EXPECT_EQ(value.contains("cant_sold_as"), !single["cant"].is_null()) << value;
+    ++valued;
+  }
+  EXPECT_GT(valued, 3);
+}
+
 }  // namespace

@@ -30,19 +30,24 @@ Extended Held(long double mm) {
 
 TEST(MetricBestPattern, CantWidthsOnTheFiveMillimetreGrid) {
   const std::vector<PatternPoint> grid = PatternGrid(MetricPlan("4,2"), nullptr);
-  // 0 to 245 mm (the square cant of 350 mm is 247.5), then 350 mm, the first step at the
-  // diameter: the square cant itself.
-  ASSERT_EQ(grid.size(), 51u);
-  for (std::size_t k = 0; k < 50; ++k) {
-    EXPECT_EQ(grid[k].CantWidth, Held(5.0L * k)) << k;
-    EXPECT_EQ(grid[k].CantWidthText, std::to_string(5 * k)) << k;
+  // Flat sawing, then 75 mm (the narrowest board: a narrower cant is a sliver) to 245 mm (the
+  // square cant of 350 mm is 247.5), then 350 mm, the first step at the diameter: the square
+  // cant itself.
+  ASSERT_EQ(grid.size(), 37u);
+  for (std::size_t k = 0; k < 36; ++k) {
+    const int mm = k == 0 ? 0 : 75 + 5 * static_cast<int>(k - 1);
+    EXPECT_EQ(grid[k].CantWidth, Held(mm)) << k;
+    EXPECT_EQ(grid[k].CantWidthText, std::to_string(mm)) << k;
     EXPECT_EQ(grid[k].BoardThickText, "25");
   }
   EXPECT_EQ(grid.back().CantWidth, Held(350));
   // Each width is the value the box's text of it plans, so a pattern found can be typed.
-  EXPECT_EQ(grid[23].CantWidth.value(), std::stold(InchTextOf(&SawInputs::cantWidth, "115", '.')));
-  // The same log planned for inches keeps the quarter-inch grid.
-  EXPECT_EQ(PatternGrid(MetricPlan("4,2", Units::Inches), nullptr)[1].CantWidthText, "0,25");
+  EXPECT_EQ(grid[9].CantWidth.value(), std::stold(InchTextOf(&SawInputs::cantWidth, "115", '.')));
+  // The same log planned for inches keeps the quarter-inch grid, from the quarter at or above its
+  // narrowest board (75 mm, 2.95 in).
+  const std::vector<PatternPoint> inches = PatternGrid(MetricPlan("4,2", Units::Inches), nullptr);
+  EXPECT_EQ(inches[1].CantWidthText, "3");
+  EXPECT_EQ(inches[2].CantWidthText, "3,25");
 }
 
 TEST(MetricBestPattern, RankedByCubicMetresAtAnyLength) {
@@ -62,7 +67,7 @@ TEST(MetricBestPattern, RankedByCubicMetresAtAnyLength) {
   EXPECT_EQ(best.Current.Point.CantWidthText, "300");
 
   const std::vector<std::string> lines = BestPatternLines(best, ',');
-  EXPECT_EQ(lines[0], "Best patterns, 4,20 m, by cubic metres with the cant, of 51 planned");
+  EXPECT_EQ(lines[0], "Best patterns, 4,20 m, by cubic metres with the cant, of 37 planned");
   EXPECT_EQ(lines[1], "         Board thick mm  Cant width mm     m3");
   EXPECT_EQ(lines[2], "1        25              220            0,350");
   EXPECT_EQ(lines.back().rfind("Gain over the current pattern: +0,026 m3", 0), 0u) << lines.back();
@@ -76,7 +81,7 @@ TEST(MetricBestPattern, RankedByValueACubicMetre) {
   const LogPlan plan = MetricPlan("4,2");
   const BestPatterns best = FindBestPatterns(plan, &prices);
   ASSERT_TRUE(best.ByValue);
-  EXPECT_EQ(best.Points, 102u);  // two thicknesses
+  EXPECT_EQ(best.Points, 74u);  // two thicknesses
   ASSERT_FALSE(best.Best.empty());
   // The best's value is that of planning its point alone.
   InputValues values = plan.Values();

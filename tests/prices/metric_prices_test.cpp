@@ -73,6 +73,27 @@ TEST(MetricPrices, AListInMillimetresIsWrittenBackSo) {
   }
 }
 
+// Cants priced by size in millimetres: their sides converted as sections are, a piece's price
+// as it stands (a tie is a tie in either units), a board foot's by the cubic metre; written back
+// as read.
+TEST(MetricPrices, CantsPricedBySizeInMillimetres) {
+  const std::string text =
+      "item,thickness,min_width,price,rule,per,name,units\n"
+      "board,25,,400,,,,mm\ncant,,,300,,,,mm\ncant,150,150,250,,board-foot,timber,mm\n"
+      "cant,175,225,30,,piece,tie,mm\nlog,,,80,jas,,,\n";
+  const PriceList prices = PriceList::Parse(text);
+  ASSERT_EQ(prices.Cants().size(), 2u);
+  const CantPrice& tie = prices.Cants()[1];
+  EXPECT_EQ(tie.Name, "tie");
+  EXPECT_EQ(tie.LeastThickness, ToHeld(Units::Millimetres, Quantity::Section, Extended(175)));
+  EXPECT_EQ(tie.LeastWidth, ToHeld(Units::Millimetres, Quantity::Section, Extended(225)));
+  EXPECT_EQ(tie.Price.value(), 30.0L);
+  const CantPrice& timber = prices.Cants()[0];
+  EXPECT_EQ(timber.Price, ToHeld(Units::Millimetres, Quantity::PricePerVolume, Extended(250)));
+  EXPECT_EQ(prices.TextUnits(), Units::Millimetres);
+  EXPECT_EQ(prices.Text(), text);
+}
+
 TEST(MetricPrices, RefusesWhatIsNoMetricPrice) {
   const std::string header = "item,thickness,min_width,price,rule,units\n";
   const std::string rest = "cant,,,1,,\nlog,,,1,doyle,\n";

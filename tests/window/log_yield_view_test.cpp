@@ -566,7 +566,9 @@ class LogYieldViewTest : public QObject {
     QVERIFY(QTest::qWaitFor([panel] { return panel->SearchProgress()->value() > 0; }, 120000));
     QVERIFY(panel->Searching());
     const int points = panel->SearchProgress()->maximum();
-    QCOMPARE(points, 50 * 355);  // every thickness, the cant widths by half inches
+    // Every thickness, flat sawn and with the cant widths by half inches from the narrowest
+    // board (3 inches) up to the square cant.
+    QCOMPARE(points, 50 * 350);
 
     QSignalSpy ended(panel, &brevlin::PatternValuePanel::SearchEnded);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -627,7 +629,7 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(plans.Count(), 1);
     WaitForSearch(panel);
     QCOMPARE(ended.count(), 1);  // the 12-inch log's, the other dropped
-    QVERIFY2(panel->GainLabel()->text().startsWith(QString("Best of %1 planned").arg(50 * 35)),
+    QVERIFY2(panel->GainLabel()->text().startsWith(QString("Best of %1 planned").arg(50 * 24)),
              qPrintable(panel->GainLabel()->text()));
   }
 };

@@ -442,8 +442,10 @@ class OrderFillTest : public QObject {
   // goes, with nothing of it left running (before, the job ran on to the solver's limit).
   void QuittingStopsTheFilling() {
     QByteArray pile = "name,diameter,length\n";
-    for (int i = 0; i < 1500; ++i)
-      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + ",12\n";
+    // Logs of three lengths, so that the solver has seconds of work even on a fast machine.
+    for (int i = 0; i < 2500; ++i)
+      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + "," +
+              QByteArray::number(12 + i % 3 * 2) + "\n";
     auto form = brevlin::test::ShownForm();
     form->findChild<QAction*>("LogListAct")->trigger();
     auto* window = form->findChild<LogListWindow*>();

@@ -111,13 +111,16 @@ Json ValueDocument(const PlanValue& v) {
   Json faces = Json::array();
   for (const FaceValue& face : v.Faces)
     faces.push_back({{"face", face.Face}, {"value", Optional(face.Boards)}});
-  return {{"boards", Optional(v.Boards)},
-          {"cant", Optional(v.Cant)},
-          {"total", Optional(v.Total)},
-          {"log_cost", Optional(v.LogCost)},
-          {"margin", Optional(v.Margin)},
-          {"log_rule", LogRuleKey(v.Rule)},
-          {"faces", faces}};
+  Json doc{{"boards", Optional(v.Boards)},
+           {"cant", Optional(v.Cant)},
+           {"total", Optional(v.Total)},
+           {"log_cost", Optional(v.LogCost)},
+           {"margin", Optional(v.Margin)},
+           {"log_rule", LogRuleKey(v.Rule)},
+           {"faces", faces}};
+  if (!v.CantSoldAs.empty())
+    doc["cant_sold_as"] = v.CantSoldAs;
+  return doc;
 }
 
 Json PatternDocument(const Pattern& p) {
