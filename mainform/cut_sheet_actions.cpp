@@ -117,10 +117,12 @@ std::optional<PriceList> CutSheetActions::SheetPrices() const {
 
 namespace {
 
-// A length the log rules take, so that nothing need be asked.
-bool HoldsLength(const std::string& text, char separator) {
+// A length the sheet takes (in inches whole feet for the log rules), so that nothing need be
+// asked.
+bool HoldsLength(const std::string& shown, Units units, char separator) {
   try {
-    return ParseLogLength(text, separator).has_value();
+    return !QString::fromStdString(shown).trimmed().isEmpty() &&
+           (CheckedShownLogLength(shown, units, separator), true);
   } catch (const InputRefused&) {
     return false;
   }
@@ -131,22 +133,25 @@ bool HoldsLength(const std::string& text, char separator) {
 bool CutSheetActions::MakeSheet(CutSheet& sheet) {
   LogPlanRequest plan = link_.PlanRequest();
   const char separator = plan.inputs.DecimalSeparator;
-  std::optional<std::string> length = link_.LogLength();
-  if (!HoldsLength(*length, separator)) {
-    length = LogLengthDialog::Ask(window_, separator, *length);
+  const Units units = plan.units;
+  std::optional<std::string> length = link_.ShownLogLength();
+  if (!HoldsLength(*length, units, separator)) {
+    length = LogLengthDialog::Ask(window_, separator, *length, units);
     if (!length)
       return false;
-    ParseLogLength(*length, separator);  // a refused length plans nothing, nor becomes the length
   }
+  // A refused length plans nothing, nor becomes the length.
+  const std::string feet = CheckedShownLogLength(*length, units, separator);
   const bool tallied = !QString::fromStdString(*length).trimmed().isEmpty();
-  plan.log.length = *length;
-  const std::optional<PriceList> prices = tallied ? SheetPrices() : std::nullopt;
-  if (prices)
-    plan.valuer = ValuerAt(*prices);
-  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings),
-                         CutSheetRequest{link_.CaseName(), false, prices});
+  plan.log.length = feet;
+  CutSheetRequest request{link_.CaseName(), false, tallied ? SheetPrices() : std::nullopt};
+  request.sold = link_.Sold();
+  request.soldThickness = request.sold.SoldThickness();
+  if (request.prices)  // the boards the sheet values, trimmed to their worth
+    plan.valuer = ValuerAt(*request.prices, request.soldThickness);
+  sheet = CutSheet::Make(LogPlan::Make(plan, LogPlanKeeps::TextAndDrawings), request);
   if (tallied)
-    link_.SetLogLength(*length);
+    link_.SetShownLogLength(*length);
   return true;
 }
 

@@ -23,7 +23,9 @@ class MainWindowLink;
 // what it holds: a length given there becomes that length, while an empty one makes a sheet
 // without a tally and leaves it. Cancelling any dialog
 // makes nothing. A sheet with a tally tells the plan's value at the prices kept beside the case
-// file, when there are any. An error (a price file's too) is shown in the window's error box.
+// file, when there are any; the boards as sold and dried follow the window's product and drying
+// (MainWindowLink::Sold). An error (a price file's, or the product's, too) is shown in the
+// window's error box.
 class CutSheetActions : public QObject {
   Q_OBJECT
 

@@ -6,26 +6,41 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "mainform/model/log_shape.h"
+#include "mainform/model/metric_inputs.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
 
 namespace brevlin {
 
-LogLengthDialog::LogLengthDialog(char decimalSeparator, QWidget* parent)
+std::string CheckedShownLogLength(const std::string& shown, Units units, char decimalSeparator) {
+  if (units == Units::Inches) {
+    ParseLogLength(shown, decimalSeparator);
+    return shown;
+  }
+  ParseMetresLogLength(shown, decimalSeparator);
+  return FeetLogInputsOf({shown, ""}, decimalSeparator).length;
+}
+
+LogLengthDialog::LogLengthDialog(char decimalSeparator, QWidget* parent, Units units)
     : QDialog(parent),
       decimalSeparator_(decimalSeparator),
+      units_(units),
       lengthEdit_(new QLineEdit(this)),
       problem_(new QLabel(this)) {
   setWindowTitle(tr("Cut sheet"));
   lengthEdit_->setObjectName("LengthEdt");
-  lengthEdit_->setPlaceholderText(tr("no board-foot tally"));
+  const bool metric = units == Units::Millimetres;
+  lengthEdit_->setPlaceholderText(metric ? tr("no volume tally") : tr("no board-foot tally"));
   problem_->setObjectName("ProblemLbl");
   problem_->setStyleSheet("color: #b00000");
   problem_->setWordWrap(true);
   problem_->hide();
 
   auto* form = new QFormLayout;
-  form->addRow(tr("Log length in feet:"), lengthEdit_);
-  auto* hint = new QLabel(tr("Leave it empty for a sheet without board feet."), this);
+  form->addRow(metric ? tr("Log length in metres:") : tr("Log length in feet:"), lengthEdit_);
+  auto* hint = new QLabel(metric ? tr("Leave it empty for a sheet without cubic metres.")
+                                 : tr("Leave it empty for a sheet without board feet."),
+                          this);
   hint->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &LogLengthDialog::accept);
@@ -50,7 +65,7 @@ std::string LogLengthDialog::Length() const {
 
 void LogLengthDialog::accept() {
   try {
-    ParseLogLength(Length(), decimalSeparator_);
+    CheckedShownLogLength(Length(), units_, decimalSeparator_);
   } catch (const InputRefused& e) {
     problem_->setText(QString::fromStdString(e.what()));
     problem_->show();
@@ -62,8 +77,8 @@ void LogLengthDialog::accept() {
 }
 
 std::optional<std::string> LogLengthDialog::Ask(QWidget* parent, char decimalSeparator,
-                                                const std::string& previous) {
-  LogLengthDialog dialog(decimalSeparator, parent);
+                                                const std::string& previous, Units units) {
+  LogLengthDialog dialog(decimalSeparator, parent, units);
   dialog.SetLength(previous);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;

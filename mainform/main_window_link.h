@@ -10,6 +10,7 @@
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/sizes/sold_choice.h"
 #include "utils/kept_files.h"
 
 class QWidget;
@@ -49,9 +50,21 @@ class MainWindowLink : public QObject {
   // The Log list window's list, as bytes: the one it opened or saved last (empty: none).
   void SetOpenLogList(const std::string& path) { openLogList_ = path; }
 
+  // What the window's boards are sawn and dried for: its "Saw for" product and its case's species
+  // and moisture content (none by default). Throws the sizes and species tables' errors, and
+  // InputRefused for a product or a species the tables lack.
+  virtual SoldChoice Sold() const { return {}; }
+
   // The program's one log length in feet, as typed (it may be no length at all).
   virtual std::string LogLength() const = 0;
   virtual void SetLogLength(const std::string& feet) = 0;
+  // The units the main window's boxes are in (View > Units).
+  Units ShownUnits() const { return PlanRequest().units; }
+  // The log length as the main window's box holds it: in feet, or in metres in millimetres
+  // (converted from LogLength, unless the window gives its box's own text); a set text is the
+  // box's. A text that is no number stays as typed both ways.
+  virtual std::string ShownLogLength() const;
+  virtual void SetShownLogLength(const std::string& text);
 
   // Puts the six texts into the boxes; plans nothing.
   virtual void SetInputs(const SawInputs& texts) = 0;
@@ -75,8 +88,12 @@ class MainWindowLink : public QObject {
   // A stored case was loaded into the boxes.
   void Loaded();
   void LogLengthChanged();
+  // The main window's units were switched; its boxes hold their values in the new ones.
+  void UnitsChanged();
   // The price list beside the case file was saved.
   void PricesChanged();
+  // The product sawn for, the species or the moisture content changed, or the sizes table saved.
+  void SoldChanged();
   // Cancel of the job shown in the status bar.
   void JobCancelClicked();
 

@@ -41,14 +41,21 @@ struct PriceColumn {
 };
 const PriceColumn kColumns[] = {
     {"Item", "board, cant or log (the file's item column)"},
-    {"Thickness (in)", "a board's thickness in inches (thickness)"},
-    {"Least width (in)", "the narrowest board the price is for; empty: every width (min_width)"},
+    {"Thickness (in)",
+     "a board's thickness in inches; a cant's least thickness, empty for every other cant "
+     "(thickness)"},
+    {"Least width (in)",
+     "the narrowest board the price is for, empty: every width; a cant's least width "
+     "(min_width)"},
     {"Price",
-     "a board or the cant: a board foot's price; the log: a thousand board feet's "
+     "a board or a cant: a board foot's price, or a piece's; the log: a thousand board feet's "
      "(price)"},
     {"Log rule", "the log's rule: doyle, scribner, international-1/4 or international-1/8 (rule)"},
+    {"Per", "a cant of a size: piece or board-foot, empty: board-foot (per)"},
+    {"Name", "a cant of a size: what it is sold as, such as tie (name)"},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+constexpr int kRuleColumn = 4;
 
 // The table's rows are numbered from 1, under the file's header line.
 constexpr int kFirstRowLine = 2;
@@ -72,9 +79,14 @@ std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
     rows.push_back({"board",
                     board.InQuarters ? Q(PriceThicknessText(board)) : number(board.Thickness),
                     board.MinWidth == Extended(0) ? QString() : number(board.MinWidth),
-                    number(board.PerBoardFoot), QString()});
-  rows.push_back({"cant", {}, {}, number(list.CantPerBoardFoot()), {}});
-  rows.push_back({"log", {}, {}, number(list.Log().PerThousand), Q(LogRuleKey(list.Log().Rule))});
+                    number(board.PerBoardFoot), QString(), QString(), QString()});
+  rows.push_back({"cant", {}, {}, number(list.CantPerBoardFoot()), {}, {}, {}});
+  for (const CantPrice& cant : list.Cants())
+    rows.push_back({"cant", number(cant.LeastThickness), number(cant.LeastWidth),
+                    number(cant.Price), QString(),
+                    cant.Per == CantUnit::Piece ? "piece" : "board-foot", Q(cant.Name)});
+  rows.push_back(
+      {"log", {}, {}, number(list.Log().PerThousand), Q(LogRuleKey(list.Log().Rule)), {}, {}});
   return rows;
 }
 
@@ -135,7 +147,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
     table_->setHorizontalHeaderItem(c, title);
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setItemDelegateForColumn(kColumnCount - 1, new RuleDelegate(table_));
+  table_->setItemDelegateForColumn(kRuleColumn, new RuleDelegate(table_));
   table_->verticalHeader()->setToolTip(tr("The row, as a message names it"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   error_->setObjectName("PriceErrorLabel");
@@ -145,7 +157,9 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
 
   auto* note = new QLabel(
       tr("Boards sell by the board foot, by thickness, from a least width (empty: every width); "
-         "the cant by the board foot; logs cost a price a thousand board feet by a rule "
+         "cants by their least thickness and width, a piece or a board foot (the cant row "
+         "without a size prices every other cant a board foot); logs cost a price a thousand "
+         "board feet by a rule "
          "(doyle, scribner, international-1/4 or international-1/8).\nKept in %1")
           .arg(Q(place_.Write.empty() ? place_.Read : place_.Write)));
   note->setWordWrap(true);
@@ -178,7 +192,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   // A list read beside the program, while the user has none of their own, is saved as a new one.
   if (place_.Read == place_.Write)
     read_ = text;
-  resize(fontMetrics().horizontalAdvance('x') * 84,
+  resize(fontMetrics().horizontalAdvance('x') * 116,
          fontMetrics().height() * 24);  // every title whole
   connect(table_, &QTableWidget::itemChanged, this, [this] { edited_ = true; });
   edited_ = false;  // the rows above are the file's
@@ -190,9 +204,9 @@ void PriceListDialog::ShowRows(const std::optional<PriceList>& list) {
     for (const QStringList& row : RowsOf(*list, separator_))
       AddRow(row);
   } else {
-    AddRow({"board", "1", "", "", ""});
-    AddRow({"cant", "", "", "", ""});
-    AddRow({"log", "", "", "", "doyle"});
+    AddRow({"board", "1", "", "", "", "", ""});
+    AddRow({"cant", "", "", "", "", "", ""});
+    AddRow({"log", "", "", "", "doyle", "", ""});
   }
   edited_ = false;  // the file's list, or the start rows
 }
@@ -255,7 +269,7 @@ QString PriceListDialog::RowMessage(const QString& message) {
 }
 
 std::string PriceListDialog::TableText() const {
-  std::string text = std::string(kPriceHeader) + "\n";
+  std::string text = std::string(kPriceHeaderWithCants) + "\n";
   for (int r = 0; r < table_->rowCount(); ++r) {
     std::string row;
     bool blank = true;

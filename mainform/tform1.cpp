@@ -1,4 +1,5 @@
 #include "mainform/tform1.h"
+#include "mainform/model/metric_inputs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -54,6 +55,7 @@
 #include "utils/qt/run_handler.h"
 #include "utils/qt/system_decimal_separator.h"
 #include "utils/qt/user_settings.h"
+#include "utils/trimmed.h"
 
 #ifndef BREVLIN_LINK_ADDRESS
 #error "BREVLIN_LINK_ADDRESS, the address the link line opens, comes from the build"
@@ -173,10 +175,6 @@ void TForm1::EditPriceList() {
   EditPrices(*link_, this);
 }
 
-void TForm1::EditSizesTable() {
-  EditSizes(*link_, this);
-}
-
 void TForm1::ShowAbout() {
   QMessageBox::about(
       this, tr("About Brevlin"),
@@ -197,6 +195,7 @@ void TForm1::FormActivate() {
     ExeDir = ProgramFolder();
     ConfigDir = UserConfigDir();
   });
+  ReloadSizes();  // the products are those of the tables beside the program's price list
   emit Activated();
 }
 
@@ -210,15 +209,24 @@ std::string TForm1::UserConfigDir() {
 // SaveBtnClick and LoadBtnClick: tform1_cases.cpp.
 
 void TForm1::SawBtnClick() {
+  bool largeEndRefused = false;
   RunHandler(
       this,
-      [this] {
+      [this, &largeEndRefused] {
         ReadSawParameters();  // an error here leaves the pages as they are
+        try {
+          CheckLargeEnd();  // as the six boxes are: a tapered log that cannot be is not sawn
+        } catch (const InputRefused&) {
+          largeEndRefused = true;
+          throw;
+        }
         PageControl1->SetTabIndex(2);
         PageControl2->SetTabIndex(0);
         PlanFaceTab(0);
       },
-      [this](const Error& error) { return PlanErrorNote(error); });
+      [this, &largeEndRefused](const Error& error) {
+        return largeEndRefused ? ErrorNote{{}, largeEnd_} : PlanErrorNote(error);
+      });
   emit Planned();
 }
 
@@ -301,6 +309,9 @@ void TForm1::ConnectInputChecks() {
   }
   connect(logLength_, &QLineEdit::textChanged, this, &TForm1::MarkLogLength);
   MarkLogLength();
+  for (QLineEdit* box : {largeEnd_, logLength_, DepthEdt})
+    connect(box, &QLineEdit::textChanged, this, &TForm1::MarkLargeEnd);
+  MarkLargeEnd();
   for (QRadioButton* choice : TextGrp->findChildren<QRadioButton*>())
     connect(choice, &QAbstractButton::toggled, this, &TForm1::UpdateStaleNotice);
   // Undoing the edit back to what the window wrote clears the mark again.
@@ -329,7 +340,7 @@ void TForm1::MarkLogLength() {
   try {
     // A length typed in metres is no whole number of feet: it is checked as the plan reads it.
     if (metres)
-      ParseMetricLogLength(PlannedLog().length, decimalSeparator_);
+      ParseMetresLogLength(logLength_->text().toStdString(), decimalSeparator_);
     else
       ParseLogLength(logLength_->text().toStdString(), decimalSeparator_);
   } catch (const InputRefused& e) {
@@ -343,6 +354,29 @@ void TForm1::MarkLogLength() {
                 .toStdString());
 }
 
+void TForm1::CheckLargeEnd() const {
+  const LogInputs log = PlannedLog();
+  if (TrimmedInputText(log.largeEnd).empty())
+    return;  // a cylinder's length is for the yield and the cut sheet to ask for
+  const Extended smallEnd = ParseInputs(PlannedInputs(), decimalSeparator_).Diameter;
+  LogShape::Read(smallEnd, log, decimalSeparator_,
+                 units_ == Units::Millimetres ? LengthRule::FromMetres : LengthRule::WholeFeet);
+}
+
+void TForm1::MarkLargeEnd() {
+  InputCheck check;
+  try {
+    CheckLargeEnd();
+  } catch (const InputRefused& e) {
+    check = InputCheck{InputCheck::OutOfRange, e.what()};
+  } catch (const Error&) {
+    // The small end's own box says what is wrong with it.
+  }
+  ShowCheck(largeEnd_, check,
+            tr("The log's large-end diameter inside bark, with the log length; empty: no taper")
+                .toStdString());
+}
+
 void TForm1::MarkInputs() {
   MarkInput(DepthEdt, InputBox::Diameter);
   MarkInput(CantwEdt, InputBox::CantWidth);
@@ -351,6 +385,7 @@ void TForm1::MarkInputs() {
   MarkInput(MinWidthEdt, InputBox::MinBoardWidth);
   MarkInput(MinBladeEdt, InputBox::MinBladeHeight);
   MarkLogLength();
+  MarkLargeEnd();
 }
 
 void TForm1::ReadSawParameters() {

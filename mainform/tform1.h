@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "mainform/cases/loaded_case_texts.h"
+#include "mainform/drying_dialog.h"
 #include "mainform/model/error_cause.h"
 #include "mainform/model/plan_tab.h"
 #include "mainform/model/saw_model.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/sizes/sold_choice.h"
 #include "utils/file_system.h"
 #include "utils/qt/run_handler.h"
 
@@ -41,6 +43,7 @@ class MainWindowLink;
 class MemoSink;
 class PageControl;
 class RadioGroup;
+class SawForBox;
 class StaticText;
 class TLoadDlg;
 struct CaseInputs;
@@ -109,6 +112,10 @@ class TForm1 : public QWidget {
   QLineEdit* LogLengthEdt() const { return logLength_; }
   QLineEdit* LargeEndEdt() const { return largeEnd_; }
   QLabel* StaleLabel() const { return stale_; }
+  // "Saw for", beside the board thickness box.
+  SawForBox* SawForCombo() const { return sawFor_; }
+  // What the status bar says of the case's species and moisture; hidden without a species.
+  QLabel* DryingLabel() const { return dryingLabel_; }
   // A companion's job running with its window closed, or how it ended.
   JobStatusLine* JobLine() const { return jobLine_; }
   // The companion windows' way to this window.
@@ -128,6 +135,17 @@ class TForm1 : public QWidget {
   void EditPriceList();
   // File > Sizes...: the sold sizes beside the price list, in their dialog.
   void EditSizesTable();
+  // File > Species and moisture...: the case's drying, in its dialog.
+  void EditDrying();
+
+  // The case's species and moisture content; setting them tells the companions.
+  const DryingSetting& CaseDrying() const { return drying_; }
+  void SetDrying(const DryingSetting& drying);
+  // The "Saw for" product and the drying, from the sizes and species tables beside the price
+  // list; throws as MainWindowLink::Sold.
+  SoldChoice Sold() const;
+  // Lists the sizes table beside the price list in "Saw for" again.
+  void ReloadSizes();
   // What the link line and F1 open: a URL, or a path (a relative one from the program's folder).
   // The build sets it; a test may point it elsewhere.
   void SetLinkAddress(const QString& address) { linkAddress_ = address; }
@@ -138,8 +156,9 @@ class TForm1 : public QWidget {
   SawInputs Inputs() const;
   // The units the boxes and the results text are in (View > Units), kept in the user's settings.
   Units ShownUnits() const { return units_; }
-  // Converts the boxes' texts (a text that is no number stays) and shows the captions, tooltips
-  // and the next results in `units`; the log planned stays the same.
+  // Converts the boxes' texts (a text that is no number stays; inches rounded to the thousandth,
+  // SwitchedBoxText) and shows the captions, tooltips and the next results in `units`. A box
+  // switched back unedited shows the text it had.
   void SetUnits(Units units);
   // The six texts and the log as the planner takes them: in inches and feet.
   SawInputs PlannedInputs() const;
@@ -178,6 +197,8 @@ class TForm1 : public QWidget {
   void Planned();
   // A stored case is in the boxes.
   void Loaded();
+  // SetUnits has switched the units and the boxes' texts.
+  void UnitsSwitched();
 
  public:
   // The first show runs FormActivate.
@@ -218,6 +239,16 @@ class TForm1 : public QWidget {
   void MarkInput(QLineEdit* box, InputBox which);
   void MarkInputs();
   void MarkLogLength();
+  // The large end is checked with the log's length and small end, as a plan reads them.
+  void MarkLargeEnd();
+  // Throws the refusal of a tapered log's large end (or of its length), as the plan would.
+  void CheckLargeEnd() const;
+  // The price list's place, which the sizes and species tables are kept beside.
+  std::string PricePath() const;
+  // "Saw for" parts (tform1_sold.cpp).
+  void BuildSawFor(const LayoutScale& scale);
+  void SawForChosen(const SoldSize& size);
+  void DropSawForUnlessSawn();
   void AlignToClientArea();
   // The unit setting's parts (tform1_units.cpp).
   void KeepUnitCaptions();
@@ -251,6 +282,10 @@ class TForm1 : public QWidget {
   QLineEdit* logLength_ = nullptr;
   QLineEdit* largeEnd_ = nullptr;
   QLabel* stale_ = nullptr;
+  SawForBox* sawFor_ = nullptr;
+  QLabel* sawForLabel_ = nullptr;
+  QLabel* dryingLabel_ = nullptr;
+  DryingSetting drying_;
   JobStatusLine* jobLine_ = nullptr;
   std::unique_ptr<MainWindowLink> link_;
   std::optional<PlannedFrom> memoFrom_;                  // none: the memo shows no plan
@@ -266,6 +301,14 @@ class TForm1 : public QWidget {
     QString millimetres;
   };
   std::vector<UnitCaption> unitCaptions_;
+  // What the last switch of the units wrote into a box in place of what: switched back before
+  // the box is edited, it shows its own text again, not the rounded inch text converted back.
+  struct SwitchedBox {
+    QLineEdit* box;
+    QString written;
+    QString replaced;
+  };
+  std::vector<SwitchedBox> switched_;
   bool activated_ = false;
   bool placed_ = false;  // put on the screen at its first show
 };

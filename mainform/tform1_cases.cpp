@@ -14,6 +14,7 @@
 #include "mainform/cases/case_save.h"
 #include "mainform/cases/case_units.h"
 #include "mainform/model/metric_inputs.h"
+#include "mainform/saw_for_box.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/radio_group.h"
@@ -143,8 +144,12 @@ void TForm1::LoadBtnClick() {
 }
 
 CaseInputs TForm1::CurrentCase() const {
-  return CaseInputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex(),
+  CaseInputs inputs{loadedTexts_.ForSave(Inputs()), TextGrp->ItemIndex(),
                     logLength_->text().toStdString(), largeEnd_->text().toStdString(), units_};
+  inputs.SawFor = sawFor_->SoldText();
+  inputs.Species = drying_.species;
+  inputs.Moisture = drying_.moisture;
+  return inputs;
 }
 
 void TForm1::ShowCase(const CaseInputs& inputs) {
@@ -159,6 +164,10 @@ void TForm1::ShowCase(const CaseInputs& inputs) {
     logLength_->setText(BoxText(*inputs.LogLength));
   // A case without a large end is a cylinder: the last case's large end is not its.
   largeEnd_->setText(BoxText(inputs.LargeEnd.value_or(std::string())));
+  // Likewise the product and the drying: a case without them is sold as sawn.
+  sawFor_->Choose(inputs.SawFor.value_or(std::string()));
+  DropSawForUnlessSawn();  // a case edited by hand to another thickness is sold as sawn
+  SetDrying({inputs.Species.value_or(std::string()), inputs.Moisture.value_or(std::string())});
   loadedTexts_.Remember(inputs.Texts, Inputs());
 }
 

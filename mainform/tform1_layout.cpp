@@ -19,6 +19,7 @@
 #include "mainform/log_list_action.h"
 #include "mainform/log_yield_action.h"
 #include "mainform/notes_text.h"
+#include "mainform/saw_for_box.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/button_tab_style.h"
 #include "mainform/widgets/face_image.h"
@@ -112,8 +113,6 @@ void TForm1::BuildFrame() {
   auto* largeEndLabel = new QLabel(tr("Large e&nd (in):"));
   largeEnd_ = new QLineEdit;
   largeEnd_->setObjectName("LargeEndEdt");
-  largeEnd_->setToolTip(
-      tr("The log's large-end diameter inside bark, with the log length; empty: no taper"));
   largeEnd_->setMaximumWidth(logLength_->maximumWidth());
   largeEndLabel->setBuddy(largeEnd_);
   statusBar_->addPermanentWidget(largeEndLabel);
@@ -146,6 +145,7 @@ void TForm1::BuildMenus() {
   openList->setObjectName("OpenLogListAct");
   add(file, tr("P&rices..."), "PricesAct", {}, &TForm1::EditPriceList);
   add(file, tr("Si&zes..."), "SizesAct", {}, &TForm1::EditSizesTable);
+  add(file, tr("Species and &moisture..."), "DryingAct", {}, &TForm1::EditDrying);
   file->addSeparator();
   file->addAction(cutSheet_->PrintAction());
   file->addAction(cutSheet_->SaveAction());
@@ -253,6 +253,8 @@ void TForm1::BuildInputs(const LayoutScale& s) {
                                   {MinBladeEdt, "MinBladeEdt"}})
     box->setObjectName(name);
 
+  BuildSawFor(s);
+
   Memo4 = MakeMemo(Memo4Lines(), Panel1);
   Memo4->setAccessibleName(tr("Note on the cant width"));
   Memo4->setGeometry(s.Rect(704, 96, 393, 121));
@@ -337,23 +339,10 @@ void TForm1::AlignToClientArea() {
 void TForm1::SetTabOrder() {
   // Not the order on the screen. A page control's stop is its tab row, followed by what its
   // showing page holds; the radio group's stop is its chosen button.
-  tabOrder_ = {BladeEdt,
-               CantwEdt,
-               ThickEdt,
-               MinWidthEdt,
-               SaveBtn,
-               LoadBtn,
-               DepthEdt,
-               MinBladeEdt,
-               PageControl1->tabBar(),
-               Memo1,
-               Memo2,
-               Memo3,
-               SawBtn,
-               PageControl2->tabBar(),
-               Memo4,
-               TextGrp,
-               StaticText1};
+  tabOrder_ = {BladeEdt, CantwEdt, ThickEdt,   sawFor_,     MinWidthEdt,
+               SaveBtn,  LoadBtn,  DepthEdt,   MinBladeEdt, PageControl1->tabBar(),
+               Memo1,    Memo2,    Memo3,      SawBtn,      PageControl2->tabBar(),
+               Memo4,    TextGrp,  StaticText1};
 }
 
 }  // namespace brevlin

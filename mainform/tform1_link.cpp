@@ -12,6 +12,7 @@ namespace brevlin {
 TForm1Link::TForm1Link(TForm1& form) : form_(form) {
   connect(&form, &TForm1::Planned, this, &MainWindowLink::Planned);
   connect(&form, &TForm1::Loaded, this, &MainWindowLink::Loaded);
+  connect(&form, &TForm1::UnitsSwitched, this, &MainWindowLink::UnitsChanged);
   connect(form.LogLengthEdt(), &QLineEdit::textChanged, this, &MainWindowLink::LogLengthChanged);
   connect(form.JobLine(), &JobStatusLine::CancelClicked, this, &MainWindowLink::JobCancelClicked);
   for (const InputField& field : kInputFields)
@@ -26,6 +27,10 @@ QWidget* TForm1Link::Window() const {
 
 SawInputs TForm1Link::Inputs() const {
   return form_.PlannedInputs();
+}
+
+SoldChoice TForm1Link::Sold() const {
+  return form_.Sold();
 }
 
 LogPlanRequest TForm1Link::PlanRequest() const {
@@ -52,6 +57,16 @@ void TForm1Link::SetLogLength(const std::string& feet) {
   const QString text = QString::fromStdString(form_.ShownText(feet, Quantity::LogLength));
   if (form_.LogLengthEdt()->text() != text)
     form_.LogLengthEdt()->setText(text);
+}
+
+std::string TForm1Link::ShownLogLength() const {
+  return form_.LogLengthEdt()->text().toStdString();
+}
+
+void TForm1Link::SetShownLogLength(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (form_.LogLengthEdt()->text() != shown)
+    form_.LogLengthEdt()->setText(shown);
 }
 
 void TForm1Link::SetInputs(const SawInputs& texts) {

@@ -20,8 +20,11 @@ class TForm1Link final : public MainWindowLink {
   std::string CaseName() const override;
   std::string ProgramFolder() const override;
   std::string ConfigFolder() const override;
+  SoldChoice Sold() const override;
   std::string LogLength() const override;
   void SetLogLength(const std::string& feet) override;
+  std::string ShownLogLength() const override;
+  void SetShownLogLength(const std::string& text) override;
   void SetInputs(const SawInputs& texts) override;
   void Plan() override;
   void ShowJob(const QString& text, std::int64_t done, std::int64_t total,

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "mainform/model/metric_inputs.h"
 #include "mainform/tform1.h"
@@ -97,16 +98,26 @@ void TForm1::SetUnits(Units units) {
   boxes.emplace_back(logLength_, Quantity::LogLength);
   boxes.emplace_back(largeEnd_, Quantity::Section);
   std::vector<QString> texts;
-  for (const auto& [box, quantity] : boxes)
-    texts.push_back(QString::fromStdString(
-        SwitchedText(box->text().toStdString(), units_, units, quantity, decimalSeparator_)));
+  for (const auto& [box, quantity] : boxes) {
+    const QString text = box->text();
+    const auto last = std::find_if(switched_.begin(), switched_.end(),
+                                   [box = box](const SwitchedBox& s) { return s.box == box; });
+    texts.push_back(last != switched_.end() && last->written == text
+                        ? last->replaced
+                        : QString::fromStdString(SwitchedBoxText(text.toStdString(), units_, units,
+                                                                 quantity, decimalSeparator_)));
+  }
   // The new units first: whoever hears of a changed text reads it in them.
   units_ = units;
+  switched_.clear();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    boxes[i].first->setText(texts[i]);
-    boxes[i].first->setCursorPosition(0);  // an exact inch text is long: its whole inches first
+    QLineEdit* box = boxes[i].first;
+    switched_.push_back({box, texts[i], box->text()});
+    box->setText(texts[i]);
+    box->setCursorPosition(0);
   }
   ShowUnits();
+  emit UnitsSwitched();
 }
 
 void TForm1::ShowUnits() {

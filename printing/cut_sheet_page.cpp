@@ -9,6 +9,8 @@
 #include "mainform/canvas/draw_op.h"
 #include "mainform/painting/painter_canvas.h"
 #include "sawlog/prices/value_table.h"
+#include "sawlog/sizes/sold_lines.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 
 namespace brevlin {
@@ -31,8 +33,12 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-const QString kBoardHead = "Board", kHeightHead = "Height", kWidthHead = "Width",
-              kFeetHead = "Bd ft", kTickHead = "Cut";
+const QString kBoardHead = "Board", kHeightHead = "Height", kWidthHead = "Width", kTickHead = "Cut";
+
+// The head of the boards' volume column.
+QString VolumeHead(const CutSheet& sheet) {
+  return sheet.format.LengthUnits == Units::Millimetres ? "m3" : "Bd ft";
+}
 
 QFont Font(qreal points, bool bold = false, bool italic = false) {
   QFont font("Arial");
@@ -69,7 +75,7 @@ QString InputsText(const CutSheet& sheet) {
   for (const CutSheetInput& input : sheet.inputs)
     items << item(input.label, input.value);
   if (sheet.HasTally())
-    items << item("Log length", sheet.logLength + " ft");
+    items << item("Log length", sheet.logLengthText);
   return items.join(QStringLiteral("     "));
 }
 
@@ -95,9 +101,33 @@ QStringList ValueLines(const CutSheet& sheet) {
   return lines;
 }
 
+// In millimetres: the cant and the total with it in cubic metres.
+QStringList MetricYieldLines(const CutSheet& sheet, const MetricYield& yield) {
+  QStringList lines;
+  if (yield.Cant)
+    lines << "Cant " + Q(FormatMeasure(yield.Cant->Width, sheet.format)) + " x " +
+                 Q(FormatMeasure(yield.Cant->Height, sheet.format)) + ": " +
+                 Q(FixedText(yield.Cant->CubicMetres, 3, sheet.format.DecimalSeparator)) + " m3";
+  if (yield.Whole())
+    lines << "Total with the cant: " +
+                 Q(FixedText(yield.WithCantCubicMetres, 3, sheet.format.DecimalSeparator)) + " m3";
+  return lines;
+}
+
+// The boards as sold and dried, as the tool's yield gives them.
+QStringList SoldSheetLines(const CutSheet& sheet) {
+  QStringList lines;
+  if (sheet.sold)
+    for (const std::string& line : SoldLines(*sheet.sold, sheet.format.DecimalSeparator))
+      lines << Q(line);
+  return lines;
+}
+
 // The lines under the log total, before the rules' table: the cant and the total with it, or why
 // the sheet gives no scale.
 QStringList YieldLines(const CutSheet& sheet) {
+  if (sheet.metricYield)
+    return MetricYieldLines(sheet, *sheet.metricYield);
   if (!sheet.yield)
     return sheet.noScale.empty() ? QStringList() : QStringList{"No log scale: " + Q(sheet.noScale)};
   const LogYield& yield = *sheet.yield;
@@ -116,10 +146,23 @@ QStringList YieldLines(const CutSheet& sheet) {
   return lines + ValueLines(sheet);
 }
 
-const QString kRuleHead = "Log rule", kScaleHead = "Scale (bd ft)", kOverrunHead = "Overrun";
+// The scale table's heads and rows: the log rules in inches, the metric scales in millimetres;
+// no rows without a yield.
+struct ScaleTable {
+  QString rule, scale, overrun;
+  std::vector<ScaleRow> rows;
+};
 
-// A tapered log's heights are read with its small end raised. The sheet's sections are in the
-// units of its format; its board feet and feet are as ever.
+ScaleTable ScaleTableOf(const CutSheet& sheet) {
+  const char separator = sheet.format.DecimalSeparator;
+  if (sheet.metricYield)
+    return {"Scale", "Volume", "Recovery", MetricScaleRows(*sheet.metricYield, separator)};
+  return {"Log rule", "Scale (bd ft)", "Overrun",
+          sheet.yield ? ScaleRows(*sheet.yield, separator) : std::vector<ScaleRow>()};
+}
+
+// A tapered log's heights are read with its small end raised. The sheet's measurements are in
+// the units of its format.
 QString UnitsNote(const CutSheet& sheet) {
   const Units units = sheet.format.LengthUnits;
   const QString measurements = QString("Measurements in ") + SectionUnitWord(units) + ". ";
@@ -189,8 +232,8 @@ void CutSheetPage::MeasureColumns() {
   columns_.height = widest(kHeightHead, [](const CutSheetBoard& b) { return Q(b.height); });
   columns_.width = widest(kWidthHead, [](const CutSheetBoard& b) { return Q(b.width); });
   if (sheet_.HasTally())
-    columns_.feet = widest(kFeetHead, [this](const CutSheetBoard& b) {
-      return b.boardFeet ? Q(sheet_.BoardFeetText(*b.boardFeet)) : QString();
+    columns_.feet = widest(VolumeHead(sheet_), [this](const CutSheetBoard& b) {
+      return b.boardFeet ? Q(sheet_.VolumeText(*b.boardFeet)) : QString();
     });
   columns_.tick = TextWidth(tableHead_, kTickHead) + 2 * Pt(kCellPadding);
 }
@@ -228,8 +271,8 @@ qreal CutSheetPage::FooterHeight() const {
   qreal h = Pt(kGap) + LineHeight(heading_);
   for (const QString& line : YieldLines(sheet_))
     h += FooterLineHeight(line);
-  if (sheet_.yield)
-    h += Pt(4) + TableHeadHeight() + ScaleRows(*sheet_.yield, '.').size() * RowHeight();
+  if (const ScaleTable table = ScaleTableOf(sheet_); !table.rows.empty())
+    h += Pt(4) + TableHeadHeight() + table.rows.size() * RowHeight();
   return h;
 }
 qreal CutSheetPage::TurnHeight() const {
@@ -261,6 +304,8 @@ qreal CutSheetPage::PieceHeight(const Piece& piece) const {
       return TurnHeight();
     case Kind::Footer:
       return FooterHeight();
+    case Kind::Sold:
+      return static_cast<qreal>(piece.last - piece.first) * RowHeight();
     case Kind::Side:
       // Across the page, to the picture's own scale.
       return page_.width() * piece.face->sideView.Height() / piece.face->sideView.Width() +
@@ -313,6 +358,7 @@ bool CutSheetPage::Layout(qreal drawing) {
   }
   if (HasFooter(sheet_))
     Place({Kind::Footer, 0, 0}, page, y);
+  PlaceSold(page, y);
   pages_ = page + 1;
   return true;
 }
@@ -364,6 +410,28 @@ void CutSheetPage::Place(Piece piece, int& page, qreal& y) {
   y += h;
 }
 
+void CutSheetPage::PlaceSold(int& page, qreal& y) {
+  const std::size_t lines = static_cast<std::size_t>(SoldSheetLines(sheet_).size());
+  if (lines == 0)
+    return;
+  y += Pt(kGap);
+  for (std::size_t first = 0; first < lines;) {
+    const auto fit = static_cast<std::size_t>(std::max(0.0, (page_.height() - y) / RowHeight()));
+    if (fit == 0) {
+      if (y == 0)
+        throw Error("The page is too small for the cut sheet");
+      NewPage(page, y);
+      continue;
+    }
+    Piece piece{Kind::Sold, page, y};
+    piece.first = first;
+    piece.last = std::min(lines, first + fit);
+    y += PieceHeight(piece);
+    first = piece.last;
+    pieces_.push_back(piece);
+  }
+}
+
 void CutSheetPage::NewPage(int& page, qreal& y) const {
   if (++page >= kMaxPages)
     throw Error("The cut sheet would take more than " + std::to_string(kMaxPages) + " pages");
@@ -391,6 +459,9 @@ void CutSheetPage::Paint(QPainter& p, int page) const {
         break;
       case Kind::Footer:
         PaintFooter(p, piece.top);
+        break;
+      case Kind::Sold:
+        PaintSold(p, piece);
         break;
     }
   }
@@ -482,7 +553,7 @@ void CutSheetPage::PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) 
     cell(x += columns_.height, y, columns_.width, headH, kWidthHead);
     x += columns_.width;
     if (sheet_.HasTally())
-      cell(x, y, columns_.feet, headH, kFeetHead);
+      cell(x, y, columns_.feet, headH, VolumeHead(sheet_));
     cell(x += columns_.feet, y, columns_.tick, headH, kTickHead);
     p.setPen(QPen(Qt::black, Pt(0.75)));
     p.drawLine(QPointF(gx, y + headH), QPointF(gx + groupW, y + headH));
@@ -498,7 +569,7 @@ void CutSheetPage::PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) 
       cell(x += columns_.height, y, columns_.width, rowH, Q(b.width));
       x += columns_.width;
       if (b.boardFeet)
-        cell(x, y, columns_.feet, rowH, Q(sheet_.BoardFeetText(*b.boardFeet)));
+        cell(x, y, columns_.feet, rowH, Q(sheet_.VolumeText(*b.boardFeet)));
       const qreal box = LineHeight(row_) * 0.75;
       p.setBrush(Qt::NoBrush);
       p.drawRect(
@@ -510,7 +581,7 @@ void CutSheetPage::PaintTable(QPainter& p, const Piece& piece, QPointF topLeft) 
     p.setFont(total_);
     p.drawText(QRectF(topLeft.x() + pad, y, page_.width() - topLeft.x(), LineHeight(total_)),
                Qt::AlignLeft | Qt::AlignVCenter,
-               "Face total: " + Q(sheet_.BoardFeetText(*face.boardFeet)) + " board feet");
+               "Face total: " + Q(sheet_.VolumeText(*face.boardFeet)) + " " + sheet_.VolumeWords());
   }
 }
 
@@ -527,8 +598,8 @@ void CutSheetPage::PaintTurn(QPainter& p, qreal top) const {
 
 void CutSheetPage::PaintFooter(QPainter& p, qreal top) const {
   const QString text = sheet_.boardFeet
-                           ? "Log total: " + Q(sheet_.BoardFeetText(*sheet_.boardFeet)) +
-                                 " board feet at " + Q(sheet_.logLength) + " ft"
+                           ? "Log total: " + Q(sheet_.VolumeText(*sheet_.boardFeet)) + " " +
+                                 sheet_.VolumeWords() + " at " + Q(sheet_.logLengthText)
                            : QString("No log total: a face could not be planned");
   p.setFont(heading_);
   p.drawText(QRectF(0, top + Pt(kGap), page_.width(), LineHeight(heading_)),
@@ -542,13 +613,27 @@ void CutSheetPage::PaintFooter(QPainter& p, qreal top) const {
       p.drawText(QRectF(0, y, page_.width(), RowHeight()), Qt::AlignLeft | Qt::AlignVCenter, row);
       y += RowHeight();
     }
-  if (sheet_.yield)
+  if (!ScaleTableOf(sheet_).rows.empty())
     PaintScaleTable(p, y + Pt(4));
 }
 
-// Each rule's scale and the overrun of the total with the cant against it.
+void CutSheetPage::PaintSold(QPainter& p, const Piece& piece) const {
+  const QStringList lines = SoldSheetLines(sheet_);
+  p.setFont(row_);
+  qreal y = piece.top;
+  for (std::size_t i = piece.first; i < piece.last; ++i) {
+    p.drawText(QRectF(0, y, page_.width(), RowHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+               lines[static_cast<qsizetype>(i)]);
+    y += RowHeight();
+  }
+}
+
+// Each rule's scale and the overrun of the total with the cant against it (in millimetres each
+// metric scale and the recovery against it).
 void CutSheetPage::PaintScaleTable(QPainter& p, qreal top) const {
-  const std::vector<ScaleRow> rows = ScaleRows(*sheet_.yield, sheet_.format.DecimalSeparator);
+  const ScaleTable table = ScaleTableOf(sheet_);
+  const std::vector<ScaleRow>& rows = table.rows;
+  const QString &kRuleHead = table.rule, &kScaleHead = table.scale, &kOverrunHead = table.overrun;
   const qreal pad = Pt(kCellPadding), headH = TableHeadHeight(), rowH = RowHeight();
   auto widest = [&](const QString& head, auto textOf) {
     qreal w = TextWidth(tableHead_, head);

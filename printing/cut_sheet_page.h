@@ -19,8 +19,9 @@ namespace brevlin {
 // right (with an empty box to tick per cut), a tapered log's face from the side across the page
 // under them, the turn of the log between faces, and the board-foot totals, with the cant, the
 // total with the cant, the plan's value when the sheet has prices, and the log rules' scale and
-// overrun under them. The sheet's own texts are at least 11 points high; the face drawings scale as
-// a whole.
+// overrun under them; last, where the sheet has them, the boards as sold and dried, a line each,
+// running on to further pages. The sheet's own texts are at least 11 points high; the face drawings
+// scale as a whole.
 //
 // The drawings take the largest size at which the sheet fits on one page, lists longer than the
 // drawing running on in further columns beside it. A sheet that fits on no single page (some
@@ -47,8 +48,9 @@ class CutSheetPage {
     qreal board = 0, height = 0, width = 0, feet = 0, tick = 0;
     qreal Total() const { return board + height + width + feet + tick; }
   };
-  enum class Kind { Header, Face, Side, Turn, Footer };
-  // One placed part of the sheet; a face's part lists its boards [first, last).
+  enum class Kind { Header, Face, Side, Turn, Footer, Sold };
+  // One placed part of the sheet; a face's part lists its boards [first, last), the sold part
+  // its lines.
   struct Piece {
     Kind kind;
     int page;
@@ -85,6 +87,8 @@ class CutSheetPage {
   // first drawing beside a column of cuts.
   bool Layout(qreal drawing);
   void PlaceFace(const CutSheetFace& face, int& page, qreal& y);
+  // The boards as sold and dried, under the rest, as many lines to a page as fit.
+  void PlaceSold(int& page, qreal& y);
   void Place(Piece piece, int& page, qreal& y);
   void NewPage(int& page, qreal& y) const;
 
@@ -94,6 +98,7 @@ class CutSheetPage {
   void PaintSide(QPainter& p, const Piece& piece) const;
   void PaintTurn(QPainter& p, qreal top) const;
   void PaintFooter(QPainter& p, qreal top) const;
+  void PaintSold(QPainter& p, const Piece& piece) const;
   void PaintScaleTable(QPainter& p, qreal top) const;
 
   const CutSheet& sheet_;

@@ -38,6 +38,11 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Overrun of the total with the cant against International 1/4-inch",
     "Why the log could not be planned"};
 
+// A cell of a measure across the log (every input but the name and the length).
+bool SectionCell(int column) {
+  return column != LogListModel::kName && column != LogListModel::kLength;
+}
+
 // The title of an input column, as a header row may also name it.
 const char* CellTitle(int column) {
   if (column == LogListModel::kName)
@@ -152,11 +157,21 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
 QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical || section < 0 || section >= kColumns)
     return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::DisplayRole && section < kBoards && SectionCell(section) &&
+      mainUnits_ == Units::Millimetres)
+    return tr("%1 (in)").arg(tr(CellTitle(section)));
   if (role == Qt::DisplayRole)
     return section < kBoards ? tr(CellTitle(section)) : tr(kResultHeads[section - kBoards]);
   if (role == Qt::ToolTipRole)
     return tr(kHeadTips[section]);
   return {};
+}
+
+void LogListModel::SetMainUnits(Units units) {
+  if (units == mainUnits_)
+    return;
+  mainUnits_ = units;
+  emit headerDataChanged(Qt::Horizontal, 0, kBoards - 1);
 }
 
 Qt::ItemFlags LogListModel::flags(const QModelIndex& index) const {
@@ -321,7 +336,10 @@ bool LogListModel::CellAtFault(int row, int column) const {
   const LogListEntry entry = Entry(row, result->plannedWith ? *result->plannedWith : SawInputs());
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     const LogCellFaults& faults = error->faults;
-    return column == kName ? faults.name : column == kLength ? faults.length : faults.Input(box);
+    return column == kName       ? faults.name
+           : column == kLength   ? faults.length
+           : column == kLargeEnd ? faults.largeEnd
+                                 : faults.Input(box);
   }
   const InputField* cause = FieldOf(result->cause);
   return cause != nullptr && box == cause->text && !TrimmedCell(item.Cell(column)).empty();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companions/log_list/log_list_item.h"
+#include "mainform/model/units.h"
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
 
@@ -71,6 +72,11 @@ class LogListModel : public QAbstractTableModel {
   // the box a failed plan's likely cause lies in.
   bool CellAtFault(int row, int column) const;
 
+  // The units the main window is in. The list is read in inches whatever they are: in
+  // millimetres the heads of its cells across the log say "(in)", so that no millimetre is typed
+  // into a cell read as inches.
+  void SetMainUnits(Units units);
+
   // While locked (a worker reads the rows), cells cannot be edited nor rows added or removed.
   void SetLocked(bool locked) { locked_ = locked; }
 
@@ -108,6 +114,7 @@ class LogListModel : public QAbstractTableModel {
   std::optional<SawInputs> current_;                  // none: no row is taken as stale
   mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
   bool locked_ = false;
+  Units mainUnits_ = Units::Inches;
 };
 
 }  // namespace brevlin

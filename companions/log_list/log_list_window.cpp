@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -175,6 +176,9 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   model_->SetCurrentInputs(form_.Inputs());
   connect(&form_, &MainWindowLink::InputsChanged, this,
           [this] { model_->SetCurrentInputs(form_.Inputs()); });
+  model_->SetMainUnits(form_.ShownUnits());
+  connect(&form_, &MainWindowLink::UnitsChanged, this,
+          [this] { model_->SetMainUnits(form_.ShownUnits()); });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
@@ -215,8 +219,8 @@ QWidget* LogListWindow::BuildButtons() {
   for (const OrderGoal goal : {OrderGoal::Fill, OrderGoal::Margin, OrderGoal::FewestLogs})
     orderGoal_->addItem(tr(OrderGoalText(goal)), static_cast<int>(goal));
   orderGoal_->setToolTip(tr("What the order's plan is best at"));
-  open_->setToolTip(tr("Ctrl+O"));
-  save_->setToolTip(tr("Ctrl+S"));
+  open_->setToolTip(tr("Open a log list (Ctrl+O)"));
+  save_->setToolTip(tr("Save the log list (Ctrl+S)"));
   addRow_->setToolTip(tr("Insert"));
   removeRows_->setToolTip(tr("Delete"));
   printAll_->setToolTip(tr("Ctrl+P"));
@@ -235,8 +239,15 @@ QWidget* LogListWindow::BuildButtons() {
   goalRow->addWidget(goalLabel);
   goalRow->addWidget(orderGoal_);
   goalRow->addStretch(1);
-  for (QPushButton* button : {open_, save_, addRow_, removeRows_, planAll_})
-    row->addWidget(button);
+  // The list's own buttons go with its table, in the Logs tab (BuildOrderTab); the Order tab
+  // has its own.
+  logsBar_ = new QWidget;
+  auto* logsRow = new QHBoxLayout(logsBar_);
+  logsRow->setContentsMargins(0, 0, 0, 0);
+  for (QPushButton* button : {open_, save_, addRow_, removeRows_})
+    logsRow->addWidget(button);
+  logsRow->addStretch(1);
+  row->addWidget(planAll_);
   row->addStretch(1);
   row->addWidget(fillOrder_);
   row->addStretch(1);
@@ -268,7 +279,7 @@ void LogListWindow::BuildRowActions() {
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(insertAct_, &QAction::triggered, this, [this] {
     // The Order tab's lines take Insert while it is shown: one shortcut, never two at once.
-    if (tabs_ != nullptr && tabs_->currentWidget() == orderEditor_) {
+    if (OrderShown()) {
       if (!orderEditor_->Table()->viewport()->isAncestorOf(QApplication::focusWidget()))
         orderEditor_->AddLine();
       return;
@@ -284,8 +295,12 @@ void LogListWindow::BuildRowActions() {
 QWidget* LogListWindow::BuildMenus() {
   auto* bar = new QMenuBar;
   QMenu* edit = bar->addMenu(tr("&Edit"));
-  undoAct_ = edits_->createUndoAction(this, tr("&Undo"));
-  redoAct_ = edits_->createRedoAction(this, tr("Re&do"));
+  // One Undo and one Redo for the tab shown: the list's edits, or the order's.
+  undoGroup_ = new QUndoGroup(this);
+  undoGroup_->addStack(edits_);
+  undoGroup_->setActiveStack(edits_);
+  undoAct_ = undoGroup_->createUndoAction(this, tr("&Undo"));
+  redoAct_ = undoGroup_->createRedoAction(this, tr("Re&do"));
   undoAct_->setObjectName("LogListUndoAct");
   redoAct_->setObjectName("LogListRedoAct");
   undoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -337,13 +352,18 @@ void LogListWindow::BuildWindowActions() {
     addAction(action);
     if (button == nullptr) {
       connect(action, &QAction::triggered, this, &QWidget::close);
-    } else {
-      QPushButton* target = button;
-      connect(action, &QAction::triggered, this, [target] {
-        if (target->isEnabled())
-          target->click();
-      });
+      continue;
     }
+    QPushButton* target = button;
+    connect(action, &QAction::triggered, this, [this, target] {
+      // Opening and saving are of what the tab shows.
+      if (OrderShown() && target == open_)
+        orderEditor_->Open();
+      else if (OrderShown() && target == save_)
+        orderEditor_->SaveAs();
+      else if (target->isEnabled())
+        target->click();
+    });
   }
 }
 
@@ -637,9 +657,7 @@ void LogListWindow::SetBusy(bool busy) {
     control->setEnabled(!busy);
   insertAct_->setEnabled(!busy);
   deleteAct_->setEnabled(!busy);
-  // The rows are locked meanwhile: an undone edit would be lost.
-  undoAct_->setEnabled(!busy && edits_->canUndo());
-  redoAct_->setEnabled(!busy && edits_->canRedo());
+  ShowEditsEnabled();
   table_->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers : kEditTriggers);
   progress_->setVisible(busy);
   cancel_->setVisible(busy);
@@ -977,10 +995,32 @@ void LogListWindow::BuildOrderTab() {
   orderEditor_ = new OrderEditor(form_.DecimalSeparator(), [this] { return form_.KeptFiles(); });
   tabs_ = new QTabWidget;
   tabs_->setObjectName("LogListTabs");
+  auto* logs = new QWidget;
+  logs->setObjectName("LogListLogsTab");
   delete layout()->replaceWidget(table_, tabs_);
-  tabs_->addTab(table_, tr("Logs"));
+  auto* logsColumn = new QVBoxLayout(logs);
+  logsColumn->setContentsMargins(0, 0, 0, 0);
+  logsColumn->addWidget(logsBar_);
+  logsColumn->addWidget(table_, 1);
+  tabs_->addTab(logs, tr("Logs"));
   tabs_->addTab(orderEditor_, tr("Order"));
   tabs_->setTabToolTip(1, tr("The order to fill: type its lines, or open an order file"));
+  undoGroup_->addStack(orderEditor_->Edits());
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    undoGroup_->setActiveStack(OrderShown() ? orderEditor_->Edits() : edits_);
+    ShowEditsEnabled();
+  });
+}
+
+bool LogListWindow::OrderShown() const {
+  return tabs_ != nullptr && tabs_->currentWidget() == orderEditor_;
+}
+
+void LogListWindow::ShowEditsEnabled() {
+  // The rows are locked during a job: an undone edit of them would be lost. The order is not.
+  const bool may = OrderShown() || !Busy();
+  undoAct_->setEnabled(may && undoGroup_->canUndo());
+  redoAct_->setEnabled(may && undoGroup_->canRedo());
 }
 
 void LogListWindow::UseRow(int row) {

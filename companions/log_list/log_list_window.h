@@ -22,6 +22,7 @@ class QTabWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QUndoGroup;
 class QUndoStack;
 
 namespace brevlin {
@@ -114,7 +115,8 @@ class LogListWindow : public QWidget {
   QComboBox* OrderGoalBox() const { return orderGoal_; }
   // The current row's error in full, under the table.
   QLabel* RowErrorLabel() const { return rowError_; }
-  // The list's edits: cells typed, rows added and removed (Edit menu, Ctrl+Z, Ctrl+Shift+Z).
+  // The list's edits: cells typed, rows added and removed (Edit menu, Ctrl+Z, Ctrl+Shift+Z, while
+  // the Logs tab shows; the Order tab's are its own).
   QUndoStack* Edits() const { return edits_; }
 
  signals:
@@ -138,6 +140,9 @@ class LogListWindow : public QWidget {
   void BuildOrderTab();
   // Fills the request's order on the worker, with the files no save of the plan may replace.
   void StartFilling(OrderFillRequest request, const QString& name, std::vector<KeptFile> kept);
+  bool OrderShown() const;
+  // Undo and Redo stand for the edits of the tab shown, which a job may lock.
+  void ShowEditsEnabled();
   void BuildRowActions();
   void BuildWindowActions();
   QWidget* BuildMenus();
@@ -191,6 +196,7 @@ class LogListWindow : public QWidget {
   QString totalsText_;
   QProgressBar* progress_;
   QPushButton* cancel_;
+  QWidget* logsBar_ = nullptr;  // the list's own buttons, above its table
   QPushButton* open_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* addRow_ = nullptr;
@@ -203,6 +209,7 @@ class LogListWindow : public QWidget {
   QAction* insertAct_ = nullptr;
   QAction* deleteAct_ = nullptr;
   QUndoStack* edits_;
+  QUndoGroup* undoGroup_ = nullptr;
   QAction* undoAct_ = nullptr;
   QAction* redoAct_ = nullptr;
   LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on

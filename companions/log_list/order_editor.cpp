@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
 #include <utility>
 
+#include "companions/log_list/order_edits.h"
 #include "sawlog/log_list/input_file.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/order/order_error.h"
@@ -26,6 +28,7 @@
 #include "utils/qt/save_file_dialog.h"
 #include "utils/qt/table_widget_rows.h"
 #include "utils/qt/unsaved_changes_box.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -35,6 +38,10 @@ constexpr int kStartRows = 1;
 constexpr int kRowPadding = 8;  // as the log list's rows
 constexpr int kFirstLine = 2;   // the order file's first line is its header
 const QColor kBadCell(255, 214, 214);
+constexpr int kTypedRole = Qt::UserRole;  // the cell's text as of its last edit
+// The user's settings' names of the file dialogs' last folders.
+const QString kOpenFolder = QStringLiteral("OpenOrder");
+const QString kSaveFolder = QStringLiteral("SaveOrder");
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -61,6 +68,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
       keptFiles_(std::move(keptFiles)),
       table_(new QTableWidget(kStartRows, static_cast<int>(kOrderColumns.size()))),
       notice_(new QLabel),
+      edits_(new QUndoStack(this)),
       rowError_(new QLabel),
       folder_(QDir::homePath()) {
   setObjectName("OrderEditor");
@@ -92,12 +100,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
   column->addWidget(table_, 1);
   column->addWidget(rowError_);
   column->addWidget(notice_);
-  connect(table_, &QTableWidget::cellChanged, this, [this](int row, int) {
-    if (filling_)
-      return;
-    modified_ = true;
-    CheckRow(row);
-  });
+  connect(table_, &QTableWidget::cellChanged, this, &OrderEditor::TakeEdit);
   connect(table_, &QTableWidget::currentCellChanged, this, &OrderEditor::ShowRowError);
   // Rows added or removed any way keep the numbers of the file's lines they make.
   connect(table_->model(), &QAbstractItemModel::rowsInserted, this, &OrderEditor::NumberRows);
@@ -106,8 +109,10 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
 
 QWidget* OrderEditor::BuildButtons() {
   auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(buttons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   auto* open = Button(tr("Open order..."), "OrderOpenBtn", tr("Read an order file into the table"));
   auto* save =
       Button(tr("Save order as..."), "OrderSaveBtn", tr("Write the table as an order file"));
@@ -119,8 +124,10 @@ QWidget* OrderEditor::BuildButtons() {
   auto* hint =
       new QLabel(tr("Fill order... fills the order typed here; with no line it asks "
                     "for an order file."));
+  hint->setObjectName("OrderEditorHint");
   hint->setWordWrap(true);
-  row->addWidget(hint, 2);
+  // On a line of its own: beside the buttons a narrow window made it a tall column over the table.
+  rows->addWidget(hint);
   // As in the log list's table: Delete here, Insert through the window's own Insert (one key,
   // one action), both also on the table's right-click menu.
   auto* insert = new QAction(tr("Add line"), table_);
@@ -166,7 +173,72 @@ bool OrderEditor::HasLines() const {
 
 Order OrderEditor::TypedOrder() const {
   std::istringstream in(OrderTableText(Rows()));
-  return ReadOrder(in, decimalSeparator_);
+  return ReadTypedOrder(in, decimalSeparator_);
+}
+
+bool OrderEditor::Modified() const {
+  return !edits_->isClean();
+}
+
+void OrderEditor::TakeEdit(int row, int column) {
+  if (filling_)
+    return;
+  QTableWidgetItem* item = table_->item(row, column);
+  const QString before = item->data(kTypedRole).toString();
+  const QString after = item->text();
+  if (before == after)
+    return;
+  SetCellText(row, column, after);
+  edits_->push(new OrderCellCommand(*this, row, column, before, after));
+  CheckRow(row);
+}
+
+void OrderEditor::SetCellText(int row, int column, const QString& text) {
+  const bool filling = std::exchange(filling_, true);
+  QTableWidgetItem* item = table_->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    table_->setItem(row, column, item);
+  }
+  item->setText(text);
+  item->setData(kTypedRole, text);
+  filling_ = filling;
+}
+
+void OrderEditor::PutCell(int row, int column, const QString& text) {
+  if (row < 0 || row >= table_->rowCount())
+    return;
+  SetCellText(row, column, text);
+  CheckRow(row);
+  table_->setCurrentCell(row, column);
+}
+
+void OrderEditor::PutLines(int row, std::vector<std::vector<std::string>> lines) {
+  row = std::clamp(row, 0, table_->rowCount());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int at = row + static_cast<int>(i);
+    table_->insertRow(at);
+    for (std::size_t c = 0; c < lines[i].size(); ++c)
+      SetCellText(at, static_cast<int>(c), Q(lines[i][c]));
+  }
+  NumberRows();
+  for (int r = row; r < table_->rowCount(); ++r)
+    CheckRow(r);  // the rows below keep their marks under their new numbers
+  table_->setCurrentCell(row, 0);
+}
+
+std::vector<std::vector<std::string>> OrderEditor::TakeLines(int row, int count) {
+  std::vector<std::vector<std::string>> taken;
+  const std::vector<std::vector<std::string>> rows = Rows();
+  const int end = std::min(row + count, table_->rowCount());
+  for (int r = std::max(row, 0); r < end; ++r)
+    taken.push_back(rows[static_cast<std::size_t>(r)]);
+  for (int r = end - 1; r >= row && r >= 0; --r)
+    table_->removeRow(r);
+  NumberRows();
+  for (int r = std::max(row, 0); r < table_->rowCount(); ++r)
+    CheckRow(r);
+  return taken;
 }
 
 void OrderEditor::SetRows(const std::vector<std::vector<std::string>>& rows) {
@@ -175,8 +247,7 @@ void OrderEditor::SetRows(const std::vector<std::vector<std::string>>& rows) {
   table_->setRowCount(std::max<int>(static_cast<int>(rows.size()), kStartRows));
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
-      table_->setItem(static_cast<int>(r), static_cast<int>(c),
-                      new QTableWidgetItem(Q(rows[r][c])));
+      SetCellText(static_cast<int>(r), static_cast<int>(c), Q(rows[r][c]));
   filling_ = false;
   NumberRows();
   for (int r = 0; r < table_->rowCount(); ++r)
@@ -232,23 +303,17 @@ void OrderEditor::ShowRowError() {
 }
 
 void OrderEditor::AddLine() {
-  modified_ = true;
   const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
-  table_->insertRow(row);
-  NumberRows();
-  for (int r = row; r < table_->rowCount(); ++r)
-    CheckRow(r);  // the rows below keep their marks under their new numbers
-  table_->setCurrentCell(row, 0);
+  PutLines(row, {{}});
+  edits_->push(new OrderAddLineCommand(*this, row));
 }
 
 void OrderEditor::RemoveLines() {
-  modified_ = true;
-  RemoveChosenTableRows(*table_);
-  if (table_->rowCount() == 0)
-    table_->setRowCount(kStartRows);
-  NumberRows();
-  for (int r = 0; r < table_->rowCount(); ++r)
-    CheckRow(r);
+  std::vector<int> rows = ChosenTableRows(*table_);
+  if (rows.empty())
+    return;
+  auto* command = new OrderRemoveLinesCommand(*this, std::move(rows));
+  edits_->push(command);  // its redo takes the lines out
 }
 
 void OrderEditor::OpenFile(const QString& path) {
@@ -261,13 +326,13 @@ void OrderEditor::OpenFile(const QString& path) {
       throw OrderError(e.what());
     }
     try {
-      file = ReadOrderTable(*in);
+      file = ReadOrderTable(*in, decimalSeparator_);
     } catch (const OrderError& e) {
       throw OrderError(path.toStdString() + ": " + e.what());
     }
   }
   SetRows(file.rows);
-  modified_ = false;
+  edits_->clear();  // the edits were of the lines before
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
   QStringList warnings;
@@ -278,19 +343,21 @@ void OrderEditor::OpenFile(const QString& path) {
 }
 
 void OrderEditor::SaveFile(const QString& path) {
-  WriteOutputFile(Bytes(path), OrderTableText(Rows()));
-  modified_ = false;
+  WriteOutputFile(Bytes(path), OrderFileText(Rows(), decimalSeparator_));
+  edits_->setClean();
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();
 }
 
 void OrderEditor::Open() {
-  QFileDialog dialog(this, tr("Open order"), folder_, tr("Order files (*.csv);;All files (*)"));
+  const QString folder = path_.isEmpty() ? KeptFolder(kOpenFolder, folder_) : folder_;
+  QFileDialog dialog(this, tr("Open order"), folder, tr("Order files (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   const QString path = dialog.selectedFiles().constFirst();
+  KeepFolderOf(kOpenFolder, path);
   RunHandler(this, [this, &path] { OpenFile(path); });
 }
 
@@ -299,11 +366,13 @@ bool OrderEditor::SaveAs() {
   RunHandler(this, [this, &saved] {
     // The order may go over the file it was opened from, and over no other kept file.
     std::vector<KeptFile> kept = keptFiles_ ? keptFiles_() : std::vector<KeptFile>();
-    SaveFileDialog dialog(this, tr("Save order"), folder_, tr("Order files (*.csv)"),
+    const QString folder = path_.isEmpty() ? KeptFolder(kSaveFolder, folder_) : folder_;
+    SaveFileDialog dialog(this, tr("Save order"), folder, tr("Order files (*.csv)"),
                           std::move(kept));
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile(path_.isEmpty() ? QDir(folder_).filePath(tr("order.csv")) : path_);
+    dialog.selectFile(path_.isEmpty() ? QDir(folder).filePath(tr("order.csv")) : path_);
     if (const std::optional<QString> path = dialog.Choose()) {
+      KeepFolderOf(kSaveFolder, *path);
       SaveFile(*path);
       saved = true;
     }
@@ -312,14 +381,14 @@ bool OrderEditor::SaveAs() {
 }
 
 bool OrderEditor::MayDrop() {
-  if (!modified_)
+  if (!Modified())
     return true;
   switch (AskToSaveChanges(
       this, tr("Order"), tr("The order typed in the Order tab has changes that are not saved."))) {
     case QMessageBox::Save:
       return SaveAs();
     case QMessageBox::Discard:
-      modified_ = false;
+      edits_->setClean();
       return true;
     default:
       return false;

@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QUndoStack;
 
 namespace brevlin {
 
@@ -18,8 +19,10 @@ namespace brevlin {
 // lines of the order file they make (the header is line 1), the numbers the plan names. Every
 // edit checks its row: a bad cell is marked, its message in its tooltip, and the current row's
 // message shows under the table. "Open order..." reads an order file's cells into the table,
-// bad ones included; "Save order as..." writes the table as an order file through the one file
-// writer, never over a kept file.
+// bad ones included, each number with the user's separator; "Save order as..." writes the table
+// as an order file through the one file writer, its numbers with a point, never over a kept file.
+// Cells typed, lines added and lines removed are undo commands on Edits(), which the window's
+// Edit menu undoes and redoes while this tab is shown.
 class OrderEditor : public QWidget {
   Q_OBJECT
 
@@ -50,15 +53,28 @@ class OrderEditor : public QWidget {
   void RemoveLines();
 
   // The table was changed since it was opened or saved.
-  bool Modified() const { return modified_; }
+  bool Modified() const;
+  QUndoStack* Edits() const { return edits_; }
+
+  // The file dialogs of the buttons (and of the window's Ctrl+O and Ctrl+S while this tab shows);
+  // SaveAs is false when cancelled or failed (after its error box).
+  void Open();
+  bool SaveAs();
+
+  // For the undo commands: a cell's text, lines put in at `row` (each with its cells), and
+  // `count` lines from `row` taken out with their cells. Each row is checked again.
+  void PutCell(int row, int column, const QString& text);
+  void PutLines(int row, std::vector<std::vector<std::string>> lines);
+  std::vector<std::vector<std::string>> TakeLines(int row, int count);
   // True when the table may be dropped: not modified, or the user saved it or chose to drop
   // it; false when the user cancelled.
   bool MayDrop();
 
  private:
   QWidget* BuildButtons();
-  void Open();
-  bool SaveAs();
+  void TakeEdit(int row, int column);
+  // Sets the cell's text as no edit: the text an edit of it starts from.
+  void SetCellText(int row, int column, const QString& text);
   void SetRows(const std::vector<std::vector<std::string>>& rows);
   std::vector<std::vector<std::string>> Rows() const;
   void NumberRows();
@@ -69,11 +85,11 @@ class OrderEditor : public QWidget {
   std::function<std::vector<KeptFile>()> keptFiles_;
   QTableWidget* table_;
   QLabel* notice_;
+  QUndoStack* edits_;
   QLabel* rowError_;
   QString path_;
   QString folder_;
   bool filling_ = false;  // the table is being filled: its rows are checked once it is whole
-  bool modified_ = false;
 };
 
 }  // namespace brevlin

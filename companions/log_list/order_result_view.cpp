@@ -30,6 +30,7 @@
 #include "utils/output_file.h"
 #include "utils/qt/run_handler.h"
 #include "utils/qt/save_file_dialog.h"
+#include "utils/qt/user_settings.h"
 
 namespace brevlin {
 
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kWidth = 1000;  // cut to the screen where it is smaller
 constexpr int kHeight = 760;
+const QString kSettings = QStringLiteral("OrderResult");  // the user's settings' name of its size
 constexpr int kPreviewWidth = 820;  // a page read whole, cut to the screen where it is smaller
 constexpr int kPreviewHeight = 960;
 constexpr qreal kPrinterMarginMm = 12;
@@ -183,6 +185,8 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
       lines_->item(row, 4)->setForeground(Qt::darkRed);
     }
   }
+  // Its last column, the longest, scrolls into view where a stretched one was cut short.
+  sawn_->horizontalHeader()->setStretchLastSection(false);
   for (QTableWidget* table : {totals_, sawn_, unsawn_, lines_})
     table->resizeColumnsToContents();
   FixHeight(totals_, 1);
@@ -216,10 +220,19 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
   column->addWidget(BuildButtons());
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
   resize(std::min(kWidth, screen.width()), std::min(kHeight, screen.height()));
+  RestoreWindowPlace(kSettings, *this, true);  // placed beside the log list each run
 }
 
 OrderResultView::~OrderResultView() {
+  // A view replaced by the next order's goes without hiding first.
+  if (isVisible())
+    KeepWindowPlace(kSettings, *this, true);
   delete task_;  // its job reads the plan, which goes with this window
+}
+
+void OrderResultView::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  KeepWindowPlace(kSettings, *this, true);
 }
 
 QWidget* OrderResultView::BuildButtons() {

@@ -26,7 +26,8 @@ class LogListTask;
 // "Save as PDF..." writes the order's PDF (WriteOrderPdf) and "Save as CSV..." its tables
 // (OrderTablesCsv), through the one file writer and never over a kept file; the PDF is written
 // on a worker under a progress bar with Cancel (a cancelled PDF leaves no file). A window of its
-// own, not modal; deleted on close, which waits for a PDF being written.
+// own, not modal; deleted on close, which waits for a PDF being written. Its size is kept in the
+// user's settings for the next view.
 class OrderResultView : public QDialog {
   Q_OBJECT
 
@@ -58,6 +59,9 @@ class OrderResultView : public QDialog {
  signals:
   // The PDF has been written (saved), or it was cancelled or failed and no file was left.
   void PdfFinished(bool saved);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QWidget* BuildButtons();

@@ -12,30 +12,35 @@ BestPatternSearch::~BestPatternSearch() {
   Stop();
 }
 
-void BestPatternSearch::Start(const LogPlan& plan, const std::optional<PriceList>& prices) {
+void BestPatternSearch::Start(const LogPlan& plan, const std::optional<PriceList>& prices,
+                              const std::optional<SizesTable>& sizes,
+                              std::optional<Extended> currentSold) {
   Stop();
   const std::uint64_t generation = ++generation_;
   progress_ = std::make_shared<Progress>();
   running_ = true;
   try {
-    thread_ = std::thread([this, generation, progress = progress_, plan, prices] {
-      BestPatterns best;
-      QString error;
-      try {
-        best = FindBestPatterns(plan, prices ? &*prices : nullptr,
-                                [&progress](std::size_t planned, std::size_t points) {
-                                  progress->points = points;
-                                  progress->planned = planned;
-                                  return !progress->cancel;
-                                });
-      } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-      }
-      // Queued to the window's thread; Stop joins this thread before `this` can go.
-      QMetaObject::invokeMethod(
-          this, [this, generation, best, error] { Deliver(generation, best, error); },
-          Qt::QueuedConnection);
-    });
+    thread_ =
+        std::thread([this, generation, progress = progress_, plan, prices, sizes, currentSold] {
+          BestPatterns best;
+          QString error;
+          try {
+            best = FindBestPatterns(
+                plan, prices ? &*prices : nullptr,
+                [&progress](std::size_t planned, std::size_t points) {
+                  progress->points = points;
+                  progress->planned = planned;
+                  return !progress->cancel;
+                },
+                sizes ? &*sizes : nullptr, currentSold);
+          } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+          }
+          // Queued to the window's thread; Stop joins this thread before `this` can go.
+          QMetaObject::invokeMethod(
+              this, [this, generation, best, error] { Deliver(generation, best, error); },
+              Qt::QueuedConnection);
+        });
   } catch (const std::system_error& e) {
     const QString error = "The search of the best patterns could not start: " +
                           QString::fromUtf8(e.code().message().c_str());

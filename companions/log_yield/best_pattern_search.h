@@ -14,6 +14,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_sizes.h"
 
 namespace brevlin {
 
@@ -26,9 +27,12 @@ class BestPatternSearch : public QObject {
   ~BestPatternSearch() override;
 
   // Searches the best patterns of `plan` (its log as the plan holds it) at `prices` (none: by
-  // board feet), as FindBestPatterns does. A search still going is stopped first, and its
-  // Finished never comes.
-  void Start(const LogPlan& plan, const std::optional<PriceList>& prices);
+  // board feet), the prices' quarters sawn as `sizes` says and the plan as given sold at
+  // `currentSold`, as FindBestPatterns does. A search
+  // still going is stopped first, and its Finished never comes.
+  void Start(const LogPlan& plan, const std::optional<PriceList>& prices,
+             const std::optional<SizesTable>& sizes = std::nullopt,
+             std::optional<Extended> currentSold = std::nullopt);
   // Asks the search to stop after the pattern it plans: Finished comes, its answer Stopped and
   // ranking what was planned.
   void Cancel();

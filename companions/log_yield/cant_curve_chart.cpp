@@ -26,6 +26,14 @@ qreal Value(Extended x) {
   return static_cast<qreal>(x.value());
 }
 
+QString CantWidthTitle(Units units) {
+  return QObject::tr("Cant width (%1)").arg(QuantityLabel(units, Quantity::Section));
+}
+
+QString VolumeTitle(Units units) {
+  return units == Units::Millimetres ? QObject::tr("Cubic metres") : QObject::tr("Board feet");
+}
+
 void AttachTo(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
   chart->addSeries(series);
   series->attachAxis(x);
@@ -47,8 +55,8 @@ CantCurveChart::CantCurveChart(QWidget* parent)
   chart->setTitle(tr("Total with the cant by cant width"));
   setAccessibleName(chart->title());
   chart->legend()->hide();
-  x_->setTitleText(tr("Cant width (in)"));
-  y_->setTitleText(tr("Board feet"));
+  x_->setTitleText(CantWidthTitle(units_));
+  y_->setTitleText(VolumeTitle(units_));
   x_->setLabelFormat("%g");
   y_->setLabelFormat("%g");
   chart->addAxis(x_, Qt::AlignBottom);
@@ -76,6 +84,23 @@ CantCurveChart::CantCurveChart(QWidget* parent)
   connect(points_, &QXYSeries::clicked, this, &CantCurveChart::Clicked);
   setRenderHint(QPainter::Antialiasing);
   Clear();
+}
+
+void CantCurveChart::SetUnits(Units units) {
+  if (units == units_)
+    return;
+  units_ = units;
+  x_->setTitleText(CantWidthTitle(units));
+  y_->setTitleText(VolumeTitle(units));
+  Clear();  // a curve drawn in the other units
+}
+
+qreal CantCurveChart::X(Extended cantWidthInches) const {
+  return Value(ToShown(units_, Quantity::Section, cantWidthInches));
+}
+
+qreal CantCurveChart::Y(Extended boardFeet) const {
+  return Value(ToShown(units_, Quantity::LumberVolume, boardFeet));
 }
 
 QLineSeries* CantCurveChart::NewSegment() {
@@ -131,18 +156,18 @@ void CantCurveChart::SetCurve(const std::vector<CantCurvePoint>& curve,
     planned_.push_back(i);
     if (segment == nullptr)
       segment = NewSegment();
-    const QPointF at(Value(point.CantWidth), Value(*point.WithCantBoardFeet));
+    const QPointF at(X(point.CantWidth), Y(*point.WithCantBoardFeet));
     segment->append(at);
     planned.append(at);
     top = std::max(top, at.y());
     bottom = std::min(bottom.value_or(at.y()), at.y());
   }
   if (current && current->WithCantBoardFeet) {
-    top = std::max(top, Value(*current->WithCantBoardFeet));
-    bottom = std::min(bottom.value_or(top), Value(*current->WithCantBoardFeet));
+    top = std::max(top, Y(*current->WithCantBoardFeet));
+    bottom = std::min(bottom.value_or(top), Y(*current->WithCantBoardFeet));
   }
   points_->replace(planned);
-  x_->setRange(0, std::max<qreal>(Value(curve_.back().CantWidth), 1));
+  x_->setRange(0, std::max<qreal>(X(curve_.back().CantWidth), 1));
   // The axis follows the points, so that 372 against 394 board feet shows as the step it is.
   const qreal low = bottom.value_or(0);
   const qreal margin = (top > low ? top - low : std::max<qreal>(top, 1)) * kMargin;
@@ -154,8 +179,7 @@ void CantCurveChart::SetCurve(const std::vector<CantCurvePoint>& curve,
   if (current) {
     qreal best = 0;
     for (std::size_t k = 0; k < planned_.size(); ++k) {
-      const qreal distance =
-          std::abs(Value(curve_[planned_[k]].CantWidth) - Value(current->CantWidth));
+      const qreal distance = std::abs(X(curve_[planned_[k]].CantWidth) - X(current->CantWidth));
       if (k == 0 || distance < best) {
         best = distance;
         keyAt_ = k;
@@ -171,7 +195,7 @@ void CantCurveChart::ShowKeyPoint() {
     return;
   }
   const CantCurvePoint& point = curve_[planned_[keyAt_]];
-  keyPoint_->replace({QPointF(Value(point.CantWidth), Value(*point.WithCantBoardFeet))});
+  keyPoint_->replace({QPointF(X(point.CantWidth), Y(*point.WithCantBoardFeet))});
 }
 
 void CantCurveChart::MoveKeyPoint(int steps) {
@@ -222,17 +246,17 @@ void CantCurveChart::focusOutEvent(QFocusEvent* event) {
 }
 
 void CantCurveChart::Mark(const CantCurvePoint& current, qreal bottom, qreal top) {
-  const qreal width = Value(current.CantWidth);
+  const qreal width = X(current.CantWidth);
   marker_->replace({QPointF(width, bottom), QPointF(width, top)});
   if (current.WithCantBoardFeet)
-    current_->replace({QPointF(width, Value(*current.WithCantBoardFeet))});
+    current_->replace({QPointF(width, Y(*current.WithCantBoardFeet))});
 }
 
 void CantCurveChart::Clicked(const QPointF& at) {
   const CantCurvePoint* nearest = nullptr;
   qreal best = 0;
   for (const CantCurvePoint& point : curve_) {
-    const qreal distance = std::abs(Value(point.CantWidth) - at.x());
+    const qreal distance = std::abs(X(point.CantWidth) - at.x());
     if (point.WithCantBoardFeet && (nearest == nullptr || distance < best)) {
       nearest = &point;
       best = distance;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "utils/extended.h"
 
@@ -30,6 +31,10 @@ class CantCurveChart : public QChartView {
   void SetCurve(const std::vector<CantCurvePoint>& curve,
                 const std::optional<CantCurvePoint>& current);
   void Clear();
+  // The units the axes are in: inches and board feet (the start), or millimetres and cubic
+  // metres; the points stay in inches and board feet, and so do the widths clicked. A change
+  // clears the curve.
+  void SetUnits(Units units);
 
   // The curve's planned points, which take the clicks, and the marked one.
   QScatterSeries* Points() const { return points_; }
@@ -48,6 +53,9 @@ class CantCurveChart : public QChartView {
 
  private:
   QLineSeries* NewSegment();
+  // Where a point lies on the axes: its width and total in the units shown.
+  qreal X(Extended cantWidthInches) const;
+  qreal Y(Extended boardFeet) const;
   // The planned point `steps` on from the ringed one (negative: back), kept within the curve.
   void MoveKeyPoint(int steps);
   void ShowKeyPoint();
@@ -65,6 +73,7 @@ class CantCurveChart : public QChartView {
   QLineSeries* marker_;
   QValueAxis* x_;
   QValueAxis* y_;
+  Units units_ = Units::Inches;
 };
 
 }  // namespace brevlin

@@ -19,16 +19,22 @@
 #include <utility>
 
 #include "companions/log_yield/cant_curve_chart.h"
+#include "companions/log_yield/dry_sizes_table.h"
 #include "companions/log_yield/pattern_value_panel.h"
 #include "companions/log_yield/yield_scale_chart.h"
 #include "mainform/main_window_link.h"
 #include "mainform/model/error_cause.h"
+#include "mainform/model/log_shape.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/price_list_dialog.h"
 #include "mainform/widgets/labeled_edit.h"
 #include "mainform/widgets/marked_box.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/sizes/sold_boards.h"
+#include "sawlog/sizes/sold_lines.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_cant_curve.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/errors.h"
@@ -59,13 +65,15 @@ QTableWidget* NewTable(const QStringList& heads, const QString& name) {
 LogYieldView::LogYieldView(MainWindowLink& link)
     : QWidget(link.Window(), Qt::Window),
       link_(link),
-      length_(new QLineEdit(Q(link.LogLength()))),
+      length_(new QLineEdit(Q(link.ShownLogLength()))),
+      lengthCaption_(new QLabel),
       error_(new QLabel),
       tally_(NewTable({tr("Log"), tr("Yield")}, "YieldTally")),
       scale_(NewTable(InchScaleHeads(), "YieldScale")),
       bars_(new YieldScaleChart),
       curve_(new CantCurveChart),
-      value_(new PatternValuePanel) {
+      value_(new PatternValuePanel),
+      dry_(new DrySizesTable) {
   setWindowTitle(tr("Log yield"));
   tally_->setAccessibleName(tr("Yield of the log"));
   scale_->setAccessibleName(tr("Scale by the log rules"));
@@ -99,13 +107,18 @@ LogYieldView::LogYieldView(MainWindowLink& link)
 
   // One length: this box edits it, and shows it when it changes elsewhere.
   connect(length_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { link_.SetLogLength(text.toStdString()); });
+          [this](const QString& text) { link_.SetShownLogLength(text.toStdString()); });
   connect(&link_, &MainWindowLink::LogLengthChanged, this, [this] {
-    const QString length = Q(link_.LogLength());
+    const QString length = Q(link_.ShownLogLength());
     if (length_->text() != length)
       length_->setText(length);
     RefreshShown();
   });
+  connect(&link_, &MainWindowLink::UnitsChanged, this, [this] {
+    ShowUnits();
+    RefreshShown();
+  });
+  ShowUnits();
   connect(&link_, &MainWindowLink::Planned, this, &LogYieldView::RefreshShown);
   connect(&link_, &MainWindowLink::Loaded, this, &LogYieldView::RefreshShown);
   connect(curve_, &CantCurveChart::CantWidthClicked, this, &LogYieldView::PickCantWidth);
@@ -115,6 +128,7 @@ LogYieldView::LogYieldView(MainWindowLink& link)
   connect(value_, &PatternValuePanel::PatternChosen, this, &LogYieldView::ApplyPattern);
   connect(value_, &PatternValuePanel::EditPricesClicked, this, [this] { EditPrices(link_, this); });
   connect(&link_, &MainWindowLink::PricesChanged, this, &LogYieldView::RefreshShown);
+  connect(&link_, &MainWindowLink::SoldChanged, this, &LogYieldView::RefreshShown);
 }
 
 void LogYieldView::RefreshShown() {
@@ -129,10 +143,12 @@ QWidget* LogYieldView::BuildTables() {
   column->setContentsMargins(0, 0, 0, 0);
   auto* length = new QFormLayout;
   length_->setMaximumWidth(length_->fontMetrics().horizontalAdvance("0000000"));
-  length->addRow(tr("Log length (whole feet, 1 to 40):"), length_);
+  lengthCaption_->setBuddy(length_);
+  length->addRow(lengthCaption_, length_);
   column->addLayout(length);
   column->addWidget(error_);
   column->addWidget(tally_);
+  column->addWidget(dry_);
   column->addWidget(scale_);
   column->addWidget(value_);
   column->addStretch(1);
@@ -174,29 +190,74 @@ void LogYieldView::FitToContents() {
   move(x, y);
 }
 
-void LogYieldView::MarkLength() {
+void LogYieldView::ShowUnits() {
+  const Units units = link_.ShownUnits();
+  lengthCaption_->setText(units == Units::Millimetres ? tr("Log length (m):")
+                                                      : tr("Log length (whole feet, 1 to 40):"));
+  const QString length = Q(link_.ShownLogLength());
+  if (length_->text() != length)
+    length_->setText(length);
+  curve_->SetUnits(units);
+}
+
+std::string LogYieldView::PlannedLength() const {
+  const std::string typed = length_->text().toStdString();
+  return link_.ShownUnits() == Units::Millimetres
+             ? FeetLogInputsOf({typed, ""}, link_.DecimalSeparator()).length
+             : typed;
+}
+
+std::string LogYieldView::MarkLength() {
   std::string problem;
   try {
-    ParseYieldLength(length_->text().toStdString(), link_.DecimalSeparator());
+    // In metres any length the plan takes will do: the metric scales need no whole feet.
+    if (link_.ShownUnits() == Units::Millimetres)
+      ParseMetresLogLength(length_->text().toStdString(), link_.DecimalSeparator());
+    else
+      ParseYieldLength(PlannedLength(), link_.DecimalSeparator());
   } catch (const InputRefused& e) {
     problem = e.what();
   }
   MarkBox(*length_, !problem.empty());
   length_->setToolTip(Q(problem));
+  return problem;
 }
 
 void LogYieldView::Refresh() {
-  MarkLength();
+  const std::string lengthProblem = MarkLength();
   try {
     LogPlanRequest request = link_.PlanRequest();
-    request.log.length = length_->text().toStdString();
-    // The boards are trimmed to their worth at the prices the view values them at.
+    request.log.length = PlannedLength();
+    // A product or a species the tables lack is told beside the yield, which stands without it.
+    SoldChoice sold;
+    std::string soldProblem;
+    try {
+      sold = link_.Sold();
+    } catch (const Error& e) {
+      soldProblem = e.what();
+    }
+    // The boards are trimmed to their worth at the prices the view values them at (in inches
+    // only: the metric view tells no value).
     const PanelPrices prices = PricesBesideCase(link_.ProgramFolder(), link_.ConfigFolder());
-    if (prices.prices)
-      request.valuer = ValuerAt(*prices.prices);
+    if (prices.prices && request.units == Units::Inches)
+      request.valuer = ValuerAt(*prices.prices, sold.SoldThickness());
     const LogPlan plan = LogPlan::Make(request);
+    if (request.units == Units::Millimetres) {
+      RefreshMetric(plan);
+      return;
+    }
     const LogYield yield = LogYieldOf(plan);
-    ShowYield(yield);
+    std::optional<SoldBoards> boards;
+    if (sold.Chosen() && !yield.Failure && request.units == Units::Inches)
+      boards = SoldBoardsOf(plan, sold.product, sold.drying);
+    ShowYield(yield,
+              boards ? SoldTallyRows(*boards, link_.DecimalSeparator()) : std::vector<YieldRow>());
+    if (!soldProblem.empty())
+      dry_->ShowProblem(soldProblem);
+    else if (boards)
+      dry_->Show(*boards, link_.DecimalSeparator());
+    else
+      dry_->Clear();
     std::optional<CantCurvePoint> current;
     if (!yield.Failure)
       current =
@@ -206,17 +267,17 @@ void LogYieldView::Refresh() {
     if (yield.Failure)
       value_->Clear();
     else
-      value_->Show(plan, yield, prices.prices, prices.note);
-    if (request.units == Units::Millimetres && !yield.Failure)
-      ShowMetricYield(MetricYieldOf(plan));
+      value_->Show(plan, yield, prices.prices, prices.note, sold.SoldThickness(), prices.sizes);
   } catch (const std::exception& e) {
-    // A refused length, or a fault of the model: the view shows it and waits for new inputs.
+    // A refused length, or a fault of the model: the view shows it and waits for new inputs; a
+    // length in metres as the box's mark words it.
     ClearYield();
-    ShowError(e.what());
+    const bool metres = link_.ShownUnits() == Units::Millimetres && !lengthProblem.empty();
+    ShowError(metres ? lengthProblem : e.what());
   }
 }
 
-void LogYieldView::ShowYield(const LogYield& yield) {
+void LogYieldView::ShowYield(const LogYield& yield, const std::vector<YieldRow>& soldRows) {
   const char separator = link_.DecimalSeparator();
   const std::optional<LogPlanFailure> failure = yield.FirstFailure();
   ShowError(yield.FirstError(), failure ? failure->cause.text : std::string());
@@ -225,8 +286,12 @@ void LogYieldView::ShowYield(const LogYield& yield) {
     return;
   }
   std::vector<QStringList> tally;
-  for (const YieldRow& row : TallyRows(yield, separator))
+  for (const YieldRow& row : TallyRows(yield, separator)) {
     tally.push_back({Q(row.Label), Q(row.Value)});
+    if (row.Label == kBoardsLabel)
+      for (const YieldRow& sold : soldRows)
+        tally.push_back({Q(sold.Label), Q(sold.Value)});
+  }
   SetTableRows(tally_, tally);
   std::vector<QStringList> scale;
   for (const ScaleRow& row : ScaleRows(yield, separator))
@@ -235,6 +300,28 @@ void LogYieldView::ShowYield(const LogYield& yield) {
   tally_->setHorizontalHeaderLabels({tr("Log of %1 ft").arg(yield.LengthFeet), tr("Yield")});
   scale_->setHorizontalHeaderLabels(InchScaleHeads());
   bars_->SetYield(yield);
+}
+
+// The yield in cubic metres of a log of any length in metres, the curve on a 5 mm grid.
+void LogYieldView::RefreshMetric(const LogPlan& plan) {
+  const MetricYield yield = MetricYieldOf(plan);
+  const std::optional<LogPlanFailure> failure = yield.FirstFailure();
+  ShowError(failure ? failure->ErrorText() : std::string(),
+            failure ? failure->cause.text : std::string());
+  if (yield.Failure) {
+    ClearYield();
+    return;
+  }
+  ShowMetricYield(yield);
+  bars_->SetMetricYield(yield);
+  const std::optional<Extended> total =
+      yield.Whole() ? std::optional(ToHeld(Units::Millimetres, Quantity::LumberVolume,
+                                           yield.WithCantCubicMetres))
+                    : std::nullopt;
+  curve_->SetCurve(MetricCantWidthCurve(plan),
+                   CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0), total});
+  value_->ShowUnavailable(
+      tr("The value and the best patterns are given in inches: View > Units > Inches."));
 }
 
 // The tables in metric: the tally in cubic metres and the metric scales where the inch rules are.
@@ -265,6 +352,7 @@ void LogYieldView::ClearYield() {
   bars_->Clear();
   curve_->Clear();
   value_->Clear();
+  dry_->Clear();
 }
 
 void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {
@@ -277,7 +365,10 @@ void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWi
 
 void LogYieldView::PickCantWidth(Extended cantWidth) {
   SawInputs texts = link_.Inputs();
-  texts.cantWidth = CantWidthText(cantWidth, link_.DecimalSeparator());
+  texts.cantWidth = link_.ShownUnits() == Units::Millimetres
+                        ? InchTextOf(&SawInputs::cantWidth, MetricCantWidthText(cantWidth),
+                                     link_.DecimalSeparator())
+                        : CantWidthText(cantWidth, link_.DecimalSeparator());
   link_.SetInputs(texts);
   link_.Plan();  // the view follows the plan
 }

@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <string>
+#include <vector>
 
+#include "sawlog/yield/table_text.h"
 #include "utils/extended.h"
 
 class QLabel;
@@ -13,10 +15,13 @@ class QTableWidget;
 namespace brevlin {
 
 class CantCurveChart;
+class DrySizesTable;
 class MainWindowLink;
 class PatternValuePanel;
 class YieldScaleChart;
+class LogPlan;
 struct LogYield;
+struct SoldChoice;
 struct MetricYield;
 
 // The "Log yield" window beside the main window: the program's log length (its own box edits
@@ -28,7 +33,9 @@ struct MetricYield;
 // click, or the arrow keys and Enter) puts that cant width into the main window and plans it.
 // Esc and Ctrl+W close it.
 // Its value part shows the plan's value at the prices beside the case file and the best
-// patterns; a click on one puts it into the boxes and saws it.
+// patterns; a click on one puts it into the boxes and saws it. Where the window saws for a
+// product, the tally adds the boards' board feet as sold and as sawn and the value counts them
+// as sold; where its case has a species, the boards' dry sizes follow the tally.
 class LogYieldView : public QWidget {
   Q_OBJECT
 
@@ -47,6 +54,7 @@ class LogYieldView : public QWidget {
   QTableWidget* ScaleTable() const { return scale_; }
   CantCurveChart* CurveChart() const { return curve_; }
   PatternValuePanel* ValuePanel() const { return value_; }
+  DrySizesTable* DryTable() const { return dry_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -55,27 +63,37 @@ class LogYieldView : public QWidget {
  private:
   void FitToContents();
   QWidget* BuildTables();
-  void ShowYield(const LogYield& yield);
+  // The tally's rows, with `soldRows` after the log's boards.
+  void ShowYield(const LogYield& yield, const std::vector<YieldRow>& soldRows = {});
   void ShowMetricYield(const MetricYield& yield);
+  // The yield in millimetres: the metric tables, bars and curve (LogYieldOf would want whole feet).
+  void RefreshMetric(const LogPlan& plan);
+  // The length caption, the box and the curve's axes in the main window's units.
+  void ShowUnits();
+  // The box's length as the plan takes it: in feet.
+  std::string PlannedLength() const;
   // The scale table's heads in inches: the rule, its board feet, the overrun.
   static QStringList InchScaleHeads();
   // The text as the error box shows it; empty: no error.
   void ShowError(const std::string& text, const std::string& explanation = {});
   void ClearYield();
-  // Marks the length box as the main window marks its boxes, its tooltip the refusal.
-  void MarkLength();
+  // Marks the length box as the main window marks its boxes, its tooltip the refusal, which it
+  // returns (empty: none).
+  std::string MarkLength();
   void PickCantWidth(Extended cantWidth);
   // Puts a pattern into the board thickness and cant width boxes and saws it.
   void ApplyPattern(const QString& boardThick, const QString& cantWidth);
 
   MainWindowLink& link_;
   QLineEdit* length_;
+  QLabel* lengthCaption_;
   QLabel* error_;
   QTableWidget* tally_;
   QTableWidget* scale_;
   YieldScaleChart* bars_;
   CantCurveChart* curve_;
   PatternValuePanel* value_;
+  DrySizesTable* dry_;
   QWidget* content_ = nullptr;  // what the view scrolls
   bool fitted_ = false;         // sized to its contents, or as the user left it
 };

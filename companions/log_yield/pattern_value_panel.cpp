@@ -93,13 +93,16 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
 }
 
 void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
-                             const std::optional<PriceList>& prices, const std::string& priceNote) {
+                             const std::optional<PriceList>& prices, const std::string& priceNote,
+                             const std::optional<Extended>& soldThickness,
+                             const std::optional<SizesTable>& sizes) {
   const char separator = plan.Request().inputs.DecimalSeparator;
   note_->setText(Q(priceNote));
+  best_->show();
   value_->setVisible(prices.has_value());
   if (prices) {
     // The faces on the left, the log's figures on the right, to keep the view short.
-    const PlanValue value = PlanValueOf(plan, yield, *prices);
+    const PlanValue value = PlanValueOf(plan, yield, *prices, soldThickness);
     const std::vector<YieldRow> all = ValueRows(value, separator);
     const std::size_t faces = value.Faces.size();
     std::vector<QStringList> rows(std::max(faces, all.size() - faces));
@@ -113,7 +116,7 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
     value_->setToolTip(Q(value.Missing));
   }
   best_->setColumnHidden(4, !prices);
-  searched_ = Search{plan, prices};
+  searched_ = Search{plan, prices, sizes, soldThickness};
   StartSearch();
 }
 
@@ -124,7 +127,7 @@ bool PatternValuePanel::Searching() const {
 void PatternValuePanel::StartSearch() {
   shown_.clear();
   SetTableRows(best_, {});
-  search_->Start(searched_->plan, searched_->prices);
+  search_->Start(searched_->plan, searched_->prices, searched_->sizes, searched_->soldThickness);
   gain_->setText(
       tr("Searching the best patterns, by %1...").arg(RankedBy(searched_->prices.has_value())));
   progress_->setRange(0, 0);  // busy until the search tells its size
@@ -194,7 +197,7 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
 }
 
 PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir) {
-  PanelPrices found{std::nullopt, "No prices: in board feet"};
+  PanelPrices found{std::nullopt, "No prices: in board feet", std::nullopt};
   if (exeDir.empty())
     return found;
   const std::string path = PriceFileBeside(ChooseCaseFile(exeDir, configDir)).Read;
@@ -204,17 +207,24 @@ PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& confi
   } catch (const Error& e) {
     found.note = std::string(e.what()) + " (in board feet meanwhile)";
   }
+  try {
+    if (found.prices)
+      found.sizes = LoadSizesTable(SizesFileBeside(path));
+  } catch (const Error& e) {
+    found.note += std::string("\n") + e.what() + " (quarters sawn as written meanwhile)";
+  }
   return found;
 }
 
 void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
-                                const std::string& exeDir, const std::string& configDir) {
+                                const std::string& exeDir, const std::string& configDir,
+                                const std::optional<Extended>& soldThickness) {
   if (yield.Failure) {
     Clear();
     return;
   }
   const PanelPrices found = PricesBesideCase(exeDir, configDir);
-  Show(plan, yield, found.prices, found.note);
+  Show(plan, yield, found.prices, found.note, soldThickness, found.sizes);
 }
 
 void PatternValuePanel::Clear() {
@@ -228,6 +238,12 @@ void PatternValuePanel::Clear() {
   SetTableRows(best_, {});
   value_->hide();
   gain_->clear();
+}
+
+void PatternValuePanel::ShowUnavailable(const QString& why) {
+  Clear();
+  note_->setText(why);
+  best_->hide();  // its heads are in inches
 }
 
 void PatternValuePanel::RowClicked(int row) {

@@ -8,6 +8,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_sizes.h"
 #include "sawlog/yield/log_yield.h"
 
 class QLabel;
@@ -20,19 +21,21 @@ namespace brevlin {
 
 class BestPatternSearch;
 
-// The part of the log yield view that tells what the log is worth: the value of the plan at the
-// sawyer's prices (when there are prices) and the best patterns of its log with the current one.
-// The prices a view values a log at, and the note that says where they come from or why there
-// are none.
+// The prices a view values a log at with the sizes table beside them, and the note that says
+// where they come from or why there are none.
 struct PanelPrices {
   std::optional<PriceList> prices;
   std::string note;
+  std::optional<SizesTable> sizes;  // the search saws the list's quarters as the table says
 };
 
 // The prices kept beside the case file of the program in exeDir (none when exeDir is empty or
-// there is no price file), a price file's error in the note in place of its name.
+// there is no price file) and the sizes table beside them, a file's error in the note in place
+// of its name.
 PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir);
 
+// The part of the log yield view that tells what the log is worth: the value of the plan at the
+// sawyer's prices (when there are prices) and the best patterns of its log with the current one.
 // The best patterns are searched beside the window, which shows how far the search is, with a
 // Cancel button; a search cancelled ranks what it planned, and "Search again" searches anew. A
 // click on a pattern's row asks for that pattern (PatternChosen).
@@ -45,13 +48,21 @@ class PatternValuePanel : public QWidget {
   // Shows the value of `plan`, whose yield is `yield`, and starts the search of its best
   // patterns (a search still going is dropped), at `prices` (none: in board feet alone).
   // `priceNote` says where the prices come from, or why there are none (a price file's error).
+  // With `soldThickness`, every board of the plan (the value and the current pattern) is valued
+  // as sold at it; with `sizes`, the prices' quarters are searched sawn at the table's
+  // thicknesses.
   void Show(const LogPlan& plan, const LogYield& yield, const std::optional<PriceList>& prices,
-            const std::string& priceNote);
+            const std::string& priceNote,
+            const std::optional<Extended>& soldThickness = std::nullopt,
+            const std::optional<SizesTable>& sizes = std::nullopt);
   // The same at PricesBesideCase(exeDir, configDir).
   void ShowFor(const LogPlan& plan, const LogYield& yield, const std::string& exeDir,
-               const std::string& configDir);
+               const std::string& configDir,
+               const std::optional<Extended>& soldThickness = std::nullopt);
   // Empties the view and drops a search still going.
   void Clear();
+  // Empties the view, as Clear, and says why it has nothing to show.
+  void ShowUnavailable(const QString& why);
 
   // A search of the best patterns is going.
   bool Searching() const;
@@ -78,6 +89,8 @@ class PatternValuePanel : public QWidget {
   struct Search {
     LogPlan plan;
     std::optional<PriceList> prices;
+    std::optional<SizesTable> sizes;
+    std::optional<Extended> soldThickness;
   };
 
   void StartSearch();

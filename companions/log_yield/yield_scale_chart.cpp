@@ -10,17 +10,21 @@
 #include <optional>
 #include <vector>
 
+#include <cstring>
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
 
 namespace brevlin {
 
-namespace {
-
-struct Bar {
+struct YieldBar {
   QString label;
   qreal sawn = 0;
   qreal scale = 0;
 };
+
+namespace {
+
+using Bar = YieldBar;
 
 qreal Value(Extended x) {
   return static_cast<qreal>(x.value());
@@ -43,6 +47,26 @@ std::vector<Bar> BarsOf(const LogYield& yield) {
   return bars;
 }
 
+// A scale's name short enough for its bar.
+QString BarLabel(const MetricScaleRow& scale) {
+  return std::strcmp(scale.Key, "revised_jas") == 0 ? QObject::tr("Rev. JAS")
+                                                    : QString::fromUtf8(scale.Name);
+}
+
+// The metric bars: the sawn volume and the total beside each scale in cubic metres (a hoppus
+// cubic metre is one); the scale in hoppus feet would need an axis of its own.
+std::vector<Bar> BarsOf(const MetricYield& yield) {
+  std::vector<Bar> bars;
+  if (yield.Whole()) {
+    bars.push_back({QObject::tr("Boards"), Value(yield.CubicMetres), 0});
+    bars.push_back({QObject::tr("Total"), Value(yield.WithCantCubicMetres), 0});
+  }
+  for (const MetricScaleRow& scale : yield.Scales)
+    if (scale.Volume && std::strcmp(scale.Key, "hoppus_feet") != 0)
+      bars.push_back({BarLabel(scale), 0, Value(*scale.Volume)});
+  return bars;
+}
+
 }  // namespace
 
 // Made with its chart: setChart() would let go of the view's default chart without deleting it.
@@ -62,8 +86,15 @@ void YieldScaleChart::Clear() {
 }
 
 void YieldScaleChart::SetYield(const LogYield& yield) {
+  ShowBars(BarsOf(yield), tr("Board feet"));
+}
+
+void YieldScaleChart::SetMetricYield(const MetricYield& yield) {
+  ShowBars(BarsOf(yield), tr("Cubic metres"));
+}
+
+void YieldScaleChart::ShowBars(const std::vector<YieldBar>& bars, const QString& volumeTitle) {
   Clear();
-  const std::vector<Bar> bars = BarsOf(yield);
   if (bars.empty())
     return;
   // Stacked, so that each bar has one colour and full width: sawn or scaled.
@@ -85,7 +116,7 @@ void YieldScaleChart::SetYield(const LogYield& yield) {
   auto* x = new QBarCategoryAxis;
   x->append(labels);
   auto* y = new QValueAxis;
-  y->setTitleText(tr("Board feet"));
+  y->setTitleText(volumeTitle);
   y->setLabelFormat("%g");
   y->setRange(0, top > 0 ? top * 1.1 : 1);
   y->applyNiceNumbers();

@@ -43,6 +43,9 @@ CaseInputs CaseFromSection(const IniSection& section) {
       throw Error("The case is in units \"" + *units + "\": Brevlin knows in and mm");
     inputs.TextUnits = *known;
   }
+  inputs.SawFor = ReadIfThere(section, kSawForKey);
+  inputs.Species = ReadIfThere(section, kSpeciesKey);
+  inputs.Moisture = ReadIfThere(section, kMoistureKey);
   return inputs;
 }
 
@@ -111,6 +114,16 @@ void CaseFile::Save(const std::string& name, const CaseInputs& inputs) {
   // A case in inches saved over one in millimetres must not keep its Units entry.
   if (inputs.TextUnits == Units::Millimetres || StoredWithUnits(name))
     entries.push_back({kUnitsKey, UnitsName(inputs.TextUnits)});
+  const std::pair<const char*, const std::optional<std::string>*> sold[] = {
+      {kSawForKey, &inputs.SawFor},
+      {kSpeciesKey, &inputs.Species},
+      {kMoistureKey, &inputs.Moisture}};
+  for (const auto& [key, value] : sold) {
+    if (*value && !(*value)->empty())
+      entries.push_back({key, **value});
+    else  // as the large end: a stored setting is emptied, never kept for a case without it
+      entries.push_back({key, "", true});
+  }
   Writer().WriteStrings(name, entries);
 }
 

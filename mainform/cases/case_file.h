@@ -27,6 +27,12 @@ struct CaseInputs {
   // What the texts and the length are in: a case in millimetres has its length in metres
   // (InchCase gives it in inches). A save writes kUnitsKey for millimetres alone.
   Units TextUnits = Units::Inches;
+  // What the boards are sold and dried as: a sold thickness of the sizes table as written ("4/4"),
+  // a species key and a moisture content in percent, each as stored; none in a case saved before
+  // they were kept, or without them. A save writes each only where it is not empty.
+  std::optional<std::string> SawFor = std::nullopt;
+  std::optional<std::string> Species = std::nullopt;
+  std::optional<std::string> Moisture = std::nullopt;
 };
 
 // One text entry of a case: its key, its box and the text a load puts in the box when the
@@ -55,6 +61,10 @@ inline constexpr const char* kLargeEndKey = kLogInputFields[1].caseKey;
 // Last, in a case saved in millimetres ("mm"); none, or "in", is inches. A case in other units
 // is refused.
 inline constexpr char kUnitsKey[] = "Units";
+// After Units, where the case has them, in this order.
+inline constexpr char kSawForKey[] = "SawFor";
+inline constexpr char kSpeciesKey[] = "Species";
+inline constexpr char kMoistureKey[] = "Moisture";
 
 inline constexpr char kCaseFileName[] = "Brevlin.ini";
 
@@ -110,8 +120,9 @@ class CaseFile {
 
   // Writes the seven entries in table order, then LogLength where the case has one, LargeEnd
   // where it has one or the stored case had one (then empty), and Units for a case in
-  // millimetres (or "in" over a stored case that has Units), in one locked replacement of the
-  // file, so that
+  // millimetres (or "in" over a stored case that has Units), then SawFor, Species and Moisture
+  // where the case has them (each emptied where only the stored case had it), in one locked
+  // replacement of the file, so that
   // saves from any number of processes keep every case whole, and a crash at any moment leaves
   // the old case or the new one. A value that already reads as stored keeps its line byte for
   // byte. A failed save throws WriteError (IniFile::WriteStrings) and leaves the file as it was;

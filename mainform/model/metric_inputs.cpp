@@ -6,6 +6,7 @@
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
+#include "utils/trimmed.h"
 
 namespace brevlin {
 
@@ -20,6 +21,15 @@ std::string HeldText(Units units, Quantity quantity, Extended shown, char decima
 std::string HeldTextOrTyped(const std::string& typed, Quantity quantity, char decimalSeparator) {
   const std::optional<Extended> shown = ParseFloat(typed, decimalSeparator);
   return shown ? HeldText(Units::Millimetres, quantity, *shown, decimalSeparator) : typed;
+}
+
+// A shortest number text with more than five decimals, or in exponent form.
+bool RunsPastExactDecimals(const std::string& text, char decimalSeparator) {
+  constexpr std::size_t kExactDecimals = 5;
+  if (text.find_first_of("eE") != std::string::npos)
+    return true;
+  const std::size_t point = text.find(decimalSeparator);
+  return point != std::string::npos && text.size() - point - 1 > kExactDecimals;
 }
 
 }  // namespace
@@ -59,6 +69,35 @@ std::string SwitchedText(const std::string& text, Units from, Units to, Quantity
     return text;
   const Extended held = ToHeld(from, quantity, *shown);
   return ShortestNumberText(ToShown(to, quantity, held), decimalSeparator);
+}
+
+std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quantity quantity,
+                            char decimalSeparator) {
+  const std::string exact = SwitchedText(text, from, to, quantity, decimalSeparator);
+  const std::optional<Extended> shown = ParseFloat(text, decimalSeparator);
+  if (!shown || from == to || to != Units::Inches)
+    return exact;
+  const Extended held = ToHeld(from, quantity, *shown);
+  // Past a trillion inches no thousandth is worth rounding to, and the rounding could overflow.
+  const Extended largest = Extended(1e12L);
+  if (held > largest || held < -largest || !RunsPastExactDecimals(exact, decimalSeparator))
+    return exact;
+  const Extended thousandths = Extended(1000);
+  const Extended rounded = Extended::FromInt(RoundHalfEven64(held * thousandths)) / thousandths;
+  return ShortestNumberText(rounded, decimalSeparator);
+}
+
+std::optional<Extended> ParseMetresLogLength(const std::string& metres, char decimalSeparator) {
+  try {
+    return ParseMetricLogLength(FeetLogInputsOf({metres, ""}, decimalSeparator).length,
+                                decimalSeparator);
+  } catch (const InputRefused&) {
+    const Extended longest =
+        ToShown(Units::Millimetres, Quantity::LogLength, Extended::FromInt(kMaxLogLengthFeet));
+    throw InputRefused("The log length must be a positive number of metres up to " +
+                       ShortestNumberText(longest, decimalSeparator) + ", not '" +
+                       std::string(TrimmedInputText(metres)) + "'");
+  }
 }
 
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator) {

@@ -3,6 +3,7 @@
 // the log's length in feet. The planner itself never sees a millimetre.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "mainform/model/log_shape.h"
@@ -51,6 +52,12 @@ SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator);
 //   {"4.8768", "406.4"} -> {"16", "16"}
 LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
 
+// The log length typed in metres, checked as the plan takes it (ParseMetricLogLength): nullopt
+// when blank, else its feet; InputRefused names metres and the text as typed.
+//   "4.2" -> 13.7795...    "0" throws "The log length must be a positive number of metres up to
+//   304.8, not '0'"
+std::optional<Extended> ParseMetresLogLength(const std::string& metres, char decimalSeparator);
+
 // A box's text as the same value in the other units, for a switch of the unit setting: a number
 // is converted exactly and written shortest (with `decimalSeparator`); a text that is no number
 // stays as typed, so that the box still says what is wrong with it.
@@ -58,5 +65,14 @@ LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
 //   LogLength) -> "16"    ("abc", ...) -> "abc"
 std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
                          char decimalSeparator);
+
+// A box's text for a switch of the unit setting, as the box shows it: SwitchedText, except that
+// an inch or foot value whose exact text runs past five decimals (any whole millimetre but the
+// multiples of 25.4) is rounded to the thousandth, 0.0254 mm, finer than the tenth of a
+// millimetre the results show; five decimals keep every 1/32 in exact.
+//   ("600", Millimetres -> Inches, Section) -> "23.622"    ("3.175", ...) -> "0.125"
+//   ("4.2", Millimetres -> Inches, LogLength) -> "13.78"
+std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quantity quantity,
+                            char decimalSeparator);
 
 }  // namespace brevlin

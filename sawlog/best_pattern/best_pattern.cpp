@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include <tuple>
+#include <utility>
+
+#include "mainform/model/units.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/cant_width_curve.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -28,19 +35,34 @@ std::int64_t QuartersAtOrAbove(Extended inches) {
   return k;
 }
 
+// The narrowest cant worth a price: the narrowest priced by its size, else one as wide as the
+// narrowest board and no thinner than a board. A narrower one is a sliver, sold as nothing.
+Extended NarrowestCant(const PriceList* prices, const SawModel& model, Extended boardThick) {
+  if (prices)
+    if (const std::optional<Extended> priced = prices->NarrowestPricedCant())
+      return *priced;
+  return model.MinBoardWidth > boardThick ? model.MinBoardWidth : boardThick;
+}
+
 void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
-                   const SawModel& model, char separator) {
+                   const SawModel& model, Extended narrowest, char separator) {
   const Extended square = model.HalfRoot2 * model.Diameter;
   const Extended quarters = square * Extended(4);
   const std::int64_t last = Trunc64(quarters);
   const std::int64_t step = last / (kMostCantWidths - 1) + 1;
   PatternPoint point = thickness;
-  for (std::int64_t k = 0; k <= last; k += step) {
+  const auto add = [&](std::int64_t k) {
     // A quarter inch count is exact in binary: the very value its box text converts to.
     point.CantWidth = Extended::FromInt(k) / Extended(4);
     point.CantWidthText = CantWidthText(point.CantWidth, separator);
     grid.push_back(point);
-  }
+  };
+  add(0);  // flat sawing
+  if (square < narrowest)
+    return;  // every cant of this log is a sliver
+  const std::int64_t from = narrowest > Extended(0) ? QuartersAtOrAbove(narrowest) : 0;
+  for (std::int64_t k = std::max((from + step - 1) / step * step, step); k <= last; k += step)
+    add(k);
   if (Extended::FromInt(last) == quarters)
     return;  // the square cant is on the grid already
   const std::int64_t atDiameter = QuartersAtOrAbove(model.Diameter);
@@ -49,9 +71,65 @@ void AddCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thicknes
   grid.push_back(point);
 }
 
+bool InMillimetres(const LogPlan& plan) {
+  return plan.Request().units == Units::Millimetres;
+}
+
+// A held measure as a box in millimetres shows it: the shortest text of its double, which drops
+// the last bits the conversion leaves (25.4 mm, not 25.400000000000000001).
+std::string MillimetreText(Extended inches, char separator) {
+  const Extended mm = ToShown(Units::Millimetres, Quantity::Section, inches);
+  return ShortestNumberText(Extended(static_cast<double>(mm.value())), separator);
+}
+
+// The 5 mm grid: flat sawing, then each width from the narrowest cant worth a price up, the held
+// value of a whole number of steps as the box's text of it converts; then the first step at or
+// above the diameter, the square cant.
+void AddMetricCantWidths(std::vector<PatternPoint>& grid, const PatternPoint& thickness,
+                         const SawModel& model, Extended narrowest, char separator) {
+  const Extended step(kMetricCantStepMillimetres);
+  PatternPoint point = thickness;
+  const auto add = [&](std::int64_t k) {
+    const Extended mm = Extended::FromInt(k) * step;
+    point.CantWidth = ToHeld(Units::Millimetres, Quantity::Section, mm);
+    point.CantWidthText = ShortestNumberText(mm, separator);
+    grid.push_back(point);
+  };
+  const auto stepsAtOrAbove = [&](Extended inches) {
+    const Extended steps = ToShown(Units::Millimetres, Quantity::Section, inches) / step;
+    std::int64_t k = Trunc64(steps);
+    return Extended::FromInt(k) < steps ? k + 1 : k;
+  };
+  add(0);  // flat sawing
+  const Extended square = model.HalfRoot2 * model.Diameter;
+  if (square < narrowest)
+    return;  // every cant of this log is a sliver
+  const Extended steps = ToShown(Units::Millimetres, Quantity::Section, square) / step;
+  const std::int64_t last = Trunc64(steps);
+  const std::int64_t every = last / (kMostCantWidths - 1) + 1;
+  const std::int64_t from = narrowest > Extended(0) ? stepsAtOrAbove(narrowest) : 0;
+  for (std::int64_t k = std::max((from + every - 1) / every * every, every); k <= last; k += every)
+    add(k);
+  if (Extended::FromInt(last) == steps)
+    return;
+  add(stepsAtOrAbove(model.Diameter));
+}
+
+Pattern MetricPatternOf(Pattern pattern, const LogPlan& plan, const PriceList* prices) {
+  const MetricYield yield = MetricYieldOf(plan);
+  if (!yield.Whole())
+    return pattern;
+  pattern.WithCantCubicMetres = yield.WithCantCubicMetres;
+  if (prices)
+    pattern.Value = MetricPlanValueOf(plan, yield, *prices).Total;
+  return pattern;
+}
+
 Pattern PatternOf(const PatternPoint& point, const LogPlan& plan, const PriceList* prices) {
   Pattern pattern{point, plan.InputsRead() ? plan.Parameters().CantWidth : point.CantWidth,
                   std::nullopt, std::nullopt, plan.BoardCount()};
+  if (InMillimetres(plan))
+    return MetricPatternOf(pattern, plan, prices);
   const LogYield yield = LogYieldOf(plan);
   if (!yield.Whole())
     return pattern;
@@ -80,40 +158,63 @@ std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* pric
   if (!(model.Diameter > Extended(0)) || model.Diameter * Extended(4) > Extended(kMostQuarters))
     return {};
   const char separator = plan.Request().inputs.DecimalSeparator;
+  const bool metric = InMillimetres(plan);
   std::vector<PatternPoint> thicknesses;
   if (prices) {
     for (const Extended t : prices->Thicknesses()) {
       const SoldSize* product =
-          sizes && prices->ThicknessInQuarters(t) ? sizes->Find({t, true}) : nullptr;
-      if (product)
+          sizes && !metric && prices->ThicknessInQuarters(t) ? sizes->Find({t, true}) : nullptr;
+      if (metric)
+        thicknesses.push_back({MillimetreText(t, separator), "", t, Extended(0)});
+      else if (product)
         thicknesses.push_back({ThicknessText(product->sawn.inches, separator), "",
                                product->sawn.inches, Extended(0), t});
       else
         thicknesses.push_back({ThicknessText(t, separator), "", t, Extended(0)});
     }
   } else {
+    const Extended t = plan.Values().BoardThick;
     thicknesses.push_back(
-        {plan.Request().inputs.Texts.boardThick, "", plan.Values().BoardThick, Extended(0)});
+        {metric ? MillimetreText(t, separator) : plan.Request().inputs.Texts.boardThick, "", t,
+         Extended(0)});
   }
   std::vector<PatternPoint> grid;
   for (const PatternPoint& thickness : thicknesses)
-    AddCantWidths(grid, thickness, model, separator);
+    if (metric)
+      AddMetricCantWidths(grid, thickness, model,
+                          NarrowestCant(prices, model, thickness.BoardThick), separator);
+    else
+      AddCantWidths(grid, thickness, model, NarrowestCant(prices, model, thickness.BoardThick),
+                    separator);
   return grid;
 }
 
 std::optional<Extended> RankOf(const Pattern& pattern, bool byValue) {
-  return byValue ? pattern.Value : pattern.WithCantBoardFeet;
+  if (byValue)
+    return pattern.Value;
+  return pattern.WithCantCubicMetres ? pattern.WithCantCubicMetres : pattern.WithCantBoardFeet;
 }
 
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
-                              const SearchProgress& progress, const SizesTable* sizes) {
+                              const SearchProgress& progress, const SizesTable* sizes,
+                              std::optional<Extended> currentSold) {
   BestPatterns best;
-  best.LengthFeet = YieldLengthFeet(plan);
+  best.Metric = InMillimetres(plan);
+  if (best.Metric)
+    best.LengthMetres = MetricYieldOf(plan).LengthMetres;  // throws for a refused length
+  else
+    best.LengthFeet = YieldLengthFeet(plan);
   best.ByValue = prices != nullptr;
   const SawInputs& texts = plan.Request().inputs.Texts;
-  best.Current = PatternOf(
-      {texts.boardThick, texts.cantWidth, plan.Values().BoardThick, plan.Values().CantWidth}, plan,
-      prices);
+  const char separator = plan.Request().inputs.DecimalSeparator;
+  const InputValues& values0 = plan.Values();
+  best.Current =
+      PatternOf(best.Metric ? PatternPoint{MillimetreText(values0.BoardThick, separator),
+                                           MillimetreText(values0.CantWidth, separator),
+                                           values0.BoardThick, values0.CantWidth, currentSold}
+                            : PatternPoint{texts.boardThick, texts.cantWidth, values0.BoardThick,
+                                           values0.CantWidth, currentSold},
+                plan, prices);
   const auto better = [&](const Pattern& a, const Pattern& b) {
     return *RankOf(a, best.ByValue) > *RankOf(b, best.ByValue);
   };

@@ -36,6 +36,9 @@ struct Pattern {
   std::optional<Extended> WithCantBoardFeet;  // nullopt unless every face was planned
   std::optional<Extended> Value;              // nullopt without prices or a value missing
   std::int64_t Boards = 0;                    // the boards of every face planned
+  // A plan in millimetres: the lumber with the cant in cubic metres, where WithCantBoardFeet is
+  // for a plan in inches (nullopt unless every face was planned).
+  std::optional<Extended> WithCantCubicMetres = std::nullopt;
 };
 
 // The most patterns a search ranks for its answer.
@@ -44,17 +47,28 @@ inline constexpr std::size_t kBestPatternCount = 5;
 // square cant of a 250-inch log, the step growing by quarter inches for larger logs.
 inline constexpr std::int64_t kMostCantWidths = 708;
 
+// The grid step of a plan in millimetres: the cant widths 0, 5, 10, ... mm.
+inline constexpr long double kMetricCantStepMillimetres = 5.0L;
+
 // The points searched for `plan`'s log: for each thickness of `prices` (thinnest first), or the
-// plan's own thickness text without prices, the cant widths 0, 1/4, 1/2, ... up to the largest
-// square cant, then that square cant itself (a cant width text at or above the diameter). The
-// texts are written with the plan's decimal separator. Empty when the plan's inputs could not be
-// read or its diameter is not above 0. With `sizes`, a thickness the price list writes in
+// plan's own thickness text without prices, flat sawing (cant width 0), then the cant widths on
+// the quarter-inch grid from the narrowest cant worth a price up to the largest square cant, then
+// that square cant itself (a cant width text at or above the diameter) unless it is narrower.
+// The narrowest cant is that the price list prices by size, else the minimum board width, and
+// never thinner than a board: a narrower cant is a sliver no buyer takes. The
+// texts are written with the plan's decimal separator. A plan whose outputs are in millimetres
+// has its cant widths on the 5 mm grid (each the value the box's millimetres convert to, the
+// step growing by 5 mm for larger logs) and its texts in millimetres; a thickness in quarters is
+// then sawn at its own (the sizes table's products are inches). Empty when the plan's inputs could
+// not be read or its diameter is not above 0. With `sizes`, a thickness the price list writes in
 // quarters that the table names is sawn at the table's sawn thickness and sold at its own.
 std::vector<PatternPoint> PatternGrid(const LogPlan& plan, const PriceList* prices,
                                       const SizesTable* sizes = nullptr);
 
 struct BestPatterns {
-  int LengthFeet = 0;         // the log's, in whole feet
+  int LengthFeet = 0;         // the log's, in whole feet (a plan in inches)
+  bool Metric = false;        // the plan's outputs are in millimetres: ranked in cubic metres
+  Extended LengthMetres;      // the log's, a plan in millimetres
   bool ByValue = false;       // ranked by value (there are prices), else by board feet
   std::vector<Pattern> Best;  // up to kBestPatternCount, best first; the grid's order breaks ties
   Pattern Current;            // the plan as given
@@ -79,13 +93,17 @@ using SearchProgress = std::function<bool(std::size_t planned, std::size_t point
 // by value, with a value), keeping only the best. A cant with no boards around it is one
 // pattern whatever the thickness: it is ranked once, at its first thickness. With `sizes`, a
 // thickness the price list writes in quarters is sawn as PatternGrid says. Throws InputRefused
-// where LogYieldOf would for the log's length or large end. A price list holds at most
-// kMostPricedThicknesses thicknesses, which bounds the search.
+// where LogYieldOf would for the log's length or large end (a plan in millimetres: where
+// MetricYieldOf would, any length, ranked by MetricPlanValueOf's value or the cubic metres with
+// the cant). A price list holds at most
+// kMostPricedThicknesses thicknesses, which bounds the search. With `currentSold`, the plan as
+// given is sawn for a product sold at that thickness, and the current pattern is valued so.
 BestPatterns FindBestPatterns(const LogPlan& plan, const PriceList* prices,
                               const SearchProgress& progress = {},
-                              const SizesTable* sizes = nullptr);
+                              const SizesTable* sizes = nullptr,
+                              std::optional<Extended> currentSold = std::nullopt);
 
-// The ranking measure of a pattern: its value, or its board feet with the cant.
+// The ranking measure of a pattern: its value, or its board feet (cubic metres) with the cant.
 std::optional<Extended> RankOf(const Pattern& pattern, bool byValue);
 
 }  // namespace brevlin

@@ -4,6 +4,8 @@
 
 #include "fendrik/quarter_text.h"
 #include "mainform/model/format_measure.h"
+#include "mainform/model/units.h"
+#include "sawlog/yield/metric_yield_table.h"
 
 namespace brevlin {
 
@@ -11,18 +13,32 @@ namespace {
 
 constexpr const char* kNone = "-";
 
-PatternRow RowOf(const std::string& label, const Pattern& p, char separator) {
+// The cubic metres of a pattern or a gain, to the litre.
+std::string CubicMetresText(Extended m3, char separator) {
+  return FixedText(m3, 3, separator);
+}
+
+std::string LumberText(const Pattern& p, char separator) {
+  if (p.WithCantCubicMetres)
+    return CubicMetresText(*p.WithCantCubicMetres, separator);
+  return p.WithCantBoardFeet ? DecimalText(*p.WithCantBoardFeet, separator) : kNone;
+}
+
+PatternRow RowOf(const std::string& label, const Pattern& p, char separator, bool metric) {
   std::string cant = p.Point.CantWidthText;
   if (!(p.Point.CantWidth == p.PlannedCantWidth))
-    cant += " (square " + DecimalText(p.PlannedCantWidth, separator) + ")";
+    cant += " (square " +
+            (metric ? FixedText(ToShown(Units::Millimetres, Quantity::Section, p.PlannedCantWidth),
+                                1, separator)
+                    : DecimalText(p.PlannedCantWidth, separator)) +
+            ")";
   std::string thick = p.Point.BoardThickText;
   if (p.Point.SoldThickness)
     thick +=
         " (for " +
         QuartersText(*p.Point.SoldThickness).value_or(PriceNumberText(*p.Point.SoldThickness)) +
         ")";
-  return {label, thick, cant,
-          p.WithCantBoardFeet ? DecimalText(*p.WithCantBoardFeet, separator) : kNone,
+  return {label, thick, cant, LumberText(p, separator),
           p.Value ? MoneyText(*p.Value, separator) : kNone};
 }
 
@@ -38,8 +54,8 @@ std::string Padded(std::string text, std::size_t width, bool right) {
 std::vector<PatternRow> PatternRows(const BestPatterns& best, char separator) {
   std::vector<PatternRow> rows;
   for (std::size_t i = 0; i < best.Best.size(); ++i)
-    rows.push_back(RowOf(std::to_string(i + 1), best.Best[i], separator));
-  rows.push_back(RowOf("Current", best.Current, separator));
+    rows.push_back(RowOf(std::to_string(i + 1), best.Best[i], separator, best.Metric));
+  rows.push_back(RowOf("Current", best.Current, separator, best.Metric));
   return rows;
 }
 
@@ -47,8 +63,10 @@ std::string GainText(const BestPatterns& best, char separator) {
   if (!best.Gain)
     return kNone;
   const std::string sign = *best.Gain < Extended(0) ? "" : "+";
-  return best.ByValue ? sign + MoneyText(*best.Gain, separator)
-                      : sign + DecimalText(*best.Gain, separator) + " bd ft";
+  if (best.ByValue)
+    return sign + MoneyText(*best.Gain, separator);
+  return best.Metric ? sign + CubicMetresText(*best.Gain, separator) + " m3"
+                     : sign + DecimalText(*best.Gain, separator) + " bd ft";
 }
 
 std::string SearchFailureText(const BestPatterns& best) {
@@ -60,10 +78,15 @@ std::string SearchFailureText(const BestPatterns& best) {
 }
 
 std::vector<std::string> BestPatternLines(const BestPatterns& best, char separator) {
-  std::vector<std::string> lines{"Best patterns, " + std::to_string(best.LengthFeet) + " ft, by " +
-                                 (best.ByValue ? "value" : "board feet with the cant") + ", of " +
+  const std::string length = best.Metric ? FixedText(best.LengthMetres, 2, separator) + " m"
+                                         : std::to_string(best.LengthFeet) + " ft";
+  const char* lumber = best.Metric ? "cubic metres with the cant" : "board feet with the cant";
+  std::vector<std::string> lines{"Best patterns, " + length + ", by " +
+                                 (best.ByValue ? "value" : lumber) + ", of " +
                                  std::to_string(best.Searched) + " planned"};
-  std::vector<PatternRow> rows{{"", "Board thick", "Cant width", "Bd ft", "Value"}};
+  std::vector<PatternRow> rows{
+      best.Metric ? PatternRow{"", "Board thick mm", "Cant width mm", "m3", "Value"}
+                  : PatternRow{"", "Board thick", "Cant width", "Bd ft", "Value"}};
   for (const PatternRow& row : PatternRows(best, separator))
     rows.push_back(row);
   std::size_t w[5] = {};

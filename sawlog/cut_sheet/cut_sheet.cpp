@@ -2,6 +2,7 @@
 
 #include "sawlog/log_rules/board_feet.h"
 #include "sawlog/side_view/side_view.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "utils/errors.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
@@ -31,6 +32,16 @@ std::vector<CutSheetInput> TypedInputs(const SawInputs& in) {
   return inputs;
 }
 
+// A length along the log as the sheet's units give it: "14 ft" (shortest) or "4.27 m" (to the
+// centimetre).
+std::string AlongLogText(Extended feet, const MeasureFormat& format) {
+  if (format.LengthUnits == Units::Millimetres)
+    return FixedText(ToShown(Units::Millimetres, Quantity::LogLength, feet), 2,
+                     format.DecimalSeparator) +
+           " m";
+  return ShortestNumberText(feet, format.DecimalSeparator) + " ft";
+}
+
 // The rows of a planned face, with board feet when a log length is given.
 void FillRows(const LogPlan& log, const std::vector<LogBoard>& boards,
               const std::optional<Extended>& feet, const std::optional<Extended>& raise,
@@ -42,13 +53,10 @@ void FillRows(const LogPlan& log, const std::vector<LogBoard>& boards,
         FormatMeasure(raise ? planned.planned.Height + *raise : planned.planned.Height, format),
         FormatMeasure(planned.width, format), std::nullopt};
     if (raise)
-      board.width +=
-          ", " + ShortestNumberText(*planned.lengthFeet, format.DecimalSeparator) + " ft";
+      board.width += ", " + AlongLogText(*planned.lengthFeet, format);
     if (planned.isShort)  // sawn from the large end: it starts this far off the small end
-      board.width += ", short, from " +
-                     ShortestNumberText(*log.Shape().LengthFeet() - *planned.lengthFeet,
-                                        format.DecimalSeparator) +
-                     " ft";
+      board.width +=
+          ", short, from " + AlongLogText(*log.Shape().LengthFeet() - *planned.lengthFeet, format);
     if (feet) {
       board.boardFeet = BoardFeet(planned.thickness, planned.width, *planned.lengthFeet);
       total = total + *board.boardFeet;
@@ -89,7 +97,16 @@ CutSheetFace SheetFace(const LogFace& planned, const LogPlan& log,
 }
 
 // The yield by the log rules, or the reason there is none: the plan took the length they need.
+// In millimetres the metric scales, which take a log of any length.
 void AddYield(const LogPlan& plan, CutSheet& sheet) {
+  if (sheet.format.LengthUnits == Units::Millimetres) {
+    MetricYield yield = MetricYieldOf(plan);
+    if (yield.Failure)
+      sheet.noScale = yield.Failure->ErrorText();
+    else
+      sheet.metricYield = std::move(yield);
+    return;
+  }
   LogYield yield = LogYieldOf(plan);
   if (yield.Failure)
     sheet.noScale = yield.Failure->ErrorText();
@@ -104,8 +121,12 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
   sheet.format = plan.Format();
   sheet.caseName = request.caseName;
   const std::optional<Extended> lengthFeet = plan.Shape().LengthFeet();
-  if (lengthFeet)
+  if (lengthFeet) {
     sheet.logLength = std::string(TrimmedInputText(plan.Request().log.length));
+    sheet.logLengthText = sheet.format.LengthUnits == Units::Millimetres
+                              ? AlongLogText(*lengthFeet, sheet.format)
+                              : sheet.logLength + " ft";
+  }
   if (plan.Shape().Tapered())
     sheet.raise = plan.Shape().Raise();
 
@@ -131,6 +152,8 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
     sheet.boardFeet = total;
   if (lengthFeet)
     AddYield(plan, sheet);
+  if (request.sold.Chosen())
+    sheet.sold = SoldBoardsOf(plan, request.sold.product, request.sold.drying);
   if (sheet.yield && request.prices)
     sheet.value = PlanValueOf(plan, *sheet.yield, *request.prices, request.soldThickness);
   return sheet;
@@ -138,6 +161,17 @@ CutSheet CutSheet::Make(const LogPlan& plan, const CutSheetRequest& request) {
 
 std::string CutSheet::BoardFeetText(Extended boardFeet) const {
   return DecimalText(boardFeet, format.DecimalSeparator);
+}
+
+std::string CutSheet::VolumeText(Extended boardFeet) const {
+  if (format.LengthUnits == Units::Millimetres)
+    return FixedText(ToShown(Units::Millimetres, Quantity::LumberVolume, boardFeet), 3,
+                     format.DecimalSeparator);
+  return BoardFeetText(boardFeet);
+}
+
+const char* CutSheet::VolumeWords() const {
+  return format.LengthUnits == Units::Millimetres ? "m3" : "board feet";
 }
 
 }  // namespace brevlin

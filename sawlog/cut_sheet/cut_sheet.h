@@ -13,7 +13,10 @@
 #include "sawlog/log_plan/log_plan.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/sizes/sold_boards.h"
+#include "sawlog/sizes/sold_choice.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
 #include "utils/extended.h"
 
 namespace brevlin {
@@ -28,6 +31,8 @@ struct CutSheetRequest {
   std::optional<PriceList> prices = std::nullopt;  // none: the sheet tells no value
   // The thickness the boards are sold at, which the value counts them at; nullopt: as sawn.
   std::optional<Extended> soldThickness = std::nullopt;
+  // The product and the drying the sheet gives the boards as sold and dried by (Chosen: `sold`).
+  SoldChoice sold = {};
 };
 
 // One line of a face's list of cuts; the texts are those of the results text.
@@ -69,6 +74,10 @@ struct CutSheetInput {
 // last digit. The log total exists only when every face was planned: a total without a failed face
 // would pass for the whole log.
 //
+// In millimetres every volume is shown in cubic metres (VolumeText: the same board feet at
+// 0.002359737216 m3 each, to the thousandth) and every length along the log in metres to the
+// centimetre (a tapered board "171.5, 4.27 m"); inches are as they were.
+//
 // With a tally from inputs that could be read, the sheet also gives the log's yield by the log
 // rules (the cant, the total with the cant, each rule's scale and the overrun), the plan having
 // taken only the whole feet they need: when working it out fails, `yield` is empty and `noScale`
@@ -86,6 +95,7 @@ struct CutSheet {
   std::string note;  // a line under the heading, such as what the log gives an order; may be empty
   std::vector<CutSheetInput> inputs;  // the planner's values; the typed texts if reading failed
   std::string logLength;              // as typed, trimmed; empty without a tally
+  std::string logLengthText;          // as the sheet shows it: "16 ft", or "4.20 m" in millimetres
   // A tapered log's: its small end is raised this much, and every height includes it.
   std::optional<Extended> raise;
   std::string error;
@@ -93,12 +103,22 @@ struct CutSheet {
   std::vector<CutSheetFace> faces;  // in sawing order; the turn comes between two of them
   std::optional<Extended> boardFeet;
   std::optional<LogYield> yield;
+  // In millimetres the metric scales take the rules' place (MetricYieldOf, of a log of any
+  // length): `yield` and `value` stay empty, and `noScale` says why when this is empty too.
+  std::optional<MetricYield> metricYield;
   std::optional<PlanValue> value;  // with prices and a yield only
   std::string noScale;  // completes "No log scale: "; empty with a yield or without a tally
+  // The plan's boards as sold and dried (SoldBoardsOf), where the request chose a product or a
+  // drying and the inputs could be read.
+  std::optional<SoldBoards> sold;
   MeasureFormat format;
 
   bool HasTally() const { return !logLength.empty(); }
   std::string BoardFeetText(Extended boardFeet) const;
+  // A lumber volume in the sheet's units: BoardFeetText in inches, cubic metres to the thousandth
+  // in millimetres; the words that follow it: "board feet" or "m3".
+  std::string VolumeText(Extended boardFeet) const;
+  const char* VolumeWords() const;
 };
 
 }  // namespace brevlin

@@ -27,22 +27,43 @@ LogCells EachNumberCell(LogCells cells, Change change) {
   change(cells.length);
   for (const LogListColumnName& column : kInputColumns)
     change(cells.inputs.*column.box);
+  change(cells.largeEnd);
+  change(cells.moisture);
   return cells;
 }
 
 }  // namespace
 
+std::string CellInSeparator(std::string cell, char decimalSeparator, bool commaToo) {
+  Remark(cell, '.', decimalSeparator);
+  if (commaToo)
+    Remark(cell, ',', decimalSeparator);
+  return cell;
+}
+
+std::string CellWithPoint(std::string cell, char decimalSeparator) {
+  Remark(cell, decimalSeparator, '.');
+  return cell;
+}
+
+std::string DecimalMarkHint(std::string_view text, char decimalSeparator) {
+  const char other = decimalSeparator == '.' ? ',' : '.';
+  if (ParseFloat(TrimmedCell(text), decimalSeparator) || !ParseFloat(TrimmedCell(text), other))
+    return {};
+  return decimalSeparator == '.' ? " (decimals take a point here)"
+                                 : " (decimals take a comma here)";
+}
+
 LogCells CellsInSeparator(LogCells cells, char decimalSeparator, bool commaToo) {
   return EachNumberCell(std::move(cells), [=](std::string& cell) {
-    Remark(cell, '.', decimalSeparator);
-    if (commaToo)
-      Remark(cell, ',', decimalSeparator);
+    cell = CellInSeparator(std::move(cell), decimalSeparator, commaToo);
   });
 }
 
 LogCells CellsWithPoint(LogCells cells, char decimalSeparator) {
-  return EachNumberCell(std::move(cells),
-                        [=](std::string& cell) { Remark(cell, decimalSeparator, '.'); });
+  return EachNumberCell(std::move(cells), [=](std::string& cell) {
+    cell = CellWithPoint(std::move(cell), decimalSeparator);
+  });
 }
 
 }  // namespace brevlin

@@ -29,8 +29,8 @@ inline constexpr const char* kNameTitle = "Name";
 inline constexpr const char* kLengthTitle = "Length ft";
 inline constexpr const char* kLargeEndColumn = kLogInputFields[1].column;
 inline constexpr const char* kLargeEndTitle = "Large end";
-// The optional column of the units a row's measures are in; a list read in inches refuses a row
-// in millimetres rather than misread it.
+// The optional column of the units a row's measures are in: a row in the other units than the
+// list is read in is converted, never misread.
 inline constexpr const char* kUnitsColumn = "units";
 inline constexpr const char* kUnitsTitle = "Units";
 // The optional columns of lumber as it is sold and dried: the sold thickness sawn for, the

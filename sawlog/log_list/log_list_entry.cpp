@@ -6,6 +6,8 @@
 
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
+#include "sawlog/log_list/log_cells_decimal.h"
+#include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/sizes/dry_size.h"
@@ -24,33 +26,27 @@ std::optional<std::string> CellProblem(const LogListColumnName& column, std::str
                                        char decimalSeparator) {
   const std::optional<Extended> value = ParseFloat(text, decimalSeparator);
   const std::string cell = std::string("The ") + column.name + " cell ";
-  if (!value) {
-    const char other = decimalSeparator == '.' ? ',' : '.';
-    const char* hint = !ParseFloat(text, other)  ? ""
-                       : decimalSeparator == '.' ? " (decimals take a point here)"
-                                                 : " (decimals take a comma here)";
-    return cell + "is not a number: " + QuotedForMessage(text) + hint;
-  }
+  if (!value)
+    return cell + "is not a number: " + QuotedForMessage(text) +
+           DecimalMarkHint(text, decimalSeparator);
   if (column.box == &SawInputs::diameter && *value <= Extended(0))
     return cell + "must be above 0, not " + QuotedForMessage(text);
   return std::nullopt;
 }
 
-// What is wrong with the units cell, or nothing: the list is read in inches.
-std::optional<std::string> UnitsProblem(std::string_view text) {
-  if (text.empty() || UnitsOfName(text) == Units::Inches)
+// The units of the row, or its problem: a units cell that names none.
+std::optional<std::string> UnitsProblem(std::string_view text, std::optional<Units> units) {
+  if (units)
     return std::nullopt;
-  if (UnitsOfName(text) == Units::Millimetres)
-    return "The row is in millimetres (units " + QuotedForMessage(text) +
-           "), but the list is read in inches";
   return "The units cell must be in or mm, not " + QuotedForMessage(text);
 }
 
 // The box text a cell stands for: a board thickness in quarters ("5/4") as its inches, which the
 // box reads; every other cell as it is. The cell itself stays as typed.
-std::string BoxTextOf(const LogListColumnName& column, std::string_view text,
-                      char decimalSeparator) {
-  if (column.box == &SawInputs::boardThick)
+std::string BoxTextOf(const LogListColumnName& column, std::string_view text, char decimalSeparator,
+                      bool metric) {
+  // Quarters are inches: a row in millimetres holds none.
+  if (column.box == &SawInputs::boardThick && !metric)
     if (const std::optional<Extended> quarters = QuartersInches(text))
       return ShortestNumberText(*quarters, decimalSeparator);
   return std::string(text);
@@ -77,8 +73,12 @@ void ReadSoldCells(const LogCells& cells, char decimalSeparator, LogRow& row,
 
 }  // namespace
 
-LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
-                          char decimalSeparator) {
+LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInputs& currentInputs,
+                          char decimalSeparator, Units listUnits) {
+  const std::optional<Units> units = RowUnits(typed.units, listUnits);
+  const bool metric = units == Units::Millimetres;
+  // A row in millimetres is read as the same log in inches; an error keeps the cells as typed.
+  const LogCells cells = metric ? CellsInInches(typed, decimalSeparator) : typed;
   LogRow row{line, std::string(TrimmedCell(cells.name)), currentInputs, 0, {}};
   std::vector<std::string> problems;
   LogCellFaults faults;
@@ -86,13 +86,13 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     problems.push_back("The name is missing");
     faults.name = true;
   }
-  if (std::optional<std::string> problem = UnitsProblem(TrimmedCell(cells.units)))
+  if (std::optional<std::string> problem = UnitsProblem(TrimmedCell(typed.units), units))
     problems.push_back(std::move(*problem));
   for (const LogListColumnName& column : kInputColumns) {
     const std::string_view text = TrimmedCell(cells.inputs.*column.box);
     std::optional<std::string> problem;
     if (!text.empty()) {
-      row.inputs.*column.box = BoxTextOf(column, text, decimalSeparator);
+      row.inputs.*column.box = BoxTextOf(column, text, decimalSeparator, metric);
       problem = CellProblem(column, row.inputs.*column.box, decimalSeparator);
     } else if (column.box == &SawInputs::diameter) {
       problem = "The diameter is missing";
@@ -109,24 +109,29 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInp
     faults.length = true;
   } else {
     try {
-      row.lengthFeet = ParseYieldLength(std::string(length), decimalSeparator);
+      row.lengthFeet = metric ? MetresAsWholeFeet(std::string(length), decimalSeparator)
+                              : ParseYieldLength(std::string(length), decimalSeparator);
     } catch (const InputRefused& e) {
       problems.push_back(std::string(e.what()) + ", not " + QuotedForMessage(length));
       faults.length = true;
     }
   }
   const std::string_view largeEnd = TrimmedCell(cells.largeEnd);
-  if (!largeEnd.empty() && problems.empty()) {
+  // Read against the diameter and the length, so checked only where both read.
+  if (!largeEnd.empty() && !faults.length && !faults.Input(&SawInputs::diameter)) {
     row.largeEnd = std::string(largeEnd);
     try {
       const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
-      LogShape::Read(diameter, LogInputs{std::string(length), row.largeEnd}, decimalSeparator);
+      LogShape::Read(diameter, LogInputs{std::to_string(row.lengthFeet), row.largeEnd},
+                     decimalSeparator);
     } catch (const InputRefused& e) {
-      problems.push_back(e.what());
+      // A row in millimetres is told of in millimetres, its cell as typed.
+      problems.push_back(metric ? MetricLargeEndRefusal(TrimmedCell(typed.largeEnd)) : e.what());
+      faults.largeEnd = true;
     }
   }
   if (!problems.empty())
-    return LogRowError{line, JoinTexts(problems, "; "), cells, std::move(faults)};
+    return LogRowError{line, JoinTexts(problems, "; "), typed, std::move(faults)};
   return row;
 }
 

@@ -10,6 +10,7 @@
 
 #include "mainform/model/log_shape.h"
 #include "mainform/model/saw_model.h"
+#include "mainform/model/units.h"
 #include "sawlog/sizes/sold_sizes.h"
 
 namespace brevlin {
@@ -44,6 +45,7 @@ struct LogRow {
 struct LogCellFaults {
   bool name = false;
   bool length = false;
+  bool largeEnd = false;
   std::vector<std::string SawInputs::*> inputs;  // the input cells, by their box
 
   bool Input(std::string SawInputs::*box) const {
@@ -76,11 +78,12 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 //   {"Ash", "8", diameter "20in"} -> LogRowError{line, "The diameter cell is not a number:
 //                                      \"20in\""}
 // A large end, where given, is read with the length by LogShape's rule against the diameter.
-// The units cell, where there is one, must be empty or "in" (any letter case): a row in "mm" is
-// refused, as the list's measures are read in inches. A saw_for cell must be a thickness
-// (ReadWrittenThickness: "4/4", "2") and a moisture cell a percent from 0 to 30; whether the
-// tables name them is the caller's.
+// The units cell, where there is one, must be empty (the list's units, `listUnits`), "in" or
+// "mm" (any letter case): a row in millimetres, its length in metres, is converted to the same
+// log in inches (CellsInInches, MetresAsWholeFeet), its error keeping the cells as typed. A saw_for
+// cell must be a thickness (ReadWrittenThickness: "4/4", "2") and a moisture cell a percent from 0
+// to 30; whether the tables name them is the caller's.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
-                          char decimalSeparator);
+                          char decimalSeparator, Units listUnits = Units::Inches);
 
 }  // namespace brevlin

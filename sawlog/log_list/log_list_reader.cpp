@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "sawlog/log_list/csv_separator.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
@@ -24,67 +25,25 @@ CsvRecord ReadHeaderRecord(CsvRecordReader& records) {
   return std::move(*header);
 }
 
-// The separator an Excel-style first line "sep=;" names, if the record is one.
-std::optional<char> SeparatorLine(const CsvRecord& record) {
-  const std::string_view text = TrimmedCell(record.source);
-  if (text.size() == 5 && (text.substr(0, 4) == "sep=" || text.substr(0, 4) == "SEP="))
-    return text[4];
-  if (text == "sep=" && record.source.find('\t') != std::string::npos)
-    return '\t';  // the tab is trimmed as a blank
-  return std::nullopt;
-}
-
-// The header row's text as its cells give it: the same however the stream was read.
-std::string HeaderText(const CsvRecord& header) {
-  std::string text;
-  for (std::size_t i = 0; i < header.cells.size(); ++i)
-    text += (i == 0 ? "" : ",") + header.cells[i];
-  return text;
-}
-
-// The header's cells split by separator instead of commas.
-CsvRecord SplitAgain(const CsvRecord& header, char separator) {
-  std::istringstream text(HeaderText(header));
-  CsvRecordReader records(text);
-  records.SetSeparator(separator);
-  std::optional<CsvRecord> split = records.Next();
-  if (!split)
-    return header;
-  split->line = header.line;
-  return std::move(*split);
-}
-
 // Reads the header row, after a "sep=" line if there is one, and sets the records' separator: a
 // header whose cells are separated by semicolons or tabs is read so when only that way it names
 // the required columns. Otherwise a header row that holds one of them says so in its error.
 LogListColumns ReadHeader(CsvRecordReader& records, std::string& source) {
-  CsvRecord header = ReadHeaderRecord(records);
-  source = header.source;
-  if (const std::optional<char> separator = SeparatorLine(header)) {
-    records.SetSeparator(*separator);
-    header = ReadHeaderRecord(records);
-    source.clear();  // not the header of a comma-separated list
-  } else if (!NamesRequiredColumns(header.cells)) {
-    for (const LogListSeparator& other : kOtherSeparators) {
-      if (HeaderText(header).find(other.separator) == std::string::npos)
-        continue;
-      CsvRecord split = SplitAgain(header, other.separator);
-      if (split.problem.empty() && NamesRequiredColumns(split.cells)) {
-        records.SetSeparator(other.separator);
-        header = std::move(split);
-        source.clear();
-        break;
-      }
-      try {
-        return ReadLogListColumns(header.cells);
-      } catch (const LogListError& e) {
-        throw LogListError(std::string(e.what()) + "; its cells seem separated by " + other.name +
-                           ": a log list separates them by commas, or names its separator in a "
-                           "first line such as \"sep=;\"");
-      }
+  const CsvHeader header = SettleCsvSeparator(
+      records, ReadHeaderRecord(records), [&records] { return ReadHeaderRecord(records); },
+      NamesRequiredColumns);
+  source = header.commaSeparated ? header.record.source : std::string();
+  if (header.seemingly != nullptr) {
+    try {
+      return ReadLogListColumns(header.record.cells);
+    } catch (const LogListError& e) {
+      throw LogListError(std::string(e.what()) + "; its cells seem separated by " +
+                         header.seemingly->name +
+                         ": a log list separates them by commas, or names its separator in a "
+                         "first line such as \"sep=;\"");
     }
   }
-  return ReadLogListColumns(header.cells);
+  return ReadLogListColumns(header.record.cells);
 }
 
 bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
@@ -97,11 +56,12 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 }  // namespace
 
 LogListReader::LogListReader(std::istream& in, const SawInputs& currentInputs,
-                             char decimalSeparator)
+                             char decimalSeparator, Units listUnits)
     : records_(in),
       columns_(ReadHeader(records_, headerSource_)),
       currentInputs_(currentInputs),
-      decimalSeparator_(decimalSeparator) {
+      decimalSeparator_(decimalSeparator),
+      listUnits_(listUnits) {
   if (!columns_.ignored.empty())
     warnings_.push_back("Columns ignored: " + JoinTexts(columns_.ignored, ", "));
 }
@@ -146,7 +106,7 @@ LogListEntry LogListReader::ReadRow(CsvRecord record) const {
   // read as the user's separator writes them.
   const LogCells read =
       CellsInSeparator(Cells(cells), decimalSeparator_, records_.Separator() != ',');
-  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_);
+  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_, listUnits_);
 }
 
 LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {

@@ -48,7 +48,10 @@ class LogListReader {
   // Reads the header row; in must outlive the reader. Throws LogListError for an empty input, a
   // header row that lacks a required column, names one twice or cannot be read, and for a
   // stream that fails to read.
-  LogListReader(std::istream& in, const SawInputs& currentInputs, char decimalSeparator);
+  // A row without a units cell is in `listUnits` (the user's setting): in millimetres it is
+  // converted to the same log in inches, as ReadLogCells converts a row that says "mm".
+  LogListReader(std::istream& in, const SawInputs& currentInputs, char decimalSeparator,
+                Units listUnits = Units::Inches);
 
   // The next log or row error, in file order, or nothing after the last. Throws LogListError
   // when the input breaks off (see CsvRecordReader) or holds no row after the header; the
@@ -83,6 +86,7 @@ class LogListReader {
   LogListColumns columns_;
   SawInputs currentInputs_;
   char decimalSeparator_;
+  Units listUnits_;
   std::vector<std::string> warnings_;
   std::string lastSource_;
   bool anyRow_ = false;

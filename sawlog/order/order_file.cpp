@@ -8,7 +8,10 @@
 #include "fendrik/quarter_text.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/csv_separator.h"
 #include "sawlog/log_list/input_file.h"
+#include "sawlog/log_list/log_cells_decimal.h"
+#include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -90,10 +93,32 @@ std::optional<Extended> CellNumber(std::string_view cell, char separator) {
   return a;
 }
 
+// How a text's numbers are written: a file's with a point, or with the user's separator (and a
+// comma where its cells are separated by semicolons or tabs); a table's only as typed.
+struct NumberMarks {
+  char separator;
+  bool pointToo;
+  bool commaToo;
+};
+
 class RowReader {
  public:
-  RowReader(const Columns& columns, const std::vector<std::string>& cells, char separator)
-      : columns_(columns), cells_(cells), separator_(separator) {}
+  RowReader(const Columns& columns, const std::vector<std::string>& cells, NumberMarks marks,
+            Units units)
+      : columns_(columns), cells_(cells), marks_(marks), units_(units) {}
+
+  // The line's units: its units cell, or the order's where it has none (a problem for a cell
+  // that names none, the line then read in the order's).
+  void ReadUnits() {
+    const std::string_view cell = Cell(kUnits);
+    if (cell.empty())
+      return;
+    if (const std::optional<Units> known = UnitsOfName(cell))
+      units_ = *known;
+    else
+      problems_.push_back("the units must be in or mm, not " + QuotedForMessage(cell));
+  }
+  bool Metric() const { return units_ == Units::Millimetres; }
 
   std::string_view Cell(Column column) const {
     const std::optional<std::size_t>& at = columns_.at[column];
@@ -107,25 +132,47 @@ class RowReader {
   std::optional<Extended> Number(Column column, long double low, bool lowIncluded, long double high,
                                  const char* what) {
     const std::string_view cell = Cell(column);
-    const std::string range = lowIncluded ? " from " + Text(low) + " to " + Text(high)
-                                          : " above " + Text(low) + " and at most " + Text(high);
     if (cell.empty()) {
       problems_.push_back(std::string("the ") + what + " is missing");
       return std::nullopt;
     }
-    // A thickness may be written in quarters, as lumber is sold ("5/4").
-    const std::optional<Extended> value =
-        column == kThickness ? ParseThickness(cell, separator_) : CellNumber(cell, separator_);
+    const std::string number = NumberText(cell);
+    // A thickness in inches may be written in quarters, as lumber is sold ("5/4").
+    std::optional<Extended> value = column == kThickness && !Metric()
+                                        ? ParseThickness(number, marks_.separator)
+                                        : CellNumber(number, marks_.separator);
+    // A section in millimetres is checked against the bounds in millimetres, then held in inches.
+    const bool section = Metric() && (column == kThickness || column == kLeastWidth);
+    const long double scale = section ? kMillimetresPerInch : 1.0L;
+    low *= scale;
+    high *= scale;
+    const std::string range = lowIncluded ? " from " + Text(low) + " to " + Text(high)
+                                          : " above " + Text(low) + " and at most " + Text(high);
     if (!value || (lowIncluded ? value->value() < low : value->value() <= low) ||
         value->value() > high) {
+      // A table's cell takes only the user's mark; say so where it holds the other.
+      const std::string hint =
+          !value && !marks_.pointToo ? DecimalMarkHint(cell, marks_.separator) : std::string();
       problems_.push_back(std::string("the ") + what + " must be a number" + range + ", not " +
-                          QuotedForMessage(cell));
+                          QuotedForMessage(cell) + hint);
       return std::nullopt;
     }
+    if (section)
+      value = ToHeld(Units::Millimetres, Quantity::Section, *value);
     return value;
   }
 
   std::optional<int> WholeFeet(Column column, const char* what) {
+    if (Metric() && Has(column)) {
+      try {
+        return MetresAsWholeFeet(NumberText(Cell(column)), marks_.separator);
+      } catch (const InputRefused& e) {
+        std::string text = e.what();
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        problems_.push_back(text + ", not " + QuotedForMessage(Cell(column)));
+        return std::nullopt;
+      }
+    }
     const std::optional<Extended> feet =
         Number(column, kShortestLogFeet, true, kLongestLogFeet, what);
     if (!feet)
@@ -143,6 +190,12 @@ class RowReader {
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
+  // A file's cell in the user's separator, which the number readers take.
+  std::string NumberText(std::string_view cell) const {
+    return marks_.pointToo ? CellInSeparator(std::string(cell), marks_.separator, marks_.commaToo)
+                           : std::string(cell);
+  }
+
   static std::string Text(long double v) {
     std::string s = std::to_string(static_cast<long long>(v));
     return v == static_cast<long double>(static_cast<long long>(v)) ? s : std::to_string(v);
@@ -150,7 +203,8 @@ class RowReader {
 
   const Columns& columns_;
   const std::vector<std::string>& cells_;
-  char separator_;
+  NumberMarks marks_;
+  Units units_;
   std::vector<std::string> problems_;
 };
 
@@ -188,20 +242,6 @@ void ReadPrice(RowReader& row, OrderLine& line) {
   }
 }
 
-// A line says its units where the order has a units column; the order is read in inches, so a
-// line in millimetres is refused rather than misread.
-void CheckUnits(RowReader& row) {
-  if (!row.Has(kUnits))
-    return;
-  const std::string_view units = row.Cell(kUnits);
-  const std::optional<Units> known = UnitsOfName(units);
-  if (known == Units::Inches)
-    return;
-  row.Problem(known ? "the line is in millimetres (units " + QuotedForMessage(units) +
-                          "), but the order is read in inches"
-                    : "the units must be in or mm, not " + QuotedForMessage(units));
-}
-
 bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
   for (std::size_t i = from; i < cells.size(); ++i)
     if (!TrimmedCell(cells[i]).empty())
@@ -210,9 +250,9 @@ bool AllEmpty(const std::vector<std::string>& cells, std::size_t from = 0) {
 }
 
 // The row as a line, or its problems.
-std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, char separator,
-                                 std::vector<std::string>& problems) {
-  RowReader row(columns, record.cells, separator);
+std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record, NumberMarks marks,
+                                 Units units, std::vector<std::string>& problems) {
+  RowReader row(columns, record.cells, marks, units);
   OrderLine line;
   line.line = record.line;
   if (!record.problem.empty()) {
@@ -221,10 +261,10 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
     row.Problem("the row has " + std::to_string(record.cells.size()) +
                 " cells but the header names " + std::to_string(columns.count) + " columns");
   } else {
-    CheckUnits(row);
+    row.ReadUnits();
     if (const auto t = row.Number(kThickness, 0, false, kMostBoardInches, "thickness")) {
       line.thickness = *t;
-      line.inQuarters = QuartersInches(row.Cell(kThickness)).has_value();
+      line.inQuarters = !row.Metric() && QuartersInches(row.Cell(kThickness)).has_value();
     }
     if (const auto w = row.Number(kLeastWidth, 0, true, kMostBoardInches, "least_width"))
       line.leastWidth = *w;
@@ -243,7 +283,7 @@ std::optional<OrderLine> ReadRow(const Columns& columns, const CsvRecord& record
   return std::nullopt;
 }
 
-Order ReadRecords(CsvRecordReader& records, char separator) {
+CsvRecord ReadHeaderRecord(CsvRecordReader& records) {
   std::optional<CsvRecord> header = records.Next();
   if (!header)
     throw OrderError(
@@ -252,7 +292,29 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
   if (!header->problem.empty())
     throw OrderError("The order's header row (line " + std::to_string(header->line) +
                      ") cannot be read: " + header->problem);
-  const Columns columns = ReadColumns(header->cells);
+  return std::move(*header);
+}
+
+// The columns of the header row, whose cells may be separated by semicolons or tabs as a log
+// list's may.
+Columns ReadHeader(CsvRecordReader& records) {
+  const CsvHeader header = SettleCsvSeparator(
+      records, ReadHeaderRecord(records), [&records] { return ReadHeaderRecord(records); },
+      NamesOrderColumns);
+  if (header.seemingly == nullptr)
+    return ReadColumns(header.record.cells);
+  try {
+    return ReadColumns(header.record.cells);
+  } catch (const OrderError& e) {
+    throw OrderError(std::string(e.what()) + "; its cells seem separated by " +
+                     header.seemingly->name +
+                     ": an order separates them by commas, or names its separator in a first "
+                     "line such as \"sep=;\"");
+  }
+}
+
+Order ReadRecords(CsvRecordReader& records, char separator, bool pointToo, Units units) {
+  const Columns columns = ReadHeader(records);
   Order order;
   if (!columns.ignored.empty())
     order.warnings.push_back("Columns ignored: " + JoinTexts(columns.ignored, ", "));
@@ -260,7 +322,8 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
   while (std::optional<CsvRecord> record = records.Next()) {
     if (record->problem.empty() && AllEmpty(record->cells))
       continue;
-    if (std::optional<OrderLine> line = ReadRow(columns, *record, separator, problems))
+    const NumberMarks marks{separator, pointToo, records.Separator() != ','};
+    if (std::optional<OrderLine> line = ReadRow(columns, *record, marks, units, problems))
       order.lines.push_back(std::move(*line));
   }
   if (!problems.empty())
@@ -272,16 +335,34 @@ Order ReadRecords(CsvRecordReader& records, char separator) {
 
 }  // namespace
 
-Order ReadOrder(std::istream& in, char decimalSeparator) {
+bool NamesOrderColumns(const std::vector<std::string>& header) {
+  try {
+    ReadColumns(header);
+    return true;
+  } catch (const OrderError&) {
+    return false;
+  }
+}
+
+Order ReadOrder(std::istream& in, char decimalSeparator, Units units) {
   CsvRecordReader records(in, "order");
   try {
-    return ReadRecords(records, decimalSeparator);
+    return ReadRecords(records, decimalSeparator, true, units);
   } catch (const LogListError& e) {
     throw OrderError(e.what());
   }
 }
 
-Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes) {
+Order ReadTypedOrder(std::istream& in, char decimalSeparator) {
+  CsvRecordReader records(in, "order");
+  try {
+    return ReadRecords(records, decimalSeparator, false, Units::Inches);
+  } catch (const LogListError& e) {
+    throw OrderError(e.what());
+  }
+}
+
+Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes pipes, Units units) {
   std::optional<InputFile> file;
   try {
     file.emplace(path, "order", pipes);
@@ -289,7 +370,7 @@ Order ReadOrderFile(const std::string& path, char decimalSeparator, InputPipes p
     throw OrderError(e.what());
   }
   try {
-    return ReadOrder(*file, decimalSeparator);
+    return ReadOrder(*file, decimalSeparator, units);
   } catch (const OrderError& e) {
     throw OrderError(EachLineHeaded(path, e.what()));
   }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "sawlog/log_list/csv_record_reader.h"
+#include "sawlog/log_list/csv_separator.h"
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
@@ -29,7 +31,10 @@ const std::vector<OrderColumn> kOrderColumns = {
      "How much the line weighs against the others where the pile cannot fill them all; above 0, "
      "1 when empty",
      "1"},
-    {"units", "Units", "The line's units: in (the default); the order is read in inches", "in"},
+    {"units", "Units",
+     "The line's units: in (the default) or mm, the thickness and least width then in "
+     "millimetres and the length in metres",
+     "in"},
 };
 
 namespace {
@@ -70,7 +75,7 @@ std::string HeaderLine() {
 std::string RowMessage(const std::vector<std::string>& cells, char separator) {
   std::istringstream in(HeaderLine() + Line(cells));
   try {
-    ReadOrder(in, separator);
+    ReadTypedOrder(in, separator);
     return {};
   } catch (const OrderError& e) {
     const std::string text = e.what();
@@ -105,6 +110,15 @@ std::string OrderTableText(const OrderTableRows& rows) {
   for (const std::vector<std::string>& row : rows)
     text += Line(row);
   return text;
+}
+
+std::string OrderFileText(const OrderTableRows& rows, char decimalSeparator) {
+  OrderTableRows written = rows;
+  // Only a number changes, so the text columns (units, quarters) may go through too.
+  for (std::vector<std::string>& row : written)
+    for (std::string& cell : row)
+      cell = CellWithPoint(std::move(cell), decimalSeparator);
+  return OrderTableText(written);
 }
 
 OrderRowProblems CheckOrderRow(const std::vector<std::string>& cells, char separator) {
@@ -143,15 +157,20 @@ OrderRowProblems CheckOrderRow(const std::vector<std::string>& cells, char separ
   return problems;
 }
 
-OrderTableFile ReadOrderTable(std::istream& in) {
+OrderTableFile ReadOrderTable(std::istream& in, char decimalSeparator) {
   CsvRecordReader records(in, "order");
   OrderTableFile file;
   try {
-    const std::optional<CsvRecord> header = records.Next();
-    if (!header)
-      throw OrderError("The order is empty: it needs a header row");
-    if (!header->problem.empty())
-      throw OrderError("The order's header row cannot be read: " + header->problem);
+    const auto next = [&records] {
+      std::optional<CsvRecord> record = records.Next();
+      if (!record)
+        throw OrderError("The order is empty: it needs a header row");
+      if (!record->problem.empty())
+        throw OrderError("The order's header row cannot be read: " + record->problem);
+      return std::move(*record);
+    };
+    const std::optional<CsvRecord> header =
+        SettleCsvSeparator(records, next(), next, NamesOrderColumns).record;
     std::vector<std::optional<std::size_t>> columnOf;
     std::vector<std::string> ignored;
     for (std::size_t i = 0; i < header->cells.size(); ++i) {
@@ -180,7 +199,8 @@ OrderTableFile ReadOrderTable(std::istream& in) {
         throw OrderError("Line " + std::to_string(record->line) + ": " + record->problem);
       for (std::size_t i = 0; i < record->cells.size() && i < columnOf.size(); ++i)
         if (columnOf[i])
-          row[*columnOf[i]] = record->cells[i];
+          row[*columnOf[i]] =
+              CellInSeparator(record->cells[i], decimalSeparator, records.Separator() != ',');
       file.rows.push_back(std::move(row));
     }
   } catch (const LogListError& e) {

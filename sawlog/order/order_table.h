@@ -28,8 +28,13 @@ using OrderTableRows = std::vector<std::vector<std::string>>;
 // a line of empty cells, which the reader skips), so that row r is on line r + 2.
 std::string OrderTableText(const OrderTableRows& rows);
 
+// The text an order file of the rows holds, as OrderTableText with each number typed with
+// `decimalSeparator` written with a point: what Save writes, and reads back under any locale.
+std::string OrderFileText(const OrderTableRows& rows, char decimalSeparator);
+
 // What is wrong with one row, read as ReadOrder reads its line: the whole row's message
-// ("the pieces must be a whole number; give at most one of ..."), empty when it is good or
+// ("the pieces must be a whole number; give at most one of ..."; numbers only with the
+// separator, as typed), empty when it is good or
 // empty, and each bad cell's own message (empty for a good cell). A cell is bad when the row
 // with it alone among good values fails; a row bad only as a whole (pieces and board_feet both
 // given) marks the cells that clash.
@@ -41,12 +46,13 @@ struct OrderRowProblems {
 OrderRowProblems CheckOrderRow(const std::vector<std::string>& cells, char decimalSeparator);
 
 // The rows of the order file's text, each cell under its column of kOrderColumns (empty where the
-// file has no such column), and the warnings of the columns ignored. Throws OrderError for a text
+// file has no such column) with its number in the user's `decimalSeparator` as ReadOrder reads
+// it, and the warnings of the columns ignored. Throws OrderError for a text
 // whose header the reader refuses or a record that cannot be read.
 struct OrderTableFile {
   OrderTableRows rows;
   std::vector<std::string> warnings;
 };
-OrderTableFile ReadOrderTable(std::istream& in);
+OrderTableFile ReadOrderTable(std::istream& in, char decimalSeparator);
 
 }  // namespace brevlin

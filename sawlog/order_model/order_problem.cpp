@@ -112,7 +112,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   c.yield = yield;
   if (valuer.priced && valuer.prices) {
     if (yield.Cant)
-      c.cantValue = valuer.prices->cant(*yield.Cant);
+      c.cantValue = valuer.prices->cant(*yield.Cant, yield.LengthFeet);
     c.cost = valuer.prices->logCost(yield);
   }
   const std::vector<OrderLine>& lines = valuer.order.lines;
@@ -141,6 +141,15 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
         AddBoard(c.groups, {face.Face, i}, width, leftover, std::move(uses));
     }
   return c;
+}
+
+// The narrowest cant worth trying: the narrowest priced by its size, else one as wide as the
+// narrowest board and no thinner than a board (a narrower cant is a sliver, sold as nothing).
+Extended NarrowestCant(const std::optional<OrderPrices>& prices, Extended minBoardWidth,
+                       Extended boardThick) {
+  if (prices && prices->narrowestCant)
+    return *prices->narrowestCant;
+  return minBoardWidth > boardThick ? minBoardWidth : boardThick;
 }
 
 LogPlanRequest RequestOf(const OrderLog& log, const LogPlanSettings& s) {
@@ -185,9 +194,11 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
   }
   const LogPlanRequest request = RequestOf(log, settings.plan);
   const InputValues base = ParseInputs(log.log.Inputs, settings.plan.Format.DecimalSeparator);
-  std::vector<Extended> widths;
+  std::vector<std::vector<Extended>> widths;
   try {
-    widths = CantWidthGrid(base.Diameter, settings.cantStep);
+    for (const Extended thick : thicknesses)
+      widths.push_back(CantWidthGrid(base.Diameter, settings.cantStep,
+                                     NarrowestCant(valuer.prices, base.MinBoardWidth, thick)));
   } catch (const Error& e) {
     log.error = e.what();
     return log;
@@ -195,8 +206,9 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
   std::vector<Candidate> all;
   std::int64_t variables = 0;
   std::string firstError, firstCause;
-  for (const Extended thick : thicknesses)
-    for (const Extended width : widths) {
+  for (std::size_t t = 0; t < thicknesses.size(); ++t)
+    for (const Extended width : widths[t]) {
+      const Extended thick = thicknesses[t];
       settings.stop.ThrowIfDue();
       InputValues values = base;
       values.BoardThick = thick;
@@ -281,15 +293,17 @@ LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
   return LogPlan::Make(RequestOf(log, settings), values, keeps);
 }
 
-std::vector<Extended> CantWidthGrid(Extended diameter, Extended step) {
+std::vector<Extended> CantWidthGrid(Extended diameter, Extended step, Extended narrowest) {
   if (!(step > Extended(0)))
     throw InputRefused("The cant width step must be above 0");
   std::vector<Extended> widths{Extended(0)};
   if (!(diameter > Extended(0)))
     return widths;
   const Extended largest = Sqrt(Extended(2)) / Extended(2) * diameter;
-  for (std::int64_t k = 1;; ++k) {
-    const Extended width = Extended::FromInt(k) * step;
+  const bool fromNarrowest = narrowest > Extended(0);
+  for (std::int64_t k = fromNarrowest ? 0 : 1;; ++k) {
+    const Extended width =
+        fromNarrowest ? narrowest + Extended::FromInt(k) * step : Extended::FromInt(k) * step;
     if (!(width < largest))
       break;
     if (k >= kMostCantWidths)
@@ -297,7 +311,8 @@ std::vector<Extended> CantWidthGrid(Extended diameter, Extended step) {
                          " cant widths to try on this log: take a larger cant width step");
     widths.push_back(width);
   }
-  widths.push_back(diameter);
+  if (!(largest < narrowest))
+    widths.push_back(diameter);  // the largest square cant, unless it is a sliver too
   return widths;
 }
 

@@ -95,8 +95,10 @@ struct OrderProblem {
   bool priced = false;  // values are money; otherwise board feet of the order, nothing else
 };
 
-// The candidates of each log: every thickness of the order and of the price list with every cant
-// width from 0 (flat sawing) in steps of settings.cantStep up to the largest square cant, each
+// The candidates of each log: every thickness of the order and of the price list with flat
+// sawing and every cant width from the narrowest worth a price in steps of settings.cantStep
+// up to the largest square cant (CantWidthGrid: from the narrowest cant the price list prices
+// by size, else from the log's minimum board width, and never thinner than a board), each
 // planned as the window plans it (LogPlan, LogYieldOf). A pattern whose plan fails is no
 // candidate; a log none of whose patterns plans is kept with its error and stays unsawn.
 // Patterns that cannot change the answer are left out: of those that give nothing to any line,
@@ -114,8 +116,11 @@ OrderProblem MakeOrderProblem(const Order& order, const std::vector<LogListEntry
 LogPlan PlanCandidate(const OrderLog& log, const Candidate& candidate,
                       const LogPlanSettings& settings, LogPlanKeeps keeps);
 
-// The cant widths tried on a log of `diameter` inches: 0, step, 2 step, ... below the largest
-// square cant, and the diameter itself, which the planner turns into the largest square cant.
-std::vector<Extended> CantWidthGrid(Extended diameter, Extended step);
+// The cant widths tried on a log of `diameter` inches: 0 (flat sawing), then `narrowest`,
+// narrowest + step, narrowest + 2 step, ... below the largest square cant (from step up when
+// narrowest is 0), and the diameter itself, which the planner turns into the largest square
+// cant, unless that cant is narrower than `narrowest`.
+std::vector<Extended> CantWidthGrid(Extended diameter, Extended step,
+                                    Extended narrowest = Extended(0));
 
 }  // namespace brevlin

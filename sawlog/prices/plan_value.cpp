@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "sawlog/prices/metric_prices.h"
+#include "sawlog/yield/metric_yield.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -41,8 +43,15 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
       boards = boards + *f.Boards;
     value.Faces.push_back(f);
   }
-  value.Cant = yield.Cant ? prices.CantValue(*yield.Cant) : Extended(0);
-  value.LogCost = prices.LogCost(yield.Scale);
+  value.Cant = Extended(0);
+  if (yield.Cant) {
+    const CantSale sale = prices.CantSaleOf(*yield.Cant, Extended::FromInt(yield.LengthFeet));
+    value.Cant = sale.value;
+    if (!prices.Cants().empty())
+      value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
+  }
+  value.LogCost = MetricRule(value.Rule) ? MetricLogCost(MetricYieldOf(plan), prices.Log())
+                                         : prices.LogCost(yield.Scale);
   if (!value.LogCost && value.Missing.empty())
     value.Missing = "No " + LogRuleName(value.Rule) + " scale for this log";
   if (!whole)
@@ -76,14 +85,15 @@ PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceLis
 
 BoardValuer ValuerAt(const PriceList& prices, std::optional<Extended> soldThickness) {
   // Shared: every plan copies its request, and the best pattern makes hundreds of plans.
-  return [boards = std::make_shared<const std::vector<BoardPrice>>(prices.Boards()),
-          soldThickness](Extended sawn) {
-    const Extended thickness = soldThickness.value_or(sawn);
+  return [list = std::make_shared<const PriceList>(prices), soldThickness](Extended sawn) {
     // A board foot's worth is what it sells for: the board's value, its board feet at the price,
-    // is the plan's board feet times this.
+    // is the plan's board feet times this, at the thickness the list prices the board at.
     std::vector<WidthClass> classes;
-    for (const BoardPrice& b : *boards)  // sorted by width class within a thickness
-      if (b.Thickness == thickness)
+    const std::optional<Extended> priced = list->PricedThicknessOf(soldThickness.value_or(sawn));
+    if (!priced)
+      return classes;
+    for (const BoardPrice& b : list->Boards())  // sorted by width class within a thickness
+      if (b.Thickness == *priced)
         classes.push_back({b.MinWidth, b.PerBoardFoot});
     return classes;
   };

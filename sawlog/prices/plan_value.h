@@ -19,14 +19,24 @@ struct FaceValue {
   std::optional<Extended> Boards;  // nullopt for a face in error or boards without a price
 };
 
+// What a cant of no priced size is, in the value.
+inline constexpr char kCantResawn[] = "slabs and boards to resaw";
+
 struct PlanValue {
-  std::vector<FaceValue> Faces;     // in sawing order
-  std::optional<Extended> Boards;   // every face's; only when each face has a value
-  std::optional<Extended> Cant;     // 0 without a cant
+  std::vector<FaceValue> Faces;    // in sawing order
+  std::optional<Extended> Boards;  // every face's; only when each face has a value
+  std::optional<Extended> Cant;    // 0 without a cant
+  // What the cant sells as where the list prices cants by size: "tie 7x9", or for a cant of no
+  // priced size kCantResawn; empty without a cant or without cants priced by size.
+  std::string CantSoldAs;
   std::optional<Extended> Total;    // the boards and the cant
   LogRule Rule = LogRule::Doyle;    // the rule the log was bought by
   std::optional<Extended> LogCost;  // nullopt where that rule gives the log no scale
   std::optional<Extended> Margin;   // the total less the log's cost
+  // A log valued in millimetres by a metric scale: its lumber with the cant over its volume by
+  // that scale, in percent, where the inch yield tells the overrun; nullopt otherwise, or where
+  // the plan is not whole or the scale does not apply.
+  std::optional<Extended> RecoveryPercent = std::nullopt;
   // Why a value is missing, for the user: "No price for 1.5-inch boards", a face's error;
   // empty when every value is there.
   std::string Missing;
@@ -40,6 +50,7 @@ struct PlanValue {
 // text in Missing. Never throws the program's errors.
 // With `soldThickness` (boards sawn for a product sold at that thickness, such as 4/4 sawn
 // 1-1/8), every board is priced and counted at the sold thickness in place of the sawn one.
+// The cant's price is that of the size it sells as (PriceList::CantSaleOf).
 PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
                       std::optional<Extended> soldThickness = std::nullopt);
 

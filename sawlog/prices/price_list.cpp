@@ -6,8 +6,10 @@
 
 #include "fendrik/quarter_text.h"
 #include "sawlog/log_rules/board_feet.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/price_rows.h"
 #include "sawlog/sizes/table_rows.h"
+#include "utils/csv_field.h"
 #include "utils/number_text.h"
 #include "utils/parse_float.h"
 
@@ -25,6 +27,13 @@ constexpr RuleNames kRuleNames[] = {
     {LogRule::ScribnerDecimalC, "scribner", "Scribner Decimal C"},
     {LogRule::InternationalQuarterInch, "international-1/4", "International 1/4-inch"},
     {LogRule::InternationalEighthInch, "international-1/8", "International 1/8-inch"},
+    {LogRule::Jas, "jas", "JAS"},
+    {LogRule::RevisedJas, "revised-jas", "Revised JAS"},
+    {LogRule::Hoppus, "hoppus", "Hoppus"},
+    {LogRule::Brereton, "brereton", "Brereton"},
+    {LogRule::Huber, "huber", "Huber"},
+    {LogRule::Smalian, "smalian", "Smalian"},
+    {LogRule::Frustum, "frustum", "Frustum"},
 };
 
 const RuleNames& NamesOf(LogRule rule) {
@@ -32,8 +41,37 @@ const RuleNames& NamesOf(LogRule rule) {
                        [&](const RuleNames& n) { return n.rule == rule; });
 }
 
+// A thickness in whole sixteenths of an inch, the finest fraction the program writes; nullopt
+// for one that is no board's.
+std::optional<std::int64_t> Sixteenths(Extended inches) {
+  if (!(inches > Extended(0)) || inches > Extended(kMostPriceInches))
+    return std::nullopt;
+  return RoundHalfEven64(inches * Extended(16));
+}
+
 bool ByThicknessAndWidth(const BoardPrice& a, const BoardPrice& b) {
   return a.Thickness < b.Thickness || (a.Thickness == b.Thickness && a.MinWidth < b.MinWidth);
+}
+
+bool BySize(const CantPrice& a, const CantPrice& b) {
+  return a.LeastThickness < b.LeastThickness ||
+         (a.LeastThickness == b.LeastThickness && a.LeastWidth < b.LeastWidth);
+}
+
+bool SameSize(const CantPrice& a, const CantPrice& b) {
+  return a.LeastThickness == b.LeastThickness && a.LeastWidth == b.LeastWidth;
+}
+
+std::string SizeText(const CantPrice& cant) {
+  return PriceNumberText(cant.LeastThickness) + "x" + PriceNumberText(cant.LeastWidth);
+}
+
+// Whether a cant of sides a and b reaches the size: its narrower side the narrower, its wider
+// the wider, as a tie 7x9 is sawn from a cant lying either way up.
+bool Reaches(const CantYield& cant, const CantPrice& size) {
+  const Extended narrow = cant.Width < cant.Height ? cant.Width : cant.Height;
+  const Extended wide = cant.Width < cant.Height ? cant.Height : cant.Width;
+  return narrow >= size.LeastThickness && wide >= size.LeastWidth;
 }
 
 void CheckRange(Extended value, long double most, const std::string& what) {
@@ -98,12 +136,31 @@ std::optional<int> ScaleBy(const LogScale& scale, LogRule rule) {
       return scale.InternationalQuarterInch;
     case LogRule::InternationalEighthInch:
       return scale.InternationalEighthInch;
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
 }
 
-PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log)
-    : boards_(std::move(boards)), cantPerBoardFoot_(cantPerBoardFoot), log_(log) {
+bool MetricRule(LogRule rule) {
+  return !(rule == LogRule::Doyle || rule == LogRule::ScribnerDecimalC ||
+           rule == LogRule::InternationalQuarterInch || rule == LogRule::InternationalEighthInch);
+}
+
+std::string CantUnitKey(CantUnit unit) {
+  return unit == CantUnit::Piece ? "piece" : "board-foot";
+}
+
+std::string CantPrice::Label() const {
+  const std::string size = PriceNumberText(LeastThickness) + "x" + PriceNumberText(LeastWidth);
+  return Name.empty() ? size + " cant" : Name + " " + size;
+}
+
+PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, LogPrice log,
+                     std::vector<CantPrice> cants)
+    : boards_(std::move(boards)),
+      cantPerBoardFoot_(cantPerBoardFoot),
+      log_(log),
+      cants_(std::move(cants)) {
   if (boards_.empty())
     throw PriceListError("The price list prices no boards");
   for (const BoardPrice& b : boards_) {
@@ -116,6 +173,18 @@ PriceList::PriceList(std::vector<BoardPrice> boards, Extended cantPerBoardFoot, 
   }
   CheckRange(cantPerBoardFoot_, kMostPrice, "The cant's price");
   CheckRange(log_.PerThousand, kMostPrice, "The log cost");
+  for (CantPrice& c : cants_) {
+    if (c.LeastWidth < c.LeastThickness)
+      std::swap(c.LeastThickness, c.LeastWidth);
+    if (!(c.LeastThickness > Extended(0)))
+      throw PriceListError("A cant's sides must be above 0, not " + SizeText(c));
+    CheckRange(c.LeastWidth, kMostPriceInches, "A cant's side");
+    CheckRange(c.Price, kMostPrice, "A cant's price");
+  }
+  std::stable_sort(cants_.begin(), cants_.end(), BySize);
+  for (std::size_t i = 1; i < cants_.size(); ++i)
+    if (SameSize(cants_[i - 1], cants_[i]))
+      throw PriceListError("Cants of " + SizeText(cants_[i]) + " are priced twice");
   std::stable_sort(boards_.begin(), boards_.end(), ByThicknessAndWidth);
   if (Thicknesses().size() > kMostPricedThicknesses)
     throw PriceListError("Too many thicknesses: " +
@@ -148,11 +217,29 @@ std::vector<Extended> PriceList::Thicknesses() const {
   return thicknesses;
 }
 
+std::optional<Extended> PriceList::PricedThicknessOf(Extended thickness) const {
+  // Each thickness has one row for every width (MinWidth 0): those rows are the thicknesses.
+  for (const BoardPrice& b : boards_)
+    if (b.Thickness == thickness)
+      return b.Thickness;
+  const std::optional<std::int64_t> sixteenths = Sixteenths(thickness);
+  if (!sixteenths)
+    return std::nullopt;
+  for (const BoardPrice& b : boards_)
+    if (b.MinWidth == Extended(0) && Sixteenths(b.Thickness) == sixteenths)
+      return b.Thickness;
+  for (const SawnFor& s : sawnFor_)
+    if (Sixteenths(s.sawn) == sixteenths)
+      return s.sold;
+  return std::nullopt;
+}
+
 std::optional<Extended> PriceList::BoardPricePerBoardFoot(Extended thickness,
                                                           Extended width) const {
+  const std::optional<Extended> priced = PricedThicknessOf(thickness);
   std::optional<Extended> price;
   for (const BoardPrice& b : boards_)
-    if (b.Thickness == thickness && width >= b.MinWidth)
+    if (priced && b.Thickness == *priced && width >= b.MinWidth)
       price = b.PerBoardFoot;  // sorted: the widest class reached comes last
   return price;
 }
@@ -162,11 +249,42 @@ std::optional<Extended> PriceList::BoardValue(Extended thickness, Extended width
   const std::optional<Extended> price = BoardPricePerBoardFoot(thickness, width);
   if (!price)
     return std::nullopt;
-  return BoardFeet(thickness, width, lengthFeet) * *price;
+  return BoardFeet(*PricedThicknessOf(thickness), width, lengthFeet) * *price;
 }
 
-Extended PriceList::CantValue(const CantYield& cant) const {
-  return cant.BoardFeet * cantPerBoardFoot_;
+void PriceList::SawnBy(const SizesTable& sizes) {
+  sawnFor_.clear();
+  for (const Extended t : Thicknesses()) {
+    if (!ThicknessInQuarters(t))
+      continue;
+    if (const SoldSize* product = sizes.Find({t, true}))
+      sawnFor_.push_back({product->sawn.inches, t});
+  }
+}
+
+std::optional<Extended> PriceList::NarrowestPricedCant() const {
+  if (cants_.empty())
+    return std::nullopt;
+  return cants_.front().LeastThickness;  // sorted narrowest first
+}
+
+CantSale PriceList::CantSaleOf(const CantYield& cant, Extended lengthFeet) const {
+  CantSale sale{nullptr, cant.BoardFeet * cantPerBoardFoot_};
+  for (const CantPrice& size : cants_) {
+    if (!Reaches(cant, size))
+      continue;
+    const Extended value =
+        size.Per == CantUnit::Piece
+            ? size.Price
+            : BoardFeet(size.LeastThickness, size.LeastWidth, lengthFeet) * size.Price;
+    if (!sale.size || value > sale.value)
+      sale = {&size, value};
+  }
+  return sale;
+}
+
+Extended PriceList::CantValue(const CantYield& cant, Extended lengthFeet) const {
+  return CantSaleOf(cant, lengthFeet).value;
 }
 
 std::optional<Extended> PriceList::LogCost(const LogScale& scale) const {
@@ -181,15 +299,24 @@ PriceList PriceList::Parse(std::string_view text) {
 }
 
 std::string PriceList::Text() const {
-  std::string text = std::string(kPriceHeader) + "\n";
+  if (textUnits_ == Units::Millimetres)
+    return MetricPriceText(*this);
+  // The two columns of cants by size are written only where there are some: a list without
+  // them keeps the very text it had.
+  const std::string more = cants_.empty() ? "" : ",,";
+  std::string text = std::string(cants_.empty() ? kPriceHeader : kPriceHeaderWithCants) + "\n";
   for (const BoardPrice& b : boards_) {
     text += "board," + PriceThicknessText(b) + ",";
     if (b.MinWidth != Extended(0))
       text += PriceNumberText(b.MinWidth);
-    text += "," + PriceNumberText(b.PerBoardFoot) + ",\n";
+    text += "," + PriceNumberText(b.PerBoardFoot) + "," + more + "\n";
   }
-  text += "cant,,," + PriceNumberText(cantPerBoardFoot_) + ",\n";
-  text += "log,,," + PriceNumberText(log_.PerThousand) + "," + LogRuleKey(log_.Rule) + "\n";
+  text += "cant,,," + PriceNumberText(cantPerBoardFoot_) + "," + more + "\n";
+  for (const CantPrice& c : cants_)
+    text += "cant," + PriceNumberText(c.LeastThickness) + "," + PriceNumberText(c.LeastWidth) +
+            "," + PriceNumberText(c.Price) + ",," + CantUnitKey(c.Per) + "," + CsvField(c.Name) +
+            "\n";
+  text += "log,,," + PriceNumberText(log_.PerThousand) + "," + LogRuleKey(log_.Rule) + more + "\n";
   return text;
 }
 
@@ -209,7 +336,11 @@ std::optional<PriceList> PriceListOfFile(const std::string& path,
 }
 
 std::optional<PriceList> LoadPriceList(const std::string& path) {
-  return PriceListOfFile(path, ReadPriceFile(path));
+  std::optional<PriceList> prices = PriceListOfFile(path, ReadPriceFile(path));
+  if (prices && std::any_of(prices->Boards().begin(), prices->Boards().end(),
+                            [](const BoardPrice& b) { return b.InQuarters; }))
+    prices->SawnBy(LoadSizesTable(SizesFileBeside(path)));
+  return prices;
 }
 
 std::string MoneyText(Extended money, char decimalSeparator) {

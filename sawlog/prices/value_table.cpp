@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sawlog/yield/metric_yield_table.h"
+
 namespace brevlin {
 
 namespace {
@@ -17,10 +19,15 @@ std::vector<YieldRow> ValueRows(const PlanValue& value, char separator) {
   for (const FaceValue& face : value.Faces)
     rows.push_back({"Face " + std::to_string(face.Face), Money(face.Boards, separator)});
   rows.push_back({"Boards", Money(value.Boards, separator)});
-  rows.push_back({"Cant", Money(value.Cant, separator)});
+  rows.push_back(
+      {value.CantSoldAs.empty() ? std::string("Cant") : "Cant (" + value.CantSoldAs + ")",
+       Money(value.Cant, separator)});
   rows.push_back({"Total", Money(value.Total, separator)});
   rows.push_back({"Log cost (" + LogRuleName(value.Rule) + ")", Money(value.LogCost, separator)});
   rows.push_back({"Margin", Money(value.Margin, separator)});
+  if (value.RecoveryPercent)
+    rows.push_back({"Recovery (" + LogRuleName(value.Rule) + ")",
+                    FixedText(*value.RecoveryPercent, 1, separator) + " %"});
   return rows;
 }
 

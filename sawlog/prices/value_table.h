@@ -11,7 +11,8 @@
 namespace brevlin {
 
 // Face by face the boards' value, then the log's boards, the cant, the total, the log's cost
-// ("Log cost (Doyle)") and the margin, as money with two decimals; "-" for a value missing.
+// ("Log cost (Doyle)") and the margin, as money with two decimals; "-" for a value missing; then,
+// where the value has one, the recovery against the metric scale ("Recovery (JAS)", "95.3 %").
 std::vector<YieldRow> ValueRows(const PlanValue& value, char decimalSeparator);
 
 // "Value" and the rows aligned for a terminal, then why a value is missing, if one is.

@@ -36,9 +36,9 @@ std::vector<YieldRow> TallyRows(const LogYield& log, char separator) {
                                  BoardFeetText(face.BoardFeet, separator) + " bd ft"});
   }
   const bool whole = log.Whole();
-  rows.push_back({"Boards", whole ? BoardCountText(log.Boards) +
-                                        BoardFeetText(log.BoardFeet, separator) + " bd ft"
-                                  : kNoValue});
+  rows.push_back({kBoardsLabel, whole ? BoardCountText(log.Boards) +
+                                            BoardFeetText(log.BoardFeet, separator) + " bd ft"
+                                      : kNoValue});
   if (log.Cant)
     rows.push_back({"Cant " + DecimalText(log.Cant->Width, separator) + " x " +
                         DecimalText(log.Cant->Height, separator),

@@ -12,6 +12,7 @@ namespace brevlin {
 
 inline constexpr const char* kLogVolumeLabel = "Log volume";
 inline constexpr const char* kRecoveryLabel = "Recovery";
+inline constexpr const char* kBoardsLabel = "Boards";
 
 // Board feet with one decimal and the given separator: "371.2".
 std::string BoardFeetText(Extended boardFeet, char decimalSeparator);

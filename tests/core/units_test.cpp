@@ -7,6 +7,7 @@
 #include "mainform/model/input_hint.h"
 #include "mainform/model/metric_inputs.h"
 #include "mainform/model/units.h"
+#include "utils/errors.h"
 
 namespace brevlin {
 namespace {
@@ -105,6 +106,58 @@ TEST(Units, ASwitchedBoxKeepsItsValue) {
     const std::string switched = SwitchedText(c.text, c.from, to, c.quantity, c.separator);
     EXPECT_EQ(switched, c.switched) << c.text;
     EXPECT_EQ(SwitchedText(switched, to, c.from, c.quantity, c.separator), c.text) << c.text;
+  }
+}
+
+// Back in inches a box shows a value a user can read: a whole millimetre's long inch text is
+// rounded to the thousandth, an inch value that is exact in a few decimals stays exact.
+TEST(Units, ABoxSwitchedToInchesShowsARoundedText) {
+  struct Case {
+    const char* text;
+    Quantity quantity;
+    char separator;
+    const char* inches;
+  };
+  for (const Case& c : {
+           Case{"600", Quantity::Section, '.', "23.622"},
+           Case{"25", Quantity::Section, '.', "0.984"},
+           Case{"2", Quantity::Section, '.', "0.079"},
+           Case{"0,5", Quantity::Section, ',', "0,02"},
+           Case{"609.6", Quantity::Section, '.', "24"},
+           Case{"1.5875", Quantity::Section, '.', "0.0625"},    // 1/16 in
+           Case{"0.79375", Quantity::Section, '.', "0.03125"},  // 1/32 in
+           Case{"0.0001", Quantity::Section, '.', "0"},         // exponent form
+           Case{"4.2", Quantity::LogLength, '.', "13.78"},
+           Case{"4.8768", Quantity::LogLength, '.', "16"},
+           Case{"1e300", Quantity::Section, '.', nullptr},  // too large to round: exact
+           Case{"abc", Quantity::Section, '.', "abc"},
+       }) {
+    const std::string exact =
+        SwitchedText(c.text, Units::Millimetres, Units::Inches, c.quantity, c.separator);
+    EXPECT_EQ(SwitchedBoxText(c.text, Units::Millimetres, Units::Inches, c.quantity, c.separator),
+              c.inches != nullptr ? std::string(c.inches) : exact)
+        << c.text;
+  }
+  // Into millimetres every inch value is exact, as SwitchedText gives it.
+  EXPECT_EQ(SwitchedBoxText("23.622", Units::Inches, Units::Millimetres, Quantity::Section, '.'),
+            "599.9988");
+}
+
+// A length typed in metres is checked as the plan takes it, and refused in metres as typed.
+TEST(Units, ALengthInMetresIsRefusedInMetres) {
+  EXPECT_FALSE(ParseMetresLogLength("  ", '.').has_value());
+  EXPECT_EQ(ParseMetresLogLength("3,048", ',')->value(), 10.0L);
+  EXPECT_NEAR(ParseMetresLogLength("4.2", '.')->value(), 4.2L / 0.3048L, 1e-15L);
+  for (const char* refused : {"0", "-1", "305", "four", "1e4000"}) {
+    try {
+      ParseMetresLogLength(refused, '.');
+      ADD_FAILURE() << refused;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("The log length must be a positive number of metres up to 304.8, "
+                            "not '") +
+                    refused + "'");
+    }
   }
 }
 

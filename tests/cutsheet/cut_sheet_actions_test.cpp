@@ -143,21 +143,71 @@ class CutSheetActionsTest : public QObject {
     QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
   }
 
-  // A sheet of a window in millimetres gives its sections in mm and says so.
+  // A sheet of a window in millimetres gives its sections in mm and says so, its volumes in cubic
+  // metres, its length in metres and the metric scales: never a foot or a board foot.
   void InMillimetresTheSheetSaysSo() {
     link_->request.format.LengthUnits = brevlin::Units::Millimetres;
     ModalDriver answers;
-    answers.Then(AnswerLength("8"));
+    answers.Then(AnswerLength("2.4384"));  // 8 ft
     answers.Then(AnswerFile(dir_->path(), "oak.pdf"));
     actions_->SaveAction()->trigger();
     QVERIFY(answers.AllAnswered());
+    QCOMPARE(link_->LogLength(), std::string("8"));  // the window's length, as the plan took it
     QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
     const auto lines = brevlin::test::FirstPageLines(dir_->filePath("oak.pdf").toStdString(), 0);
     QVERIFY(Has(lines,
                 "Measurements in mm. Heights are blade heights above the bed; tick each "
                 "cut when made."));
-    QVERIFY(Has(lines, "3 432 363 9.5"));  // the inch sheet's 17 and 14 5/16, the same board
-    QVERIFY(Has(lines, "Log total: 58.3 board feet at 8 ft"));
+    // The inch sheet's 17, 14 5/16 and 9.5 board feet: the same board.
+    QVERIFY(Has(lines, "Board Height Width m3 Cut"));
+    QVERIFY(Has(lines, "3 432 363 0.022"));
+    QVERIFY(Has(lines, "Face total: 0.055 m3"));
+    QVERIFY(Has(lines, "Log total: 0.138 m3 at 2.44 m"));  // 58.3 board feet at 8 ft
+    QVERIFY(Has(lines, "Total with the cant: 0.440 m3"));
+    QVERIFY(Has(lines, "Scale Volume Recovery"));
+    QVERIFY(Has(lines, "JAS 0.600 m3 73.3 %"));
+    for (const std::string& line : lines) {
+      if (line.rfind("Hoppus feet", 0) == 0)
+        continue;  // the Hoppus scale's own unit in the trade that uses it
+      for (const char* inch : {"board feet", "Bd ft", " ft ", "bd ft"})
+        QVERIFY2(line.find(inch) == std::string::npos, line.c_str());
+    }
+  }
+
+  // In millimetres a length of any metres the plan takes is not asked, whole feet or not; the
+  // dialog asks in metres, and refuses what the plan refuses.
+  void InMillimetresAnyLengthInMetresIsTaken() {
+    link_->request.format.LengthUnits = brevlin::Units::Millimetres;
+    link_->SetShownLogLength("4.2");
+    ModalDriver answers;
+    answers.Then(AnswerFile(dir_->path(), "metres.pdf"));
+    actions_->SaveAction()->trigger();
+    QVERIFY(answers.AllAnswered());
+    const auto lines = brevlin::test::FirstPageLines(dir_->filePath("metres.pdf").toStdString(), 0);
+    QVERIFY(Has(lines, "Cant width: 305 Cant height: 406 Log length: 4.20 m"));
+    QVERIFY(Has(lines, "Log total: 0.237 m3 at 4.20 m"));
+
+    LogLengthDialog dialog('.', nullptr, brevlin::Units::Millimetres);
+    auto* edit = dialog.findChild<QLineEdit*>("LengthEdt");
+    auto* problem = dialog.findChild<QLabel*>("ProblemLbl");
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      captions << label->text();
+    QVERIFY2(captions.contains("Log length in metres:"), qPrintable(captions.join('|')));
+    dialog.show();
+    for (const char* refused : {"0", "-3", "metres", "1e4000"}) {
+      edit->setText(refused);
+      dialog.accept();
+      QVERIFY2(dialog.isVisible(), refused);
+      QVERIFY(problem->isVisible());
+    }
+    for (const char* taken : {"", "4.2", "12.5"}) {
+      dialog.show();
+      edit->setText(taken);
+      dialog.accept();
+      QVERIFY2(!dialog.isVisible(), taken);
+      QCOMPARE(dialog.Length(), std::string(taken));
+    }
   }
 
   void TheShortcutSavesWithoutATallyAndTheFileGetsItsSuffix() {

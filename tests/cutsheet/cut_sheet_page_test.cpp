@@ -19,6 +19,8 @@
 #include "printing/cut_sheet_page.h"
 #include "printing/cut_sheet_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/sizes/sold_lines.h"
+#include "sawlog/sizes/species.h"
 #include "tests/drawing/drawn_face.h"
 
 namespace brevlin {
@@ -227,6 +229,39 @@ TEST_F(CutSheetPdf, ListsTooLongForAPageCarryOver) {
   ASSERT_EQ(numbers.size(), 94u);
   for (int i = 0; i < 94; ++i)
     EXPECT_EQ(numbers[i], i + 1);
+}
+
+// The boards as dried follow the sheet a line each, on as many pages as they need, every line
+// once and on its page; a product adds its board feet sold and sawn.
+TEST_F(CutSheetPdf, TheBoardsAsSoldAndDriedRunOnToFurtherPages) {
+  const LogPlanRequest request{
+      PlanInputs{Log("60", "0.5", "0.125", "3", "1", "0"), kFaceImageSide, kFaceImageSide, '.'},
+      0,
+      {"8", ""}};
+  const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
+  CutSheetRequest sold{"Oak"};
+  sold.sold.product = SoldSize{*ReadWrittenThickness("2/4"), *ReadWrittenThickness("0.5")};
+  sold.sold.drying = Drying(*SpeciesTable::BuiltIn().Find("red-oak"), Extended(8));
+  const CutSheet sheet = CutSheet::Make(plan, sold);
+  const QString path = dir_.filePath("dried.pdf");
+  WriteCutSheetPdf(sheet, path.toStdString(), QPageSize(QPageSize::A4));
+  const std::vector<PdfPage> pages = test::ReadPdfPages(path.toStdString());
+  ASSERT_GE(pages.size(), 3u);
+  Lines all;
+  for (const PdfPage& page : pages) {
+    for (const test::PdfWord& word : page.words)
+      EXPECT_TRUE(word.xMin >= 0 && word.xMax <= page.width && word.yMin >= 0 &&
+                  word.yMax <= page.height)
+          << word.text;
+    const Lines lines = PdfLines(page, kReadable);
+    all.insert(all.end(), lines.begin(), lines.end());
+  }
+  const std::vector<std::string> expected = SoldLines(*sheet.sold, '.');
+  ASSERT_EQ(expected.size(), 2u + 94u);
+  for (const std::string& line : expected) {
+    const std::string words = QString::fromStdString(line).simplified().toStdString();
+    EXPECT_EQ(Count(all, words), 1) << words;
+  }
 }
 
 TEST(CutSheetPdfErrors, ASheetBeyondFiftyPagesWritesNothing) {

@@ -1,4 +1,5 @@
 #include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "tests/drawing/drawn_face.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,52 @@ TEST(CutSheet, ATaperedLogsHeightsIncludeTheRaise) {
   // A large end the log cannot have is refused as a bad length is.
   EXPECT_THROW(TaperedSheet(SawInputs{}, "16", "19"), InputRefused);
   EXPECT_THROW(TaperedSheet(SawInputs{}, "", "23"), InputRefused);
+}
+
+// The sheet of a window in millimetres is the inch sheet's log: the same boards, each length
+// along the log in metres to the centimetre and each volume in cubic metres; the metric scales in
+// the rules' place, of a log of any length; no value, whose prices are per board foot.
+TEST(CutSheet, InMillimetresLengthsInMetresAndVolumesInCubicMetres) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,1,,0.95,\ncant,,,0.60,\nlog,,,350,doyle\n");
+  const auto sheet = [&prices](Units units, const char* length) {
+    LogPlanRequest request{PlanInputs{SawInputs{}}, kDecimal.ItemIndex, {length, "23"}};
+    request.units = units;
+    return CutSheet::Make(LogPlan::Make(request, LogPlanKeeps::TextAndDrawings),
+                          CutSheetRequest{"", false, prices});
+  };
+  const CutSheet inches = sheet(Units::Inches, "16");
+  const CutSheet metric = sheet(Units::Millimetres, "16");
+  EXPECT_EQ(inches.logLengthText, "16 ft");
+  EXPECT_EQ(metric.logLengthText, "4.88 m");
+  ASSERT_EQ(metric.faces.size(), inches.faces.size());
+  std::size_t shortBoards = 0;
+  for (std::size_t f = 0; f < metric.faces.size(); ++f) {
+    ASSERT_EQ(metric.faces[f].boards.size(), inches.faces[f].boards.size());
+    for (std::size_t b = 0; b < metric.faces[f].boards.size(); ++b) {
+      const CutSheetBoard& mm = metric.faces[f].boards[b];
+      const CutSheetBoard& in = inches.faces[f].boards[b];
+      EXPECT_EQ(mm.boardFeet->value(), in.boardFeet->value());
+      EXPECT_EQ(metric.VolumeText(*mm.boardFeet),
+                FixedText(*in.boardFeet * Extended(kCubicMetresPerBoardFoot), 3, '.'));
+      // "221.4, 4.88 m" for "8.7, 16 ft"; a short board's start too.
+      EXPECT_EQ(mm.width.find(" ft"), std::string::npos) << mm.width;
+      EXPECT_NE(mm.width.find(" m"), std::string::npos) << mm.width;
+      shortBoards += mm.width.find("short, from") != std::string::npos;
+    }
+  }
+  EXPECT_GT(shortBoards, 0u);
+  EXPECT_EQ(inches.faces[0].boards[0].width, "8.7, 16 ft");
+  EXPECT_EQ(metric.faces[0].boards[0].width, "221.4, 4.88 m");
+  EXPECT_EQ(inches.VolumeText(*inches.boardFeet), inches.BoardFeetText(*inches.boardFeet));
+  EXPECT_STREQ(metric.VolumeWords(), "m3");
+  EXPECT_TRUE(inches.yield && inches.value && !inches.metricYield);
+  EXPECT_TRUE(metric.metricYield && !metric.yield && !metric.value);
+  // 4.2 m is no whole number of feet, which the inch rules would refuse.
+  const CutSheet metres = sheet(Units::Millimetres, "13.779527559055118110");
+  EXPECT_EQ(metres.logLengthText, "4.20 m");
+  EXPECT_TRUE(metres.metricYield && metres.noScale.empty());
+  EXPECT_THROW(sheet(Units::Inches, "13.779527559055118110"), InputRefused);
 }
 
 // Each face of a tapered log's sheet carries the side view the SVG is drawn from, from the same

@@ -69,15 +69,19 @@ const ListCase kLists[] = {
      "name,diameter,length,cant_width\n  Oak 1 , 20,5 ,\t12,wide\n",
      {"2! The row has 5 cells but the header names 4 columns; is a comma in a name not in "
       "quotes?"}},
-    // A list says its units: a row in millimetres is refused, never read as inches.
+    // A list says its units: a row in millimetres is converted to the same log in inches, never
+    // read as inches.
     {"the units column",
-     "name,diameter,length,Units\nA,20,12,in\nB,20,12,\nC,20,12, IN \nD,508,3.66,mm\n"
-     "E,20,12,cm\n",
+     "name,diameter,length,Units,board_thick,large_end\nA,20,12,in\nB,20,12,\nC,20,12, IN \n"
+     "D,508,3.6576,mm,50.8,558.8\nE,20,12,cm\nF,508,3.66,mm\nG,508,3.6576,mm,5/4\n"
+     "H,508,3.6576,mm,,480\n",
      {"2 A: 20|1.25|0.125|4|2|10 12ft", "3 B: 20|1.25|0.125|4|2|10 12ft",
-      "4 C: 20|1.25|0.125|4|2|10 12ft",
-      "5! The row is in millimetres (units \"mm\"), but the list is read in inches; The log "
-      "length must be a whole number of feet from 1 to 40, not \"3.66\"",
-      "6! The units cell must be in or mm, not \"cm\""}},
+      "4 C: 20|1.25|0.125|4|2|10 12ft", "5 D: 20|2|0.125|4|2|10 12ft to 22",
+      "6! The units cell must be in or mm, not \"cm\"",
+      "7! The log length in metres must come to a whole number of feet from 1 to 40 (4.8768 m is "
+      "16 ft; this is 12.01 ft), not \"3.66\"",
+      "8! The board_thick cell is not a number: \"5/4\"",
+      "9! The large end must be a diameter from the small end's up to 25400 mm, not '480'"}},
     {"cell texts are kept",
      "name,diameter,length,cant_width\n  Oak 1 ,\" 20.50 \",\t12,+1e1\n",
      {"2 Oak 1: 20.50|1.25|0.125|4|2|+1e1 12ft"}},
@@ -183,6 +187,28 @@ const ListCase kLists[] = {
 TEST(LogListReader, ReadsEachList) {
   for (const ListCase& c : kLists)
     EXPECT_EQ(ReadAll(c.text).entries, c.expected) << c.name;
+}
+
+// Under the millimetre setting a row without a units cell is in millimetres and metres, and a
+// row that says in is read in inches: each the same log, its error keeping the cells as typed.
+TEST(LogListReader, ReadsARowWithoutUnitsInTheListsUnits) {
+  std::istringstream in(
+      "name,diameter,length,units,cant_width,board_thick\n"
+      "A,508,4.8768,,254,31.75\nB,20,16,in,10,1.25\nC,\"508,5\",4.8768,,,\nD,big,4.8768,,,\n");
+  LogListReader reader(in, test::TestCurrentInputs(), ',', Units::Millimetres);
+  Texts entries;
+  std::optional<LogCells> kept;
+  while (std::optional<LogListEntry> entry = reader.Next()) {
+    entries.push_back(EntryText(*entry));
+    if (const auto* error = std::get_if<LogRowError>(&*entry))
+      kept = error->cells;
+  }
+  EXPECT_EQ(entries, (Texts{"2 A: 20|1,25|0.125|4|2|10 16ft", "3 B: 20|1,25|0.125|4|2|10 16ft",
+                            "4 C: 20,01968503937007874|1.25|0.125|4|2|10 16ft",
+                            "5! The diameter cell is not a number: \"big\""}));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->inputs.diameter, "big");
+  EXPECT_EQ(kept->length, "4,8768");
 }
 
 TEST(LogListReader, GivesNothingAfterAnError) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_text.h"
 
@@ -123,6 +124,26 @@ TEST(LogListCsvText, ReadsBackAsTheSameCells) {
   }
 }
 
+// Every number cell of a row typed under a comma goes to a file with a point and comes back with
+// the comma; the large end and the moisture too, which a tapered or dried list holds.
+TEST(LogCellsDecimal, EveryNumberCellTakesAPointAndComesBack) {
+  LogCells typed = Cells("Birke 1,5", "20,5", "12", "10,25", "1,5");
+  typed.largeEnd = "22,75";
+  typed.moisture = "12,5";
+  typed.sawFor = "5/4";
+  const LogCells file = CellsWithPoint(typed, ',');
+  EXPECT_EQ(file.name, "Birke 1,5") << "a name is no number";
+  EXPECT_EQ(file.inputs.diameter, "20.5");
+  EXPECT_EQ(file.inputs.cantWidth, "10.25");
+  EXPECT_EQ(file.largeEnd, "22.75");
+  EXPECT_EQ(file.moisture, "12.5");
+  EXPECT_EQ(file.sawFor, "5/4");
+  const LogCells back = CellsInSeparator(file, ',', false);
+  EXPECT_TRUE(SameCells(back, typed));
+  EXPECT_EQ(back.moisture, "12,5");
+  EXPECT_TRUE(SameCells(CellsInSeparator(file, '.', false), file));
+}
+
 // The board thickness cell may be quarters: planned as its inches, written back as typed.
 TEST(ReadLogCells, ABoardThicknessInQuartersIsPlannedAsInchesAndKeptAsTyped) {
   const SawInputs current;
@@ -175,6 +196,26 @@ TEST(ReadLogCells, ARowErrorKeepsItsCellsAndALogTakesTheCurrentInputs) {
   EXPECT_TRUE(!diameter.name && diameter.length);
   EXPECT_EQ(diameter.inputs, (std::vector{&SawInputs::diameter, &SawInputs::boardThick}));
   EXPECT_TRUE(diameter.Input(&SawInputs::boardThick) && !diameter.Input(&SawInputs::cantWidth));
+  // A large end is marked on its own cell, also beside another bad cell; against a bad diameter
+  // it cannot be checked, and only the diameter is marked.
+  const auto withLargeEnd = [](LogCells cells, std::string largeEnd) {
+    cells.largeEnd = std::move(largeEnd);
+    return cells;
+  };
+  const struct {
+    LogCells cells;
+    bool largeEnd;
+  } largeEnds[] = {
+      {withLargeEnd(Cells("Ash", "20", "12"), "x"), true},
+      {withLargeEnd(Cells("Ash", "20", "12"), "18"), true},  // below the small end
+      {withLargeEnd(Cells("", "20", "12"), "x"), true},
+      {withLargeEnd(Cells("Ash", "x", "12"), "x"), false},
+  };
+  for (const auto& c : largeEnds) {
+    const LogCellFaults marked = faults(c.cells);
+    EXPECT_EQ(marked.largeEnd, c.largeEnd) << c.cells.name << "," << c.cells.inputs.diameter;
+    EXPECT_FALSE(marked.length);
+  }
 
   std::istringstream in("name,diameter,length\nOak,20,ten\nOak,20,12,extra\n\"Oa\"k,20,12\n");
   LogListReader reader(in, current, '.');

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,26 @@ std::string ListOf(const Log& log) {
          ",16" + (tapered ? std::string(",") + log.largeEnd : "") + "\n";
 }
 
+// A number of inches as millimetres, to the digits that divide back to it.
+std::string Millimetres(const char* inches) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", std::strtold(inches, nullptr) * 254 / 10);
+  return text;
+}
+
+// The log's row in millimetres and metres, as a metric mill writes it.
+std::string MetricListOf(const Log& log) {
+  const bool tapered = *log.largeEnd != '\0';
+  return std::string(
+             "name,diameter,board_thick,blade_thick,min_board_width,min_blade_height,"
+             "cant_width,length,units") +
+         (tapered ? ",large_end\n" : "\n") + "log," + Millimetres(log.diameter) + "," +
+         Millimetres(log.boardThick) + "," + Millimetres(log.bladeThick) + "," +
+         Millimetres(log.minBoardWidth) + "," + Millimetres(log.minBladeHeight) + "," +
+         Millimetres(log.cantWidth) + ",4.8768,mm" +
+         (tapered ? std::string(",") + Millimetres(log.largeEnd) : "") + "\n";
+}
+
 std::vector<std::string> Cells(const std::string& line, std::size_t columns) {
   // The rows compared here hold no quoted commas before the error column, which comes last.
   std::vector<std::string> cells;
@@ -180,6 +201,20 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
       EXPECT_EQ(status, error.empty() ? 0 : 1);
       EXPECT_EQ(entry["error"].is_null() ? "" : entry["error"].get<std::string>(), error);
       EXPECT_EQ(entry["plan"], single);  // the same document, number for number
+
+      // The row in millimetres and metres is converted to the same log, never misread.
+      std::ofstream(Path("metric.csv")) << MetricListOf(log);
+      const Json metric = Json::parse(
+          Run("--logs " + Path("metric.csv") + " --json --format " + format, status, stderrLine));
+      const Json& converted = metric["logs"][0];
+      EXPECT_EQ(status, error.empty() ? 0 : 1);
+      EXPECT_EQ(converted["error"], entry["error"]);
+      EXPECT_EQ(converted["plan"]["length_feet"], single["length_feet"]);
+      EXPECT_EQ(converted["plan"]["tally"]["boards"], single["tally"]["boards"]);
+      for (std::size_t f = 0; f < single["faces"].size(); ++f)
+        EXPECT_EQ(converted["plan"]["faces"][f]["boards"].size(),
+                  single["faces"][f]["boards"].size())
+            << "face " << f + 1;
 
       std::istringstream summary(
           Run("--logs " + Path("list.csv") + " --format " + format, status, stderrLine));
@@ -287,6 +322,51 @@ TEST_F(OutputsAgree, EveryOutputOfALogAtPricesSaysTheSame) {
     EXPECT_NEAR(std::stod(yield.substr(total + 7)), single["value"]["total"].get<double>(), 0.005);
   }
   EXPECT_TRUE(trimmedByValue);
+}
+
+// Valued at a price list that prices cants by size: the single document and the list's say the
+// same, the value's cant as the text's yield gives it, what it sells as named in both.
+TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSameValuedWithCantSizes) {
+  std::ofstream(Path("prices.csv")) << "item,thickness,min_width,price,rule,per,name\n"
+                                       "board,1,,0.95,,,\nboard,2,,0.85,,,\n"
+                                       "cant,,,0.25,,,\ncant,7,9,32,,piece,tie\n"
+                                       "cant,6,6,0.8,,board-foot,timber\nlog,,,300,doyle,,\n";
+  const std::string prices = " --prices " + Path("prices.csv");
+  int valued = 0;
+  for (const Log& log : kLogs) {
+    if (std::stod(log.diameter) <= 0)
+      continue;  // refused by a list before it is planned, as above
+    const std::string options = Options(log, "decimal") + prices;
+    SCOPED_TRACE(options);
+    int status = 0;
+    std::string stderrLine;
+    const std::string document = Run(options + " --json --length 16", status, stderrLine);
+    if (document.empty())
+      continue;  // refused before planning, as above
+    const Json single = Json::parse(document);
+    std::ofstream(Path("list.csv")) << ListOf(log);
+    const Json doc = Json::parse(Run(
+        "--logs " + Path("list.csv") + " --json --format decimal" + prices, status, stderrLine));
+    EXPECT_EQ(doc["logs"][0]["plan"], single);
+    if (single["value"].is_null() || single["value"]["cant"].is_null())
+      continue;
+    const Json& value = single["value"];
+    const std::string yield = Run(options + " --length 16 --yield", status, stderrLine);
+    if (yield.find("\nValue\n") == std::string::npos)
+      continue;  // the text stops at a face's error
+    char money[64];
+    std::snprintf(money, sizeof money, "%.2f", value["cant"].get<double>());
+    const std::string label = value.contains("cant_sold_as")
+                                  ? "\nCant (" + value["cant_sold_as"].get<std::string>() + "):"
+                                  : std::string("\nCant:");
+    const std::size_t at = yield.find(label);
+    ASSERT_NE(at, std::string::npos) << label << yield;
+    const std::string line = yield.substr(at + 1, yield.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), money) << line;
+    EXPECT_EQ(value.contains("cant_sold_as"), !single["cant"].is_null()) << value;
+    ++valued;
+  }
+  EXPECT_GT(valued, 3);
 }
 
 }  // namespace

@@ -63,9 +63,60 @@ TEST(OrderFile, ReadsNumbersWithTheGivenSeparator) {
   const Order order = Read("thickness,least_width,length,board_feet\n\"1,5\",6,8,\"12,5\"\n", ',');
   EXPECT_EQ(order.lines[0].thickness, Extended(1.5L));
   EXPECT_EQ(order.lines[0].quantity, Extended(12.5L));
-  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n1.5,6,8,12\n", ',').find("1.5"),
-            std::string::npos)
-      << "the point is no separator here";
+  // A file's point reads under any locale; a table's cells only as the boxes take them.
+  EXPECT_EQ(Read("thickness,least_width,length,board_feet\n1.5,6,8,12\n", ',').lines[0].thickness,
+            Extended(1.5L));
+  std::istringstream typed("thickness,least_width,length,board_feet\n1.5,6,8,12\n");
+  EXPECT_THROW(ReadTypedOrder(typed, ','), OrderError) << "the point is no separator here";
+}
+
+// Numbers written with a point, or with a comma where the cells are separated otherwise, read the
+// same under either separator; text that is no number is refused as before.
+TEST(OrderFile, ReadsAPointUnderEitherSeparator) {
+  const std::string text =
+      "thickness,least_width,length,board_feet,price_per_board_foot,priority\n"
+      "1.5,5.5,8,12.25,0.75,2.5\n";
+  for (const char separator : {'.', ','}) {
+    const Order order = Read(text, separator);
+    ASSERT_EQ(order.lines.size(), 1u) << separator;
+    const OrderLine& line = order.lines[0];
+    EXPECT_EQ(line.thickness, Extended(1.5L)) << separator;
+    EXPECT_EQ(line.leastWidth, Extended(5.5L)) << separator;
+    EXPECT_EQ(line.quantity, Extended(12.25L)) << separator;
+    ASSERT_TRUE(line.price) << separator;
+    EXPECT_EQ(line.price->amount, Extended(0.75L)) << separator;
+    EXPECT_EQ(line.priority, Extended(2.5L)) << separator;
+  }
+  EXPECT_NE(ErrorOf("thickness,least_width,length,pieces\n1.5.1,6,8,2\n", ',').find("1.5.1"),
+            std::string::npos);
+  EXPECT_NE(ErrorOf("thickness,least_width,length,pieces\n2,6,8.5,2\n", ',').find("whole"),
+            std::string::npos);
+}
+
+// A spreadsheet under a comma locale writes its cells separated by semicolons or tabs, with
+// decimal commas: such an order reads under either separator, as a log list does.
+TEST(OrderFile, ReadsCellsSeparatedBySemicolonsOrTabsWithDecimalCommas) {
+  const std::string texts[] = {
+      "thickness;least_width;length;board_feet\n1,5;6;8;12,5\n",
+      "sep=;\nthickness;least_width;length;board_feet\n1,5;6;8;12.5\n",
+      "thickness\tleast_width\tlength\tboard_feet\n1,5\t6\t8\t12,5\n",
+  };
+  for (const std::string& text : texts) {
+    for (const char separator : {'.', ','}) {
+      const Order order = Read(text, separator);
+      ASSERT_EQ(order.lines.size(), 1u) << text;
+      EXPECT_EQ(order.lines[0].thickness, Extended(1.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].quantity, Extended(12.5L)) << text << separator;
+      EXPECT_EQ(order.lines[0].line, text.rfind("sep=", 0) == 0 ? 3 : 2);
+    }
+  }
+  // In a comma-separated file a comma separates cells, and "1,5" quoted is read only where the
+  // user's decimals take a comma.
+  EXPECT_NE(ErrorOf("thickness,least_width,length,board_feet\n\"1,5\",6,8,12\n", '.').find("1,5"),
+            std::string::npos);
+  const std::string semicolonsNamingNothing = ErrorOf("thick;width\n1;2\n");
+  EXPECT_NE(semicolonsNamingNothing.find("seem separated by semicolons"), std::string::npos)
+      << semicolonsNamingNothing;
 }
 
 TEST(OrderFile, ReadsThicknessesInQuartersAndNoOtherCell) {
@@ -104,16 +155,45 @@ TEST(OrderFile, NamesEveryBadLineWithItsNumber) {
             "Line 10: the price_per_piece must be a number from 0 to 1000000000, not \"-3\"");
 }
 
-// An order says its units in an optional units column: inches are read, a line in millimetres
-// is refused, never read as inches.
-TEST(OrderFile, RefusesALineInOtherUnits) {
-  const Order order = Read("thickness,least_width,length,pieces,Units\n2,6,12,40,in\n2,6,12,4,\n");
-  EXPECT_EQ(order.lines.size(), 2u);
-  EXPECT_TRUE(order.warnings.empty());
-  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces,units\n50,150,3.6,40,mm\n2,6,12,4,ft\n"),
-            "Line 2: the line is in millimetres (units \"mm\"), but the order is read in inches; "
-            "the length must be a whole number of feet, not \"3.6\"\n"
-            "Line 3: the units must be in or mm, not \"ft\"");
+// An order says its units in an optional units column, or is read in the user's: a line in the
+// other units is converted to the same line in inches and feet, never misread.
+TEST(OrderFile, ConvertsALineInOtherUnits) {
+  const std::string text =
+      "thickness,least_width,length,pieces,board_feet,Units\n"
+      "2,6,12,40,,in\n"
+      "50.8,152.4,3.6576,40,,mm\n"
+      "50.8,152.4,3.6576,,100,mm\n";
+  for (const Units units : {Units::Inches, Units::Millimetres}) {
+    std::istringstream in(text);
+    const Order order = ReadOrder(in, '.', units);
+    ASSERT_EQ(order.lines.size(), 3u);
+    for (const OrderLine& line : {order.lines[0], order.lines[1]}) {
+      EXPECT_EQ(line.thickness.value(), 2.0L);
+      EXPECT_EQ(line.leastWidth.value(), 6.0L);
+      EXPECT_EQ(line.lengthFeet, 12);
+      EXPECT_FALSE(line.inQuarters);
+    }
+    // A board-foot quantity is named in its unit, which no units cell changes.
+    EXPECT_EQ(order.lines[2].quantity.value(), 100.0L);
+  }
+  // A line without a units cell is in the order's units: millimetres and metres.
+  std::istringstream metric("thickness,least_width,length,pieces\n25.4,101.6,2.4384,7\n");
+  const Order order = ReadOrder(metric, '.', Units::Millimetres);
+  EXPECT_EQ(order.lines[0].thickness.value(), 1.0L);
+  EXPECT_EQ(order.lines[0].leastWidth.value(), 4.0L);
+  EXPECT_EQ(order.lines[0].lengthFeet, 8);
+  // The same figures read in inches are refused, not taken for millimetres.
+  EXPECT_NE(ErrorOf("thickness,least_width,length,pieces\n25.4,101.6,2.4384,7\n"), "(no error)");
+}
+
+TEST(OrderFile, RefusesALineInMillimetresThatIsNoLine) {
+  EXPECT_EQ(ErrorOf("thickness,least_width,length,pieces,units\n50,150,3.6,40,mm\n2,6,12,4,ft\n"
+                    "5/4,6,3.6576,1,mm\n30000,0,3.6576,1,mm\n"),
+            "Line 2: the log length in metres must come to a whole number of feet from 1 to 40 "
+            "(4.8768 m is 16 ft; this is 11.81 ft), not \"3.6\"\n"
+            "Line 3: the units must be in or mm, not \"ft\"\n"
+            "Line 4: the thickness must be a number above 0 and at most 25400, not \"5/4\"\n"
+            "Line 5: the thickness must be a number above 0 and at most 25400, not \"30000\"");
 }
 
 // A line weighs 1 in how much of the order is filled unless its priority says more or less.

@@ -137,5 +137,20 @@ TEST(OrderGoal, TheDefaultGoalFillsWhatTheMarginGoalLeavesShort) {
   EXPECT_EQ(fill.totals.logsSawn, 2);
 }
 
+// An order buys its logs by an inch rule: a list bought by a metric scale says so, where it
+// once said the log had no scale.
+TEST(OrderPrices, ALogRuleOfAMetricScaleIsRefusedByName) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,2,,1,\ncant,,,0.5,\nlog,,,90,jas\n");
+  try {
+    OrderPricesOf(prices).logCost(LogYield{});
+    ADD_FAILURE() << "no refusal";
+  } catch (const InputRefused& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The price list's log rule (JAS) is a metric scale, which an order does not yet "
+              "buy its logs by: give the log row an inch rule");
+  }
+}
+
 }  // namespace
 }  // namespace brevlin

@@ -146,14 +146,18 @@ TEST(OrderSolve, MatchesASweepOfSinglePlansWithPrices) {
   const LogRow& row = std::get<LogRow>(pile[0]);
   InputValues values = ParseInputs(row.inputs, '.');
   Extended best;  // unsawn
-  for (const Extended width : CantWidthGrid(values.Diameter, Extended(2))) {
+  // The model tries cants from the narrowest board up: no sliver is a pattern.
+  const Extended narrowest =
+      values.MinBoardWidth > Extended(1) ? values.MinBoardWidth : Extended(1);
+  for (const Extended width : CantWidthGrid(values.Diameter, Extended(2), narrowest)) {
     values.BoardThick = Extended(1);
     values.CantWidth = width;
     const LogPlan plan = LogPlan::Make({PlanInputs{row.inputs}, 1, {"8", ""}}, values);
     const LogYield yield = LogYieldOf(plan);
     if (!yield.Whole())
       continue;
-    Extended margin = prices.CantValue(*yield.Cant) - *prices.LogCost(yield.Scale);
+    const Extended cant = yield.Cant ? prices.CantValue(*yield.Cant, Extended(8)) : Extended(0);
+    Extended margin = cant - *prices.LogCost(yield.Scale);
     std::optional<Extended> cheapestFit;
     for (const FaceYield& face : yield.Faces)
       for (const PlannedBoard& b : face.Boards) {
@@ -301,6 +305,53 @@ TEST(OrderModel, TheCantGridRunsFromFlatSawingToTheSquareCant) {
   EXPECT_EQ(grid, (std::vector<Extended>{Extended(0), Extended(2), Extended(4), Extended(6),
                                          Extended(10)}));
   EXPECT_THROW(CantWidthGrid(Extended(1e6L), Extended(1)), InputRefused);
+  // From the narrowest cant worth a price: 3, 5, 7 below 7.07, then the square cant.
+  EXPECT_EQ(
+      CantWidthGrid(Extended(10), Extended(2), Extended(3)),
+      (std::vector<Extended>{Extended(0), Extended(3), Extended(5), Extended(7), Extended(10)}));
+  // A square cant narrower than that is a sliver too: the log is flat sawn.
+  EXPECT_EQ(CantWidthGrid(Extended(10), Extended(2), Extended(7.5L)),
+            (std::vector<Extended>{Extended(0)}));
+}
+
+// Every pattern of the order's logs is flat sawn or saws a cant worth a price: from the
+// narrowest priced by its size, else from the minimum board width (3) and the board's thickness.
+// Before, a 1-inch strip of cant was a pattern of every log.
+TEST(OrderModel, NoPatternSawsASliverCant) {
+  const Order order{{PiecesLine(2, 2, 6, 8, 4, 10), PiecesLine(3, 1, 4, 8, 4, 6)}, {}};
+  const std::vector<LogListEntry> pile = {PileLog(2, "A", "20", 8), PileLog(3, "B", "14", 8)};
+  const PriceList plain(
+      {{Extended(1), Extended(0), Extended(1)}, {Extended(4), Extended(0), Extended(1)}},
+      Extended(0.5L), {LogRule::Doyle, Extended(100)});
+  const PriceList ties({{Extended(1), Extended(0), Extended(1)}}, Extended(0),
+                       {LogRule::Doyle, Extended(100)},
+                       {{Extended(7), Extended(9), Extended(30), CantUnit::Piece, "tie"}});
+  struct Case {
+    const PriceList* prices;
+    std::optional<long double> narrowest;  // nullopt: the board width and thickness
+  };
+  for (const Case& c : {Case{nullptr, std::nullopt}, Case{&plain, std::nullopt}, Case{&ties, 7}}) {
+    const std::optional<OrderPrices> prices =
+        c.prices ? std::optional<OrderPrices>(OrderPricesOf(*c.prices)) : std::nullopt;
+    OrderSettings settings = SmallSettings();
+    settings.cantStep = Extended(0.5L);
+    const OrderProblem problem = MakeOrderProblem(order, pile, prices, settings);
+    std::size_t cants = 0;
+    for (const OrderLog& log : problem.logs)
+      for (const Candidate& candidate : log.candidates) {
+        const long double width = candidate.cantWidth.value();
+        const long double thick = candidate.boardThick.value();
+        if (width == 0)
+          continue;
+        ++cants;
+        EXPECT_GE(width, c.narrowest.value_or(std::max(3.0L, thick))) << thick << " x " << width;
+        if (c.narrowest) {
+          EXPECT_GE(candidate.yield.Cant->Height.value(), 9);
+          EXPECT_EQ(candidate.cantValue.value(), 30.0L);  // a tie
+        }
+      }
+    EXPECT_GT(cants, 0u);
+  }
 }
 
 TEST(OrderModel, RefusesLinesThatCannotBeValued) {

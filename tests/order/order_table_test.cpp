@@ -73,21 +73,58 @@ TEST(OrderTable, ItsTextIsAnOrderFileWithEachRowOnItsLine) {
   }
 }
 
+// Typed under a comma locale, saved with points, read back under either separator; the table
+// shows a file's numbers with the user's separator and keeps text that is no number.
+TEST(OrderTable, SavesNumbersWithAPointAndShowsThemWithTheUsersSeparator) {
+  const OrderTableRows typed = {{"1,5", "5,5", "12", "", "12,25", "", "0,75", "1", "in"},
+                                {"5/4", "6", "8", "3", "", "", "", "", ""}};
+  const std::string text = OrderFileText(typed, ',');
+  EXPECT_EQ(text.find('"'), std::string::npos) << "nothing to quote: " << text;
+  EXPECT_NE(text.find("1.5,5.5,12,,12.25,,0.75,1,in"), std::string::npos) << text;
+  for (const char separator : {'.', ','}) {
+    std::istringstream in(text);
+    const Order order = ReadOrder(in, separator);
+    ASSERT_EQ(order.lines.size(), 2u);
+    EXPECT_EQ(order.lines[0].thickness, Extended(1.5L));
+    EXPECT_EQ(order.lines[0].quantity, Extended(12.25L));
+    EXPECT_EQ(order.lines[1].thickness, Extended(1.25L));
+    std::istringstream again(text);
+    const OrderTableFile file = ReadOrderTable(again, separator);
+    const std::string mark(1, separator);
+    EXPECT_EQ(file.rows[0][0], "1" + mark + "5");
+    EXPECT_EQ(file.rows[0][6], "0" + mark + "75");
+    EXPECT_EQ(file.rows[1][0], "5/4");
+    EXPECT_EQ(file.rows[0][8], "in");
+  }
+  // A file of cells separated by semicolons holds decimal commas; the table shows them with the
+  // user's separator too.
+  for (const char separator : {'.', ','}) {
+    std::istringstream semicolons("thickness;least_width;length;board_feet\n1,5;6;8;12,5\n");
+    const OrderTableFile file = ReadOrderTable(semicolons, separator);
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0][0], "1" + std::string(1, separator) + "5");
+    EXPECT_EQ(file.rows[0][4], "12" + std::string(1, separator) + "5");
+    EXPECT_TRUE(file.warnings.empty());
+  }
+  // What the user typed under a point locale is written as typed.
+  EXPECT_EQ(OrderFileText({{"1.5", "x,y"}}, '.'), OrderTableText({{"1.5", "x,y"}}));
+}
+
 TEST(OrderTable, ReadsAFilesCellsUnderTheirColumns) {
   std::istringstream in(
       "Length,thickness,note,least_width,pieces\n"
       "12,2,first,6,3\n"
       "8,x,,4,\n");
-  const OrderTableFile file = ReadOrderTable(in);
+  const OrderTableFile file = ReadOrderTable(in, '.');
   ASSERT_EQ(file.rows.size(), 2u);
   EXPECT_EQ(file.rows[0], (Row{"2", "6", "12", "3", "", "", "", "", ""}));
   EXPECT_EQ(file.rows[1], (Row{"x", "4", "8", "", "", "", "", "", ""}));
   ASSERT_EQ(file.warnings.size(), 1u);
   EXPECT_NE(file.warnings[0].find("note"), std::string::npos);
   std::istringstream empty("");
-  EXPECT_THROW(ReadOrderTable(empty), OrderError);
+  EXPECT_THROW(ReadOrderTable(empty, '.'), OrderError);
   std::istringstream open("thickness\n\"2\n");
-  EXPECT_THROW(ReadOrderTable(open), OrderError);
+  EXPECT_THROW(ReadOrderTable(open, '.'), OrderError);
 }
 
 }  // namespace

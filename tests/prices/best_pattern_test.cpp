@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/yield/log_yield.h"
 
 namespace brevlin {
@@ -59,14 +63,16 @@ struct Swept {
   long double boardFeet, value;
 };
 
-// Every point one plan at a time from its box texts: each thickness of the list, the cant widths
-// in quarter inches written as "%.2f" would, and the diameter's own text for the square cant.
-std::vector<Swept> Sweep(const std::vector<const char*>& thicknesses, int feet, char separator) {
+// Every point one plan at a time from its box texts: each thickness of the list, flat sawing and
+// the cant widths in quarter inches from the narrowest cant up (the minimum board width, 3 inches,
+// unless told) written as "%.2f" would, and the diameter's own text for the square cant.
+std::vector<Swept> Sweep(const std::vector<const char*>& thicknesses, int feet, char separator,
+                         int narrowestQuarters = 12) {
   const long double square = 19.7L * std::sqrt(2.0L) / 2;
   std::vector<Swept> swept;
   for (const char* thickness : thicknesses) {
     std::vector<std::string> cants;
-    for (int k = 0; k / 4.0L <= square; ++k) {
+    for (int k = 0; k / 4.0L <= square; k = k == 0 ? narrowestQuarters : k + 1) {
       char text[32];
       std::snprintf(text, sizeof text, "%.2f", k / 4.0);
       std::string cant = text;
@@ -113,8 +119,8 @@ TEST(BestPattern, ByValueIsTheBestOfASweepOfSinglePlans) {
     const BestPatterns best = FindBestPatterns(plan, &prices);
     const std::vector<Swept> swept =
         Sweep({"1", separator == '.' ? "1.25" : "1,25", "2"}, 14, separator);
-    // 3 thicknesses x (0 to 13.75 by quarters, and the square cant of 13.93).
-    EXPECT_EQ(best.Searched, 3u * 57u);
+    // 3 thicknesses x (flat sawing, 3 to 13.75 by quarters, and the square cant of 13.93).
+    EXPECT_EQ(best.Searched, 3u * 46u);
     ASSERT_TRUE(best.ByValue);
     ASSERT_EQ(best.Best.size(), 5u);
     const std::vector<Swept> five = FiveBest(swept, &Swept::value);
@@ -181,11 +187,122 @@ TEST(BestPattern, QuartersPricedAreSawnByTheSizesTableAndSoldAtTheirOwn) {
   EXPECT_GT(checked, 0);
 }
 
+// A plan sawn 1-1/8 for 4/4 is valued as the 4/4 it is sold as, and the gain is over that value;
+// taken as sawn, a list in quarters has no price for it.
+TEST(BestPattern, TheCurrentPatternSawnForAProductIsValuedAsSold) {
+  const PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\ncant,,,0,\nlog,,,250,scribner\n");
+  const SizesTable sizes = SizesTable::Defaults();
+  const LogPlan plan = PlanOf(LogTexts("1.125", "6", '.'), '.', 12);
+  const BestPatterns asSawn = FindBestPatterns(plan, &prices, {}, &sizes);
+  EXPECT_FALSE(asSawn.Current.Value.has_value());
+  EXPECT_FALSE(asSawn.Gain.has_value());
+
+  const BestPatterns sold = FindBestPatterns(plan, &prices, {}, &sizes, Extended(1));
+  ASSERT_TRUE(sold.Current.Value.has_value());
+  EXPECT_EQ(sold.Current.Point.SoldThickness->value(), 1.0L);
+  EXPECT_EQ(sold.Current.Value->value(),
+            PlanValueOf(plan, LogYieldOf(plan), prices, Extended(1)).Total->value());
+  ASSERT_TRUE(sold.Gain.has_value());
+  EXPECT_EQ(sold.Gain->value(), (*RankOf(sold.Best.front(), true) - *sold.Current.Value).value());
+}
+
+// No cant the search plans is a sliver: flat sawing, or a cant at least as wide as the narrowest
+// priced cant, else the minimum board width (and a board's thickness). Before, a 1/4-inch strip
+// priced by the board foot was the best pattern of many logs.
+TEST(BestPattern, NoSliverCantIsSearched) {
+  constexpr char kSized[] =
+      "item,thickness,min_width,price,rule,per,name\nboard,1,,1,,,\ncant,7,9,30,,piece,tie\n"
+      "cant,4,6,5,,piece,pallet\nlog,,,250,doyle,,\n";
+  struct Case {
+    const char* prices;  // nullptr: none
+    const char* minBoardWidth;
+    const char* thickness;
+    std::optional<long double> priced;  // the narrowest cant priced by size
+  };
+  const Case cases[] = {
+      {nullptr, "3.0", "1", std::nullopt},
+      {nullptr, "0", "1.25", std::nullopt},  // no thinner than a board
+      {kPrices, "4", "1", std::nullopt},
+      {kPrices, "0.5", "1", std::nullopt},  // 1, 1.25 and 2 inches at the three thicknesses
+      {kSized, "3", "1", 4},
+      {kSized, "6", "1", 4},  // a pallet cant is narrower than the narrowest board
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prices ? "priced" : "unpriced") + " min " + c.minBoardWidth);
+    const std::optional<PriceList> prices =
+        c.prices ? std::optional<PriceList>(PriceList::Parse(c.prices)) : std::nullopt;
+    SawInputs texts = LogTexts(c.thickness, "6", '.');
+    texts.minBoardWidth = c.minBoardWidth;
+    const LogPlan plan = PlanOf(texts, '.', 12);
+    const std::vector<PatternPoint> grid = PatternGrid(plan, prices ? &*prices : nullptr);
+    ASSERT_FALSE(grid.empty());
+    EXPECT_EQ(grid.front().CantWidth.value(), 0.0L);  // flat sawing stays a choice
+    std::map<long double, long double> narrowest;     // by thickness
+    for (const PatternPoint& p : grid) {
+      const long double thick = p.BoardThick.value();
+      if (!narrowest.count(thick))
+        narrowest[thick] = 1e9L;
+      if (p.CantWidth.value() > 0)
+        narrowest[thick] = std::min(narrowest[thick], p.CantWidth.value());
+    }
+    for (const auto& [thick, cant] : narrowest)
+      EXPECT_EQ(cant, c.priced.value_or(std::max(std::stold(c.minBoardWidth), thick))) << thick;
+    const BestPatterns best = FindBestPatterns(plan, prices ? &*prices : nullptr);
+    for (const Pattern& p : best.Best)
+      EXPECT_TRUE(p.PlannedCantWidth.value() == 0 ||
+                  p.PlannedCantWidth.value() >= narrowest[p.Point.BoardThick.value()])
+          << p.Point.CantWidthText;
+  }
+  // A log whose largest square cant is narrower than the narrowest priced cant is flat sawn.
+  const PriceList ties = PriceList::Parse(
+      "item,thickness,min_width,price,rule,per,name\nboard,1,,1,,,\ncant,7,9,30,,piece,tie\n"
+      "log,,,250,doyle,,\n");
+  SawInputs small = LogTexts("1", "6", '.');
+  small.diameter = "9";
+  const std::vector<PatternPoint> flat = PatternGrid(PlanOf(small, '.', 12), &ties);
+  ASSERT_EQ(flat.size(), 1u);
+  EXPECT_EQ(flat.front().CantWidth.value(), 0.0L);
+}
+
+// A tie worth more than the boards it takes the place of: the search saws a cant that makes a
+// tie 7x9, and its value is the tie's piece price and the boards around it; at a price below
+// those boards the tie loses to flat sawing.
+TEST(BestPattern, APricedTieWinsWhereItShould) {
+  const auto listWithTieAt = [](const char* price) {
+    return PriceList::Parse(std::string("item,thickness,min_width,price,rule,per,name\n"
+                                        "board,1,,0.90,,,\ncant,7,9,") +
+                            price + ",,piece,tie\nlog,,,250,scribner,,\n");
+  };
+  const LogPlan plan = PlanOf(LogTexts("1", "0", '.'), '.', 9);
+  const PriceList prices = listWithTieAt("100");
+  const BestPatterns best = FindBestPatterns(plan, &prices);
+  ASSERT_FALSE(best.Best.empty());
+  const Pattern& top = best.Best.front();
+  const LogPlan sawn = PlanOf(LogTexts("1", top.Point.CantWidthText, '.'), '.', 9);
+  const LogYield yield = LogYieldOf(sawn);
+  ASSERT_TRUE(yield.Cant.has_value());
+  EXPECT_GE(std::min(yield.Cant->Width.value(), yield.Cant->Height.value()), 7);
+  EXPECT_GE(std::max(yield.Cant->Width.value(), yield.Cant->Height.value()), 9);
+  long double boards = 0;
+  for (const FaceYield& face : yield.Faces)
+    for (const PlannedBoard& board : face.Boards)
+      boards += board.Width.value() * 9 / 12 * 0.90L;
+  EXPECT_NEAR(top.Value->value(), 100 + boards, 1e-12L);
+  EXPECT_EQ(PlanValueOf(sawn, yield, prices).CantSoldAs, "tie 7x9");
+  EXPECT_GT(best.Gain->value(), 0);  // over the current pattern, flat sawn
+
+  const PriceList cheap = listWithTieAt("1");
+  const BestPatterns flat = FindBestPatterns(plan, &cheap);
+  EXPECT_EQ(flat.Best.front().Point.CantWidth.value(), 0.0L);
+  EXPECT_EQ(flat.Gain->value(), 0.0L);
+}
+
 // A 5-inch log's square cant leaves no board of either thickness: one pattern, ranked once.
 TEST(BestPattern, ACantWithNoBoardsIsListedOnce) {
   const PriceList prices = PriceList::Parse(
-      "item,thickness,min_width,price,rule\nboard,1,,0.5,\nboard,2,,0.5,\ncant,,,1,\n"
-      "log,,,300,doyle\n");
+      "item,thickness,min_width,price,rule,per,name\nboard,1,,0.5,\nboard,2,,0.5,\ncant,,,1,\n"
+      "cant,3,3,6,,piece,post\nlog,,,300,doyle\n");
   SawInputs texts;
   texts.diameter = "5";
   texts.minBoardWidth = "4";
@@ -208,7 +325,7 @@ TEST(BestPattern, WithoutPricesByBoardFeetAtTheCurrentThickness) {
   const LogPlan plan = PlanOf(LogTexts("1.25", "0", '.'), '.', 10);
   const BestPatterns best = FindBestPatterns(plan, nullptr);
   EXPECT_FALSE(best.ByValue);
-  EXPECT_EQ(best.Searched, 57u);
+  EXPECT_EQ(best.Searched, 46u);
   const std::vector<Swept> five = FiveBest(Sweep({"1.25"}, 10, '.'), &Swept::boardFeet);
   ASSERT_EQ(best.Best.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
@@ -226,23 +343,22 @@ TEST(BestPattern, ProgressCountsThePointsAndStopsTheSearch) {
   const PriceList prices = PriceList::Parse(kPrices);
   const LogPlan plan = PlanOf(LogTexts("1", "6", '.'), '.', 14);
   std::vector<std::size_t> told;
-  const BestPatterns whole =
-      FindBestPatterns(plan, &prices, [&](std::size_t n, std::size_t of) {
-        EXPECT_EQ(of, 3u * 57u);
-        told.push_back(n);
-        return true;
-      });
+  const BestPatterns whole = FindBestPatterns(plan, &prices, [&](std::size_t n, std::size_t of) {
+    EXPECT_EQ(of, 3u * 46u);
+    told.push_back(n);
+    return true;
+  });
   EXPECT_FALSE(whole.Stopped);
-  EXPECT_EQ(whole.Points, 3u * 57u);
+  EXPECT_EQ(whole.Points, 3u * 46u);
   ASSERT_EQ(told.size(), whole.Points + 1);  // before each point, and at the end
   for (std::size_t i = 0; i < told.size(); ++i)
     EXPECT_EQ(told[i], i);
 
-  // Stopped after the first thickness's 57 points: the best 1-inch patterns of the full search.
+  // Stopped after the first thickness's 46 points: the best 1-inch patterns of the full search.
   const BestPatterns part =
-      FindBestPatterns(plan, &prices, [](std::size_t n, std::size_t) { return n < 57; });
+      FindBestPatterns(plan, &prices, [](std::size_t n, std::size_t) { return n < 46; });
   EXPECT_TRUE(part.Stopped);
-  EXPECT_EQ(part.Searched, 57u);
+  EXPECT_EQ(part.Searched, 46u);
   ASSERT_EQ(part.Best.size(), 5u);
   const PriceList oneInch = PriceList::Parse(
       "item,thickness,min_width,price,rule\nboard,1,,0.90,\nboard,1,8,1.25,\ncant,,,0.55,\n"
@@ -268,7 +384,7 @@ TEST(BestPattern, NoPatternWholeKeepsTheFirstFailure) {
   ASSERT_TRUE(plan.Whole());
   const BestPatterns best = FindBestPatterns(plan, &prices);
   EXPECT_TRUE(best.Best.empty());
-  EXPECT_EQ(best.Searched, 2u * 57u);
+  EXPECT_EQ(best.Searched, 2u * 46u);
   ASSERT_TRUE(best.FirstFailure.has_value());
   ASSERT_TRUE(best.FailedPoint.has_value());
   EXPECT_EQ(best.FailedPoint->BoardThickText, "1e-04");

@@ -110,10 +110,33 @@ TEST_F(BrevlinPlanPrices, TheBestPrintsTheTopFiveAndTheCurrentPattern) {
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 9u) << run.out;
-  EXPECT_EQ(lines[0], "Best patterns, 16 ft, by value, of 174 planned");
+  EXPECT_EQ(lines[0], "Best patterns, 16 ft, by value, of 141 planned");
   EXPECT_EQ(lines[2].substr(0, 3), "1  ");
   EXPECT_EQ(lines[7].substr(0, 16), "Current  1.0    ");
   EXPECT_EQ(lines[8].substr(0, 31), "Gain over the current pattern: ");
+}
+
+// A cant priced by its size: the yield names what it sells as, the document says the same, and
+// the best pattern's cant is one the list prices (or none).
+TEST_F(BrevlinPlanPrices, ACantPricedBySizeIsNamedInEveryOutput) {
+  const std::string ties = Write("ties.csv",
+                                 "item,thickness,min_width,price,rule,per,name\n"
+                                 "board,1,,0.95,,,\ncant,7,9,40,,piece,tie\nlog,,,350,doyle,,\n");
+  const ProgramRun run = Plan("--yield --length 12 --prices " + ties);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\nCant (tie 7x9):    40.00\n"), std::string::npos) << run.out;
+  const Json doc = Document("--json --length 12 --prices " + ties);
+  EXPECT_EQ(doc["value"]["cant"], 40.0);
+  EXPECT_EQ(doc["value"]["cant_sold_as"], "tie 7x9");
+  const Json rest = Document("--json --length 12 --cant-width 4 --prices " + ties);
+  EXPECT_EQ(rest["value"]["cant"], 0.0);
+  EXPECT_EQ(rest["value"]["cant_sold_as"], "slabs and boards to resaw");
+  EXPECT_FALSE(
+      Document("--json --length 12 --prices " + prices_)["value"].contains("cant_sold_as"));
+  for (const Json& p : Document("--json --best --length 12 --prices " + ties)["best"]) {
+    const double cant = p["cant_width"].get<double>();
+    EXPECT_TRUE(cant == 0 || cant >= 7) << cant;
+  }
 }
 
 TEST_F(BrevlinPlanPrices, TheYieldShowsTheValue) {

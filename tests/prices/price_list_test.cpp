@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_save.h"
 #include "tests/store/temp_folder.h"
 
@@ -43,8 +44,9 @@ TEST(PriceList, EachBoardTakesTheWidestWidthClassItReaches) {
       {2, 6, 0.90L},
       {2, 11, 0.90L},
       {2, 12, 1.10L},
-      {1.5L, 10, std::nullopt},  // no price for 1.5-inch boards
-      {0.999L, 10, std::nullopt},
+      {1.5L, 10, std::nullopt},   // no price for 1.5-inch boards
+      {0.96L, 10, std::nullopt},  // 15/16 to the sixteenth
+      {0.999L, 10, 1.50L},        // an inch to the sixteenth
   };
   for (const Case& c : cases) {
     const std::optional<Extended> price = prices.BoardPricePerBoardFoot(X(c.thickness), X(c.width));
@@ -62,7 +64,7 @@ TEST(PriceList, ValuesABoardTheCantAndTheLogsCost) {
   EXPECT_NEAR(prices.BoardValue(X(1), X(8), X(12))->value(), 8.0L, 1e-15L);
   EXPECT_FALSE(prices.BoardValue(X(1.25L), X(8), X(12)).has_value());
   // A 12 x 16 cant, 12 feet: 192 board feet at 0.50.
-  EXPECT_NEAR(prices.CantValue({X(12), X(16), X(192)}).value(), 96.0L, 1e-15L);
+  EXPECT_NEAR(prices.CantValue({X(12), X(16), X(192)}, X(12)).value(), 96.0L, 1e-15L);
   // 192 board feet Doyle at 300 a thousand.
   LogScale scale;
   scale.Doyle = 192;
@@ -273,6 +275,82 @@ TEST(PriceListFile, AMissingFileIsNoPricesAndABadOneNamesItself) {
               "The price list " + path + ": Line 2: the row has no thickness");
   }
   EXPECT_THROW(LoadPriceList(folder.Dir()), ReadError);
+}
+
+// A board meets the price of its thickness to the sixteenth of an inch, not to the last bit of a
+// long double, and a board sawn at the sizes table's thickness meets the quarters it is sold as;
+// either is counted at the priced thickness. Before, a board 1.125 thick met no 4/4 price and
+// one a bit off its thickness met none at all: both silently had no value.
+TEST(PriceList, ABoardMeetsItsPricedThicknessToTheSixteenth) {
+  PriceList prices = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\nboard,4/4,8,1.50,\n"
+      "board,2,,0.80,\nboard,1.75,,0.70,\ncant,,,0,\nlog,,,300,doyle\n");
+  EXPECT_FALSE(prices.PricedThicknessOf(X(1.125L)).has_value());  // no sizes table yet
+  prices.SawnBy(SizesTable::Defaults());
+  struct Case {
+    long double thickness, width;
+    std::optional<long double> priced, value;  // the value of a board 12 feet long
+  };
+  const Case cases[] = {
+      {1, 10, 1, 10 * 1.50L},
+      {1.125L, 10, 1, 10 * 1.50L},              // sawn for 4/4: an inch of board feet
+      {1.125L, 6, 1, 6 * 1.00L},                // in its width class
+      {1.0L + 1e-12L, 6, 1, 6 * 1.00L},         // a last bit off
+      {2.0L - 1e-9L, 6, 2, 2 * 6 * 0.80L},      // 2 sold from 2 sawn: the inches row
+      {2.125L, 6, std::nullopt, std::nullopt},  // 8/4 is not priced
+      {1.25L, 6, std::nullopt, std::nullopt},
+      {1.75L, 6, 1.75L, 1.75L * 6 * 0.70L},
+      {0, 6, std::nullopt, std::nullopt},
+      {1e300L, 6, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.thickness)));
+    const std::optional<Extended> priced = prices.PricedThicknessOf(X(c.thickness));
+    ASSERT_EQ(priced.has_value(), c.priced.has_value());
+    if (!priced)
+      continue;
+    EXPECT_EQ(priced->value(), *c.priced);
+    EXPECT_NEAR(prices.BoardValue(X(c.thickness), X(c.width), X(12))->value(), *c.value, 1e-15L);
+  }
+  // A price of the very thickness planned comes first: a list pricing 1.125 in inches keeps it.
+  PriceList both = PriceList::Parse(
+      "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\nboard,1.125,,0.50,\ncant,,,0,\n"
+      "log,,,300,doyle\n");
+  both.SawnBy(SizesTable::Defaults());
+  EXPECT_EQ(both.PricedThicknessOf(X(1.125L))->value(), 1.125L);
+  EXPECT_EQ(both.BoardPricePerBoardFoot(X(1.125L), X(6))->value(), 0.50L);
+}
+
+// The list read from its file takes the sizes table beside it, and so values a plan sawn at the
+// table's thickness without a product chosen.
+TEST(PriceListFile, TheSizesBesideTheListSawItsQuarters) {
+  test::TempFolder folder;
+  const std::string path = folder.PathOf(kPriceFileName);
+  test::WriteBytes(path,
+                   "item,thickness,min_width,price,rule\nboard,4/4,,1.00,\ncant,,,0,\n"
+                   "log,,,300,doyle\n");
+  EXPECT_EQ(LoadPriceList(path)->PricedThicknessOf(X(1.125L))->value(), 1.0L);  // the defaults
+  test::WriteBytes(folder.PathOf(kSizesFileName), "sold,sawn\n4/4,1.1875\n");
+  const std::optional<PriceList> own = LoadPriceList(path);
+  EXPECT_FALSE(own->PricedThicknessOf(X(1.125L)).has_value());
+  EXPECT_EQ(own->PricedThicknessOf(X(1.1875L))->value(), 1.0L);
+
+  const LogPlan plan =
+      LogPlan::Make({PlanInputs{SawInputs{"20", "12", "1.1875", "0.00", "3.0", "1.0"},
+                                kFaceImageSide, kFaceImageSide, '.'},
+                     0,
+                     {"12", ""}});
+  const LogYield yield = LogYieldOf(plan);
+  const PlanValue value = PlanValueOf(plan, yield, *own);
+  ASSERT_TRUE(value.Boards.has_value()) << value.Missing;
+  long double boards = 0;  // an inch of board feet a board, at 1.00
+  for (const FaceYield& face : yield.Faces)
+    for (const LogBoard& board : face.Sold)
+      boards += board.width.value() * board.lengthFeet->value() / 12;
+  EXPECT_NEAR(value.Boards->value(), boards, 1e-12L);
+  // A sizes table that cannot be read is told, not passed over.
+  test::WriteBytes(folder.PathOf(kSizesFileName), "sold,sawn\n4/4,thick\n");
+  EXPECT_THROW(LoadPriceList(path), SizesError);
 }
 
 TEST(MoneyText, TwoDecimalsWithTheSeparator) {

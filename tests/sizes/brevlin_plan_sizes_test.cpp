@@ -225,4 +225,31 @@ TEST_F(BrevlinPlanSizes, OptionsThatDoNotGoTogetherAreRefused) {
   }
 }
 
+// A case saved in the window with a product and a drying is planned as loading it there plans
+// it: sold and dried, the product only while the board thickness is its sawn one, the options
+// before the case's.
+TEST_F(BrevlinPlanSizes, ACasesProductAndDryingAreTakenAsTheWindowTakesThem) {
+  const std::string sold = "\r\nSawFor=4/4\r\nSpecies=red-oak\r\nMoisture=8\r\n";
+  Write("Brevlin.ini", "[Oak]\r\nDiameter=20\r\nBoardThick=1.125\r\nTextFormat=1" + sold +
+                           "[Thin]\r\nDiameter=20\r\nBoardThick=1.0\r\nTextFormat=1" + sold +
+                           "[Teak]\r\nDiameter=20\r\nSpecies=teak\r\nMoisture=8\r\n");
+  const Json oak = Document("--case Oak --length 12 --json");
+  EXPECT_EQ(oak["sold"]["product"]["sold"], "4/4");
+  EXPECT_EQ(oak["sold"]["drying"]["species"], "red-oak");
+  EXPECT_EQ(
+      Plan("--case Oak --length 12 --yield").out,
+      Plan("--case Oak --length 12 --yield --saw-for 4/4 --species red-oak --moisture 8").out);
+
+  const Json thin = Document("--case Thin --length 12 --json");
+  EXPECT_FALSE(thin["sold"].contains("product"));  // sawn 1 inch: sold as sawn
+  EXPECT_EQ(thin["sold"]["drying"]["species"], "red-oak");
+  const Json given = Document("--case Oak --length 12 --json --species white-oak --moisture 12");
+  EXPECT_EQ(given["sold"]["drying"]["species"], "white-oak");
+
+  const ProgramRun teak = Plan("--case Teak --length 12 --yield", true);
+  EXPECT_EQ(teak.status, 1);
+  EXPECT_NE(teak.out.find("No species \"teak\""), std::string::npos) << teak.out;
+  EXPECT_EQ(Plan("--case Teak").status, 0);  // the faces' text needs no species
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "mainform/cases/case_file.h"
 #include "mainform/cases/case_save.h"
 #include "mainform/model/metric_inputs.h"
+#include "mainform/saw_for_box.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -25,6 +26,7 @@
 #include "tests/store/temp_folder.h"
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
+#include "utils/errors.h"
 
 using brevlin::FeetLogInputsOf;
 using brevlin::InchInputsOf;
@@ -84,6 +86,7 @@ class TForm1CasesTest : public QObject {
   void CancelSavesNothing();
   void TheLogLengthIsStoredWithTheCase();
   void TheLargeEndIsStoredAfterTheLength();
+  void TheProductAndTheDryingAreStoredLast();
   void ACaseIsStoredAndShownInItsUnits();
   void EmptyAndUnholdableNamesSaveNothing();
   void RefusedNameAsksAgainUntilAGoodOne();
@@ -265,6 +268,51 @@ void TForm1CasesTest::TheLargeEndIsStoredAfterTheLength() {
   form_->LargeEndEdt()->setText(QStringLiteral("30"));
   Load(Picking("Ash"));
   QCOMPARE(form_->LargeEndEdt()->text(), QString());
+}
+
+// The product sawn for, the species and the moisture follow today's entries where the case has
+// them; a case saved again without them loses them, and a case without them loads as sawn. What
+// the tables lack loads as it was stored and is saved again so.
+void TForm1CasesTest::TheProductAndTheDryingAreStoredLast() {
+  form_->ReloadSizes();
+  form_->SawForCombo()->setFocus();
+  QTest::keyClick(form_->SawForCombo(), Qt::Key_Down);  // 4/4, sawn 1.125
+  form_->SetDrying({"red-oak", "8"});
+  Save(Named("Oak"));
+  std::string expected = kOakStart;
+  expected.replace(expected.find("BoardThick=1.0"), 14, "BoardThick=1.125");
+  QCOMPARE(File(), expected + "SawFor=4/4\r\nSpecies=red-oak\r\nMoisture=8\r\n");
+
+  form_->SawForCombo()->Choose({});
+  form_->SetDrying({});
+  Load(Picking("Oak"));
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string("4/4"));
+  QCOMPARE(form_->ThickEdt->text(), QStringLiteral("1.125"));
+  QVERIFY((form_->CaseDrying() == brevlin::DryingSetting{"red-oak", "8"}));
+  QCOMPARE(form_->Sold().drying->Of().key, std::string("red-oak"));
+
+  form_->SawForCombo()->Choose({});
+  form_->SetDrying({});
+  Save(Named("Oak"));
+  Load(Picking("Oak"));
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string());
+  QCOMPARE(form_->CaseDrying().species, std::string());
+
+  WriteFile(
+      "[Ash]\r\nDiameter=16\r\nTextFormat=1\r\nSawFor=7/4\r\nSpecies=teak\r\n"
+      "Moisture=12\r\n[Elm]\r\nDiameter=18\r\n[Pine]\r\nBoardThick=1.0\r\nSawFor=4/4\r\n");
+  Load(Picking("Ash"));
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string("7/4"));
+  QVERIFY_THROWS_EXCEPTION(brevlin::InputRefused, form_->Sold());
+  Save(Named("Ash"));
+  QVERIFY(File().find("SawFor=7/4\r\nSpecies=teak\r\nMoisture=12\r\n") != std::string::npos);
+  Load(Picking("Elm"));  // a case without them: the last case's are not its
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string());
+  QCOMPARE(form_->CaseDrying().species, std::string());
+  QVERIFY(!form_->Sold().Chosen());
+  Load(Picking("Pine"));  // edited by hand to a thickness not the product's: sold as sawn
+  QCOMPARE(form_->ThickEdt->text(), QStringLiteral("1.0"));
+  QCOMPARE(form_->SawForCombo()->SoldText(), std::string());
 }
 
 // A case saved in millimetres says so; it loads as typed in millimetres, and in inches as the

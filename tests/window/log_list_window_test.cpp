@@ -208,6 +208,31 @@ class LogListWindowTest : public QObject {
     QCOMPARE(form->findChildren<LogListWindow*>().size(), 1);
   }
 
+  // The list is read in inches: with the main window in millimetres the heads of its cells
+  // across the log say so, and follow a switch back.
+  void InMillimetresTheCellsSayTheyAreInInches() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    const QAbstractItemModel* model = window->Table()->model();
+    const auto heads = [model] {
+      QStringList texts;
+      for (int column = 0; column < 9; ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+      return texts;
+    };
+    const QStringList inches = heads();
+    QCOMPARE(inches.at(1), QString("Diameter"));
+    form->SetUnits(brevlin::Units::Millimetres);
+    const QStringList metric = heads();
+    QCOMPARE(metric.at(0), inches.at(0));
+    QCOMPARE(metric.at(1), QString("Diameter (in)"));
+    QCOMPARE(metric.at(2), QString("Length ft"));
+    for (int column = 3; column < 9; ++column)
+      QCOMPARE(metric.at(column), inches.at(column) + " (in)");
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(heads(), inches);
+  }
+
   // The sold and dry columns, which the table does not hold, are named, not silently dropped.
   void SoldColumnsAreNamedAsNotUsed() {
     auto form = brevlin::test::ShownForm();
@@ -953,6 +978,26 @@ class LogListWindowTest : public QObject {
     QVERIFY(window->RowErrorLabel()->text().contains("not \"41\""));
     window->Table()->setCurrentIndex(model->index(0, LogListModel::kName));
     QVERIFY(window->RowErrorLabel()->isHidden());
+  }
+
+  // A bad large end is marked on its cell with the row's message, as every other bad cell.
+  void ABadLargeEndIsMarkedOnItsCell() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "taper.csv",
+                               "name,diameter,length,large_end\nOak,20,12,x\nAsh,20,12,18\n"
+                               "Elm,20,12,22\n"));
+    window->PlanAll();
+    WaitForRun(window);
+    const LogListModel* model = window->Model();
+    for (const int row : {0, 1}) {
+      const QModelIndex cell = model->index(row, LogListModel::kLargeEnd);
+      QVERIFY2(cell.data(Qt::BackgroundRole).isValid(), qPrintable(cell.data().toString()));
+      QVERIFY2(cell.data(Qt::ToolTipRole).toString().contains("The large end must be"),
+               qPrintable(cell.data(Qt::ToolTipRole).toString()));
+      QVERIFY(!model->index(row, LogListModel::kLength).data(Qt::BackgroundRole).isValid());
+    }
+    QVERIFY(!model->index(2, LogListModel::kLargeEnd).data(Qt::BackgroundRole).isValid());
   }
 
   // Cells typed, rows added and rows removed come back with Undo (Ctrl+Z) and go again with Redo

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "companions/log_yield/cant_curve_chart.h"
 #include "companions/log_yield/log_yield_view.h"
 #include "companions/log_yield/pattern_value_panel.h"
+#include "companions/log_yield/yield_scale_chart.h"
 #include "mainform/main_window_link.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
@@ -147,7 +149,7 @@ class LogYieldViewTest : public QObject {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
     form->SetUnits(brevlin::Units::Millimetres);
-    QCOMPARE(view->LengthEdit()->text(), QString("16"));  // the one length, in feet here
+    QCOMPARE(view->LengthEdit()->text(), QString("4.8768"));  // the one length, in metres
     QCOMPARE(form->LogLengthEdt()->text(), QString("4.8768"));
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.88 m"));
@@ -167,6 +169,61 @@ class LogYieldViewTest : public QObject {
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->ScaleTable()->horizontalHeaderItem(1)->text(), QString("Scale (bd ft)"));
     QCOMPARE(Rows(view->ScaleTable())[0], QString("Doyle | 256 | 45.5 %"));
+  }
+
+  // In millimetres the view's length is in metres and need not be whole feet; the charts are in
+  // millimetres and cubic metres, the curve on a 5 mm grid whose click types whole millimetres.
+  void InMillimetresALogOfAnyLengthWithMetricCharts() {
+    auto form = brevlin::test::ShownForm();
+    LogYieldView* view = OpenView(*form);
+    form->SetUnits(brevlin::Units::Millimetres);
+    QCOMPARE(view->findChild<QLabel*>()->parentWidget(), view->LengthEdit()->parentWidget());
+    view->LengthEdit()->setText("4.2");
+    QCOMPARE(form->LogLengthEdt()->text(), QString("4.2"));  // the one length
+    QVERIFY(!view->LengthEdit()->toolTip().contains("feet"));
+    QVERIFY(view->ErrorLabel()->isHidden());
+    QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.20 m"));
+    QCOMPARE(Rows(view->TallyTable()).last(), QString("Total with the cant | 0.757 m3"));
+    brevlin::CantCurveChart* curve = view->CurveChart();
+    const auto title = [curve](Qt::Orientation axis) {
+      return curve->chart()->axes(axis).constFirst()->titleText();
+    };
+    QCOMPARE(title(Qt::Horizontal), QString("Cant width (mm)"));
+    QCOMPARE(title(Qt::Vertical), QString("Cubic metres"));
+    // The bars in cubic metres: the sawn volume and the total beside each scale in m3.
+    auto* bars = view->findChild<brevlin::YieldScaleChart*>();
+    QVERIFY(bars);
+    QCOMPARE(bars->chart()->axes(Qt::Vertical).constFirst()->titleText(), QString("Cubic metres"));
+    QCOMPARE(qobject_cast<QBarCategoryAxis*>(bars->chart()->axes(Qt::Horizontal).constFirst())
+                 ->categories(),
+             (QStringList{"Boards", "Total", "JAS", "Rev. JAS", "Hoppus", "Frustum"}));
+    QCOMPARE(curve->Points()->count(), 102);  // 0 to 505 mm of a 508 mm log
+    QCOMPARE(curve->Points()->at(61).x(), 305.0);
+    const QList<QPointF> mark = curve->CurrentMark()->points();
+    QCOMPARE(mark.size(), 1);
+    QCOMPARE(mark[0].x(), 304.8);
+    QCOMPARE(qRound(mark[0].y() * 1000), 757);
+    emit curve->Points()->clicked(QPointF(306, 0.7));
+    QCOMPARE(form->CantwEdt->text(), QString("305"));
+    QCOMPARE(curve->CurrentMark()->points().constFirst().x(), 305.0);
+    // The value and the best patterns, in inches only, say so rather than show inches.
+    QVERIFY(view->ValuePanel()->BestTable()->isHidden());
+    QVERIFY(view->ValuePanel()->PriceLabel()->text().contains("Units"));
+    // A length the plan refuses is marked and shown in the view.
+    view->LengthEdit()->setText("0");
+    QVERIFY(!view->ErrorLabel()->isHidden());
+    const QString refused(
+        "The log length must be a positive number of metres up to 304.8, not '0'");
+    QCOMPARE(view->LengthEdit()->toolTip(), refused);
+    QVERIFY2(view->ErrorLabel()->text().startsWith(refused),
+             qPrintable(view->ErrorLabel()->text()));
+    QVERIFY(form->LogLengthEdt()->toolTip().contains(refused));
+    // Back in inches: the caption and the charts' units follow.
+    view->LengthEdit()->setText("4.8768");
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(view->LengthEdit()->text(), QString("16"));
+    QCOMPARE(title(Qt::Horizontal), QString("Cant width (in)"));
+    QVERIFY(!view->ValuePanel()->BestTable()->isHidden());
   }
 
   void FollowsANewPlanAndItsLength() {
@@ -542,7 +599,9 @@ class LogYieldViewTest : public QObject {
     QVERIFY(QTest::qWaitFor([panel] { return panel->SearchProgress()->value() > 0; }, 120000));
     QVERIFY(panel->Searching());
     const int points = panel->SearchProgress()->maximum();
-    QCOMPARE(points, 50 * 355);  // every thickness, the cant widths by half inches
+    // Every thickness, flat sawn and with the cant widths by half inches from the narrowest
+    // board (3 inches) up to the square cant.
+    QCOMPARE(points, 50 * 350);
 
     QSignalSpy ended(panel, &brevlin::PatternValuePanel::SearchEnded);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -603,7 +662,7 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(plans.Count(), 1);
     WaitForSearch(panel);
     QCOMPARE(ended.count(), 1);  // the 12-inch log's, the other dropped
-    QVERIFY2(panel->GainLabel()->text().startsWith(QString("Best of %1 planned").arg(50 * 35)),
+    QVERIFY2(panel->GainLabel()->text().startsWith(QString("Best of %1 planned").arg(50 * 24)),
              qPrintable(panel->GainLabel()->text()));
   }
 };

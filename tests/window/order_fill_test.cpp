@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -385,6 +386,41 @@ class OrderFillTest : public QObject {
     }
   }
 
+  // The view opens at the size it was closed at, in this run or the last, and its tables are
+  // named for a screen reader.
+  void TheViewKeepsItsSizeAndNamesItsTables() {
+    QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Brevlin/window.conf"));
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    const QString order = WriteFile(dir_, "order.csv", kOrder);
+    const auto fill = [window, &order] {
+      QSignalSpy finished(window, &LogListWindow::OrderFinished);
+      window->StartFilling(order);
+      return finished.wait(120000) && finished.first().first().toBool();
+    };
+    QVERIFY(fill());
+    OrderResultView* view = window->OrderView();
+    QStringList names;
+    for (const QTableWidget* table : view->findChildren<QTableWidget*>())
+      names << table->accessibleName();
+    QCOMPARE(names.size(), 4);
+    QVERIFY2(!names.contains(QString()), qPrintable(names.join('|')));
+    const QSize opened = view->size();
+    const QSize chosen(opened.width() - 120, opened.height() - 90);
+    view->resize(chosen);
+    QVERIFY(view->close());
+    QTRY_VERIFY(window->OrderView() == nullptr);
+    QVERIFY(fill());
+    QCOMPARE(window->OrderView()->size(), chosen);
+    // A view replaced by the next one keeps its size too.
+    const QSize again(chosen.width() - 50, chosen.height() - 40);
+    window->OrderView()->resize(again);
+    QVERIFY(fill());
+    QCOMPARE(window->OrderView()->size(), again);
+  }
+
   // Cancel discards the plan, even one whose solve ended as Cancel was pressed; no box shows.
   void CancelDiscards() {
     auto form = brevlin::test::ShownForm();
@@ -406,8 +442,10 @@ class OrderFillTest : public QObject {
   // goes, with nothing of it left running (before, the job ran on to the solver's limit).
   void QuittingStopsTheFilling() {
     QByteArray pile = "name,diameter,length\n";
-    for (int i = 0; i < 1500; ++i)
-      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + ",12\n";
+    // Logs of three lengths, so that the solver has seconds of work even on a fast machine.
+    for (int i = 0; i < 2500; ++i)
+      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + "," +
+              QByteArray::number(12 + i % 3 * 2) + "\n";
     auto form = brevlin::test::ShownForm();
     form->findChild<QAction*>("LogListAct")->trigger();
     auto* window = form->findChild<LogListWindow*>();

@@ -112,6 +112,25 @@ class PriceListDialogTest : public QObject {
     QVERIFY2(saved.find("board,1,8,1.2,") != std::string::npos, saved.c_str());
   }
 
+  // Cants priced by size show in the table with how they sell and their name, and a save keeps
+  // them (before, the editor had no place for them and a save would have dropped them).
+  void CantsBySizeAreShownAndKept() {
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    brevlin::test::WriteBytes(file,
+                              "item,thickness,min_width,price,rule,per,name\n"
+                              "board,1,,0.95,,,\ncant,7,9,32,,piece,tie\nlog,,,350,doyle,,\n");
+    PriceListDialog dialog(brevlin::PriceFilePlace{file, file, false});
+    const int tie = RowOf(dialog.Table(), {"cant", "7", "9", "32", "", "piece", "tie"});
+    QVERIFY(tie >= 0);
+    SetPrice(dialog.Table(), {"board", "1", ""}, "1.05");
+    Button(&dialog, QDialogButtonBox::Save)->click();
+    QVERIFY2(!dialog.ErrorLabel()->isVisible(), qPrintable(dialog.ErrorLabel()->text()));
+    const std::string saved = brevlin::test::ReadBytes(file);
+    QVERIFY2(saved.find("cant,7,9,32,,piece,tie\n") != std::string::npos, saved.c_str());
+    QVERIFY2(saved.find("board,1,,1.05,,,\n") != std::string::npos, saved.c_str());
+  }
+
   // Two dialogs open on one list: A saves a price, then B, opened before A saved, saves another.
   // B's save wrote over A's without a word; now it shows what A changed and offers to reload
   // (A's list in B's table, nothing written), to save over it (B's list), or to go back to B's
@@ -224,8 +243,8 @@ class PriceListDialogTest : public QObject {
     QStringList titles;
     for (int c = 0; c < dialog.Table()->columnCount(); ++c)
       titles << dialog.Table()->horizontalHeaderItem(c)->text();
-    QCOMPARE(titles,
-             QStringList({"Item", "Thickness (in)", "Least width (in)", "Price", "Log rule"}));
+    QCOMPARE(titles, QStringList({"Item", "Thickness (in)", "Least width (in)", "Price", "Log rule",
+                                  "Per", "Name"}));
     QVERIFY(dialog.Table()->horizontalHeaderItem(2)->toolTip().contains("(min_width)"));
     QCOMPARE(dialog.Table()->verticalHeaderItem(0)->text(), QString("1"));
 

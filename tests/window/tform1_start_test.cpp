@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "mainform/notes_text.h"
+#include "mainform/saw_for_box.h"
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
@@ -179,6 +180,7 @@ class TForm1StartTest : public QObject {
     auto form = brevlin::test::ShownForm();
     QWidget* const chain[] = {form->CantwEdt,
                               form->ThickEdt,
+                              form->SawForCombo(),
                               form->MinWidthEdt,
                               form->SaveBtn,
                               form->LoadBtn,
@@ -199,7 +201,7 @@ class TForm1StartTest : public QObject {
     }
     // Back again, one step.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), chain[13]);
+    QCOMPARE(QApplication::focusWidget(), chain[14]);
   }
 
   void PlacesAndSizesScaleFromTheDesign() {
@@ -402,7 +404,8 @@ class TForm1StartTest : public QObject {
     QCOMPARE(menus,
              (QStringList{
                  "File: Load a saved case, Save this case, Open log list..., Prices..., Sizes..., "
-                 "Print cut sheet... Ctrl+P, Save cut sheet as PDF... Ctrl+Shift+S, Quit Ctrl+Q",
+                 "Species and moisture..., Print cut sheet... Ctrl+P, Save cut sheet as PDF... "
+                 "Ctrl+Shift+S, Quit Ctrl+Q",
                  "View: Log yield... Ctrl+Y, Log list... Ctrl+L, Units",
                  "Help: User guide F1, About Brevlin"}));
   }

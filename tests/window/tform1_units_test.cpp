@@ -53,8 +53,26 @@ class TForm1UnitsTest : public QObject {
     for (const auto& field : brevlin::kInputFields)
       QCOMPARE(std::stod(metric.inputs.Texts.*field.text),
                std::stod(inches.inputs.Texts.*field.text));
+    // Switched back unedited, each box shows its text as it was typed.
     Choose(*form, "InchesAct");
-    QCOMPARE(BoxTexts(*form), (QStringList{"20", "12", "1", "0", "3", "1", "16", "22.5"}));
+    QCOMPARE(BoxTexts(*form), (QStringList{"20", "12", "1.0", "0.00", "3.0", "1.0", "16", "22.5"}));
+  }
+
+  // Back in inches a whole millimetre reads as a rounded inch text; switched back unedited the box
+  // shows what it was typed as, an edited one is converted as typed.
+  void InchesShowARoundedTextAndGiveTheTypedOneBack() {
+    auto form = ShownForm();
+    Choose(*form, "MillimetresAct");
+    form->DepthEdt->setText("600");
+    form->ThickEdt->setText("25");
+    form->LogLengthEdt()->setText("4.2");
+    Choose(*form, "InchesAct");
+    QCOMPARE(BoxTexts(*form).mid(0, 7),
+             (QStringList{"23.622", "12", "0.984", "0.00", "3.0", "1.0", "13.78"}));
+    form->ThickEdt->setText("1");
+    Choose(*form, "MillimetresAct");
+    QCOMPARE(BoxTexts(*form).mid(0, 7),
+             (QStringList{"600", "304.8", "25.4", "0", "76.2", "25.4", "4.2"}));
   }
 
   // The captions and tooltips say the units typed; a text that is no number stays to be marked.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -165,10 +166,103 @@ TEST(BrevlinPlanMetric, ACaseSavedInMillimetresPlansInBoth) {
   ExpectSameBoards(inches, mm, "case Oak");
 }
 
+// A price list in millimetres and a cubic metre values a log planned in either units alike:
+// the boards, the cant and the log's cost by the frustum recomputed from the document.
+TEST(BrevlinPlanMetric, ValueByTheCubicMetreInEitherUnits) {
+  brevlin::test::TempFolder folder;
+  const std::string prices = folder.PathOf("prices.csv");
+  {
+    std::ofstream out(prices);
+    out << "item,thickness,min_width,price,rule,units\n"
+           "board,50.8,,400,,mm\nboard,50.8,200,500,,mm\ncant,,,250,,mm\nlog,,,60,frustum,\n";
+  }
+  const std::string both = " --prices " + prices + " --json";
+  const Log log{{"20", "10", "2", "0.125", "3", "1"},
+                {"508", "254", "50.8", "3.175", "76.2", "25.4"}};
+  const std::string metric = "--units mm" + InputOptions(log.millimetres) + " --length 4.8768";
+  const Json mm = Json::parse(Plan(metric + both).out);
+  const Json inches = Json::parse(Plan(InputOptions(log.inches) + " --length 16" + both).out);
+  ExpectSameBoards(inches, mm, "priced log");
+  ASSERT_TRUE(mm["value"].is_object()) << mm.dump();
+  EXPECT_EQ(mm["value"]["log_rule"], "frustum");
+  EXPECT_EQ(mm["value"]["recovery_percent"], mm["recovery_percent"]["frustum"]);
+  double boards = 0;
+  for (const Json& face : mm["faces"])
+    for (const Json& board : face["boards"]) {
+      const double width = board["width"].get<double>() / 1000;
+      boards += 0.0508 * width * 4.8768 * (width >= 0.2 ? 500 : 400);
+    }
+  EXPECT_NEAR(mm["value"]["boards"].get<double>(), boards, 1e-9);
+  const double cant = mm["cant"]["cubic_metres"].get<double>() * 250;
+  EXPECT_NEAR(mm["value"]["cant"].get<double>(), cant, 1e-9);
+  const double cost = M_PI / 4 * 0.508 * 0.508 * 4.8768 * 60;
+  EXPECT_NEAR(mm["value"]["log_cost"].get<double>(), cost, 1e-9);
+  EXPECT_NEAR(mm["value"]["margin"].get<double>(), boards + cant - cost, 1e-9);
+  for (const char* key : {"boards", "cant", "total", "log_cost", "margin"})
+    EXPECT_NEAR(inches["value"][key].get<double>(), mm["value"][key].get<double>(), 1e-9) << key;
+
+  // A list in inches values the log planned in millimetres as it values it in inches, by an
+  // inch rule too where the length is whole feet.
+  const std::string inchPrices = folder.PathOf("inches.csv");
+  {
+    std::ofstream out(inchPrices);
+    out << "item,thickness,min_width,price,rule\nboard,2,,0.95,\nboard,2,8,1.1,\ncant,,,0.5,\n"
+           "log,,,300,doyle\n";
+  }
+  const std::string inchList = " --prices " + inchPrices + " --json";
+  const Json mmByInches = Json::parse(Plan(metric + inchList).out);
+  const Json inchesByInches =
+      Json::parse(Plan(InputOptions(log.inches) + " --length 16" + inchList).out);
+  EXPECT_EQ(mmByInches["value"]["log_rule"], "doyle");
+  for (const char* key : {"boards", "cant", "total", "log_cost", "margin"})
+    EXPECT_NEAR(inchesByInches["value"][key].get<double>(), mmByInches["value"][key].get<double>(),
+                1e-9)
+        << key;
+
+  const ProgramRun text = Plan(metric + " --yield --prices " + prices);
+  ASSERT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Log cost (Frustum):"), std::string::npos) << text.out;
+}
+
+// The best pattern in millimetres: the search's best is the plan of its point typed alone, in
+// its value and its cubic metres, and a search without a length ranks at 4.8 m.
+TEST(BrevlinPlanMetric, TheBestPatternIsThePlanOfItsPoint) {
+  brevlin::test::TempFolder folder;
+  const std::string prices = folder.PathOf("prices.csv");
+  {
+    std::ofstream out(prices);
+    out << "item,thickness,min_width,price,rule,units\n"
+           "board,25,,400,,mm\nboard,25,150,520,,mm\nboard,50,,380,,mm\ncant,,,150,,mm\n"
+           "log,,,90,jas,\n";
+  }
+  const std::string log = "--units mm --diameter 420 --prices " + prices;
+  const Json searched = Json::parse(Plan(log + " --best --json").out);
+  EXPECT_EQ(searched["length_assumed"], true);
+  EXPECT_NEAR(searched["length_metres"].get<double>(), 4.8, 1e-12);
+  ASSERT_FALSE(searched["best"].empty()) << searched.dump();
+  const Json& best = searched["best"][0];
+  const double cant = best["cant_width"].get<double>();
+  EXPECT_EQ(std::fmod(cant, 5.0), 0.0) << cant;
+  for (const Json& p : searched["best"])
+    EXPECT_GE(best["value"].get<double>(), p["value"].get<double>());
+  EXPECT_GE(best["value"].get<double>(), searched["best_current"]["value"].get<double>());
+  const Json alone =
+      Json::parse(Plan(log + " --length 4.8 --json --cant-width " + std::to_string(int(cant)) +
+                       " --board-thick " + std::to_string(int(best["board_thick"].get<double>())))
+                      .out);
+  EXPECT_NEAR(alone["value"]["total"].get<double>(), best["value"].get<double>(), 1e-9);
+  EXPECT_NEAR(alone["tally"]["with_cant_cubic_metres"].get<double>(),
+              best["with_cant_cubic_metres"].get<double>(), 1e-12);
+
+  const ProgramRun text = Plan(log + " --best");
+  ASSERT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.rfind("Best patterns, 4.80 m, by value, of ", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("Board thick mm  Cant width mm"), std::string::npos) << text.out;
+}
+
 TEST(BrevlinPlanMetric, RefusesWhatItCannotGiveInMillimetres) {
-  for (const char* args :
-       {"--units cm", "--units MM", "--units mm --logs x.csv", "--units mm --best",
-        "--units mm --pdf x.pdf", "--units mm --prices p.csv --yield --length 4"})
+  for (const char* args : {"--units cm", "--units MM", "--units mm --logs x.csv",
+                           "--units mm --order x.csv --logs y.csv", "--units mm --pdf x.pdf"})
     EXPECT_EQ(PlanWithErrors(args).status, 2) << args;
   const ProgramRun noLength = PlanWithErrors("--units mm --length abc --yield");
   EXPECT_EQ(noLength.status, 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mainform/model/units.h"
+#include "sawlog/yield/metric_cant_curve.h"
 #include "sawlog/yield/metric_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "utils/errors.h"
@@ -84,6 +85,35 @@ TEST(MetricYield, FixedText) {
   EXPECT_EQ(FixedText(Extended(-2.5L), 0, '.'), "-3");
   EXPECT_EQ(FixedText(Extended(4.8768L), 2, '.'), "4.88");
   EXPECT_EQ(FixedText(Extended(10.005L), 2, '.'), "10.01");
+}
+
+// The curve of a metric log: a 4.2 m log (no whole feet) in 5 mm steps, each point the total of
+// the log planned with the width its box would hold in whole millimetres.
+TEST(MetricCantWidthCurve, FiveMillimetreStepsOverALogOfAnyLength) {
+  const LogPlan plan = TaperedLog({}, {"13.779527559055118110", ""});
+  const std::vector<CantCurvePoint> curve = MetricCantWidthCurve(plan);
+  ASSERT_EQ(curve.size(), 102u);  // 0 to 505 mm of a 508 mm log
+  for (const std::size_t i : {std::size_t{0}, std::size_t{61}, std::size_t{101}}) {
+    const std::string box = MetricCantWidthText(curve[i].CantWidth);
+    EXPECT_EQ(box, std::to_string(i * 5));
+    InputValues values = plan.Values();
+    values.CantWidth = ToHeld(Units::Millimetres, Quantity::Section, Extended::FromInt(i * 5));
+    EXPECT_EQ(curve[i].CantWidth, values.CantWidth);
+    const MetricYield yield = MetricYieldOf(LogPlan::Make(plan.Request(), values));
+    ASSERT_EQ(curve[i].WithCantBoardFeet.has_value(), yield.Whole()) << i;
+    if (yield.Whole()) {
+      EXPECT_NEAR(
+          ToShown(Units::Millimetres, Quantity::LumberVolume, *curve[i].WithCantBoardFeet).value(),
+          yield.WithCantCubicMetres.value(), 1e-15L);
+    }
+  }
+  EXPECT_EQ(MetricCantWidthText(Extended(-1)), "0");
+  EXPECT_EQ(MetricCantWidthText(Extended(12.01L)), "305");
+  // A length the plan refuses is refused here too; unreadable inputs give no curve.
+  EXPECT_THROW(MetricCantWidthCurve(TaperedLog({}, {"0", ""})), InputRefused);
+  SawInputs unread;
+  unread.diameter = "-3";
+  EXPECT_TRUE(MetricCantWidthCurve(TaperedLog(unread, {"16", ""})).empty());
 }
 
 }  // namespace

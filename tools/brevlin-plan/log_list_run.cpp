@@ -123,7 +123,8 @@ PlannedLog PlanWithExtras(const LogListEntry& given, const LogPlanSettings& sett
     planned.extras.value =
         PlanValueOf(*log.Plan, *log.Yield, *prices, applied.choice.SoldThickness());
   if (best)
-    planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr, {}, sizes);
+    planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr, {}, sizes,
+                                           applied.choice.SoldThickness());
   if (applied.choice.Chosen()) {
     try {
       planned.extras.sold = SoldBoardsOf(*log.Plan, applied.choice.product, applied.choice.drying);

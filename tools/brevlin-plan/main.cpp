@@ -12,6 +12,7 @@
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
@@ -20,6 +21,7 @@
 #include "sawlog/yield/metric_yield.h"
 #include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
+#include "tools/brevlin-plan/case_sold.h"
 #include "tools/brevlin-plan/drawing_files.h"
 #include "tools/brevlin-plan/json_text.h"
 #include "tools/brevlin-plan/log_list_run.h"
@@ -141,10 +143,16 @@ void PrintFaces(const brevlin::plan::PlanOptions& options, const brevlin::LogPla
 void PrintYield(const brevlin::LogPlan& plan, const std::optional<brevlin::PriceList>& prices,
                 const brevlin::plan::SoldChoice& sold, char separator) {
   if (plan.Format().LengthUnits == brevlin::Units::Millimetres) {
+    const brevlin::MetricYield yield = brevlin::MetricYieldOf(plan);
     std::cout << '\n';
-    for (const std::string& line :
-         brevlin::MetricYieldTableLines(brevlin::MetricYieldOf(plan), separator))
+    for (const std::string& line : brevlin::MetricYieldTableLines(yield, separator))
       std::cout << line << '\n';
+    if (prices) {
+      std::cout << '\n';
+      for (const std::string& line :
+           brevlin::ValueTableLines(brevlin::MetricPlanValueOf(plan, yield, *prices), separator))
+        std::cout << line << '\n';
+    }
     return;
   }
   const brevlin::LogYield log = brevlin::LogYieldOf(plan);
@@ -177,7 +185,11 @@ void PrintFailure(const std::string& text, const brevlin::ErrorCause& cause) {
 // and with the plan's failure and its cause when no pattern could be planned whole.
 int PrintBest(const brevlin::plan::PlanOptions& options, const brevlin::LogPlan& plan,
               const std::optional<brevlin::PriceList>& prices, char separator) {
-  brevlin::YieldLengthFeet(plan);  // a refused length before the inputs' error
+  // A refused length before the inputs' error.
+  if (plan.Format().LengthUnits == brevlin::Units::Millimetres)
+    brevlin::MetricYieldOf(plan);
+  else
+    brevlin::YieldLengthFeet(plan);
   if (!plan.InputsRead())
     plan.FirstFailure()->Rethrow();
   const std::optional<brevlin::SizesTable> sizes =
@@ -206,10 +218,18 @@ int PrintPlanDocument(const brevlin::plan::PlanOptions& options, const brevlin::
                       const brevlin::plan::SoldChoice& sold) {
   if (options.units == brevlin::Units::Millimetres) {
     std::optional<brevlin::MetricYield> yield;
-    if (!options.length.empty())
+    std::optional<brevlin::PlanValue> value;
+    std::optional<brevlin::BestPatterns> best;
+    if (!options.length.empty() || options.best)
       yield = brevlin::MetricYieldOf(plan);
+    if (yield && prices)
+      value = brevlin::MetricPlanValueOf(plan, *yield, *prices);
+    if (options.best)
+      best = brevlin::FindBestPatterns(plan, prices ? &*prices : nullptr);
     std::cout << brevlin::plan::JsonText(
-                     brevlin::plan::MetricPlanDocument(plan, options.face, yield), 2)
+                     brevlin::plan::MetricPlanDocument(plan, options.face, yield, value, best,
+                                                       options.best && options.length.empty()),
+                     2)
               << '\n';
     return PlanFailureStatus(options, plan);
   }
@@ -288,15 +308,15 @@ int Run(int argc, char** argv) {
       return 0;
     }
     inputs = brevlin::plan::ChosenInputs(options, CaseFilePath(options), separator);
+    brevlin::plan::TakeCaseSold(options, inputs, CasePlace(options), separator);
     // The product sawn for plans the table's sawn thickness.
     const brevlin::plan::SoldChoice sold = brevlin::plan::ChosenSold(options, CasePlace(options));
     if (sold.product)
       inputs.Texts.boardThick = brevlin::ShortestNumberText(sold.product->sawn.inches, separator);
     // Only what is valued reads the prices: a broken price file stops nothing else.
     std::optional<brevlin::PriceList> prices;
-    if (options.units == brevlin::Units::Inches &&
-        (options.yield || options.json || options.best || !options.logs.empty() ||
-         (!options.pdf.empty() && !options.length.empty())))
+    if (options.yield || options.json || options.best || !options.logs.empty() ||
+        (!options.pdf.empty() && !options.length.empty()))
       prices = brevlin::plan::ChosenPrices(options, CasePlace(options));
     if (!options.order.empty())
       return brevlin::plan::RunOrder(options, inputs, prices, separator, CasePlace(options));

@@ -111,13 +111,16 @@ Json ValueDocument(const PlanValue& v) {
   Json faces = Json::array();
   for (const FaceValue& face : v.Faces)
     faces.push_back({{"face", face.Face}, {"value", Optional(face.Boards)}});
-  return {{"boards", Optional(v.Boards)},
-          {"cant", Optional(v.Cant)},
-          {"total", Optional(v.Total)},
-          {"log_cost", Optional(v.LogCost)},
-          {"margin", Optional(v.Margin)},
-          {"log_rule", LogRuleKey(v.Rule)},
-          {"faces", faces}};
+  Json doc{{"boards", Optional(v.Boards)},
+           {"cant", Optional(v.Cant)},
+           {"total", Optional(v.Total)},
+           {"log_cost", Optional(v.LogCost)},
+           {"margin", Optional(v.Margin)},
+           {"log_rule", LogRuleKey(v.Rule)},
+           {"faces", faces}};
+  if (!v.CantSoldAs.empty())
+    doc["cant_sold_as"] = v.CantSoldAs;
+  return doc;
 }
 
 Json PatternDocument(const Pattern& p) {
@@ -250,12 +253,23 @@ Json PlanDocument(const LogPlan& plan, int onlyFace, const std::optional<LogYiel
   return doc;
 }
 
-Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
-                        const std::optional<MetricYield>& yield) {
+Json MetricPatternDocument(const Pattern& p) {
+  return {
+      {"board_thick", Number(ToShown(Units::Millimetres, Quantity::Section, p.Point.BoardThick))},
+      {"cant_width", Number(ToShown(Units::Millimetres, Quantity::Section, p.PlannedCantWidth))},
+      {"with_cant_cubic_metres", Optional(p.WithCantCubicMetres)},
+      {"value", Optional(p.Value)}};
+}
+
+Json MetricPlanDocument(const LogPlan& plan, int onlyFace, const std::optional<MetricYield>& yield,
+                        const std::optional<PlanValue>& value,
+                        const std::optional<BestPatterns>& best, bool lengthAssumed) {
   const MeasureFormat format = plan.Format();
   Json doc{{"format", FormatName(format)},
            {"units", UnitsName(format.LengthUnits)},
            {"length_metres", yield ? Number(yield->LengthMetres) : Json(nullptr)}};
+  if (lengthAssumed)
+    doc["length_assumed"] = true;
   const bool read = plan.InputsRead();
   AddPlanParts(doc, plan, onlyFace, RaiseOf(plan, yield.has_value()));
   const SawModel& model = plan.Parameters();
@@ -279,6 +293,17 @@ Json MetricPlanDocument(const LogPlan& plan, int onlyFace,
     }
   doc["scale"] = yield ? scale : Json(nullptr);
   doc["recovery_percent"] = yield ? recovery : Json(nullptr);
+  doc["value"] = value ? ValueDocument(*value) : Json(nullptr);
+  if (value)
+    doc["value"]["recovery_percent"] = Optional(value->RecoveryPercent);
+  if (best) {
+    Json list = Json::array();
+    for (const Pattern& p : best->Best)
+      list.push_back(MetricPatternDocument(p));
+    doc["best"] = list;
+    doc["best_current"] = MetricPatternDocument(best->Current);
+    doc["best_gain"] = Optional(best->Gain);
+  }
   return doc;
 }
 

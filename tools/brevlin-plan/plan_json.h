@@ -75,7 +75,16 @@ nlohmann::ordered_json PlanDocument(const LogPlan& plan, int onlyFace,
 //    "recovery_percent": {the same keys: a number or null} | null}
 // Volumes are in cubic metres, "hoppus" in hoppus cubic metres and "hoppus_feet" in hoppus feet;
 // the scale and recovery need a length, the recovery and the tally's volumes a whole plan.
+// With prices and a length, "value" is the log's value as --json gives it in inches (the same
+// keys, "log_rule" a metric key such as "jas", and "recovery_percent" against that scale, null
+// for an inch rule), else null. After a search, "best",
+// "best_current" and "best_gain" as in inches, each pattern's "board_thick" and "cant_width" in
+// millimetres and "with_cant_cubic_metres" for "with_cant_board_feet" (the gain in cubic metres
+// when ranked by them); `lengthAssumed` adds "length_assumed": true after "length_metres".
 nlohmann::ordered_json MetricPlanDocument(const LogPlan& plan, int onlyFace,
-                                          const std::optional<MetricYield>& yield);
+                                          const std::optional<MetricYield>& yield,
+                                          const std::optional<PlanValue>& value = std::nullopt,
+                                          const std::optional<BestPatterns>& best = std::nullopt,
+                                          bool lengthAssumed = false);
 
 }  // namespace brevlin::plan

@@ -221,16 +221,14 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach what plans one log and writes its text, drawings, yield or document; the
-// log lists, orders, cut sheets, price lists and stored cases are in inches.
+// Millimetres reach what plans one log and writes its text, drawings, yield, value, best
+// patterns or document; the log lists, orders and cut sheets are written in inches.
 void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
-  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty() || options.best ||
-      options.prices)
+  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty())
     throw UsageError(
-        "--units mm does not go with --logs, --order, --pdf, --best or --prices: their files are "
-        "in inches");
+        "--units mm does not go with --logs, --order or --pdf: they are written in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -476,7 +474,8 @@ std::string InputOptionsUsage() {
 
 LogInputs LogOf(const PlanOptions& options) {
   LogInputs log;
-  log.length = options.length.empty() && options.best ? kBestLengthFeet : options.length;
+  const char* assumed = options.units == Units::Millimetres ? kBestLengthMetres : kBestLengthFeet;
+  log.length = options.length.empty() && options.best ? assumed : options.length;
   log.largeEnd = options.largeEnd;
   return log;
 }
@@ -532,18 +531,24 @@ const std::string& UsageText() {
       "--json prints the whole plan as one JSON document instead of the text.\n"
       "--units mm reads the input options in millimetres and --length in metres, and\n"
       "writes the text in millimetres (tenths in decimal, whole in fractional), the\n"
-      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales;\n"
-      "inputs not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
-      "--order, --pdf, --best or --prices.\n"
+      "yield and the document in cubic metres with the JAS, Hoppus and frustum scales,\n"
+      "and with prices the value (a price list's rows in mm are priced a cubic metre);\n"
+      "--best searches cant widths by 5 mm at --length METRES (4.8 by default). Inputs\n"
+      "not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
+      "--order or --pdf.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
-      "price list (or the one given) with each cant width from 0 to the largest square\n"
-      "cant by quarter inches, ranked by value (by board feet without prices), beside\n"
+      "price list (or the one given), flat sawn and with each cant width by quarter\n"
+      "inches from the narrowest worth a price (a cant size priced, else the narrowest\n"
+      "board) to the largest square cant, ranked by value (by board feet without\n"
+      "prices), beside\n"
       "the current pattern, for a log of --length FEET (16 by default); with --json it\n"
       "adds them to the document, with --logs to each log's row. When no pattern can be\n"
       "planned whole, the status is 1, with the failure and its likely cause.\n"
       "--prices FILE reads the price list (CSV) that values the boards, the cant and the\n"
       "log in the yield, the document and the summary; by default\n"
-      "Brevlin-prices.csv beside the case file, if there is one. Prices are at most\n"
+      "Brevlin-prices.csv beside the case file, if there is one. Cants may be priced\n"
+      "by size, a piece or a board foot (a tie 7x9); the value names what the cant\n"
+      "sells as. Prices are at most\n"
       "1000000000, thicknesses and widths at most 1000 inches, and at most 50\n"
       "thicknesses are priced.\n"
       "--saw-for SOLD plans the board thickness the sizes table gives for lumber sold\n"
@@ -581,7 +586,8 @@ const std::string& UsageText() {
       "Each T is the text of the window's input box (--name=T also works);\n"
       "text that is no number takes the box's default, with a warning.\n"
       "--case plans a stored case as loading it into the window would; the options\n"
-      "beside it change its values. --list-cases prints the stored case names, one a\n"
+      "beside it change its values (its Saw for product, species and moisture, too, for\n"
+      "--yield, --json and --logs). --list-cases prints the stored case names, one a\n"
       "line, control bytes and bytes that are no UTF-8 as \\xhh and a backslash as \\\\.\n"
       "--save-case stores the inputs given, and the window's start values for the\n"
       "others, as case NAME, replacing a case of that name; it prints nothing.\n"

@@ -87,6 +87,9 @@ std::vector<std::string> InputOptionWarnings(const PlanOptions& options, char de
 
 // The log length --best takes when --length is not given, as the window's yield view starts.
 inline constexpr char kBestLengthFeet[] = "16";
+// The same with --units mm: a round length in metres, a multiple of the 0.3 m a metric mill
+// steps its lengths by.
+inline constexpr char kBestLengthMetres[] = "4.8";
 
 // The log's length and large end the options give the plan: --length, else for --best its
 // kBestLengthFeet.

@@ -9,6 +9,8 @@
 #include "sawlog/prices/price_list.h"
 #include "sawlog/sizes/dry_size.h"
 #include "sawlog/sizes/sold_boards.h"
+#include "sawlog/sizes/sold_choice.h"
+#include "sawlog/sizes/sold_lines.h"
 #include "sawlog/sizes/sold_sizes.h"
 #include "tools/brevlin-plan/plan_options.h"
 
@@ -19,14 +21,7 @@ namespace brevlin::plan {
 std::string SizesFilePath(const PlanOptions& options, const CaseFilePlace& cases);
 std::string SpeciesFilePath(const PlanOptions& options, const CaseFilePlace& cases);
 
-struct SoldChoice {
-  std::optional<SoldSize> product;  // --saw-for
-  std::optional<Drying> drying;     // --species and --moisture
-
-  bool Chosen() const { return product || drying; }
-  // The sold thickness the value counts boards at; nullopt without a product.
-  std::optional<Extended> SoldThickness() const;
-};
+using brevlin::SoldChoice;
 
 // The choices the options make. Throws InputRefused for a sold thickness the sizes table does
 // not name and a species the species table does not, and the tables' errors (ReadError,
@@ -42,8 +37,7 @@ std::optional<SizesTable> SizesForPrices(const PlanOptions& options, const CaseF
 // dry: red-oak (Northern red oak) at 8%, 0.0625 in planed off". Throws as ChosenSold.
 std::string SawForDryLine(const PlanOptions& options, const CaseFilePlace& cases);
 
-// The lines --yield adds for a choice, after the value: the board feet as sawn and as sold, and
-// each board's sawn and dry thickness and width; none without a choice.
-std::vector<std::string> SoldLines(const SoldBoards& sold, char decimalSeparator);
+// The lines --yield adds for a choice, after the value.
+using brevlin::SoldLines;
 
 }  // namespace brevlin::plan

@@ -14,12 +14,17 @@ int AppendTableRow(QTableWidget& table, const QStringList& cells) {
   return row;
 }
 
-int RemoveChosenTableRows(QTableWidget& table) {
+std::vector<int> ChosenTableRows(const QTableWidget& table) {
   std::set<int> rows;
   for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
     rows.insert(index.row());
   if (rows.empty() && table.currentRow() >= 0)
     rows.insert(table.currentRow());
+  return {rows.begin(), rows.end()};
+}
+
+int RemoveChosenTableRows(QTableWidget& table) {
+  const std::vector<int> rows = ChosenTableRows(table);
   // From the bottom up, so that each row's index still holds when it goes.
   for (auto row = rows.rbegin(); row != rows.rend(); ++row)
     table.removeRow(*row);
