@@ -139,6 +139,10 @@ TEST(TrimByValue, BoardsSawnForAProductArePricedAtTheSoldThickness) {
   EXPECT_EQ(sold[0].perBoardFoot.value(), 1.0L);
   EXPECT_EQ(sold[1].minWidth.value(), 7.0L);
   EXPECT_EQ(sold[1].perBoardFoot.value(), 1.5L);
+  // A board the list prices to the nearest sixteenth takes that thickness's classes, as its value
+  // does.
+  EXPECT_EQ(ValuerAt(prices)(Extended(1.01L)).size(), 2u);
+  ASSERT_TRUE(prices.BoardValue(Extended(1.01L), Extended(8), Extended(14)).has_value());
 }
 
 }  // namespace
