@@ -133,7 +133,8 @@ TEST_F(BrevlinPlanPrices, ACantPricedBySizeIsNamedInEveryOutput) {
   EXPECT_EQ(rest["value"]["cant_sold_as"], "slabs and boards to resaw");
   EXPECT_FALSE(
       Document("--json --length 12 --prices " + prices_)["value"].contains("cant_sold_as"));
-  for (const Json& p : Document("--json --best --length 12 --prices " + ties)["best"]) {
+  const Json best = Document("--json --best --length 12 --prices " + ties);
+  for (const Json& p : best["best"]) {
     const double cant = p["cant_width"].get<double>();
     EXPECT_TRUE(cant == 0 || cant >= 7) << cant;
   }
