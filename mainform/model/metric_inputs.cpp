@@ -91,7 +91,8 @@ std::optional<Extended> ParseMetresLogLength(const std::string& metres, char dec
   try {
     return ParseMetricLogLength(FeetLogInputsOf({metres, ""}, decimalSeparator).length,
                                 decimalSeparator);
-  } catch (const InputRefused&) {
+  } catch (const Error&) {
+    // A refused length, or one too large to convert (1e4000 m where long double is a double).
     const Extended longest =
         ToShown(Units::Millimetres, Quantity::LogLength, Extended::FromInt(kMaxLogLengthFeet));
     throw InputRefused("The log length must be a positive number of metres up to " +
