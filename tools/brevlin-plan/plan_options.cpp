@@ -221,14 +221,12 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach what plans one log and writes its text, drawings, yield, value, best
-// patterns or document; the log lists, orders and cut sheets are written in inches.
+// Millimetres reach every output of a log and of a log list; an order is written in inches.
 void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
-  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty())
-    throw UsageError(
-        "--units mm does not go with --logs, --order or --pdf: they are written in inches");
+  if (!options.order.empty())
+    throw UsageError("--units mm does not go with --order: it is written in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {

@@ -16,7 +16,8 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
   const char separator = LocaleDecimalSeparator();
   const LogPlan plan =
       LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
-                     inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim},
+                     inputs.TextFormat, PlannedLogOf(options, separator),
+                     options.scribnerSegmentFeet, options.trim, options.units},
                     LogPlanKeeps::TextAndDrawings);
   const CutSheet sheet = CutSheet::Make(
       plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});
