@@ -35,9 +35,14 @@ std::string Number(Extended value) {
   return DoubleText(value);
 }
 
-// To the tenth of a litre: finer than the tenth of a board foot the inch summary gives.
+// To the tenth of a litre, finer than the tenth of a board foot the inch summary gives; a
+// volume whose tenths of litres leave 64 bits as the shortest double, so that its row is written.
 std::string CubicMetres(Extended value) {
-  return FixedText(value, 4, '.');
+  try {
+    return FixedText(value, 4, '.');
+  } catch (const Error&) {
+    return DoubleText(value);
+  }
 }
 
 std::string Optional(const std::optional<Extended>& value, std::string (*text)(Extended)) {
