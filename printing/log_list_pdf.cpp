@@ -14,6 +14,7 @@
 #include "printing/log_list_table.h"
 #include "printing/paged_pdf.h"
 #include "sawlog/cut_sheet/cut_sheet.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -26,6 +27,31 @@ QString Q(const std::string& text) {
 
 QString Feet(Extended boardFeet, char separator) {
   return Q(DecimalText(boardFeet, separator)) + " bd ft";
+}
+
+QString CubicMetres(Extended m3, char separator) {
+  return Q(FixedText(m3, 3, separator)) + " m3";
+}
+
+// The totals page of a list in millimetres: cubic metres and the metric scales.
+std::vector<QString> MetricTotalsLines(const LogListTotals& t, char separator) {
+  std::vector<QString> lines = {
+      QString("Logs: %1 (%2 planned, %3 failed)").arg(t.Logs).arg(t.Planned).arg(t.Failed),
+      QString("Boards: %1").arg(t.Boards),
+      "Lumber: " + CubicMetres(t.CubicMetres, separator),
+      "With the cant: " + CubicMetres(t.WithCantCubicMetres, separator),
+  };
+  for (const MetricScaleRow& row : t.MetricScales) {
+    if (!row.Volume)
+      continue;
+    QString line = Q(row.Name) + ": " + Q(FixedText(*row.Volume, 3, separator)) + " " + Q(row.Unit);
+    if (row.RecoveryPercent)
+      line += ", recovery " + Q(DecimalText(*row.RecoveryPercent, separator)) + " %";
+    lines.push_back(line);
+  }
+  if (t.Failed > 0)
+    lines.push_back("The totals are of the logs planned; each failed log's page says why.");
+  return lines;
 }
 
 // The lines of the totals page, under its title.
@@ -66,7 +92,10 @@ qreal PaintTotalsPage(QPainter& painter, const QPagedPaintDevice& device,
   painter.drawText(QPointF(0, y), heading);
   y += painter.fontMetrics().descent() + dpi / 4;
   painter.setFont(text);
-  for (const QString& line : TotalsLines(totals, settings.format.DecimalSeparator)) {
+  const char separator = settings.format.DecimalSeparator;
+  for (const QString& line : settings.format.LengthUnits == Units::Millimetres
+                                 ? MetricTotalsLines(totals, separator)
+                                 : TotalsLines(totals, separator)) {
     y += painter.fontMetrics().lineSpacing();
     painter.drawText(QPointF(0, y), line);
   }
@@ -79,7 +108,7 @@ CutSheet LogSheet(const LogResult& log, std::int64_t row, const LogListSheetSett
   const std::string heading =
       (log.Name.empty() ? std::string("(no name)") : log.Name) + ", row " + std::to_string(row);
   CutSheet sheet;
-  if (log.LengthFeet == 0) {
+  if (!log.IsLog()) {
     sheet.caseName = heading;
     sheet.error = log.Error;
     sheet.format = settings.format;

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <array>
 
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_list.h"
+#include "sawlog/yield/metric_yield_table.h"
 
 namespace brevlin {
 
@@ -26,7 +28,13 @@ LogRule TableRule(const LogListSheetSettings& settings) {
   return settings.prices ? settings.prices->Log().Rule : LogRule::InternationalQuarterInch;
 }
 
+bool Metric(const LogListSheetSettings& settings) {
+  return settings.format.LengthUnits == Units::Millimetres;
+}
+
 QStringList Heads(const LogListSheetSettings& settings) {
+  if (Metric(settings))  // the log's own volume, whatever scale it is bought by
+    return {"Row", "Log", "Boards", "m3", "With cant", "Frustum", settings.prices ? "Value" : ""};
   return {"Row",
           "Log",
           "Boards",
@@ -36,9 +44,30 @@ QStringList Heads(const LogListSheetSettings& settings) {
           settings.prices ? "Value" : ""};
 }
 
+QStringList MetricCells(const LogResult& log, QStringList cells,
+                        const LogListSheetSettings& settings) {
+  const char separator = settings.format.DecimalSeparator;
+  const MetricYield& yield = *log.Metric;
+  std::optional<Extended> frustum;
+  for (const MetricScaleRow& row : yield.Scales)
+    if (row.Key == std::string("frustum"))
+      frustum = row.Volume;
+  cells << QString::number(yield.Boards) << Q(FixedText(yield.CubicMetres, 3, separator))
+        << Q(FixedText(yield.WithCantCubicMetres, 3, separator))
+        << (frustum ? Q(FixedText(*frustum, 3, separator)) : QStringLiteral("-"));
+  if (settings.prices) {
+    const std::optional<Extended> total =
+        log.Plan ? MetricPlanValueOf(*log.Plan, yield, *settings.prices).Total : std::nullopt;
+    cells << (total ? Q(MoneyText(*total, separator)) : QStringLiteral("-"));
+  }
+  return cells;
+}
+
 QStringList Cells(const LogResult& log, std::int64_t row, const LogListSheetSettings& settings) {
   const char separator = settings.format.DecimalSeparator;
   QStringList cells = {QString::number(row), log.Name.empty() ? "(no name)" : Q(log.Name)};
+  if (log.Planned() && log.Metric)
+    return MetricCells(log, cells, settings);
   if (!log.Planned() || !log.Yield) {
     cells << "failed: see its page";
     return cells;

@@ -1,6 +1,7 @@
 #include "sawlog/log_list/log_cells_units.h"
 
 #include "mainform/model/log_shape.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/model/saw_inputs.h"
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_rules/log_measure.h"
@@ -58,6 +59,19 @@ int MetresAsWholeFeet(const std::string& metres, char decimalSeparator) {
       whole < kShortestLogFeet || whole > kLongestLogFeet)
     throw InputRefused(refusal + "; this is " + FixedText(feet, 2, decimalSeparator) + " ft)");
   return static_cast<int>(whole);
+}
+
+std::optional<int> MetresWholeFeet(const std::string& metres, char decimalSeparator) {
+  try {
+    return MetresAsWholeFeet(metres, decimalSeparator);
+  } catch (const InputRefused&) {
+    return std::nullopt;
+  }
+}
+
+std::string FeetTextOfMetres(Extended metres, char decimalSeparator) {
+  return FeetLogInputsOf({ShortestNumberText(metres, decimalSeparator), ""}, decimalSeparator)
+      .length;
 }
 
 std::string MetricLargeEndRefusal(std::string_view typed) {

@@ -28,6 +28,14 @@ LogCells CellsInInches(LogCells cells, char decimalSeparator);
 // the caller adds the text it refuses.
 int MetresAsWholeFeet(const std::string& metres, char decimalSeparator);
 
+// The same length as whole feet where it comes to them, else nullopt; never throws.
+//   "4.8768" -> 16    "4.2" -> nullopt
+std::optional<int> MetresWholeFeet(const std::string& metres, char decimalSeparator);
+
+// The feet text a plan reads for a length in metres, reading back as their exact quotient by
+// 0.3048 (with `decimalSeparator`).
+std::string FeetTextOfMetres(Extended metres, char decimalSeparator);
+
 // Why a large end in millimetres is refused, as LogShape refuses one in inches: "The large end
 // must be a diameter from the small end's up to 25400 mm, not '480'".
 std::string MetricLargeEndRefusal(std::string_view typed);

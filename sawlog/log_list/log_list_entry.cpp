@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fendrik/quarter_text.h"
+#include "mainform/model/metric_inputs.h"
 #include "mainform/model/units.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_cells_units.h"
@@ -71,7 +72,42 @@ void ReadSoldCells(const LogCells& cells, char decimalSeparator, LogRow& row,
   }
 }
 
+// Reads the length cell into the row: feet in inches; metres in millimetres, which a list in
+// inches takes only where they come to whole feet. Throws InputRefused.
+void ReadLength(const std::string& length, bool metric, Units listUnits, char decimalSeparator,
+                LogRow& row) {
+  if (!metric) {
+    row.lengthFeet = ParseYieldLength(length, decimalSeparator);
+    return;
+  }
+  if (listUnits == Units::Inches) {
+    row.lengthFeet = MetresAsWholeFeet(length, decimalSeparator);
+  } else {
+    try {
+      ParseMetresLogLength(length, decimalSeparator);
+    } catch (const InputRefused&) {
+      // The message without its text: the caller adds the text as the other cells' do.
+      throw InputRefused("The log length must be a positive number of metres up to " +
+                         ShortestNumberText(ToShown(Units::Millimetres, Quantity::LogLength,
+                                                    Extended::FromInt(kMaxLogLengthFeet)),
+                                            decimalSeparator));
+    }
+    row.lengthFeet = MetresWholeFeet(length, decimalSeparator).value_or(0);
+  }
+  row.lengthMetres = ParseFloat(length, decimalSeparator);
+}
+
 }  // namespace
+
+LogInputs PlannedLogInputs(const LogRow& row, Units listUnits, char decimalSeparator) {
+  if (listUnits == Units::Millimetres && row.lengthMetres)
+    return {FeetTextOfMetres(*row.lengthMetres, decimalSeparator), row.largeEnd};
+  return {std::to_string(row.lengthFeet), row.largeEnd};
+}
+
+LengthRule PlannedLengthRule(Units listUnits) {
+  return listUnits == Units::Millimetres ? LengthRule::FromMetres : LengthRule::WholeFeet;
+}
 
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInputs& currentInputs,
                           char decimalSeparator, Units listUnits) {
@@ -109,8 +145,7 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
     faults.length = true;
   } else {
     try {
-      row.lengthFeet = metric ? MetresAsWholeFeet(std::string(length), decimalSeparator)
-                              : ParseYieldLength(std::string(length), decimalSeparator);
+      ReadLength(std::string(length), metric, listUnits, decimalSeparator, row);
     } catch (const InputRefused& e) {
       problems.push_back(std::string(e.what()) + ", not " + QuotedForMessage(length));
       faults.length = true;
@@ -122,8 +157,8 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
     row.largeEnd = std::string(largeEnd);
     try {
       const Extended diameter = *ParseFloat(row.inputs.diameter, decimalSeparator);
-      LogShape::Read(diameter, LogInputs{std::to_string(row.lengthFeet), row.largeEnd},
-                     decimalSeparator);
+      LogShape::Read(diameter, PlannedLogInputs(row, listUnits, decimalSeparator), decimalSeparator,
+                     PlannedLengthRule(listUnits));
     } catch (const InputRefused& e) {
       // A row in millimetres is told of in millimetres, its cell as typed.
       problems.push_back(metric ? MetricLargeEndRefusal(TrimmedCell(typed.largeEnd)) : e.what());

@@ -32,13 +32,18 @@ struct LogCells {
 struct LogRow {
   std::int64_t line = 0;  // the line of the file its row starts on; the file's first line is 1
   std::string name;
-  SawInputs inputs;      // the cells, trimmed, as box texts; an empty cell or a missing column: the
-                         // current inputs' text
-  int lengthFeet = 0;    // kShortestLogFeet to kLongestLogFeet
-  std::string largeEnd;  // inches, trimmed; "": a cylinder
+  SawInputs inputs;  // the cells, trimmed, as box texts; an empty cell or a missing column: the
+                     // current inputs' text
+  // Whole feet, kShortestLogFeet to kLongestLogFeet; 0 for a length in metres that comes to no
+  // whole number of feet, which only a list read in millimetres takes.
+  int lengthFeet = 0;
+  std::string largeEnd;                                   // inches, trimmed; "": a cylinder
   std::optional<WrittenThickness> sawFor = std::nullopt;  // nullopt: the run's product, if any
   std::string species = {};                               // trimmed; "": the run's
   std::optional<Extended> moisture = std::nullopt;        // 0 to 30; nullopt: the run's
+  // A row in millimetres: its length as typed, in metres, which a list planned in millimetres
+  // plans as it is (LengthRule::FromMetres); nullopt for a row in inches.
+  std::optional<Extended> lengthMetres = std::nullopt;
 };
 
 // The cells a row error is about, so that a table can mark them.
@@ -80,10 +85,22 @@ using LogListEntry = std::variant<LogRow, LogRowError>;
 // A large end, where given, is read with the length by LogShape's rule against the diameter.
 // The units cell, where there is one, must be empty (the list's units, `listUnits`), "in" or
 // "mm" (any letter case): a row in millimetres, its length in metres, is converted to the same
-// log in inches (CellsInInches, MetresAsWholeFeet), its error keeping the cells as typed. A saw_for
+// log in inches (CellsInInches), its error keeping the cells as typed. Its length is kept in
+// metres; in a list in inches it must also come to whole feet (MetresAsWholeFeet), as the inch
+// rules scale a log, while a list in millimetres (`listUnits`, the user's setting) takes any
+// length the plan takes in metres (ParseMetresLogLength), lengthFeet 0 where it is no whole
+// number of feet:
+//   list in mm, length "4.2" -> lengthMetres 4.2, lengthFeet 0; "4.8768" -> 4.8768, 16. A saw_for
 // cell must be a thickness (ReadWrittenThickness: "4/4", "2") and a moisture cell a percent from 0
 // to 30; whether the tables name them is the caller's.
 LogListEntry ReadLogCells(std::int64_t line, const LogCells& cells, const SawInputs& currentInputs,
                           char decimalSeparator, Units listUnits = Units::Inches);
+
+// The log's length and large end as a list in `listUnits` plans them: in millimetres a row in
+// metres at its metres' feet (FeetTextOfMetres), read by PlannedLengthRule; otherwise its whole
+// feet.
+LogInputs PlannedLogInputs(const LogRow& row, Units listUnits, char decimalSeparator);
+// How a list in `listUnits` has its lengths read: from metres in millimetres, else whole feet.
+LengthRule PlannedLengthRule(Units listUnits);
 
 }  // namespace brevlin

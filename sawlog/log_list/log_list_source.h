@@ -24,7 +24,7 @@ struct LogListSheetSettings {
 };
 
 // Gives the list's logs one at a time, in list order, and nothing after the last. A result need
-// only live until the next call; its Line, Name, and for a log (LengthFeet above 0) its Plan,
+// only live until the next call; its Line, Name, and for a log (IsLog) its Plan,
 // made with the faces' texts and drawings (PlanLog with LogPlanKeeps::TextAndDrawings), else its
 // Error, are read. It may throw (a
 // read error, the user's Cancel): the writing then stops and the exception is passed on.

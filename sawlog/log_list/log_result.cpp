@@ -22,11 +22,16 @@ LogResult UnplannedLogResult(const LogListEntry& entry) {
   result.Inputs = row.inputs;
   result.LengthFeet = row.lengthFeet;
   result.LargeEnd = row.largeEnd;
+  result.LengthMetres = row.lengthMetres;
   return result;
 }
 
-LogInputs LogInputsOf(const LogResult& log) {
-  return {std::to_string(log.LengthFeet), log.LargeEnd};
+LogInputs LogInputsOf(const LogResult& log, Units listUnits, char decimalSeparator) {
+  LogRow row;
+  row.lengthFeet = log.LengthFeet;
+  row.lengthMetres = log.LengthMetres;
+  row.largeEnd = log.LargeEnd;
+  return PlannedLogInputs(row, listUnits, decimalSeparator);
 }
 
 LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, LogPlanKeeps keeps) {
@@ -34,22 +39,29 @@ LogResult PlanLog(const LogListEntry& entry, const LogPlanSettings& settings, Lo
   if (std::holds_alternative<LogRowError>(entry))
     return result;
   const LogRow& row = std::get<LogRow>(entry);
-  const LogPlanRequest request{PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight,
-                                          settings.Format.DecimalSeparator},
-                               settings.Format.ItemIndex,
-                               LogInputsOf(result),
-                               settings.ScribnerSegmentFeet,
-                               settings.Trim,
-                               Units::Inches,
-                               settings.Valuer};
+  const char separator = settings.Format.DecimalSeparator;
+  const LogPlanRequest request{
+      PlanInputs{row.inputs, settings.ImageWidth, settings.ImageHeight, separator},
+      settings.Format.ItemIndex,
+      LogInputsOf(result, settings.ListUnits, separator),
+      settings.ScribnerSegmentFeet,
+      settings.Trim,
+      settings.ListUnits,
+      settings.Valuer};
   try {
     result.Plan = LogPlan::Make(request, keeps);
-    result.Yield = LogYieldOf(*result.Plan);
-    result.Failure = result.Yield->FirstFailure();
+    if (settings.ListUnits == Units::Millimetres) {
+      result.Metric = MetricYieldOf(*result.Plan);
+      result.Failure = result.Metric->FirstFailure();
+    } else {
+      result.Yield = LogYieldOf(*result.Plan);
+      result.Failure = result.Yield->FirstFailure();
+    }
   } catch (const Error& e) {
     // The reader took the length in range: what is left is what no plan can foresee.
     result.Plan.reset();
     result.Yield.reset();
+    result.Metric.reset();
     result.Error = e.what();
     return result;
   }
@@ -67,6 +79,10 @@ void LogListTotals::Add(const LogResult& log) {
     return;
   }
   ++Planned;
+  if (log.Metric) {
+    AddMetric(*log.Metric);
+    return;
+  }
   const LogYield& y = *log.Yield;
   Boards += y.Boards;
   TallyBoardFeet = TallyBoardFeet + y.BoardFeet;
@@ -75,6 +91,22 @@ void LogListTotals::Add(const LogResult& log) {
   ScribnerDecimalC += y.Scale.ScribnerDecimalC.value_or(0);
   InternationalQuarterInch += y.Scale.InternationalQuarterInch.value_or(0);
   InternationalEighthInch += y.Scale.InternationalEighthInch.value_or(0);
+}
+
+void LogListTotals::AddMetric(const MetricYield& y) {
+  Boards += y.Boards;
+  CubicMetres = CubicMetres + y.CubicMetres;
+  WithCantCubicMetres = WithCantCubicMetres + y.WithCantCubicMetres;
+  if (MetricScales.empty())
+    for (const MetricScaleRow& row : y.Scales)
+      MetricScales.push_back({row.Name, row.Key, row.Unit, std::nullopt, std::nullopt});
+  for (std::size_t i = 0; i < y.Scales.size() && i < MetricScales.size(); ++i) {
+    MetricScaleRow& total = MetricScales[i];
+    if (const std::optional<Extended>& volume = y.Scales[i].Volume)
+      total.Volume = total.Volume.value_or(Extended(0)) + *volume;
+  }
+  for (MetricScaleRow& total : MetricScales)
+    total.RecoveryPercent = MetricRecoveryPercent(total, WithCantCubicMetres);
 }
 
 }  // namespace brevlin

@@ -36,6 +36,9 @@ Extended JasWithTaperFactor(int scaleDiameterCm, Extended lengthMetres, Extended
 }  // namespace
 
 std::optional<int> JasScaleDiameter(Extended diameterCm) {
+  // Compared first: beyond 64 bits the rounding itself would fail.
+  if (!(diameterCm < Extended::FromInt(std::numeric_limits<int>::max())))
+    return std::nullopt;
   const std::int64_t whole = FloorWithin(diameterCm, Extended(1.0L));
   if (whole < 1 || whole > std::numeric_limits<int>::max())
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "sawlog/order_model/order_price_list.h"
 
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/metric_yield.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -13,12 +15,10 @@ OrderPrices OrderPricesOf(const PriceList& prices) {
   p.cant = [&prices](const CantYield& cant, int lengthFeet) {
     return prices.CantValue(cant, Extended::FromInt(lengthFeet));
   };
-  p.logCost = [&prices](const LogYield& log) {
-    const std::optional<Extended> cost = prices.LogCost(log.Scale);
-    if (!cost && MetricRule(prices.Log().Rule))
-      throw InputRefused("The price list's log rule (" + LogRuleName(prices.Log().Rule) +
-                         ") is a metric scale, which an order does not yet buy its logs by: give "
-                         "the log row an inch rule");
+  p.logCost = [&prices](const LogPlan& plan, const LogYield& log) {
+    const std::optional<Extended> cost = MetricRule(prices.Log().Rule)
+                                             ? MetricLogCost(MetricYieldOf(plan), prices.Log())
+                                             : prices.LogCost(log.Scale);
     if (!cost)
       throw InputRefused("The price list's log rule (" + LogRuleName(prices.Log().Rule) +
                          ") gives this log no scale, so its cost is not known");

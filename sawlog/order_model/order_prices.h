@@ -17,8 +17,10 @@ struct OrderPrices {
   std::function<std::optional<Extended>(Extended thickness, Extended width, int lengthFeet)> board;
   // The value of a cant the log's length; 0 when the list does not price cants.
   std::function<Extended(const CantYield& cant, int lengthFeet)> cant;
-  // What the log costs, from its scale.
-  std::function<Extended(const LogYield& log)> logCost;
+  // What the log costs, from its scale: an inch rule's from the yield, a metric scale's from
+  // the plan's ends and length in centimetres and metres. Throws InputRefused where the rule
+  // gives the log no scale.
+  std::function<Extended(const LogPlan& plan, const LogYield& log)> logCost;
   // The board thicknesses the list prices: each is a candidate thickness of every log.
   std::vector<Extended> thicknesses;
   // The narrowest side of a cant priced by its size, the narrowest cant tried; nullopt: cants

@@ -113,7 +113,7 @@ Candidate MakeCandidate(const LogPlan& plan, const LogYield& yield, const Valuer
   if (valuer.priced && valuer.prices) {
     if (yield.Cant)
       c.cantValue = valuer.prices->cant(*yield.Cant, yield.LengthFeet);
-    c.cost = valuer.prices->logCost(yield);
+    c.cost = valuer.prices->logCost(plan, yield);
   }
   const std::vector<OrderLine>& lines = valuer.order.lines;
   const Extended sold = SoldThicknessOf(lines, c.boardThick);

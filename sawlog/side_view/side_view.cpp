@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mainform/canvas/svg_canvas.h"
+#include "mainform/model/units.h"
 #include "utils/errors.h"
 
 namespace brevlin {
@@ -56,7 +57,8 @@ void DrawSideView(const LogPlan& plan, const LogFace& face, Canvas& canvas) {
   canvas.TextOut(
       kMargin, 2,
       "Face " + std::to_string(face.plan.Face) + " from the side: small end left, raised " +
-          FormatMeasure(plan.Shape().Raise(), plan.Format()) + " in; short boards shaded");
+          FormatMeasure(plan.Shape().Raise(), plan.Format()) + " " +
+          QuantityLabel(plan.Format().LengthUnits, Quantity::Section) + "; short boards shaded");
   canvas.SetPenWidth(2);
   canvas.Rectangle(0, s.bedY, size.width, s.bedY);  // the bed
   canvas.SetPenColor(kBark);

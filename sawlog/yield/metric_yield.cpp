@@ -86,6 +86,14 @@ std::optional<LogPlanFailure> MetricYield::FirstFailure() const {
   return std::nullopt;
 }
 
+std::optional<Extended> MetricRecoveryPercent(const MetricScaleRow& scale,
+                                              Extended withCantCubicMetres) {
+  return RecoveryPercent(scale.Key == std::string("hoppus_feet")
+                             ? ToHeld(Units::Millimetres, Quantity::LogVolume, withCantCubicMetres)
+                             : withCantCubicMetres,
+                         scale.Volume);
+}
+
 MetricYield MetricYieldOf(const LogPlan& plan) {
   const LogShape& shape = plan.Shape();
   if (!shape.LengthFeet())
@@ -112,11 +120,7 @@ MetricYield MetricYieldOf(const LogPlan& plan) {
     }
     log.Scales = ScalesOf(shape);
     for (MetricScaleRow& row : log.Scales)
-      row.RecoveryPercent = RecoveryPercent(
-          row.Key == std::string("hoppus_feet")
-              ? ToHeld(Units::Millimetres, Quantity::LogVolume, log.WithCantCubicMetres)
-              : log.WithCantCubicMetres,
-          row.Volume);
+      row.RecoveryPercent = MetricRecoveryPercent(row, log.WithCantCubicMetres);
   } catch (const Error&) {
     log.Failure = plan.FailureOf(0, std::current_exception());
   }

@@ -58,6 +58,12 @@ struct MetricYield {
   std::optional<LogPlanFailure> FirstFailure() const;
 };
 
+// The recovery of `withCantCubicMetres` of lumber against the scale's volume, in percent, the
+// lumber in the scale's unit (hoppus feet for the Hoppus feet); nullopt where the scale gives
+// none or 0.
+std::optional<Extended> MetricRecoveryPercent(const MetricScaleRow& scale,
+                                              Extended withCantCubicMetres);
+
 // The metric yield of a planned log over its length, taken from the plan's shape: the board
 // volumes by LumberCubicMetres, the scales of its small end, large end and length converted to
 // centimetres and metres. Throws InputRefused for a log without a length, or for the length or

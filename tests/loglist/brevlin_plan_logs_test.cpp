@@ -142,6 +142,139 @@ TEST_F(BrevlinPlanLogs, EveryRowIsTheSingleLogRunAndTheTotalTheirSum) {
   EXPECT_EQ(rows.back().substr(rows.back().find('"')), "\"4 planned, 0 failed\"");
 }
 
+// Every cell of a row without quotes.
+std::vector<std::string> AllCells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::istringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');)
+    cells.push_back(cell);
+  return cells;
+}
+
+std::string Fixed(double value, int decimals) {
+  std::ostringstream text;
+  text.precision(decimals);
+  text << std::fixed << value;
+  return text.str();
+}
+
+// A list in millimetres: each row is the single log planned in millimetres, at lengths that
+// are no whole feet too, and the TOTAL their sums in cubic metres.
+TEST_F(BrevlinPlanLogs, EveryMetricRowIsTheSingleMetricRunAndTheTotalTheirSum) {
+  struct Log {
+    const char* options;
+    const char* row;
+  };
+  const Log logs[] = {
+      {"--diameter 508 --cant-width 300 --length 4.2 --large-end 600", "A,508,4.2,300,600"},
+      {"--diameter 406.4 --cant-width 0 --length 4.8768", "B,406.4,4.8768,0,"},
+      {"--diameter 355.6 --cant-width 150 --length 3.6 --large-end 431.8", "C,355.6,3.6,150,431.8"},
+      {"--diameter 320 --length 3", "D,320,3,,"},
+  };
+  std::string list = "name,diameter,length,cant_width,large_end\n";
+  for (const Log& log : logs)
+    list += std::string(log.row) + "\n";
+  const ProgramRun json = Plan("--units mm --logs " + Write("list.csv", list) + " --json");
+  ASSERT_EQ(json.status, 0) << Err();
+  const Json doc = Json::parse(json.out);
+  EXPECT_EQ(doc["units"], "mm");
+  ASSERT_EQ(doc["logs"].size(), std::size(logs));
+  const ProgramRun csv = Plan("--units mm --logs " + Path("list.csv"));
+  ASSERT_EQ(csv.status, 0) << Err();
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), std::size(logs) + 2);
+  EXPECT_EQ(rows[0],
+            "name,line,units,diameter,length,boards,cubic_metres,with_cant_cubic_metres,jas,"
+            "revised_jas,hoppus,hoppus_feet,brereton,huber,smalian,frustum,"
+            "recovery_frustum_percent,large_end,error");
+  const char* const scales[] = {"jas",      "revised_jas", "hoppus",  "hoppus_feet",
+                                "brereton", "huber",       "smalian", "frustum"};
+  double withCant = 0, frustum = 0;
+  std::int64_t boards = 0;
+  for (std::size_t i = 0; i < std::size(logs); ++i) {
+    const ProgramRun single = Plan(std::string("--units mm --json ") + logs[i].options);
+    ASSERT_EQ(single.status, 0) << logs[i].row;
+    const Json one = Json::parse(single.out);
+    EXPECT_EQ(doc["logs"][i]["plan"], one) << logs[i].row;
+    // Every trimmed board runs the log's length or less: 4.2 m is 13.78 feet, no whole number.
+    for (const Json& face : one["faces"])
+      for (const Json& board : face["boards"])
+        EXPECT_LE(board.value("length_feet", 0.0),
+                  one["length_metres"].get<double>() / 0.3048 + 1e-9);
+    const std::vector<std::string> cells = AllCells(rows[i + 1]);
+    EXPECT_EQ(cells[2], "mm");
+    EXPECT_EQ(std::stod(cells[4]), one["length_metres"].get<double>()) << logs[i].row;
+    EXPECT_EQ(cells[5], std::to_string(one["tally"]["boards"].get<int>())) << logs[i].row;
+    EXPECT_EQ(cells[7], Fixed(one["tally"]["with_cant_cubic_metres"].get<double>(), 4))
+        << logs[i].row;
+    for (std::size_t k = 0; k < std::size(scales); ++k) {
+      const Json& volume = one["scale"][scales[k]];
+      EXPECT_EQ(cells[8 + k], volume.is_null() ? "" : Fixed(volume.get<double>(), 4))
+          << logs[i].row << " " << scales[k];
+    }
+    withCant += one["tally"]["with_cant_cubic_metres"].get<double>();
+    frustum += one["scale"]["frustum"].get<double>();
+    boards += one["tally"]["boards"].get<std::int64_t>();
+  }
+  const Json& totals = doc["totals"];
+  EXPECT_EQ(totals["planned"], 4);
+  EXPECT_EQ(totals["boards"], boards);
+  EXPECT_NEAR(totals["with_cant_cubic_metres"].get<double>(), withCant, 1e-12);
+  EXPECT_NEAR(totals["scale"]["frustum"].get<double>(), frustum, 1e-12);
+  EXPECT_NEAR(totals["recovery_percent"]["frustum"].get<double>(), withCant / frustum * 100, 1e-9);
+  EXPECT_EQ(rows.back().substr(0, 15), "TOTAL,,mm,,," + std::to_string(boards) + ",");
+  EXPECT_NE(rows.back().find("," + Fixed(withCant, 4) + ","), std::string::npos) << rows.back();
+  EXPECT_NE(rows.back().find("," + Fixed(withCant / frustum * 100, 1) + ","), std::string::npos)
+      << rows.back();
+
+  // The same list in inches refuses the lengths that are no whole feet, with the row's units.
+  const ProgramRun inches = Plan("--logs " + Write("units.csv",
+                                                   "name,diameter,length,units\nA,508,4.2,mm\n"
+                                                   "B,508,4.8768,mm\n"));
+  EXPECT_EQ(inches.status, 1);
+  EXPECT_NE(inches.out.find("must come to a whole number of feet"), std::string::npos)
+      << inches.out;
+  EXPECT_NE(inches.out.find("\nB,3,20,16,"), std::string::npos) << inches.out;
+}
+
+// The same logs in millimetres at whole feet give the boards of the list in inches.
+TEST_F(BrevlinPlanLogs, AMetricListAtWholeFeetGivesTheInchListsBoards) {
+  const std::string inches = Write("in.csv",
+                                   "name,diameter,length,board_thick,blade_thick,min_board_width,"
+                                   "min_blade_height,cant_width,large_end\n"
+                                   "A,20,16,1,0.125,4,1,10,\nB,14,12,2,0.25,3,1,0,17\n");
+  const std::string metric = Write("mm.csv",
+                                   "name,diameter,length,board_thick,blade_thick,min_board_width,"
+                                   "min_blade_height,cant_width,large_end\n"
+                                   "A,508,4.8768,25.4,3.175,101.6,25.4,254,\n"
+                                   "B,355.6,3.6576,50.8,6.35,76.2,25.4,0,431.8\n");
+  const Json a = Json::parse(Plan("--logs " + inches + " --json").out);
+  const Json b = Json::parse(Plan("--units mm --logs " + metric + " --json").out);
+  ASSERT_EQ(a["logs"].size(), 2u);
+  ASSERT_EQ(b["logs"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Json& in = a["logs"][i]["plan"];
+    const Json& mm = b["logs"][i]["plan"];
+    ASSERT_EQ(in["faces"].size(), mm["faces"].size()) << i;
+    for (std::size_t f = 0; f < in["faces"].size(); ++f) {
+      const Json& x = in["faces"][f]["boards"];
+      const Json& y = mm["faces"][f]["boards"];
+      ASSERT_EQ(x.size(), y.size()) << i << " face " << f;
+      for (std::size_t k = 0; k < x.size(); ++k) {
+        EXPECT_NEAR(x[k]["width"].get<double>() * 25.4, y[k]["width"].get<double>(), 1e-9);
+        EXPECT_NEAR(x[k]["height"].get<double>() * 25.4, y[k]["height"].get<double>(), 1e-9);
+        EXPECT_EQ(x[k].contains("length_feet"), y[k].contains("length_feet"));
+        if (x[k].contains("length_feet")) {
+          EXPECT_NEAR(x[k]["length_feet"].get<double>(), y[k]["length_feet"].get<double>(), 1e-12);
+        }
+      }
+    }
+    EXPECT_NEAR(in["tally"]["with_cant_board_feet"].get<double>() * 0.002359737216,
+                mm["tally"]["with_cant_cubic_metres"].get<double>(), 1e-12)
+        << i;
+  }
+}
+
 // Files that are no good list: a message on standard error, status 1, and never a TOTAL row.
 TEST_F(BrevlinPlanLogs, BadFilesAreToldAndGiveNoTotal) {
   struct Case {
@@ -393,6 +526,34 @@ TEST_F(BrevlinPlanLogs, ControlBytesReachNoTerminal) {
 }
 
 #ifdef BREVLIN_PLAN_PDF
+// In millimetres the totals page is in cubic metres with the metric scales and each sheet in
+// millimetres and metres; a single log's sheet too.
+TEST_F(BrevlinPlanLogs, AMetricListsPdfIsInCubicMetres) {
+  const std::string list =
+      Write("mm.csv", "name,diameter,length,large_end\nA,508,4.2,600\nB,406.4,3.6,\n");
+  const ProgramRun json = Plan("--units mm --logs " + list + " --json");
+  ASSERT_EQ(json.status, 0) << Err();
+  const Json totals = Json::parse(json.out)["totals"];
+  ASSERT_EQ(Plan("--units mm --logs " + list + " --pdf " + Path("mm.pdf")).status, 0) << Err();
+  const std::string first = RunCommand("pdftotext -f 1 -l 1 " + Path("mm.pdf") + " -").out;
+  for (const std::string& line :
+       {std::string("Logs: 2 (2 planned, 0 failed)"),
+        "Boards: " + std::to_string(totals["boards"].get<int>()),
+        "With the cant: " + Fixed(totals["with_cant_cubic_metres"].get<double>(), 3) + " m3",
+        "Frustum: " + Fixed(totals["scale"]["frustum"].get<double>(), 3) + " m3"})
+    EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+  EXPECT_EQ(first.find("bd ft"), std::string::npos) << first;
+  const std::string sheet = RunCommand("pdftotext -f 2 -l 2 " + Path("mm.pdf") + " -").out;
+  for (const char* text : {"Log length: 4.20 m", "Measurements in mm", "raised 46 mm"})
+    EXPECT_NE(sheet.find(text), std::string::npos) << text << "\n" << sheet;
+
+  ASSERT_EQ(Plan("--units mm --diameter 500 --length 4.2 --pdf " + Path("one.pdf")).status, 0)
+      << Err();
+  const std::string one = RunCommand("pdftotext " + Path("one.pdf") + " -").out;
+  for (const char* text : {"Log length: 4.20 m", "Measurements in mm", "Diameter: 500"})
+    EXPECT_NE(one.find(text), std::string::npos) << text << "\n" << one;
+}
+
 TEST_F(BrevlinPlanLogs, ThePdfHasATotalsPageThenOnePagePerLog) {
   const std::string list = Write("list.csv", kSmallList);
   const ProgramRun run = Plan("--logs " + list + " --pdf " + Path("list.pdf"));

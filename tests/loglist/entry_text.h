@@ -5,10 +5,12 @@
 #include <variant>
 
 #include "sawlog/log_list/log_list_reader.h"
+#include "utils/number_text.h"
 
 namespace brevlin::test {
 
 // "LINE NAME: diameter|board_thick|blade_thick|min_board_width|min_blade_height|cant_width FEETft"
+// (METRESm for metres that are no whole feet)
 // for a log (with " to LARGE_END" where it has one), "LINE! text" for a row error.
 inline std::string EntryText(const LogListEntry& entry) {
   if (const auto* error = std::get_if<LogRowError>(&entry))
@@ -20,7 +22,10 @@ inline std::string EntryText(const LogListEntry& entry) {
     text += separator + row.inputs.*column.box;
     separator = "|";
   }
-  text += " " + std::to_string(row.lengthFeet) + "ft";
+  // Metres that are no whole feet (a list in millimetres) are shown as metres.
+  text += row.lengthFeet == 0 && row.lengthMetres
+              ? " " + ShortestNumberText(*row.lengthMetres) + "m"
+              : " " + std::to_string(row.lengthFeet) + "ft";
   return row.largeEnd.empty() ? text : text + " to " + row.largeEnd;
 }
 

@@ -240,6 +240,64 @@ TEST_F(OutputsAgree, EveryOutputOfALogSaysTheSame) {
   }
 }
 
+std::string MetricOptions(const Log& log, const char* format) {
+  return std::string("--units mm --diameter ") + Millimetres(log.diameter) + " --board-thick " +
+         Millimetres(log.boardThick) + " --blade-thick " + Millimetres(log.bladeThick) +
+         " --min-board-width " + Millimetres(log.minBoardWidth) + " --min-blade-height " +
+         Millimetres(log.minBladeHeight) + " --cant-width " + Millimetres(log.cantWidth) +
+         " --format " + format +
+         (*log.largeEnd ? std::string(" --large-end ") + Millimetres(log.largeEnd) : "");
+}
+
+// Planned in millimetres at 4.2 m, no whole number of feet: the single log's document and its
+// list's, its summary row's error and boards.
+TEST_F(OutputsAgree, EveryOutputOfAMetricLogSaysTheSame) {
+  for (const Log& log : kLogs) {
+    for (const char* format : {"decimal", "fractional"}) {
+      const std::string options = MetricOptions(log, format);
+      SCOPED_TRACE(options);
+      int status = 0;
+      std::string stderrLine;
+      const std::string document = Run(options + " --json --length 4.2", status, stderrLine);
+      std::string list = MetricListOf(log);
+      list.replace(list.find(",4.8768,mm"), 10, ",4.2,");
+      std::ofstream(Path("metric.csv")) << list;
+      const Json listed =
+          Json::parse(Run("--units mm --logs " + Path("metric.csv") + " --json --format " + format,
+                          status, stderrLine));
+      const Json& entry = listed["logs"][0];
+      EXPECT_EQ(listed["units"], "mm");
+      if (document.empty() || std::stod(log.diameter) <= 0) {
+        // Refused before planning: the list's row is refused too.
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(entry["plan"].is_null());
+        EXPECT_FALSE(entry["error"].is_null());
+        continue;
+      }
+      const Json single = Json::parse(document);
+      const std::string error = FirstError(single);
+      EXPECT_EQ(status, error.empty() ? 0 : 1);
+      EXPECT_EQ(entry["error"].is_null() ? "" : entry["error"].get<std::string>(), error);
+      EXPECT_EQ(entry["plan"], single);
+
+      std::istringstream summary(Run(
+          "--units mm --logs " + Path("metric.csv") + " --format " + format, status, stderrLine));
+      std::string header, row;
+      std::getline(summary, header);
+      std::getline(summary, row);
+      EXPECT_EQ(status, error.empty() ? 0 : 1);
+      const std::vector<std::string> cells = Cells(row, *log.largeEnd == '\0' ? 18 : 19);
+      EXPECT_EQ(cells.back().find(error.empty() ? "" : "\"" + error), 0u) << cells.back();
+      EXPECT_EQ(cells[4], "4.2");
+      if (error.empty()) {
+        EXPECT_EQ(cells[5], std::to_string(single["tally"]["boards"].get<long>()));
+        const double m3 = single["tally"]["with_cant_cubic_metres"].get<double>();
+        EXPECT_NEAR(std::stod(cells[7]), m3, 0.00005 + std::fabs(m3) * 1e-15);
+      }
+    }
+  }
+}
+
 // Sawn for a product and dried, the same logs say the same in one log's document and in their
 // list's: the row's saw_for, species and moisture cells against the options, with the boards'
 // sold board feet in the summary.

@@ -137,18 +137,27 @@ TEST(OrderGoal, TheDefaultGoalFillsWhatTheMarginGoalLeavesShort) {
   EXPECT_EQ(fill.totals.logsSawn, 2);
 }
 
-// An order buys its logs by an inch rule: a list bought by a metric scale says so, where it
-// once said the log had no scale.
-TEST(OrderPrices, ALogRuleOfAMetricScaleIsRefusedByName) {
+// A log bought by a metric scale costs its volume by that scale at the list's price, from its
+// ends and length in centimetres and metres; a log the scale does not reach is refused.
+TEST(OrderPrices, ALogBoughtByAMetricScaleCostsItsVolume) {
   const PriceList prices = PriceList::Parse(
       "item,thickness,min_width,price,rule\nboard,2,,1,\ncant,,,0.5,\nlog,,,90,jas\n");
+  const auto planOf = [](const char* diameter) {
+    SawInputs inputs;
+    inputs.diameter = diameter;
+    return LogPlan::Make({PlanInputs{inputs, kFaceImageSide, kFaceImageSide, '.'}, 1, {"16", ""}});
+  };
+  // 20 in is 50.8 cm, JAS class 50; 16 ft is 4.8768 m, scaled at 4.8 m: 50^2 x 4.8 / 10000.
+  const LogPlan log = planOf("20");
+  EXPECT_NEAR(OrderPricesOf(prices).logCost(log, LogYieldOf(log)).value(), 1.2L * 90, 1e-12L);
+  // 0.3 in is under the 1 cm JAS scales from.
+  const LogPlan twig = planOf("0.3");
   try {
-    OrderPricesOf(prices).logCost(LogYield{});
+    OrderPricesOf(prices).logCost(twig, LogYieldOf(twig));
     ADD_FAILURE() << "no refusal";
   } catch (const InputRefused& e) {
     EXPECT_EQ(std::string(e.what()),
-              "The price list's log rule (JAS) is a metric scale, which an order does not yet "
-              "buy its logs by: give the log row an inch rule");
+              "The price list's log rule (JAS) gives this log no scale, so its cost is not known");
   }
 }
 

@@ -49,7 +49,9 @@ TEST(JasScale, MeasuresRoundDownToTheirClasses) {
   };
   for (const Case& c : {Case{0.99L, std::nullopt}, Case{1.0L, 1}, Case{13.99L, 13}, Case{14.0L, 14},
                         Case{15.99L, 14}, Case{35.0L, 34}, Case{29.9999999999L, 30},
-                        Case{29.99L, 28}, Case{-3.0L, std::nullopt}})
+                        Case{29.99L, 28}, Case{-3.0L, std::nullopt},
+                        Case{2147483646.0L, 2147483646}, Case{2147483647.5L, std::nullopt},
+                        Case{2.54e19L, std::nullopt}, Case{1e300L, std::nullopt}})
     EXPECT_EQ(JasScaleDiameter(Extended(c.cm)), c.scaled) << c.cm << " cm";
   EXPECT_NEAR(JasScaleLength(Extended(10.46L)).value(), 10.4L, 1e-15L);
   EXPECT_NEAR(JasScaleLength(Extended(13.4L)).value(), 13.4L, 1e-15L);

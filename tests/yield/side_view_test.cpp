@@ -82,6 +82,33 @@ TEST(SideView, TheSvgIsTheCanvasDrawingReplayed) {
   EXPECT_EQ(SideViewSvg(plan, plan.Faces()[1]), svg.Document());
 }
 
+// The caption gives the raise in the plan's units.
+TEST(SideView, TheCaptionSaysTheRaiseInThePlansUnits) {
+  struct Case {
+    Units units;
+    const char* caption;
+  };
+  for (const Case& c : {Case{Units::Inches,
+                             "Face 2 from the side: small end left, raised 6 in; "
+                             "short boards shaded"},
+                        Case{Units::Millimetres,
+                             "Face 2 from the side: small end left, raised "
+                             "152 mm; short boards shaded"}}) {
+    LogPlanRequest request{
+        PlanInputs{SawInputs{}, kFaceImageSide, kFaceImageSide, '.'}, 1, {"16", "32"}};
+    request.units = c.units;
+    const LogPlan plan = LogPlan::Make(request);
+    const SideViewSize size = SideViewSizeOf(plan);
+    RecordingCanvas recorded(size.width, size.height);
+    DrawSideView(plan, plan.Faces()[1], recorded);
+    std::string caption;
+    for (const DrawOp& op : recorded.Ops())
+      if (op.kind == DrawOp::Kind::TextOut && caption.empty())
+        caption = op.text;
+    EXPECT_EQ(caption, c.caption);
+  }
+}
+
 TEST(SideView, ALogWithoutALengthHasNone) {
   EXPECT_THROW(SideViewSizeOf(Plan("", "")), InputRefused);
 }

@@ -35,10 +35,33 @@ Json TotalsJson(const LogListTotals& t) {
           {"overrun_percent", {{"international_quarter_inch", overrun}}}};
 }
 
+Json Optional(const std::optional<Extended>& value) {
+  return value ? Number(*value) : Json(nullptr);
+}
+
+Json MetricTotalsJson(const LogListTotals& t) {
+  Json scale = Json::object(), recovery = Json::object();
+  for (const MetricScaleRow& row : t.MetricScales) {
+    scale[row.Key] = Optional(row.Volume);
+    recovery[row.Key] = Optional(row.RecoveryPercent);
+  }
+  return {{"logs", t.Logs},
+          {"planned", t.Planned},
+          {"failed", t.Failed},
+          {"boards", t.Boards},
+          {"cubic_metres", Number(t.CubicMetres)},
+          {"with_cant_cubic_metres", Number(t.WithCantCubicMetres)},
+          {"scale", scale},
+          {"recovery_percent", recovery}};
+}
+
 }  // namespace
 
-LogListJsonWriter::LogListJsonWriter(std::ostream& out) : out_(out) {
-  out_ << "{\n  \"logs\": [";
+LogListJsonWriter::LogListJsonWriter(std::ostream& out, Units units) : out_(out), units_(units) {
+  out_ << "{\n  ";
+  if (units_ == Units::Millimetres)
+    out_ << "\"units\": " << JsonText(Json(UnitsName(units_))) << ",\n  ";
+  out_ << "\"logs\": [";
 }
 
 void LogListJsonWriter::Log(const LogResult& log, const PlanExtras& extras) {
@@ -47,14 +70,17 @@ void LogListJsonWriter::Log(const LogResult& log, const PlanExtras& extras) {
                 {"error", log.Error.empty() ? Json(nullptr) : Json(log.Error)},
                 {"cause", log.Cause.empty() ? Json(nullptr) : Json(log.Cause)},
                 {"plan", nullptr}};
-  if (log.Plan)
+  if (log.Plan && units_ == Units::Millimetres)
+    entry["plan"] = MetricPlanDocument(*log.Plan, 0, log.Metric, extras.value, extras.best, false);
+  else if (log.Plan)
     entry["plan"] = PlanDocument(*log.Plan, 0, log.Yield, extras);
   out_ << (first_ ? "\n    " : ",\n    ") << JsonText(entry);
   first_ = false;
 }
 
 void LogListJsonWriter::Finish(const LogListTotals& totals) {
-  out_ << (first_ ? "]" : "\n  ]") << ",\n  \"totals\": " << JsonText(TotalsJson(totals))
+  out_ << (first_ ? "]" : "\n  ]") << ",\n  \"totals\": "
+       << JsonText(units_ == Units::Millimetres ? MetricTotalsJson(totals) : TotalsJson(totals))
        << ",\n  \"error\": null\n}\n";
 }
 

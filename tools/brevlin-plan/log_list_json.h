@@ -17,9 +17,13 @@ namespace brevlin::plan {
 //              | null, "error": null | "text"}
 // Each log is written whole when given, so memory holds one log at a time. When the list cannot
 // be read to its end, Broken closes the document with "totals" null and the list's error.
+// A list planned in millimetres says so first ("units": "mm"); each plan is its
+// MetricPlanDocument and the totals are
+//   {"logs", "planned", "failed", "boards", "cubic_metres", "with_cant_cubic_metres",
+//    "scale": {each metric scale's key: its sum | null}, "recovery_percent": {likewise}}.
 class LogListJsonWriter {
  public:
-  explicit LogListJsonWriter(std::ostream& out);
+  explicit LogListJsonWriter(std::ostream& out, Units units = Units::Inches);
 
   // The log's plan document carries `extras` (its value, its best patterns).
   void Log(const LogResult& log, const PlanExtras& extras = {});
@@ -28,6 +32,7 @@ class LogListJsonWriter {
 
  private:
   std::ostream& out_;
+  Units units_;
   bool first_ = true;
 };
 

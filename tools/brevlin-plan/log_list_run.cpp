@@ -10,10 +10,12 @@
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_source.h"
 #include "sawlog/log_list/log_result.h"
+#include "sawlog/prices/metric_prices.h"
 #include "tools/brevlin-plan/input_name.h"
 #include "tools/brevlin-plan/list_sold.h"
 #include "tools/brevlin-plan/log_list_json.h"
 #include "tools/brevlin-plan/log_summary_csv.h"
+#include "tools/brevlin-plan/log_summary_metric_csv.h"
 #include "tools/brevlin-plan/pdf_module.h"
 #include "tools/brevlin-plan/plan_module.h"
 #include "tools/brevlin-plan/progress_line.h"
@@ -79,8 +81,12 @@ class ListOutput {
 
 LogPlanSettings PlanSettings(const PlanOptions& options, const CaseInputs& current,
                              char separator) {
-  return {options.imageWidth, options.imageHeight, MeasureFormat{current.TextFormat, separator},
-          options.scribnerSegmentFeet, options.trim};
+  return {options.imageWidth,
+          options.imageHeight,
+          MeasureFormat{current.TextFormat, separator, options.units},
+          options.scribnerSegmentFeet,
+          options.trim,
+          options.units};
 }
 
 // The settings a log is planned with: its boards trimmed to their worth at the prices, counted
@@ -117,6 +123,14 @@ PlannedLog PlanWithExtras(const LogListEntry& given, const LogPlanSettings& sett
   PlannedLog planned{
       PlanLog(applied.entry, ValuedSettings(settings, prices, applied.choice.SoldThickness())), {}};
   const LogResult& log = planned.log;
+  if (log.Plan && log.Metric) {
+    // In millimetres the lumber is told in cubic metres; a product's sold sizes are inches'.
+    if (prices)
+      planned.extras.value = MetricPlanValueOf(*log.Plan, *log.Metric, *prices);
+    if (best)
+      planned.extras.best = FindBestPatterns(*log.Plan, prices ? &*prices : nullptr, {}, sizes);
+    return planned;
+  }
   if (!log.Plan || !log.Yield)
     return planned;
   if (prices)
@@ -154,7 +168,7 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
               const std::optional<PriceList>& prices, char separator, const SizesTable* sizes,
               const CaseFilePlace& cases) {
   ListInput input(options.logs);
-  LogListReader reader(input.Stream(), current.Texts, separator);
+  LogListReader reader(input.Stream(), current.Texts, separator, options.units);
   PrintWarnings(reader);
   const ListSold sold(options, cases, reader.Columns());
   ListOutput output(options.summary,
@@ -163,10 +177,11 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
   std::unique_ptr<LogListJsonWriter> json;
   const SummaryColumns columns{prices.has_value(), options.best, sold.Chosen(),
                                reader.HasLargeEndColumn()};
+  const bool metric = options.units == Units::Millimetres;
   if (options.json)
-    json = std::make_unique<LogListJsonWriter>(out);
+    json = std::make_unique<LogListJsonWriter>(out, options.units);
   else
-    out << SummaryHeader(columns);
+    out << (metric ? MetricSummaryHeader(columns) : SummaryHeader(columns));
   // Rows shown on the terminal are progress enough, and a progress line would break them.
   const bool rowsOnTerminal = options.summary.empty() && StandardOutputIsTerminal();
   ProgressLine progress(std::cerr, StandardErrorIsTerminal() && !rowsOnTerminal);
@@ -184,6 +199,8 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
         values.Add(planned.extras);
         if (json)
           json->Log(planned.log, planned.extras);
+        else if (metric)
+          out << MetricSummaryRow(planned.log, columns, planned.extras);
         else
           out << SummaryRow(planned.log, separator, columns, planned.extras);
       }
@@ -200,6 +217,8 @@ int WriteRows(const PlanOptions& options, const CaseInputs& current,
   }
   if (json)
     json->Finish(totals);
+  else if (metric)
+    out << MetricSummaryTotalRow(totals, columns, values);
   else
     out << SummaryTotalRow(totals, columns, values);
   if (!output.Close())
@@ -225,7 +244,7 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
   LogListTotals totals;
   {
     ListInput input(options.logs);
-    LogListReader reader(input.Stream(), current.Texts, separator);
+    LogListReader reader(input.Stream(), current.Texts, separator, options.units);
     PrintWarnings(reader);
     const ListSold sold(options, cases, reader.Columns());
     ProgressLine progress(std::cerr, StandardErrorIsTerminal());
@@ -241,7 +260,7 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
     }
   }
   ListInput input(options.logs);
-  LogListReader reader(input.Stream(), current.Texts, separator);
+  LogListReader reader(input.Stream(), current.Texts, separator, options.units);
   const LogPlanSettings planSettings = PlanSettings(options, current, separator);
   const ListSold sold(options, cases, reader.Columns());
   const NextLogResult next = [&reader, &planSettings, &sold, &prices,
@@ -257,7 +276,7 @@ int WritePdf(const PlanOptions& options, const CaseInputs& current,
     return log;
   };
   LogListSheetSettings settings;
-  settings.format = MeasureFormat{current.TextFormat, separator};
+  settings.format = MeasureFormat{current.TextFormat, separator, options.units};
   settings.imageWidth = options.imageWidth;
   settings.imageHeight = options.imageHeight;
   settings.title = options.logs;

@@ -141,7 +141,10 @@ void ValueTotals::Add(const PlanExtras& log) {
   }
   if (log.best && !log.best->Best.empty()) {
     const Pattern& best = log.best->Best.front();
-    BestBoardFeet = BestBoardFeet + *best.WithCantBoardFeet;
+    // A search in millimetres ranks by cubic metres, which it adds up in their place.
+    const std::optional<Extended>& measure =
+        best.WithCantBoardFeet ? best.WithCantBoardFeet : best.WithCantCubicMetres;
+    BestBoardFeet = BestBoardFeet + measure.value_or(Extended(0));
     if (best.Value)
       BestValue = BestValue + *best.Value;
     if (log.best->Gain)
@@ -177,7 +180,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator, const Summar
   Row row = EmptyRow();
   row[0] = log.Name;
   row[1] = std::to_string(log.Line);
-  if (log.LengthFeet > 0) {
+  if (log.IsLog()) {
     row[2] = log.Plan ? Number(log.Plan->Values().Diameter)
                       : Number(ParseInputs(log.Inputs, decimalSeparator).Diameter);
     row[3] = std::to_string(log.LengthFeet);

@@ -26,8 +26,8 @@ struct SummaryColumns {
 // What the TOTAL row adds up besides LogListTotals: the logs' values and best patterns.
 struct ValueTotals {
   Extended Value, LogCost, Margin;
-  Extended BestBoardFeet, BestValue, Gain;
-  Extended SoldBoardFeet;  // the sold board feet of the logs planned whole
+  Extended BestBoardFeet, BestValue, Gain;  // a list in millimetres: cubic metres for board feet
+  Extended SoldBoardFeet;                   // the sold board feet of the logs planned whole
   void Add(const PlanExtras& log);
 };
 

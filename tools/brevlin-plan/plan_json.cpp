@@ -282,7 +282,7 @@ Json MetricPlanDocument(const LogPlan& plan, int onlyFace, const std::optional<M
   else
     doc["cant"] = nullptr;
   doc["tally"] = {
-      {"boards", read ? Json(plan.BoardCount()) : Json(nullptr)},
+      {"boards", read ? Json(plan.BoardCount() + ShortBoardCount(plan)) : Json(nullptr)},
       {"cubic_metres", tallied ? Number(yield->CubicMetres) : nullptr},
       {"with_cant_cubic_metres", tallied ? Number(yield->WithCantCubicMetres) : nullptr}};
   Json scale = Json::object(), recovery = Json::object();

@@ -221,14 +221,12 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach what plans one log and writes its text, drawings, yield, value, best
-// patterns or document; the log lists, orders and cut sheets are written in inches.
+// Millimetres reach every output of a log and of a log list; an order is written in inches.
 void CheckMetricOptions(const PlanOptions& options) {
   if (options.units != Units::Millimetres)
     return;
-  if (!options.logs.empty() || !options.order.empty() || !options.pdf.empty())
-    throw UsageError(
-        "--units mm does not go with --logs, --order or --pdf: they are written in inches");
+  if (!options.order.empty())
+    throw UsageError("--units mm does not go with --order: it is written in inches");
 }
 
 std::string ParseDir(const std::string& name, const std::string& value) {
@@ -534,8 +532,9 @@ const std::string& UsageText() {
       "yield and the document in cubic metres with the JAS, Hoppus and frustum scales,\n"
       "and with prices the value (a price list's rows in mm are priced a cubic metre);\n"
       "--best searches cant widths by 5 mm at --length METRES (4.8 by default). Inputs\n"
-      "not given are 600, 300, 25, 2, 75 and 25 mm. It does not go with --logs,\n"
-      "--order or --pdf.\n"
+      "not given are 600, 300, 25, 2, 75 and 25 mm. With --logs a row's length is\n"
+      "in metres, any length, and the summary, JSON and PDF are in mm, m and m3; --pdf\n"
+      "writes the cut sheet in mm. It does not go with --order.\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given), flat sawn and with each cant width by quarter\n"
       "inches from the narrowest worth a price (a cant size priced, else the narrowest\n"

@@ -17,7 +17,11 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
   const char separator = LocaleDecimalSeparator();
   LogPlanRequest request{
       PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
-      inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim};
+      inputs.TextFormat,
+      PlannedLogOf(options, separator),
+      options.scribnerSegmentFeet,
+      options.trim,
+      options.units};
   if (prices)
     request.valuer = ValuerAt(*prices);  // the boards the sheet values, trimmed to their worth
   const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
