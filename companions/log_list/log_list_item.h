@@ -26,10 +26,14 @@ enum LogListCell {
   kMinBladeHeightCell,
   kCantWidthCell,
   kLargeEndCell,
+  kSawForCell,  // the product, species and moisture the row is sold and dried as
+  kSpeciesCell,
+  kMoistureCell,
   kCellCount
 };
 
-// The cell's box among the inputs; nullptr for the name, the length and the large end.
+// The cell's box among the inputs; nullptr for the name, the length, the large end and the
+// sold cells.
 std::string SawInputs::*InputOfCell(int cell);
 // The cell's text in LogCells.
 std::string& CellText(LogCells& cells, int cell);
@@ -49,6 +53,7 @@ struct LogListRowResult {
   std::string error;                             // empty when planned whole
   std::int64_t boards = 0;
   Extended tally, withCant;
+  std::optional<Extended> soldBoardFeet;     // for a row sold or dried
   std::array<std::optional<int>, 4> scales;  // Doyle, Scribner, Int 1/4, Int 1/8
   std::optional<Extended> overrun;           // against International 1/4-inch, percent
   InputBox cause = InputBox::None;           // the box a failed plan's likely cause lies in

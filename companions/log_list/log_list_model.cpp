@@ -16,8 +16,8 @@ namespace brevlin {
 namespace {
 
 const char* const kResultHeads[LogListModel::kColumns - LogListModel::kBoards] = {
-    "Boards",  "Tally bd ft", "With cant bd ft",   "Doyle", "Scribner",
-    "Int 1/4", "Int 1/8",     "Overrun Int 1/4 %", "Error"};
+    "Boards",   "Tally bd ft", "With cant bd ft", "Sold bd ft",        "Doyle",
+    "Scribner", "Int 1/4",     "Int 1/8",         "Overrun Int 1/4 %", "Error"};
 // The header's tooltips: the main window's names of the boxes, and of the rules.
 const char* const kHeadTips[LogListModel::kColumns] = {
     "The log's name",
@@ -28,9 +28,15 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Minimum board width (inches); empty: the main window's box",
     "Minimum blade above bed (inches); empty: the main window's box",
     "Cant width (inches); empty: the main window's box",
+    "Large end diameter of a tapered log (inches); empty: a cylinder",
+    "The sold thickness sawn for (4/4, 2), sawn as the sizes table says; empty: the main "
+    "window's Saw for",
+    "The species the boards dry as (File > Species and moisture...); empty: the main window's",
+    "The moisture content the boards dry to, percent from 0 to 30; empty: the main window's",
     "The boards of the four faces",
     "Board feet of the boards",
     "Board feet of the boards and the cant",
+    "Board feet of the boards as sold (at the sold thickness), for a row sold or dried",
     "Doyle scale (bd ft)",
     "Scribner Decimal C scale (bd ft)",
     "International 1/4-inch scale (bd ft)",
@@ -38,9 +44,11 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Overrun of the total with the cant against International 1/4-inch",
     "Why the log could not be planned"};
 
-// A cell of a measure across the log (every input but the name and the length).
+// A cell of a measure across the log (every input but the name, the length and the sold cells).
 bool SectionCell(int column) {
-  return column != LogListModel::kName && column != LogListModel::kLength;
+  return column != LogListModel::kName && column != LogListModel::kLength &&
+         column != LogListModel::kSawFor && column != LogListModel::kSpecies &&
+         column != LogListModel::kMoisture;
 }
 
 // The title of an input column, as a header row may also name it.
@@ -51,6 +59,12 @@ const char* CellTitle(int column) {
     return kLengthTitle;
   if (column == LogListModel::kLargeEnd)
     return kLargeEndTitle;
+  if (column == LogListModel::kSawFor)
+    return kSawForTitle;
+  if (column == LogListModel::kSpecies)
+    return kSpeciesTitle;
+  if (column == LogListModel::kMoisture)
+    return kMoistureTitle;
   for (const LogListColumnName& input : kInputColumns)
     if (input.box == InputOfCell(column))
       return input.title;
@@ -88,7 +102,7 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
   const LogListItem& item = Item(index.row());
   const int column = index.column();
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(column == kName || column == kError
+    return QVariant::fromValue(column == kName || column == kSpecies || column == kError
                                    ? Qt::AlignLeft | Qt::AlignVCenter
                                    : Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && column == kError)
@@ -141,6 +155,9 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
       return Q(BoardFeetText(result.tally, decimalSeparator_));
     case kWithCant:
       return Q(BoardFeetText(result.withCant, decimalSeparator_));
+    case kSoldBoardFeet:
+      return result.soldBoardFeet ? Q(BoardFeetText(*result.soldBoardFeet, decimalSeparator_))
+                                  : QString();
     case kDoyle:
     case kScribner:
     case kInternationalQuarter:
@@ -339,7 +356,9 @@ bool LogListModel::CellAtFault(int row, int column) const {
     return column == kName       ? faults.name
            : column == kLength   ? faults.length
            : column == kLargeEnd ? faults.largeEnd
-                                 : faults.Input(box);
+           : column == kSawFor   ? faults.sawFor
+           : column == kMoisture ? faults.moisture
+                                 : box != nullptr && faults.Input(box);
   }
   const InputField* cause = FieldOf(result->cause);
   return cause != nullptr && box == cause->text && !TrimmedCell(item.Cell(column)).empty();

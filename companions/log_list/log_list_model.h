@@ -14,10 +14,11 @@
 
 namespace brevlin {
 
-// The log list as a table: the row's cells (name, diameter, length and the optional inputs,
-// editable; an empty cell takes the main window's box at planning), then its results (boards,
-// tally, with the cant, the four rules' scale, the overrun by International 1/4-inch, the
-// error). Rows are kept as LogListItem, so the table stays small however long the list.
+// The log list as a table: the row's cells (name, diameter, length, the optional inputs and the
+// product, species and moisture it is sold and dried as, editable; an empty cell takes the main
+// window's box or choice at planning), then its results (boards, tally, with the cant, the board
+// feet as sold, the four rules' scale, the overrun by International 1/4-inch, the error). Rows are
+// kept as LogListItem, so the table stays small however long the list.
 class LogListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -32,9 +33,13 @@ class LogListModel : public QAbstractTableModel {
     kMinBladeHeight,
     kCantWidth,
     kLargeEnd,
+    kSawFor,
+    kSpecies,
+    kMoisture,
     kBoards,  // the first result column
     kTally,
     kWithCant,
+    kSoldBoardFeet,
     kDoyle,
     kScribner,
     kInternationalQuarter,

@@ -37,6 +37,7 @@
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_plan_run.h"
 #include "companions/log_list/log_list_save_text.h"
+#include "companions/log_list/log_list_sold_rule.h"
 #include "companions/log_list/log_list_task.h"
 #include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_fill.h"
@@ -578,7 +579,11 @@ void LogListWindow::PlanRow(int row) {
   if (Busy())
     return;  // the table cannot be edited then; a row read with an error waits for the run
   const SawInputs current = form_.Inputs();
-  model_->SetResults(row, {PlanLog(model_->Entry(row, current), Settings())}, current);
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold)
+    return;
+  model_->SetResults(row, {PlanSoldLog(model_->Entry(row, current), *sold, Settings())}, current);
   ShowTotals();
 }
 
@@ -589,6 +594,17 @@ bool LogListWindow::Busy() const {
 void LogListWindow::PlanAll() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold) {
+    if (afterRun_) {  // the sheets this run was for are not written either
+      afterRun_ = nullptr;
+      printer_.reset();
+      emit SheetsFinished(false);
+    }
+    jobText_.clear();
+    return;
+  }
   NameJob(path_.isEmpty() ? tr("Planning the log list")
                           : tr("Planning %1").arg(QFileInfo(path_).fileName()));
   const SawInputs current = form_.Inputs();
@@ -598,7 +614,7 @@ void LogListWindow::PlanAll() {
   run_ = new LogListPlanRun(
       model_->rowCount(),
       [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
-      Settings(), this);
+      Settings(), std::move(*sold), this);
   connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
     model_->SetResults(static_cast<int>(batch.first), batch.results, current);
     progress_->setValue(
@@ -724,6 +740,8 @@ void LogListWindow::ShowTotals() {
                 .arg(totals.ScribnerDecimalC)
                 .arg(totals.InternationalQuarterInch)
                 .arg(totals.InternationalEighthInch);
+  if (totals.SoldLogs > 0)
+    text += tr(" | as sold %1 bd ft").arg(Q(BoardFeetText(totals.SoldBoardFeet, separator)));
   totalsText_ = text;
   totals_->setToolTip(text);
   ShowTotalsCut();
@@ -769,11 +787,19 @@ void LogListWindow::WriteSheets(const SheetsWriter& write) {
 void LogListWindow::StartSheets(const SheetsWriter& write) {
   if (Busy())
     return;
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold) {
+    printer_.reset();
+    jobText_.clear();
+    emit SheetsFinished(false);
+    return;
+  }
   const LogListModel* model = model_;
   const int rows = model_->rowCount();
   task_ = new LogListTask(
       [model, rows, write, settings = SheetSettings(), plan = Settings(), current = form_.Inputs(),
-       totals = model_->Totals()](LogListTask::Control& control) {
+       totals = model_->Totals(), sold = std::move(*sold)](LogListTask::Control& control) {
         // The rows cannot change while the job runs: they are read here as they stand.
         int next = 0;
         const NextLogResult results = [&]() -> std::optional<LogResult> {
@@ -783,7 +809,8 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
             return std::nullopt;
           // The totals page came from the rows' plans, which keep no drawings: each sheet plans
           // its log again, with its texts and drawings.
-          return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
+          return PlanSoldLog(model->Entry(next++, current), sold, plan,
+                             LogPlanKeeps::TextAndDrawings);
         };
         // The totals page's table: the rows' kept numbers, or with prices each log planned
         // again for its value.
@@ -794,7 +821,7 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
             return std::nullopt;
           const int row = listedNext++;
           if (settings.prices)
-            return PlanLog(model->Entry(row, current), plan);
+            return PlanSoldLog(model->Entry(row, current), sold, plan);
           return model->Result(row);
         };
         write(results, settings, totals, listed);

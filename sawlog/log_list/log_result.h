@@ -27,6 +27,8 @@ struct LogResult {
   std::string Cause;  // the line the window shows under Failure's text; often empty
   // The thickness the log's boards are sold at, which its value counts them at; nullopt: sawn.
   std::optional<Extended> SoldThickness = std::nullopt;
+  // The boards' board feet as sold, for a log planned for a product or a drying; else nullopt.
+  std::optional<Extended> SoldBoardFeet = std::nullopt;
 
   bool Planned() const { return Error.empty(); }
 };
@@ -69,6 +71,9 @@ struct LogListTotals {
   std::int64_t ScribnerDecimalC = 0;
   std::int64_t InternationalQuarterInch = 0;
   std::int64_t InternationalEighthInch = 0;
+  // The board feet as sold, added over the planned logs that have them, and how many do.
+  Extended SoldBoardFeet;
+  std::int64_t SoldLogs = 0;
 
   void Add(const LogResult& log);
 };

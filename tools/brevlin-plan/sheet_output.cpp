@@ -12,14 +12,15 @@
 namespace brevlin::plan {
 
 int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
-                      const std::optional<PriceList>& prices) {
+                      const std::optional<PriceList>& prices, const SoldChoice& sold) {
   const char separator = LocaleDecimalSeparator();
   const LogPlan plan =
       LogPlan::Make({PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
                      inputs.TextFormat, LogOf(options), options.scribnerSegmentFeet, options.trim},
                     LogPlanKeeps::TextAndDrawings);
-  const CutSheet sheet = CutSheet::Make(
-      plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});
+  const CutSheet sheet =
+      CutSheet::Make(plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices,
+                                           sold.SoldThickness(), sold});
 
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);
