@@ -964,8 +964,10 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
-      [model, request, filled, rows = model_->rowCount(),
-       current = form_.Inputs()](LogListTask::Control& control) {
+      [model, request, filled, rows = model_->rowCount(), current = form_.Inputs(),
+       hold = fillHold_](LogListTask::Control& control) {
+        if (hold)
+          hold(control.StopToken());
         // The rows cannot change while the job runs: they are read here as they stand.
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)

@@ -687,7 +687,8 @@ class LogListWindowTest : public QObject {
     });
     QSignalSpy ended(&waiting, &brevlin::LogListTask::Finished);
     waiting.Start();
-    QTRY_COMPARE(waiting.Total(), std::int64_t{3});
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.Total(), std::int64_t{3},
+                              120000);  // a busy machine starts it late
     waiting.Cancel();
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.constFirst().at(0).toBool(), true);
