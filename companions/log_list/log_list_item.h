@@ -47,10 +47,21 @@ struct LogListReadProblem {
   bool sourceFits = false;  // the source reads back as the same row in a list the window writes
 };
 
+// The main window's Saw for, species and moisture as texts, which a row's empty sold cells take;
+// "" for none (a choice that cannot be read is named by its error).
+struct LogListSoldTexts {
+  std::string sawFor;
+  std::string species;
+  std::string moisture;
+
+  bool operator==(const LogListSoldTexts&) const = default;
+};
+
 // A row's result as the table keeps it.
 struct LogListRowResult {
-  std::shared_ptr<const SawInputs> plannedWith;  // the boxes its empty cells took
-  std::string error;                             // empty when planned whole
+  std::shared_ptr<const SawInputs> plannedWith;      // the boxes its empty cells took
+  std::shared_ptr<const LogListSoldTexts> soldWith;  // and the sold choice; none: not known
+  std::string error;                                 // empty when planned whole
   std::int64_t boards = 0;
   Extended tally, withCant;
   std::optional<Extended> soldBoardFeet;     // for a row sold or dried

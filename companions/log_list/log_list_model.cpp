@@ -298,15 +298,21 @@ std::shared_ptr<const SawInputs> LogListModel::Snapshot(const SawInputs& inputs)
 }
 
 void LogListModel::SetResults(int first, const std::vector<LogResult>& results,
-                              const SawInputs& plannedWith) {
+                              const SawInputs& plannedWith,
+                              const std::optional<LogListSoldTexts>& soldWith) {
   const std::shared_ptr<const SawInputs> snapshot = Snapshot(plannedWith);
+  if (soldWith && (!lastSoldWith_ || !(*lastSoldWith_ == *soldWith)))
+    lastSoldWith_ = std::make_shared<const LogListSoldTexts>(*soldWith);
   const int last = std::min<int>(first + static_cast<int>(results.size()), rowCount()) - 1;
   for (int row = first; row <= last; ++row) {
     LogListItem& item = items_[static_cast<std::size_t>(row)];
     if (item.Result())
       totals_.reset();
     const LogResult& result = results[static_cast<std::size_t>(row - first)];
-    item.SetResult(KeptResult(result, snapshot));
+    LogListRowResult kept = KeptResult(result, snapshot);
+    if (soldWith)
+      kept.soldWith = lastSoldWith_;
+    item.SetResult(std::move(kept));
     if (totals_)
       totals_->Add(result);
   }
@@ -331,8 +337,26 @@ void LogListModel::SetCurrentInputs(const SawInputs& current) {
                      {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
 }
 
+void LogListModel::SetCurrentSold(const LogListSoldTexts& current) {
+  if (currentSold_ == current)
+    return;
+  currentSold_ = current;
+  if (!items_.empty())
+    emit dataChanged(index(0, kBoards), index(rowCount() - 1, kColumns - 1),
+                     {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
 bool LogListModel::Stale(int row) const {
   const LogListRowResult* result = Item(row).Result();
+  if (result != nullptr && result->soldWith && currentSold_) {
+    const LogListSoldTexts& was = *result->soldWith;
+    const LogListSoldTexts& now = *currentSold_;
+    const auto taken = [this, row](int cell) { return TrimmedCell(Item(row).Cell(cell)).empty(); };
+    if ((taken(kSawForCell) && was.sawFor != now.sawFor) ||
+        (taken(kSpeciesCell) && was.species != now.species) ||
+        (taken(kMoistureCell) && was.moisture != now.moisture))
+      return true;
+  }
   if (!current_ || result == nullptr || !result->plannedWith)
     return false;
   for (int cell = kBoardThick; cell < kBoards; ++cell) {  // the cells that take a box

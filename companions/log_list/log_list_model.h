@@ -72,6 +72,8 @@ class LogListModel : public QAbstractTableModel {
   // The main window's boxes now: a row planned with other values for its empty cells shows as
   // stale until planned again.
   void SetCurrentInputs(const SawInputs& current);
+  // The same for the main window's Saw for, species and moisture, which empty sold cells take.
+  void SetCurrentSold(const LogListSoldTexts& current);
   bool Stale(int row) const;
   // Whether the row's failure is about the cell: a row error's cells at fault, or the cell of
   // the box a failed plan's likely cause lies in.
@@ -93,7 +95,8 @@ class LogListModel : public QAbstractTableModel {
   // The row as PlanLog takes it, its empty cells taken from current.
   LogListEntry Entry(int row, const SawInputs& current) const;
   // The results of rows first, first + 1, ..., planned with plannedWith for their empty cells.
-  void SetResults(int first, const std::vector<LogResult>& results, const SawInputs& plannedWith);
+  void SetResults(int first, const std::vector<LogResult>& results, const SawInputs& plannedWith,
+                  const std::optional<LogListSoldTexts>& soldWith = std::nullopt);
   void ClearResults();
   bool HasResult(int row) const { return Item(row).Result() != nullptr; }
   // The row's result as planned (its yield has the tally, the cant's total and the scales), or
@@ -117,7 +120,9 @@ class LogListModel : public QAbstractTableModel {
   char decimalSeparator_;
   std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
   std::optional<SawInputs> current_;                  // none: no row is taken as stale
-  mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
+  std::shared_ptr<const LogListSoldTexts> lastSoldWith_;
+  std::optional<LogListSoldTexts> currentSold_;
+  mutable std::optional<LogListTotals> totals_;  // made again after an edit or a removal
   bool locked_ = false;
   Units mainUnits_ = Units::Inches;
 };

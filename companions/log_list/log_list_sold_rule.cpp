@@ -6,6 +6,8 @@
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/sizes/dry_size.h"
+#include "utils/errors.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -19,6 +21,22 @@ bool AnyCell(const LogListModel& model, int cell) {
 }
 
 }  // namespace
+
+LogListSoldTexts MainSoldTexts(const MainWindowLink& form) {
+  LogListSoldTexts texts;
+  try {
+    const SoldChoice sold = form.Sold();
+    if (sold.product)
+      texts.sawFor = sold.product->sold.Text();
+    if (sold.drying) {
+      texts.species = sold.drying->Of().key;
+      texts.moisture = ShortestNumberText(sold.drying->MoisturePercent(), '.');
+    }
+  } catch (const Error& e) {
+    texts.sawFor = e.what();
+  }
+  return texts;
+}
 
 LogListSold LogListSoldRule(const MainWindowLink& form, const LogListModel& model) {
   const SoldChoice main = form.Sold();

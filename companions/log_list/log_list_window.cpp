@@ -176,6 +176,9 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   model_->SetCurrentInputs(form_.Inputs());
   connect(&form_, &MainWindowLink::InputsChanged, this,
           [this] { model_->SetCurrentInputs(form_.Inputs()); });
+  model_->SetCurrentSold(MainSoldTexts(form_));
+  connect(&form_, &MainWindowLink::SoldChanged, this,
+          [this] { model_->SetCurrentSold(MainSoldTexts(form_)); });
   model_->SetMainUnits(form_.ShownUnits());
   connect(&form_, &MainWindowLink::UnitsChanged, this,
           [this] { model_->SetMainUnits(form_.ShownUnits()); });
@@ -583,7 +586,8 @@ void LogListWindow::PlanRow(int row) {
   RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
   if (!sold)
     return;
-  model_->SetResults(row, {PlanSoldLog(model_->Entry(row, current), *sold, Settings())}, current);
+  model_->SetResults(row, {PlanSoldLog(model_->Entry(row, current), *sold, Settings())}, current,
+                     MainSoldTexts(form_));
   ShowTotals();
 }
 
@@ -615,12 +619,13 @@ void LogListWindow::PlanAll() {
       model_->rowCount(),
       [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
       Settings(), std::move(*sold), this);
-  connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
-    model_->SetResults(static_cast<int>(batch.first), batch.results, current);
-    progress_->setValue(
-        static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
-    ShowTotals();
-  });
+  connect(run_, &LogListPlanRun::Planned, this,
+          [this, current, soldWith = MainSoldTexts(form_)](const LogResultBatch& batch) {
+            model_->SetResults(static_cast<int>(batch.first), batch.results, current, soldWith);
+            progress_->setValue(
+                static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
+            ShowTotals();
+          });
   connect(run_, &LogListPlanRun::Finished, this, &LogListWindow::FinishRun);
   SetBusy(true);
   progress_->setRange(0, static_cast<int>(run_->Size()));

@@ -191,6 +191,23 @@ class LogListSoldTest : public QObject {
         " | as sold " + QString::fromStdString(tool.at("TOTAL").at("sold_bf")) + " bd ft"));
   }
 
+  // A row whose empty Saw for cell took the main window's shows as stale once that changes, until
+  // planned again; a row with its own product does not.
+  void RowsPlannedWithAnotherSawForAreMarked() {
+    window_->OpenFile(WriteFile(dir_, "stale.csv",
+                                "name,diameter,length,board_thick,saw_for\n"
+                                "Own,20,16,1,4/4\nTaken,20,16,1,\n"));
+    QVERIFY(PlanAll(window_));
+    const LogListModel* model = window_->Model();
+    QVERIFY(!model->Stale(0) && !model->Stale(1));
+    ChooseSawFor(*form_, 2);  // 5/4
+    QVERIFY(!model->Stale(0));
+    QVERIFY(model->Stale(1));
+    QVERIFY(PlanAll(window_));
+    QVERIFY(!model->Stale(1));
+    QVERIFY(Cell(model, 1, LogListModel::kSoldBoardFeet) != QString());
+  }
+
   // A saw_for cell that is no thickness and a moisture out of range are marked, with the reason.
   void BadSoldCellsAreMarked() {
     window_->OpenFile(WriteFile(dir_, "bad.csv",
