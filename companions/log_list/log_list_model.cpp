@@ -156,8 +156,7 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
     case kWithCant:
       return Q(BoardFeetText(result.withCant, decimalSeparator_));
     case kSoldBoardFeet:
-      return result.soldBoardFeet ? Q(BoardFeetText(*result.soldBoardFeet, decimalSeparator_))
-                                  : QString();
+      return result.hasSold ? Q(BoardFeetText(result.soldBoardFeet, decimalSeparator_)) : QString();
     case kDoyle:
     case kScribner:
     case kInternationalQuarter:
@@ -285,34 +284,34 @@ LogListEntry LogListModel::Entry(int row, const SawInputs& current) const {
   return ReadLogCells(item.Line(), item.Cells(), current, decimalSeparator_);
 }
 
-std::shared_ptr<const SawInputs> LogListModel::Snapshot(const SawInputs& inputs) {
-  const auto same = [&inputs](const SawInputs& kept) {
+std::shared_ptr<const LogListPlannedWith> LogListModel::Snapshot(
+    const SawInputs& inputs, const std::optional<LogListSoldTexts>& sold) {
+  const auto same = [&inputs, &sold](const LogListPlannedWith& kept) {
     return kept.diameter == inputs.diameter && kept.cantWidth == inputs.cantWidth &&
            kept.boardThick == inputs.boardThick && kept.bladeThick == inputs.bladeThick &&
            kept.minBoardWidth == inputs.minBoardWidth &&
-           kept.minBladeHeight == inputs.minBladeHeight;
+           kept.minBladeHeight == inputs.minBladeHeight && kept.sold == sold;
   };
-  if (!lastPlannedWith_ || !same(*lastPlannedWith_))
-    lastPlannedWith_ = std::make_shared<const SawInputs>(inputs);
+  if (!lastPlannedWith_ || !same(*lastPlannedWith_)) {
+    LogListPlannedWith with;
+    static_cast<SawInputs&>(with) = inputs;
+    with.sold = sold;
+    lastPlannedWith_ = std::make_shared<const LogListPlannedWith>(std::move(with));
+  }
   return lastPlannedWith_;
 }
 
 void LogListModel::SetResults(int first, const std::vector<LogResult>& results,
                               const SawInputs& plannedWith,
                               const std::optional<LogListSoldTexts>& soldWith) {
-  const std::shared_ptr<const SawInputs> snapshot = Snapshot(plannedWith);
-  if (soldWith && (!lastSoldWith_ || !(*lastSoldWith_ == *soldWith)))
-    lastSoldWith_ = std::make_shared<const LogListSoldTexts>(*soldWith);
+  const std::shared_ptr<const LogListPlannedWith> snapshot = Snapshot(plannedWith, soldWith);
   const int last = std::min<int>(first + static_cast<int>(results.size()), rowCount()) - 1;
   for (int row = first; row <= last; ++row) {
     LogListItem& item = items_[static_cast<std::size_t>(row)];
     if (item.Result())
       totals_.reset();
     const LogResult& result = results[static_cast<std::size_t>(row - first)];
-    LogListRowResult kept = KeptResult(result, snapshot);
-    if (soldWith)
-      kept.soldWith = lastSoldWith_;
-    item.SetResult(std::move(kept));
+    item.SetResult(KeptResult(result, snapshot));
     if (totals_)
       totals_->Add(result);
   }
@@ -348,8 +347,8 @@ void LogListModel::SetCurrentSold(const LogListSoldTexts& current) {
 
 bool LogListModel::Stale(int row) const {
   const LogListRowResult* result = Item(row).Result();
-  if (result != nullptr && result->soldWith && currentSold_) {
-    const LogListSoldTexts& was = *result->soldWith;
+  if (result != nullptr && result->plannedWith && result->plannedWith->sold && currentSold_) {
+    const LogListSoldTexts& was = *result->plannedWith->sold;
     const LogListSoldTexts& now = *currentSold_;
     const auto taken = [this, row](int cell) { return TrimmedCell(Item(row).Cell(cell)).empty(); };
     if ((taken(kSawForCell) && was.sawFor != now.sawFor) ||
@@ -374,7 +373,8 @@ bool LogListModel::CellAtFault(int row, int column) const {
   if (result == nullptr || result->Planned())
     return false;
   const auto box = InputOfCell(column);
-  const LogListEntry entry = Entry(row, result->plannedWith ? *result->plannedWith : SawInputs());
+  const LogListEntry entry = Entry(
+      row, result->plannedWith ? static_cast<const SawInputs&>(*result->plannedWith) : SawInputs());
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     const LogCellFaults& faults = error->faults;
     return column == kName       ? faults.name

@@ -114,13 +114,14 @@ class LogListModel : public QAbstractTableModel {
  private:
   bool ChangeCell(int row, int column, const QString& text, bool byUser);
   QString ResultText(const LogListRowResult& result, std::int64_t line, int column) const;
-  std::shared_ptr<const SawInputs> Snapshot(const SawInputs& inputs);
+  std::shared_ptr<const LogListPlannedWith> Snapshot(const SawInputs& inputs,
+                                                     const std::optional<LogListSoldTexts>& sold);
 
   std::vector<LogListItem> items_;
   char decimalSeparator_;
-  std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
-  std::optional<SawInputs> current_;                  // none: no row is taken as stale
-  std::shared_ptr<const LogListSoldTexts> lastSoldWith_;
+  std::shared_ptr<const LogListPlannedWith>
+      lastPlannedWith_;               // shared by the results planned with it
+  std::optional<SawInputs> current_;  // none: no row is taken as stale
   std::optional<LogListSoldTexts> currentSold_;
   mutable std::optional<LogListTotals> totals_;  // made again after an edit or a removal
   bool locked_ = false;
