@@ -26,11 +26,10 @@ class ListSold {
   bool Chosen() const { return sold_.Chosen(); }
 
   using Applied = LogListSold::Applied;
-  // As LogListSold::Apply, a species without a moisture content told of as wanting --moisture.
+  // As LogListSold::Apply: a species without a moisture content wants a cell or --moisture.
   Applied Apply(const LogListEntry& entry, char decimalSeparator) const {
     return sold_.Apply(entry, decimalSeparator);
   }
-  const LogListSold& Rule() const { return sold_; }
 
  private:
   LogListSold sold_;
