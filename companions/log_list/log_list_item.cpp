@@ -16,6 +16,9 @@ constexpr std::string SawInputs::*kInputOfCell[] = {
     &SawInputs::minBladeHeight,
     &SawInputs::cantWidth,
     nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 static_assert(std::size(kInputOfCell) == kCellCount);
 
@@ -32,6 +35,12 @@ std::string& CellText(LogCells& cells, int cell) {
     return cells.length;
   if (cell == kLargeEndCell)
     return cells.largeEnd;
+  if (cell == kSawForCell)
+    return cells.sawFor;
+  if (cell == kSpeciesCell)
+    return cells.species;
+  if (cell == kMoistureCell)
+    return cells.moisture;
   return cells.inputs.*kInputOfCell[cell];
 }
 
@@ -85,7 +94,8 @@ void LogListItem::SetResult(LogListRowResult result) {
   result_ = std::make_unique<LogListRowResult>(std::move(result));
 }
 
-LogListRowResult KeptResult(const LogResult& result, std::shared_ptr<const SawInputs> plannedWith) {
+LogListRowResult KeptResult(const LogResult& result,
+                            std::shared_ptr<const LogListPlannedWith> plannedWith) {
   LogListRowResult kept;
   kept.plannedWith = std::move(plannedWith);
   kept.error = result.Error;
@@ -96,6 +106,8 @@ LogListRowResult KeptResult(const LogResult& result, std::shared_ptr<const SawIn
     kept.boards = yield.Boards;
     kept.tally = yield.BoardFeet;
     kept.withCant = yield.WithCantBoardFeet;
+    kept.hasSold = result.SoldBoardFeet.has_value();
+    kept.soldBoardFeet = result.SoldBoardFeet.value_or(Extended(0));
     kept.scales = {yield.Scale.Doyle, yield.Scale.ScribnerDecimalC,
                    yield.Scale.InternationalQuarterInch, yield.Scale.InternationalEighthInch};
     kept.overrun = yield.Overrun.InternationalQuarterInch;
@@ -115,6 +127,8 @@ LogResult ResultOfRow(const LogListEntry& entry, const LogListRowResult& kept) {
     yield.Scale = {kept.scales[0], kept.scales[1], kept.scales[2], kept.scales[3]};
     yield.Overrun.InternationalQuarterInch = kept.overrun;
     result.Yield = std::move(yield);
+    if (kept.hasSold)
+      result.SoldBoardFeet = kept.soldBoardFeet;
   }
   return result;
 }

@@ -26,10 +26,14 @@ enum LogListCell {
   kMinBladeHeightCell,
   kCantWidthCell,
   kLargeEndCell,
+  kSawForCell,  // the product, species and moisture the row is sold and dried as
+  kSpeciesCell,
+  kMoistureCell,
   kCellCount
 };
 
-// The cell's box among the inputs; nullptr for the name, the length and the large end.
+// The cell's box among the inputs; nullptr for the name, the length, the large end and the
+// sold cells.
 std::string SawInputs::*InputOfCell(int cell);
 // The cell's text in LogCells.
 std::string& CellText(LogCells& cells, int cell);
@@ -43,15 +47,33 @@ struct LogListReadProblem {
   bool sourceFits = false;  // the source reads back as the same row in a list the window writes
 };
 
+// The main window's Saw for, species and moisture as texts, which a row's empty sold cells take;
+// "" for none (a choice that cannot be read is named by its error).
+struct LogListSoldTexts {
+  std::string sawFor;
+  std::string species;
+  std::string moisture;
+
+  bool operator==(const LogListSoldTexts&) const = default;
+};
+
+// What a row's empty cells took when it was planned: the main window's boxes and, where known,
+// its sold choice. Shared by the rows planned with it, so a row holds one pointer for both.
+struct LogListPlannedWith : SawInputs {
+  std::optional<LogListSoldTexts> sold;
+};
+
 // A row's result as the table keeps it.
 struct LogListRowResult {
-  std::shared_ptr<const SawInputs> plannedWith;  // the boxes its empty cells took
-  std::string error;                             // empty when planned whole
+  std::shared_ptr<const LogListPlannedWith> plannedWith;
+  std::string error;  // empty when planned whole
   std::int64_t boards = 0;
   Extended tally, withCant;
+  Extended soldBoardFeet;                    // with hasSold: for a row sold or dried
   std::array<std::optional<int>, 4> scales;  // Doyle, Scribner, Int 1/4, Int 1/8
   std::optional<Extended> overrun;           // against International 1/4-inch, percent
   InputBox cause = InputBox::None;           // the box a failed plan's likely cause lies in
+  bool hasSold = false;                      // beside cause, where a flag costs no room
 
   bool Planned() const { return error.empty(); }
 };
@@ -85,7 +107,8 @@ class LogListItem {
 // The one place where the window takes PlanLog's results: what the table keeps of one, and the
 // result rebuilt from the row for the totals and for the sheets (its yield has the tally, the
 // cant's total and the scales; its faces and boards are gone).
-LogListRowResult KeptResult(const LogResult& result, std::shared_ptr<const SawInputs> plannedWith);
+LogListRowResult KeptResult(const LogResult& result,
+                            std::shared_ptr<const LogListPlannedWith> plannedWith);
 LogResult ResultOfRow(const LogListEntry& entry, const LogListRowResult& kept);
 
 }  // namespace brevlin

@@ -8,6 +8,7 @@
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_regular_file.h"
 #include "sawlog/log_list/log_list_writer.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kRowsPerProgress = 4096;
 
 // The header the window writes, without its line break.
 std::string WrittenHeader() {
-  std::string header = LogListCsvText({});
+  std::string header = LogListCsvHeader({});
   while (!header.empty() && (header.back() == '\r' || header.back() == '\n'))
     header.pop_back();
   return header;
@@ -50,23 +51,12 @@ LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sa
   cells.length = std::to_string(row.lengthFeet);
   cells.inputs = row.inputs;
   cells.largeEnd = row.largeEnd;
+  if (row.sawFor)
+    cells.sawFor = row.sawFor->Text();
+  cells.species = row.species;
+  if (row.moisture)
+    cells.moisture = ShortestNumberText(*row.moisture, decimalSeparator);
   return LogListItem(row.line, cells);
-}
-
-// The warning of the sold and dry columns the window's table does not hold, or "".
-std::string SoldColumnsWarning(const LogListColumns& columns) {
-  std::string names;
-  const auto add = [&names](bool named, const char* name) {
-    if (named)
-      names += (names.empty() ? "" : ", ") + std::string(name);
-  };
-  add(columns.sawFor.has_value(), kSawForColumn);
-  add(columns.species.has_value(), kSpeciesColumn);
-  add(columns.moisture.has_value(), kMoistureColumn);
-  if (names.empty())
-    return names;
-  return "Columns not used by this window: " + names +
-         " (brevlin-plan --logs plans them; Save as leaves them out)";
 }
 
 }  // namespace
@@ -92,8 +82,6 @@ LoadedLogList LoadLogList(const std::string& path, char decimalSeparator,
   }
   list.items.shrink_to_fit();
   list.warnings = reader.Warnings();
-  if (std::string sold = SoldColumnsWarning(reader.Columns()); !sold.empty())
-    list.warnings.push_back(std::move(sold));
   return list;
 }
 

@@ -16,8 +16,8 @@ namespace brevlin {
 namespace {
 
 const char* const kResultHeads[LogListModel::kColumns - LogListModel::kBoards] = {
-    "Boards",  "Tally bd ft", "With cant bd ft",   "Doyle", "Scribner",
-    "Int 1/4", "Int 1/8",     "Overrun Int 1/4 %", "Error"};
+    "Boards",   "Tally bd ft", "With cant bd ft", "Sold bd ft",        "Doyle",
+    "Scribner", "Int 1/4",     "Int 1/8",         "Overrun Int 1/4 %", "Error"};
 // The header's tooltips: the main window's names of the boxes, and of the rules.
 const char* const kHeadTips[LogListModel::kColumns] = {
     "The log's name",
@@ -28,9 +28,15 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Minimum board width (inches); empty: the main window's box",
     "Minimum blade above bed (inches); empty: the main window's box",
     "Cant width (inches); empty: the main window's box",
+    "Large end diameter of a tapered log (inches); empty: a cylinder",
+    "The sold thickness sawn for (4/4, 2), sawn as the sizes table says; empty: the main "
+    "window's Saw for",
+    "The species the boards dry as (File > Species and moisture...); empty: the main window's",
+    "The moisture content the boards dry to, percent from 0 to 30; empty: the main window's",
     "The boards of the four faces",
     "Board feet of the boards",
     "Board feet of the boards and the cant",
+    "Board feet of the boards as sold (at the sold thickness), for a row sold or dried",
     "Doyle scale (bd ft)",
     "Scribner Decimal C scale (bd ft)",
     "International 1/4-inch scale (bd ft)",
@@ -38,9 +44,11 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Overrun of the total with the cant against International 1/4-inch",
     "Why the log could not be planned"};
 
-// A cell of a measure across the log (every input but the name and the length).
+// A cell of a measure across the log (every input but the name, the length and the sold cells).
 bool SectionCell(int column) {
-  return column != LogListModel::kName && column != LogListModel::kLength;
+  return column != LogListModel::kName && column != LogListModel::kLength &&
+         column != LogListModel::kSawFor && column != LogListModel::kSpecies &&
+         column != LogListModel::kMoisture;
 }
 
 // The title of an input column, as a header row may also name it.
@@ -51,6 +59,12 @@ const char* CellTitle(int column) {
     return kLengthTitle;
   if (column == LogListModel::kLargeEnd)
     return kLargeEndTitle;
+  if (column == LogListModel::kSawFor)
+    return kSawForTitle;
+  if (column == LogListModel::kSpecies)
+    return kSpeciesTitle;
+  if (column == LogListModel::kMoisture)
+    return kMoistureTitle;
   for (const LogListColumnName& input : kInputColumns)
     if (input.box == InputOfCell(column))
       return input.title;
@@ -88,7 +102,7 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
   const LogListItem& item = Item(index.row());
   const int column = index.column();
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(column == kName || column == kError
+    return QVariant::fromValue(column == kName || column == kSpecies || column == kError
                                    ? Qt::AlignLeft | Qt::AlignVCenter
                                    : Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && column == kError)
@@ -141,6 +155,8 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
       return Q(BoardFeetText(result.tally, decimalSeparator_));
     case kWithCant:
       return Q(BoardFeetText(result.withCant, decimalSeparator_));
+    case kSoldBoardFeet:
+      return result.hasSold ? Q(BoardFeetText(result.soldBoardFeet, decimalSeparator_)) : QString();
     case kDoyle:
     case kScribner:
     case kInternationalQuarter:
@@ -268,21 +284,27 @@ LogListEntry LogListModel::Entry(int row, const SawInputs& current) const {
   return ReadLogCells(item.Line(), item.Cells(), current, decimalSeparator_);
 }
 
-std::shared_ptr<const SawInputs> LogListModel::Snapshot(const SawInputs& inputs) {
-  const auto same = [&inputs](const SawInputs& kept) {
+std::shared_ptr<const LogListPlannedWith> LogListModel::Snapshot(
+    const SawInputs& inputs, const std::optional<LogListSoldTexts>& sold) {
+  const auto same = [&inputs, &sold](const LogListPlannedWith& kept) {
     return kept.diameter == inputs.diameter && kept.cantWidth == inputs.cantWidth &&
            kept.boardThick == inputs.boardThick && kept.bladeThick == inputs.bladeThick &&
            kept.minBoardWidth == inputs.minBoardWidth &&
-           kept.minBladeHeight == inputs.minBladeHeight;
+           kept.minBladeHeight == inputs.minBladeHeight && kept.sold == sold;
   };
-  if (!lastPlannedWith_ || !same(*lastPlannedWith_))
-    lastPlannedWith_ = std::make_shared<const SawInputs>(inputs);
+  if (!lastPlannedWith_ || !same(*lastPlannedWith_)) {
+    LogListPlannedWith with;
+    static_cast<SawInputs&>(with) = inputs;
+    with.sold = sold;
+    lastPlannedWith_ = std::make_shared<const LogListPlannedWith>(std::move(with));
+  }
   return lastPlannedWith_;
 }
 
 void LogListModel::SetResults(int first, const std::vector<LogResult>& results,
-                              const SawInputs& plannedWith) {
-  const std::shared_ptr<const SawInputs> snapshot = Snapshot(plannedWith);
+                              const SawInputs& plannedWith,
+                              const std::optional<LogListSoldTexts>& soldWith) {
+  const std::shared_ptr<const LogListPlannedWith> snapshot = Snapshot(plannedWith, soldWith);
   const int last = std::min<int>(first + static_cast<int>(results.size()), rowCount()) - 1;
   for (int row = first; row <= last; ++row) {
     LogListItem& item = items_[static_cast<std::size_t>(row)];
@@ -314,8 +336,26 @@ void LogListModel::SetCurrentInputs(const SawInputs& current) {
                      {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
 }
 
+void LogListModel::SetCurrentSold(const LogListSoldTexts& current) {
+  if (currentSold_ == current)
+    return;
+  currentSold_ = current;
+  if (!items_.empty())
+    emit dataChanged(index(0, kBoards), index(rowCount() - 1, kColumns - 1),
+                     {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
 bool LogListModel::Stale(int row) const {
   const LogListRowResult* result = Item(row).Result();
+  if (result != nullptr && result->plannedWith && result->plannedWith->sold && currentSold_) {
+    const LogListSoldTexts& was = *result->plannedWith->sold;
+    const LogListSoldTexts& now = *currentSold_;
+    const auto taken = [this, row](int cell) { return TrimmedCell(Item(row).Cell(cell)).empty(); };
+    if ((taken(kSawForCell) && was.sawFor != now.sawFor) ||
+        (taken(kSpeciesCell) && was.species != now.species) ||
+        (taken(kMoistureCell) && was.moisture != now.moisture))
+      return true;
+  }
   if (!current_ || result == nullptr || !result->plannedWith)
     return false;
   for (int cell = kBoardThick; cell < kBoards; ++cell) {  // the cells that take a box
@@ -333,13 +373,16 @@ bool LogListModel::CellAtFault(int row, int column) const {
   if (result == nullptr || result->Planned())
     return false;
   const auto box = InputOfCell(column);
-  const LogListEntry entry = Entry(row, result->plannedWith ? *result->plannedWith : SawInputs());
+  const LogListEntry entry = Entry(
+      row, result->plannedWith ? static_cast<const SawInputs&>(*result->plannedWith) : SawInputs());
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     const LogCellFaults& faults = error->faults;
     return column == kName       ? faults.name
            : column == kLength   ? faults.length
            : column == kLargeEnd ? faults.largeEnd
-                                 : faults.Input(box);
+           : column == kSawFor   ? faults.sawFor
+           : column == kMoisture ? faults.moisture
+                                 : box != nullptr && faults.Input(box);
   }
   const InputField* cause = FieldOf(result->cause);
   return cause != nullptr && box == cause->text && !TrimmedCell(item.Cell(column)).empty();

@@ -14,10 +14,11 @@
 
 namespace brevlin {
 
-// The log list as a table: the row's cells (name, diameter, length and the optional inputs,
-// editable; an empty cell takes the main window's box at planning), then its results (boards,
-// tally, with the cant, the four rules' scale, the overrun by International 1/4-inch, the
-// error). Rows are kept as LogListItem, so the table stays small however long the list.
+// The log list as a table: the row's cells (name, diameter, length, the optional inputs and the
+// product, species and moisture it is sold and dried as, editable; an empty cell takes the main
+// window's box or choice at planning), then its results (boards, tally, with the cant, the board
+// feet as sold, the four rules' scale, the overrun by International 1/4-inch, the error). Rows are
+// kept as LogListItem, so the table stays small however long the list.
 class LogListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -32,9 +33,13 @@ class LogListModel : public QAbstractTableModel {
     kMinBladeHeight,
     kCantWidth,
     kLargeEnd,
+    kSawFor,
+    kSpecies,
+    kMoisture,
     kBoards,  // the first result column
     kTally,
     kWithCant,
+    kSoldBoardFeet,
     kDoyle,
     kScribner,
     kInternationalQuarter,
@@ -67,6 +72,8 @@ class LogListModel : public QAbstractTableModel {
   // The main window's boxes now: a row planned with other values for its empty cells shows as
   // stale until planned again.
   void SetCurrentInputs(const SawInputs& current);
+  // The same for the main window's Saw for, species and moisture, which empty sold cells take.
+  void SetCurrentSold(const LogListSoldTexts& current);
   bool Stale(int row) const;
   // Whether the row's failure is about the cell: a row error's cells at fault, or the cell of
   // the box a failed plan's likely cause lies in.
@@ -88,7 +95,8 @@ class LogListModel : public QAbstractTableModel {
   // The row as PlanLog takes it, its empty cells taken from current.
   LogListEntry Entry(int row, const SawInputs& current) const;
   // The results of rows first, first + 1, ..., planned with plannedWith for their empty cells.
-  void SetResults(int first, const std::vector<LogResult>& results, const SawInputs& plannedWith);
+  void SetResults(int first, const std::vector<LogResult>& results, const SawInputs& plannedWith,
+                  const std::optional<LogListSoldTexts>& soldWith = std::nullopt);
   void ClearResults();
   bool HasResult(int row) const { return Item(row).Result() != nullptr; }
   // The row's result as planned (its yield has the tally, the cant's total and the scales), or
@@ -106,13 +114,16 @@ class LogListModel : public QAbstractTableModel {
  private:
   bool ChangeCell(int row, int column, const QString& text, bool byUser);
   QString ResultText(const LogListRowResult& result, std::int64_t line, int column) const;
-  std::shared_ptr<const SawInputs> Snapshot(const SawInputs& inputs);
+  std::shared_ptr<const LogListPlannedWith> Snapshot(const SawInputs& inputs,
+                                                     const std::optional<LogListSoldTexts>& sold);
 
   std::vector<LogListItem> items_;
   char decimalSeparator_;
-  std::shared_ptr<const SawInputs> lastPlannedWith_;  // shared by the results planned with it
-  std::optional<SawInputs> current_;                  // none: no row is taken as stale
-  mutable std::optional<LogListTotals> totals_;       // made again after an edit or a removal
+  std::shared_ptr<const LogListPlannedWith>
+      lastPlannedWith_;               // shared by the results planned with it
+  std::optional<SawInputs> current_;  // none: no row is taken as stale
+  std::optional<LogListSoldTexts> currentSold_;
+  mutable std::optional<LogListTotals> totals_;  // made again after an edit or a removal
   bool locked_ = false;
   Units mainUnits_ = Units::Inches;
 };

@@ -22,9 +22,9 @@ void DropBoards(LogResult& result) {
 
 // PlanLog throws none of the program's errors; this is for what no plan can foresee (memory).
 LogResult PlanOne(const std::function<LogListEntry(std::int64_t)>& entryOf, std::int64_t row,
-                  const LogPlanSettings& settings) {
+                  const LogPlanSettings& settings, const LogListSold& sold) {
   try {
-    return PlanLog(entryOf(row), settings);
+    return PlanSoldLog(entryOf(row), sold, settings);
   } catch (const std::exception& e) {
     LogResult failed;
     failed.Error = e.what();
@@ -35,8 +35,12 @@ LogResult PlanOne(const std::function<LogListEntry(std::int64_t)>& entryOf, std:
 }  // namespace
 
 LogListPlanRun::LogListPlanRun(std::int64_t size, std::function<LogListEntry(std::int64_t)> entryOf,
-                               LogPlanSettings settings, QObject* parent)
-    : QObject(parent), size_(size), entryOf_(std::move(entryOf)), settings_(settings) {
+                               LogPlanSettings settings, LogListSold sold, QObject* parent)
+    : QObject(parent),
+      size_(size),
+      entryOf_(std::move(entryOf)),
+      settings_(settings),
+      sold_(std::move(sold)) {
   qRegisterMetaType<LogResultBatch>();
 }
 
@@ -65,7 +69,7 @@ void LogListPlanRun::Run() {
   };
   std::int64_t next = 0;
   for (; next < size_ && !cancel_; ++next) {
-    results.push_back(PlanOne(entryOf_, next, settings_));
+    results.push_back(PlanOne(entryOf_, next, settings_, sold_));
     DropBoards(results.back());
     if (results.size() >= kMaxBatch || sinceSent.elapsed() >= kBatchMs)
       send();

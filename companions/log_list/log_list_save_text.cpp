@@ -1,7 +1,5 @@
 #include "companions/log_list/log_list_save_text.h"
 
-#include <vector>
-
 #include "companions/log_list/log_list_model.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_writer.h"
@@ -11,20 +9,19 @@ namespace brevlin {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kRowsPerText = 4096;
 
-// The rows of LogListCsvText, without its header line.
-std::string RowsText(const std::vector<LogCells>& rows) {
-  const std::string text = LogListCsvText(rows);
-  return text.substr(text.find(kLineEnd) + kLineEnd.size());
+// The row's line without its line end.
+std::string RowText(const LogCells& cells, const LogListWrittenColumns& columns) {
+  std::string row = LogListCsvRow(cells, columns);
+  row.resize(row.size() - kLineEnd.size());
+  return row;
 }
 
-// The cell as LogListCsvText writes it.
+// The cell as LogListCsvRow writes it.
 std::string FieldText(const std::string& text) {
   LogCells cells;
   cells.name = text;
-  std::string row = RowsText({cells});
-  row.resize(row.size() - kLineEnd.size());
+  std::string row = RowText(cells, {});
   while (!row.empty() && row.back() == ',')  // the other cells, all empty
     row.pop_back();
   return row;
@@ -33,34 +30,22 @@ std::string FieldText(const std::string& text) {
 }  // namespace
 
 std::string LogListSaveText(const LogListModel& model) {
-  std::string out = LogListCsvText({});
-  std::vector<LogCells> pending;
-  const auto flush = [&] {
-    if (!pending.empty())
-      out += RowsText(pending);
-    pending.clear();
-  };
+  // The optional columns are those of every row, so the header is known before the first row.
+  LogListWrittenColumns columns;
+  for (int row = 0; row < model.rowCount(); ++row)
+    columns.Add(model.Item(row).Cells());
+  std::string out = LogListCsvHeader(columns);
   for (int row = 0; row < model.rowCount(); ++row) {
     const LogListItem& item = model.Item(row);
     const LogListReadProblem* problem = item.ReadProblem();
-    if (problem == nullptr) {
-      pending.push_back(CellsWithPoint(item.Cells(), model.DecimalSeparator()));
-      if (pending.size() == kRowsPerText)
-        flush();
-      continue;
-    }
-    flush();
-    if (problem->sourceFits) {
-      out += problem->source;
-      out += kLineEnd;
-    } else {
-      std::string line = RowsText({CellsWithPoint(item.Cells(), model.DecimalSeparator())});
-      line.resize(line.size() - kLineEnd.size());
-      out += line + ',' + FieldText(problem->source);
-      out += kLineEnd;
-    }
+    const LogCells cells = CellsWithPoint(item.Cells(), model.DecimalSeparator());
+    if (problem == nullptr)
+      out += LogListCsvRow(cells, columns);
+    else if (problem->sourceFits)
+      out += problem->source + std::string(kLineEnd);
+    else
+      out += RowText(cells, columns) + ',' + FieldText(problem->source) + std::string(kLineEnd);
   }
-  flush();
   return out;
 }
 

@@ -37,6 +37,7 @@
 #include "companions/log_list/log_list_model.h"
 #include "companions/log_list/log_list_plan_run.h"
 #include "companions/log_list/log_list_save_text.h"
+#include "companions/log_list/log_list_sold_rule.h"
 #include "companions/log_list/log_list_task.h"
 #include "companions/log_list/order_editor.h"
 #include "companions/log_list/order_fill.h"
@@ -176,6 +177,9 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   model_->SetCurrentInputs(form_.Inputs());
   connect(&form_, &MainWindowLink::InputsChanged, this,
           [this] { model_->SetCurrentInputs(form_.Inputs()); });
+  model_->SetCurrentSold(MainSoldTexts(form_));
+  connect(&form_, &MainWindowLink::SoldChanged, this,
+          [this] { model_->SetCurrentSold(MainSoldTexts(form_)); });
   model_->SetMainUnits(form_.ShownUnits());
   connect(&form_, &MainWindowLink::UnitsChanged, this,
           [this] { model_->SetMainUnits(form_.ShownUnits()); });
@@ -579,7 +583,12 @@ void LogListWindow::PlanRow(int row) {
   if (Busy())
     return;  // the table cannot be edited then; a row read with an error waits for the run
   const SawInputs current = form_.Inputs();
-  model_->SetResults(row, {PlanLog(model_->Entry(row, current), Settings())}, current);
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold)
+    return;
+  model_->SetResults(row, {PlanSoldLog(model_->Entry(row, current), *sold, Settings())}, current,
+                     MainSoldTexts(form_));
   ShowTotals();
 }
 
@@ -590,6 +599,17 @@ bool LogListWindow::Busy() const {
 void LogListWindow::PlanAll() {
   if (Busy() || model_->rowCount() == 0)
     return;
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold) {
+    if (afterRun_) {  // the sheets this run was for are not written either
+      afterRun_ = nullptr;
+      printer_.reset();
+      emit SheetsFinished(false);
+    }
+    jobText_.clear();
+    return;
+  }
   NameJob(path_.isEmpty() ? tr("Planning the log list")
                           : tr("Planning %1").arg(QFileInfo(path_).fileName()));
   const SawInputs current = form_.Inputs();
@@ -599,13 +619,14 @@ void LogListWindow::PlanAll() {
   run_ = new LogListPlanRun(
       model_->rowCount(),
       [model, current](std::int64_t row) { return model->Entry(static_cast<int>(row), current); },
-      Settings(), this);
-  connect(run_, &LogListPlanRun::Planned, this, [this, current](const LogResultBatch& batch) {
-    model_->SetResults(static_cast<int>(batch.first), batch.results, current);
-    progress_->setValue(
-        static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
-    ShowTotals();
-  });
+      Settings(), std::move(*sold), this);
+  connect(run_, &LogListPlanRun::Planned, this,
+          [this, current, soldWith = MainSoldTexts(form_)](const LogResultBatch& batch) {
+            model_->SetResults(static_cast<int>(batch.first), batch.results, current, soldWith);
+            progress_->setValue(
+                static_cast<int>(batch.first + static_cast<std::int64_t>(batch.results.size())));
+            ShowTotals();
+          });
   connect(run_, &LogListPlanRun::Finished, this, &LogListWindow::FinishRun);
   SetBusy(true);
   progress_->setRange(0, static_cast<int>(run_->Size()));
@@ -725,6 +746,8 @@ void LogListWindow::ShowTotals() {
                 .arg(totals.ScribnerDecimalC)
                 .arg(totals.InternationalQuarterInch)
                 .arg(totals.InternationalEighthInch);
+  if (totals.SoldLogs > 0)
+    text += tr(" | as sold %1 bd ft").arg(Q(BoardFeetText(totals.SoldBoardFeet, separator)));
   totalsText_ = text;
   totals_->setToolTip(text);
   ShowTotalsCut();
@@ -777,11 +800,20 @@ void LogListWindow::WriteSheets(const SheetsWriter& write) {
 void LogListWindow::StartSheets(const SheetsWriter& write) {
   if (Busy())
     return;
+  std::optional<LogListSold> sold;
+  RunHandler(this, [this, &sold] { sold = LogListSoldRule(form_, *model_); });
+  if (!sold) {
+    printer_.reset();
+    jobText_.clear();
+    emit SheetsFinished(false);
+    return;
+  }
   const LogListModel* model = model_;
   const int rows = model_->rowCount();
   task_ = new LogListTask(
       [model, rows, write, settings = SheetSettings(), plan = SheetPlanSettings(),
-       current = form_.Inputs(), totals = model_->Totals()](LogListTask::Control& control) {
+       current = form_.Inputs(), totals = model_->Totals(),
+       sold = std::move(*sold)](LogListTask::Control& control) {
         // The rows cannot change while the job runs: they are read here as they stand.
         LogListTotals valuedTotals = totals;
         if (settings.prices) {
@@ -790,7 +822,7 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
           valuedTotals = LogListTotals{};
           for (int row = 0; row < rows; ++row) {
             control.StopIfCancelled();
-            valuedTotals.Add(PlanLog(model->Entry(row, current), plan));
+            valuedTotals.Add(PlanSoldLog(model->Entry(row, current), sold, plan));
           }
         }
         int next = 0;
@@ -801,7 +833,8 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
             return std::nullopt;
           // The totals page came from the rows' plans, which keep no drawings: each sheet plans
           // its log again, with its texts and drawings.
-          return PlanLog(model->Entry(next++, current), plan, LogPlanKeeps::TextAndDrawings);
+          return PlanSoldLog(model->Entry(next++, current), sold, plan,
+                             LogPlanKeeps::TextAndDrawings);
         };
         // The totals page's table: the rows' kept numbers, or with prices each log planned
         // again for its value.
@@ -812,7 +845,7 @@ void LogListWindow::StartSheets(const SheetsWriter& write) {
             return std::nullopt;
           const int row = listedNext++;
           if (settings.prices)
-            return PlanLog(model->Entry(row, current), plan);
+            return PlanSoldLog(model->Entry(row, current), sold, plan);
           return model->Result(row);
         };
         write(results, settings, valuedTotals, listed);
@@ -955,8 +988,10 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
   const LogListModel* model = model_;
   auto filled = std::make_shared<FilledOrder>();
   task_ = new LogListTask(
-      [model, request, filled, rows = model_->rowCount(),
-       current = form_.Inputs()](LogListTask::Control& control) {
+      [model, request, filled, rows = model_->rowCount(), current = form_.Inputs(),
+       hold = fillHold_](LogListTask::Control& control) {
+        if (hold)
+          hold(control.StopToken());
         // The rows cannot change while the job runs: they are read here as they stand.
         std::vector<LogListEntry> pile;
         for (int row = 0; row < rows; ++row)

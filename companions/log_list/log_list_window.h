@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "companions/log_list/order_fill.h"
 #include "sawlog/log_list/log_list_source.h"
@@ -93,6 +94,9 @@ class LogListWindow : public QWidget {
   void StartFilling(const QString& orderPath);
   // The same for an order typed in the Order tab, named `name`.
   void StartFilling(const Order& typed, const QString& name);
+  // Runs `hold` on the worker of every fill started after, before it fills, with the job's stop
+  // token: a test holds the job there until it has asked to quit, whatever the machine's speed.
+  void HoldFillsWith(std::function<void(std::stop_token)> hold) { fillHold_ = std::move(hold); }
   // The Order tab, where an order is typed, opened and saved.
   OrderEditor* OrderTab() const { return orderEditor_; }
   QTabWidget* Tabs() const { return tabs_; }
@@ -212,8 +216,9 @@ class LogListWindow : public QWidget {
   QUndoGroup* undoGroup_ = nullptr;
   QAction* undoAct_ = nullptr;
   QAction* redoAct_ = nullptr;
-  LogListPlanRun* run_ = nullptr;      // a child while a Plan all goes on
-  LogListTask* task_ = nullptr;        // a child while a list is read or its sheets are written
+  LogListPlanRun* run_ = nullptr;  // a child while a Plan all goes on
+  LogListTask* task_ = nullptr;    // a child while a list is read or its sheets are written
+  std::function<void(std::stop_token)> fillHold_;
   std::function<void()> afterRun_;     // what waits for the Plan all to end whole
   std::unique_ptr<QPrinter> printer_;  // while the sheets are printed
   QTimer* poll_;                       // shows a job's progress while it runs

@@ -55,9 +55,10 @@ std::string BoxTextOf(const LogListColumnName& column, std::string_view text, ch
 
 // Reads the product, species and moisture cells into the row; their problems into `problems`.
 void ReadSoldCells(const LogCells& cells, char decimalSeparator, LogRow& row,
-                   std::vector<std::string>& problems) {
+                   std::vector<std::string>& problems, LogCellFaults& faults) {
   if (const std::string_view text = TrimmedCell(cells.sawFor); !text.empty()) {
     row.sawFor = ReadWrittenThickness(text);
+    faults.sawFor = !row.sawFor;
     if (!row.sawFor)
       problems.push_back("The saw for cell is not a thickness (4/4 or 2): " +
                          QuotedForMessage(text));
@@ -66,9 +67,11 @@ void ReadSoldCells(const LogCells& cells, char decimalSeparator, LogRow& row,
   if (const std::string_view text = TrimmedCell(cells.moisture); !text.empty()) {
     row.moisture = ParseFloat(text, decimalSeparator);
     if (!row.moisture || *row.moisture < Extended(0) ||
-        *row.moisture > Extended(kFibreSaturationPercent))
+        *row.moisture > Extended(kFibreSaturationPercent)) {
+      faults.moisture = true;
       problems.push_back("The moisture cell must be a percent from 0 to 30, not " +
                          QuotedForMessage(text));
+    }
   }
 }
 
@@ -138,7 +141,7 @@ LogListEntry ReadLogCells(std::int64_t line, const LogCells& typed, const SawInp
       faults.inputs.push_back(column.box);
     }
   }
-  ReadSoldCells(cells, decimalSeparator, row, problems);
+  ReadSoldCells(cells, decimalSeparator, row, problems, faults);
   const std::string_view length = TrimmedCell(cells.length);
   if (length.empty()) {
     problems.push_back("The length is missing");

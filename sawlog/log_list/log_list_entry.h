@@ -51,6 +51,8 @@ struct LogCellFaults {
   bool name = false;
   bool length = false;
   bool largeEnd = false;
+  bool sawFor = false;
+  bool moisture = false;
   std::vector<std::string SawInputs::*> inputs;  // the input cells, by their box
 
   bool Input(std::string SawInputs::*box) const {

@@ -1,6 +1,5 @@
 #include "sawlog/log_list/log_list_writer.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "sawlog/log_list/log_list_columns.h"
@@ -11,41 +10,65 @@ namespace brevlin {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// name, the diameter and the length (the columns every list has), then the other inputs, and
-// the large end where a row has one.
-std::string Header(bool largeEnds) {
+
+// The optional columns after the inputs, in the order they are written.
+struct OptionalColumn {
+  const char* name;
+  std::string LogCells::*cell;
+  bool LogListWrittenColumns::*written;
+};
+constexpr OptionalColumn kOptionalColumns[] = {
+    {kLargeEndColumn, &LogCells::largeEnd, &LogListWrittenColumns::largeEnd},
+    {kSawForColumn, &LogCells::sawFor, &LogListWrittenColumns::sawFor},
+    {kSpeciesColumn, &LogCells::species, &LogListWrittenColumns::species},
+    {kMoistureColumn, &LogCells::moisture, &LogListWrittenColumns::moisture}};
+
+}  // namespace
+
+void LogListWrittenColumns::Add(const LogCells& cells) {
+  for (const OptionalColumn& column : kOptionalColumns)
+    this->*column.written = this->*column.written || !(cells.*column.cell).empty();
+}
+
+std::string LogListCsvHeader(const LogListWrittenColumns& columns) {
   std::string header =
       std::string(kNameColumn) + ',' + kInputFields[0].column + ',' + kLengthColumn;
   for (std::size_t i = 1; i < kInputFields.size(); ++i)
     header += std::string(",") + kInputFields[i].column;
-  if (largeEnds)
-    header += std::string(",") + kLargeEndColumn;
+  for (const OptionalColumn& column : kOptionalColumns)
+    if (columns.*column.written)
+      header += std::string(",") + column.name;
+  header += kLineEnd;
   return header;
 }
 
-}  // namespace
+std::string LogListCsvRow(const LogCells& cells, const LogListWrittenColumns& columns) {
+  std::string out = CsvField(cells.name);
+  out += ',';
+  out += CsvField(cells.inputs.*kInputFields[0].text);
+  out += ',';
+  out += CsvField(cells.length);
+  for (std::size_t i = 1; i < kInputFields.size(); ++i) {
+    out += ',';
+    out += CsvField(cells.inputs.*kInputFields[i].text);
+  }
+  for (const OptionalColumn& column : kOptionalColumns) {
+    if (columns.*column.written) {
+      out += ',';
+      out += CsvField(cells.*column.cell);
+    }
+  }
+  out += kLineEnd;
+  return out;
+}
 
 std::string LogListCsvText(const std::vector<LogCells>& rows) {
-  const bool largeEnds = std::any_of(rows.begin(), rows.end(),
-                                     [](const LogCells& cells) { return !cells.largeEnd.empty(); });
-  std::string out = Header(largeEnds);
-  out += kLineEnd;
-  for (const LogCells& cells : rows) {
-    out += CsvField(cells.name);
-    out += ',';
-    out += CsvField(cells.inputs.*kInputFields[0].text);
-    out += ',';
-    out += CsvField(cells.length);
-    for (std::size_t i = 1; i < kInputFields.size(); ++i) {
-      out += ',';
-      out += CsvField(cells.inputs.*kInputFields[i].text);
-    }
-    if (largeEnds) {
-      out += ',';
-      out += CsvField(cells.largeEnd);
-    }
-    out += kLineEnd;
-  }
+  LogListWrittenColumns columns;
+  for (const LogCells& cells : rows)
+    columns.Add(cells);
+  std::string out = LogListCsvHeader(columns);
+  for (const LogCells& cells : rows)
+    out += LogListCsvRow(cells, columns);
   return out;
 }
 

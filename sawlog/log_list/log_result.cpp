@@ -91,6 +91,10 @@ void LogListTotals::Add(const LogResult& log) {
   ScribnerDecimalC += y.Scale.ScribnerDecimalC.value_or(0);
   InternationalQuarterInch += y.Scale.InternationalQuarterInch.value_or(0);
   InternationalEighthInch += y.Scale.InternationalEighthInch.value_or(0);
+  if (log.SoldBoardFeet) {
+    SoldBoardFeet = SoldBoardFeet + *log.SoldBoardFeet;
+    ++SoldLogs;
+  }
 }
 
 void LogListTotals::AddMetric(const MetricYield& y) {

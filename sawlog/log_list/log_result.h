@@ -32,6 +32,8 @@ struct LogResult {
   std::string Cause;  // the line the window shows under Failure's text; often empty
   // The thickness the log's boards are sold at, which its value counts them at; nullopt: sawn.
   std::optional<Extended> SoldThickness = std::nullopt;
+  // The boards' board feet as sold, for a log planned for a product or a drying; else nullopt.
+  std::optional<Extended> SoldBoardFeet = std::nullopt;
 
   bool Planned() const { return Error.empty(); }
   // The row was a log (it has a length), planned or not; false for a row error.
@@ -87,6 +89,9 @@ struct LogListTotals {
   Extended CubicMetres;
   Extended WithCantCubicMetres;
   std::vector<MetricScaleRow> MetricScales;
+  // The board feet as sold, added over the planned logs that have them, and how many do.
+  Extended SoldBoardFeet;
+  std::int64_t SoldLogs = 0;
 
   void Add(const LogResult& log);
 

@@ -92,6 +92,41 @@ TEST(LogListCsvText, WritesTheLargeEndWhereARowHasOne) {
   EXPECT_EQ(back[1].largeEnd, "22,5");
 }
 
+// The sold and dry columns are written where a row has a cell of one, each after the large end,
+// and read back as the same product, species and moisture.
+TEST(LogListCsvText, WritesTheSoldColumnsWhereARowHasThem) {
+  LogCells oak = Cells("Oak", "20", "12");
+  oak.sawFor = "4/4";
+  oak.moisture = "8";
+  LogCells ash = Cells("Ash", "18", "8");
+  ash.species = "white-ash";
+  ash.largeEnd = "20";
+  EXPECT_EQ(LogListCsvText({oak}),
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width,saw_for,moisture\r\n"
+            "Oak,20,12,,,,,,4/4,8\r\n");
+  const std::string both = LogListCsvText({oak, ash});
+  EXPECT_EQ(both,
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width,large_end,saw_for,species,moisture\r\n"
+            "Oak,20,12,,,,,,,4/4,,8\r\n"
+            "Ash,18,8,,,,,,20,,white-ash,\r\n");
+  std::istringstream in(both);
+  LogListReader reader(in, LogCells{}.inputs, '.');
+  const std::optional<LogListEntry> first = reader.Next();
+  const std::optional<LogListEntry> second = reader.Next();
+  ASSERT_TRUE(first && std::holds_alternative<LogRow>(*first));
+  ASSERT_TRUE(second && std::holds_alternative<LogRow>(*second));
+  const auto& oakRow = std::get<LogRow>(*first);
+  ASSERT_TRUE(oakRow.sawFor && oakRow.moisture);
+  EXPECT_EQ(oakRow.sawFor->Text(), "4/4");
+  EXPECT_EQ(*oakRow.moisture, Extended(8));
+  EXPECT_EQ(std::get<LogRow>(*second).species, "white-ash");
+  EXPECT_EQ(LogListCsvText({Cells("Elm", "16", "10")}),
+            "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+            "cant_width\r\nElm,16,10,,,,,\r\n");
+}
+
 // Written and read again, every row comes back with its cells, whatever they hold.
 TEST(LogListCsvText, ReadsBackAsTheSameCells) {
   struct RoundTrip {

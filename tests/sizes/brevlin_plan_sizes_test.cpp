@@ -252,4 +252,28 @@ TEST_F(BrevlinPlanSizes, ACasesProductAndDryingAreTakenAsTheWindowTakesThem) {
   EXPECT_EQ(Plan("--case Teak").status, 0);  // the faces' text needs no species
 }
 
+#ifdef BREVLIN_PLAN_PDF
+// A case's cut sheet written by the tool has the case's sold and dry lines, as its --yield and
+// the window's cut sheet give them (before, the sheet counted every board as sawn).
+TEST_F(BrevlinPlanSizes, ACasesCutSheetTellsItsBoardsAsSoldAndDried) {
+  Write("Brevlin.ini",
+        "[Oak]\r\nDiameter=20\r\nBoardThick=1.125\r\nTextFormat=1\r\nSawFor=4/4\r\n"
+        "Species=red-oak\r\nMoisture=8\r\n");
+  ASSERT_EQ(Plan("--case Oak --length 12 --pdf " + Path("oak.pdf")).status, 0);
+  if (brevlin::test::RunCommand("command -v pdftotext >/dev/null").status != 0)
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::string pdf =
+      brevlin::test::RunCommand("pdftotext " + Path("oak.pdf") + " - 2>/dev/null").out;
+  const std::string yield = Plan("--case Oak --length 12 --yield").out;
+  for (const std::string start :
+       {"Sawn for 4/4 (sawn 1.125): ", "Dry at 8% (Northern red oak)", "  Face 2 board 2: sawn "}) {
+    const std::size_t at = yield.find(start);
+    ASSERT_NE(at, std::string::npos) << start << "\n" << yield;
+    std::string line = yield.substr(at, yield.find('\n', at) - at);
+    line.erase(0, line.find_first_not_of(' '));
+    EXPECT_NE(pdf.find(line), std::string::npos) << line << "\n" << pdf;
+  }
+}
+#endif
+
 }  // namespace

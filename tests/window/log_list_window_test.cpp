@@ -80,8 +80,10 @@ QString Cells(const QAbstractItemModel* model, int row, int first, int last) {
   return cells.join('|');
 }
 
+// The results but the board feet as sold, which tests/window/log_list_sold_test.cpp checks.
 QString Results(const QAbstractItemModel* model, int row) {
-  return Cells(model, row, LogListModel::kBoards, LogListModel::kError);
+  return Cells(model, row, LogListModel::kBoards, LogListModel::kWithCant) + '|' +
+         Cells(model, row, LogListModel::kDoyle, LogListModel::kError);
 }
 
 // Types the name into a file dialog, which opens in the list's folder, and accepts it. (A change
@@ -233,17 +235,16 @@ class LogListWindowTest : public QObject {
     QCOMPARE(heads(), inches);
   }
 
-  // The sold and dry columns, which the table does not hold, are named, not silently dropped.
-  void SoldColumnsAreNamedAsNotUsed() {
+  // The sold and dry columns are the table's own cells; only a column it does not know is named.
+  void SoldColumnsAreReadIntoTheirCells() {
     auto form = brevlin::test::ShownForm();
     LogListWindow* window = OpenWindow(*form);
     window->OpenFile(WriteFile(dir_, "sold.csv",
                                "name,diameter,length,saw_for,moisture,grade\nOak,20,16,4/4,8,x\n"));
-    QCOMPARE(
-        window->NoticeLabel()->text(),
-        QString("Columns ignored: \"grade\" (column 6)\nColumns not used by this window: "
-                "saw_for, moisture (brevlin-plan --logs plans them; Save as leaves them out)"));
+    QCOMPARE(window->NoticeLabel()->text(), QString("Columns ignored: \"grade\" (column 6)"));
     QCOMPARE(window->Table()->model()->rowCount(), 1);
+    QCOMPARE(Cells(window->Table()->model(), 0, LogListModel::kSawFor, LogListModel::kMoisture),
+             QString("4/4||8"));
   }
 
   // Opened, a row error shows at once; planned, each row gets its results and the totals are
@@ -735,7 +736,8 @@ class LogListWindowTest : public QObject {
     });
     QSignalSpy ended(&waiting, &brevlin::LogListTask::Finished);
     waiting.Start();
-    QTRY_COMPARE(waiting.Total(), std::int64_t{3});
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.Total(), std::int64_t{3},
+                              120000);  // a busy machine starts it late
     waiting.Cancel();
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.constFirst().at(0).toBool(), true);
@@ -966,9 +968,9 @@ class LogListWindowTest : public QObject {
         cells += model->index(row, column).data(Qt::BackgroundRole).isValid() ? 'X' : '.';
       return cells;
     };
-    QCOMPARE(marked(0), QString("........."));
-    QCOMPARE(marked(1), QString("XXX......"));  // name, diameter, length
-    QCOMPARE(marked(2), QString("......X.."));  // the likely cause: the blade above the bed
+    QCOMPARE(marked(0), QString("............"));
+    QCOMPARE(marked(1), QString("XXX........."));  // name, diameter, length
+    QCOMPARE(marked(2), QString("......X....."));  // the likely cause: the blade above the bed
     QVERIFY(window->RowErrorLabel()->isHidden());
     window->Table()->setCurrentIndex(model->index(1, LogListModel::kName));
     QVERIFY(!window->RowErrorLabel()->isHidden());

@@ -24,7 +24,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <string>
 
 #include "companions/log_list/log_list_model.h"
@@ -86,6 +90,24 @@ brevlin::test::ModalDriver::Answer ChooseFile(const QString& path) {
     nameEdit->setText(QFileInfo(path).fileName());
     static_cast<QDialog*>(dialog)->accept();
     return true;
+  };
+}
+
+// Clicks the message box's button that reads `text`, noting the box's text.
+brevlin::test::ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr) {
+  return [text, boxText](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr)
+      return false;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove('&') == text) {
+        if (boxText != nullptr)
+          *boxText = box->text();
+        button->click();
+        return true;
+      }
+    }
+    return false;
   };
 }
 
@@ -438,23 +460,50 @@ class OrderFillTest : public QObject {
     QVERIFY(window->FillOrderButton()->isEnabled());
   }
 
-  // Quitting while a large pile's order is filled stops the job and waits for it: the window
-  // goes, with nothing of it left running (before, the job ran on to the solver's limit).
+  // Quitting while an order is filled asks; kept working, the job goes on; "Cancel the job and
+  // quit" stops it. Deleted mid-job, the window stops the job and waits for it, with nothing of it
+  // left running (before, the job ran on to the solver's limit). The job is held on its worker
+  // until the test has asked, so no machine is too fast or too busy for it.
   void QuittingStopsTheFilling() {
-    QByteArray pile = "name,diameter,length\n";
-    // Logs of three lengths, so that the solver has seconds of work even on a fast machine.
-    for (int i = 0; i < 2500; ++i)
-      pile += "Log " + QByteArray::number(i) + "," + QByteArray::number(12 + i % 19) + "," +
-              QByteArray::number(12 + i % 3 * 2) + "\n";
     auto form = brevlin::test::ShownForm();
     form->findChild<QAction*>("LogListAct")->trigger();
     auto* window = form->findChild<LogListWindow*>();
-    window->OpenFile(WriteFile(dir_, "large.csv", pile));
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    std::atomic<int> held = 0;
+    window->HoldFillsWith([&held](std::stop_token stop) {
+      ++held;
+      std::mutex mutex;
+      std::condition_variable_any stopped;
+      std::unique_lock lock(mutex);
+      stopped.wait(lock, stop, [] { return false; });
+    });
+    const auto holding = [&held](int count) {
+      return QTest::qWaitFor([&held, count] { return held == count; }, 120000);
+    };
     brevlin::test::ModalDriver answers;
     QSignalSpy finished(window, &LogListWindow::OrderFinished);
     window->StartFilling(WriteFile(dir_, "priced.csv", kPricedOrder));
     QVERIFY(window->CancelButton()->isEnabled());
-    QTest::qWait(1000);  // into the planning or the solve, wherever the machine has it
+    QVERIFY(holding(1));
+
+    QString asked;
+    answers.Then(PressNamed("Keep working", &asked));
+    QVERIFY(!form->close());
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(asked, QString("Filling the order priced.csv is not done yet."));
+    QVERIFY(window->CancelButton()->isEnabled());
+    QVERIFY(finished.isEmpty());
+
+    answers.Then(PressNamed("Cancel the job and quit"));
+    QVERIFY(form->close());
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.constFirst().constFirst().toBool(), false);  // no plan shown
+    QVERIFY(window->OrderView() == nullptr);
+
+    finished.clear();
+    window->StartFilling(WriteFile(dir_, "priced.csv", kPricedOrder));
+    QVERIFY(holding(2));
     form.reset();
     QVERIFY(finished.isEmpty());
     QVERIFY(answers.Unexpected().isEmpty());

@@ -24,8 +24,10 @@ bool Given(const std::optional<std::string>& text) {
 
 void TakeCaseSold(PlanOptions& options, const CaseInputs& inputs, const CaseFilePlace& cases,
                   char separator) {
-  // Only the yield, the document and a list count boards as sold: the faces' text needs neither.
-  if (!options.caseName || !(options.yield || options.json || !options.logs.empty()))
+  // Only the yield, the document, the cut sheet and a list count boards as sold: the faces' text
+  // needs neither.
+  if (!options.caseName ||
+      !(options.yield || options.json || !options.logs.empty() || !options.pdf.empty()))
     return;
   if (!options.sawFor && Given(inputs.SawFor)) {
     const std::optional<WrittenThickness> sold = ReadWrittenThickness(*inputs.SawFor);

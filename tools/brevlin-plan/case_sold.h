@@ -8,7 +8,7 @@
 
 namespace brevlin::plan {
 
-// With --case and --yield, --json or --logs, fills the options' product from the case where
+// With --case and --yield, --json, --pdf or --logs, fills the options' product from the case where
 // --saw-for is not given and the board thickness planned (`inputs`, the case's with the options'
 // texts) is the product's sawn thickness, as the window keeps the choice only then; and the species
 // and moisture where

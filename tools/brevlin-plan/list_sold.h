@@ -8,6 +8,7 @@
 #include "mainform/cases/case_file_place.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_entry.h"
+#include "sawlog/log_list/log_list_sold.h"
 #include "sawlog/sizes/species.h"
 #include "tools/brevlin-plan/plan_options.h"
 #include "tools/brevlin-plan/sold_option.h"
@@ -22,24 +23,16 @@ class ListSold {
   ListSold(const PlanOptions& options, const CaseFilePlace& cases, const LogListColumns& columns);
 
   // True when some log may be sold or dried: the summary then has its sold columns.
-  bool Chosen() const { return sizes_.has_value() || species_.has_value(); }
+  bool Chosen() const { return sold_.Chosen(); }
 
-  struct Applied {
-    LogListEntry entry;
-    SoldChoice choice;
-  };
-  // The row with the product's sawn thickness as its board thickness, and its choice. A row
-  // error instead for a product the sizes table or a species the species table does not name,
-  // and for a species without a moisture content; a row error is passed on.
-  Applied Apply(const LogListEntry& entry, char decimalSeparator) const;
+  using Applied = LogListSold::Applied;
+  // As LogListSold::Apply: a species without a moisture content wants a cell or --moisture.
+  Applied Apply(const LogListEntry& entry, char decimalSeparator) const {
+    return sold_.Apply(entry, decimalSeparator);
+  }
 
  private:
-  std::optional<WrittenThickness> sawFor_;
-  std::string speciesKey_;
-  std::optional<Extended> moisture_;
-  std::string sizesPath_;
-  std::optional<SizesTable> sizes_;
-  std::optional<SpeciesTable> species_;
+  LogListSold sold_;
 };
 
 }  // namespace brevlin::plan

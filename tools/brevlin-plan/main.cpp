@@ -331,7 +331,7 @@ int Run(int argc, char** argv) {
     if (options.units == brevlin::Units::Inches)
       brevlin::ParseLogLength(options.length, separator);
     if (!options.pdf.empty())
-      return brevlin::plan::WriteCutSheetFile(options, inputs, prices);
+      return brevlin::plan::WriteCutSheetFile(options, inputs, prices, sold);
     if (options.json || options.best) {
       const brevlin::LogPlan plan =
           PlanOf(options, inputs, separator, prices, sold, brevlin::LogPlanKeeps::Numbers);

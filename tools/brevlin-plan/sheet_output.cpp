@@ -13,7 +13,7 @@
 namespace brevlin::plan {
 
 int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
-                      const std::optional<PriceList>& prices) {
+                      const std::optional<PriceList>& prices, const SoldChoice& sold) {
   const char separator = LocaleDecimalSeparator();
   LogPlanRequest request{
       PlanInputs{inputs.Texts, options.imageWidth, options.imageHeight, separator},
@@ -23,10 +23,12 @@ int WriteCutSheetFile(const PlanOptions& options, const CaseInputs& inputs,
       options.trim,
       options.units};
   if (prices)
-    request.valuer = ValuerAt(*prices);  // the boards the sheet values, trimmed to their worth
+    request.valuer = ValuerAt(
+        *prices, sold.SoldThickness());  // the boards the sheet values, trimmed to their worth
   const LogPlan plan = LogPlan::Make(request, LogPlanKeeps::TextAndDrawings);
-  const CutSheet sheet = CutSheet::Make(
-      plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices});
+  const CutSheet sheet =
+      CutSheet::Make(plan, CutSheetRequest{options.caseName.value_or(std::string()), false, prices,
+                                           sold.SoldThickness(), sold});
 
   void* entry = PlanModuleEntry(kPdfModuleFile, kPdfModuleEntry, "--pdf");
   std::unique_ptr<PdfModule>(reinterpret_cast<PdfModuleEntry>(entry)())->Write(options.pdf, sheet);
