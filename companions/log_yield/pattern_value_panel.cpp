@@ -50,8 +50,8 @@ bool Metric(const LogPlan& plan) {
 
 QStringList BestHeads(bool metric) {
   if (metric)
-    return {PatternValuePanel::tr("Best pattern"), PatternValuePanel::tr("Board thick (mm)"),
-            PatternValuePanel::tr("Cant width (mm)"), PatternValuePanel::tr("m3"),
+    return {PatternValuePanel::tr("Best pattern"), PatternValuePanel::tr("Thick (mm)"),
+            PatternValuePanel::tr("Cant (mm)"), PatternValuePanel::tr("m3"),
             PatternValuePanel::tr("Value")};
   return {PatternValuePanel::tr("Best pattern"), PatternValuePanel::tr("Board thick"),
           PatternValuePanel::tr("Cant width"), PatternValuePanel::tr("Bd ft"),

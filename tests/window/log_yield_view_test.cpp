@@ -211,7 +211,7 @@ class LogYieldViewTest : public QObject {
     WaitForSearch(panel);
     QVERIFY(panel->PriceLabel()->text().endsWith("in cubic metres"));
     QVERIFY(panel->GainLabel()->text().contains("by cubic metres with the cant"));
-    QCOMPARE(panel->BestTable()->horizontalHeaderItem(2)->text(), QString("Cant width (mm)"));
+    QCOMPARE(panel->BestTable()->horizontalHeaderItem(2)->text(), QString("Cant (mm)"));
     QCOMPARE(panel->BestTable()->horizontalHeaderItem(3)->text(), QString("m3"));
     // A length the plan refuses is marked and shown in the view.
     view->LengthEdit()->setText("0");
@@ -269,7 +269,7 @@ class LogYieldViewTest : public QObject {
     QVERIFY(expected.contains("Log cost (JAS)"));
 
     QTableWidget* best = panel->BestTable();
-    QCOMPARE(best->horizontalHeaderItem(1)->text(), QString("Board thick (mm)"));
+    QCOMPARE(best->horizontalHeaderItem(1)->text(), QString("Thick (mm)"));
     QVERIFY(!best->isColumnHidden(4));
     const brevlin::BestPatterns found = brevlin::FindBestPatterns(plan, &prices);
     const std::vector<brevlin::PatternRow> rows = brevlin::PatternRows(found, '.');
