@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "companions/log_list/log_cells_switch.h"
 #include "companions/log_list/log_list_model.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_writer.h"
@@ -30,6 +31,11 @@ std::string FieldText(const std::string& text) {
   return row;
 }
 
+// The row's cells as the file holds them: in inches, whatever the window shows.
+LogCells InchCells(const LogListModel& model, const LogListItem& item) {
+  return SwitchedCells(item.Cells(), model.MainUnits(), Units::Inches, model.DecimalSeparator());
+}
+
 }  // namespace
 
 std::string LogListSaveText(const LogListModel& model) {
@@ -44,7 +50,7 @@ std::string LogListSaveText(const LogListModel& model) {
     const LogListItem& item = model.Item(row);
     const LogListReadProblem* problem = item.ReadProblem();
     if (problem == nullptr) {
-      pending.push_back(CellsWithPoint(item.Cells(), model.DecimalSeparator()));
+      pending.push_back(CellsWithPoint(InchCells(model, item), model.DecimalSeparator()));
       if (pending.size() == kRowsPerText)
         flush();
       continue;

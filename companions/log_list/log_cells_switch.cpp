@@ -1,0 +1,35 @@
+#include "companions/log_list/log_cells_switch.h"
+
+#include <string>
+
+#include "mainform/model/metric_inputs.h"
+
+namespace brevlin {
+
+namespace {
+
+Quantity QuantityOfCell(int cell) {
+  return cell == kLengthCell ? Quantity::LogLength : Quantity::Section;
+}
+
+}  // namespace
+
+LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparator) {
+  if (from == to)
+    return cells;
+  for (int cell = kNameCell + 1; cell < kCellCount; ++cell) {
+    std::string& text = CellText(cells, cell);
+    text = SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
+  }
+  return cells;
+}
+
+void SwitchItemUnits(LogListItem& item, Units from, Units to, char decimalSeparator) {
+  if (from == to)
+    return;
+  for (int cell = kNameCell + 1; cell < kCellCount; ++cell)
+    item.SetCell(cell, SwitchedText(std::string(item.Cell(cell)), from, to, QuantityOfCell(cell),
+                                    decimalSeparator));
+}
+
+}  // namespace brevlin
