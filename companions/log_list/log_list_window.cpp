@@ -177,10 +177,10 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   connect(&form_, &MainWindowLink::InputsChanged, this,
           [this] { model_->SetCurrentInputs(form_.Inputs()); });
   model_->SetMainUnits(form_.ShownUnits());
-  // An edit kept from before a switch would be undone in the other units.
   connect(&form_, &MainWindowLink::UnitsChanged, this, [this] {
     model_->SetMainUnits(form_.ShownUnits());
-    edits_->clear();
+    orderEditor_->SetUnits(form_.ShownUnits());
+    edits_->clear();  // an edit kept from before the switch would be undone in the other units
   });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
@@ -979,6 +979,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
 
 void LogListWindow::BuildOrderTab() {
   orderEditor_ = new OrderEditor(form_.DecimalSeparator(), [this] { return form_.KeptFiles(); });
+  orderEditor_->SetUnits(form_.ShownUnits());
   tabs_ = new QTabWidget;
   tabs_->setObjectName("LogListTabs");
   auto* logs = new QWidget;
