@@ -210,6 +210,7 @@ void OrderEditor::SetUnits(Units units) {
   }
   units_ = units;
   ShowHeads();
+  table_->resizeColumnsToContents();  // the heads' widths change with their units
   for (int r = 0; r < table_->rowCount(); ++r)
     CheckRow(r);
 }
