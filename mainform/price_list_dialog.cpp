@@ -19,6 +19,7 @@
 
 #include "mainform/cases/case_file_place.h"
 #include "mainform/main_window_link.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/price_file_save.h"
 #include "sawlog/prices/price_rows.h"
 #include "utils/qt/system_decimal_separator.h"
@@ -49,13 +50,39 @@ const PriceColumn kColumns[] = {
      "(min_width)"},
     {"Price",
      "a board or a cant: a board foot's price, or a piece's; the log: a thousand board feet's "
-     "(price)"},
-    {"Log rule", "the log's rule: doyle, scribner, international-1/4 or international-1/8 (rule)"},
+     "by an inch rule, a cubic metre's by a metric one (price)"},
+    {"Log rule",
+     "the log's rule: doyle, scribner, international-1/4, international-1/8 or a "
+     "metric scale (rule)"},
     {"Per", "a cant of a size: piece or board-foot, empty: board-foot (per)"},
     {"Name", "a cant of a size: what it is sold as, such as tie (name)"},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 constexpr int kRuleColumn = 4;
+
+// A list in millimetres: the columns whose titles and tips differ.
+const PriceColumn kMetricColumns[] = {
+    {"Thickness (mm)",
+     "a board's thickness in millimetres; a cant's least thickness, empty for every other cant "
+     "(thickness)"},
+    {"Least width (mm)",
+     "the narrowest board the price is for in millimetres, empty: every width; a cant's least "
+     "width (min_width)"},
+    {"Price (per m3)",
+     "a board or a cant: a cubic metre's price, or a piece's; the log: a cubic metre's by a "
+     "metric scale, a thousand board feet's by an inch rule (price)"},
+};
+constexpr int kFirstMetricColumn = 1;
+
+// Every rule a price file may name, the inch rules first.
+QStringList RuleKeys() {
+  QStringList keys;
+  for (const LogRule rule : kLogRules)
+    keys << Q(LogRuleKey(rule));
+  for (const LogRule rule : kMetricLogRules)
+    keys << Q(LogRuleKey(rule));
+  return keys;
+}
 
 // The table's rows are numbered from 1, under the file's header line.
 constexpr int kFirstRowLine = 2;
@@ -69,8 +96,40 @@ bool NumberColumn(int column) {
 // The changed lines a box shows of a list saved since the dialog read it; the rest are counted.
 constexpr std::size_t kChangedLinesShown = 12;
 
+// The table's rows of a list in millimetres, each figure as the list's file writes it.
+std::vector<QStringList> MetricRowsOf(const PriceList& list, char separator) {
+  const auto number = [separator](Quantity quantity, Extended value) {
+    return Q(MetricNumberText(quantity, value)).replace(QLatin1Char('.'), QLatin1Char(separator));
+  };
+  const auto section = [&number](Extended value) { return number(Quantity::Section, value); };
+  const auto price = [&number](Extended value) { return number(Quantity::PricePerVolume, value); };
+  std::vector<QStringList> rows;
+  for (const BoardPrice& board : list.Boards())
+    rows.push_back({"board", section(board.Thickness),
+                    board.MinWidth == Extended(0) ? QString() : section(board.MinWidth),
+                    price(board.PerBoardFoot), QString(), QString(), QString()});
+  rows.push_back({"cant", {}, {}, price(list.CantPerBoardFoot()), {}, {}, {}});
+  for (const CantPrice& cant : list.Cants()) {
+    const bool piece = cant.Per == CantUnit::Piece;
+    rows.push_back(
+        {"cant", section(cant.LeastThickness), section(cant.LeastWidth),
+         piece ? Q(PriceNumberText(cant.Price)).replace('.', separator) : price(cant.Price),
+         QString(), piece ? "piece" : "board-foot", Q(cant.Name)});
+  }
+  rows.push_back({"log",
+                  {},
+                  {},
+                  Q(PriceNumberText(list.Log().PerThousand)).replace('.', separator),
+                  Q(LogRuleKey(list.Log().Rule)),
+                  {},
+                  {}});
+  return rows;
+}
+
 // The table's rows of a list, in the order of its file.
 std::vector<QStringList> RowsOf(const PriceList& list, char separator) {
+  if (list.TextUnits() == Units::Millimetres)
+    return MetricRowsOf(list, separator);
   const auto number = [separator](Extended value) {
     return Q(PriceNumberText(value)).replace(QLatin1Char('.'), QLatin1Char(separator));
   };
@@ -100,8 +159,7 @@ class RuleDelegate : public QStyledItemDelegate {
     auto* rules = new QComboBox(parent);
     rules->setObjectName("RuleChoice");
     rules->addItem(QString());
-    for (const LogRule rule : kLogRules)
-      rules->addItem(Q(LogRuleKey(rule)));
+    rules->addItems(RuleKeys());
     return rules;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -131,21 +189,18 @@ std::string CsvCell(const QString& cell) {
 
 }  // namespace
 
-PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
+PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent, Units newListUnits)
     : QDialog(parent),
       place_(place),
+      units_(newListUnits),
       separator_(SystemDecimalSeparator()),
       table_(new QTableWidget(0, kColumnCount)),
-      error_(new QLabel) {
+      error_(new QLabel),
+      note_(new QLabel) {
   setWindowTitle(tr("Prices"));
   setObjectName("PriceListDialog");
   table_->setObjectName("PriceTable");
   table_->setAccessibleName(tr("Prices"));
-  for (int c = 0; c < kColumnCount; ++c) {
-    auto* title = new QTableWidgetItem(tr(kColumns[c].title));
-    title->setToolTip(tr(kColumns[c].tip));
-    table_->setHorizontalHeaderItem(c, title);
-  }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setItemDelegateForColumn(kRuleColumn, new RuleDelegate(table_));
   table_->verticalHeader()->setToolTip(tr("The row, as a message names it"));
@@ -155,15 +210,9 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   error_->setStyleSheet("color: #b00000; font-weight: bold");
   error_->hide();
 
-  auto* note = new QLabel(
-      tr("Boards sell by the board foot, by thickness, from a least width (empty: every width); "
-         "cants by their least thickness and width, a piece or a board foot (the cant row "
-         "without a size prices every other cant a board foot); logs cost a price a thousand "
-         "board feet by a rule "
-         "(doyle, scribner, international-1/4 or international-1/8).\nKept in %1")
-          .arg(Q(place_.Write.empty() ? place_.Read : place_.Write)));
-  note->setWordWrap(true);
-  note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->setObjectName("PriceNote");
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* add = new QPushButton(tr("&Add row"));
   auto* remove = new QPushButton(tr("&Remove row"));
@@ -176,7 +225,7 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
 
   auto* column = new QVBoxLayout(this);
-  column->addWidget(note);
+  column->addWidget(note_);
   column->addWidget(table_, 1);
   column->addLayout(rowButtons);
   column->addWidget(error_);
@@ -199,16 +248,51 @@ PriceListDialog::PriceListDialog(const PriceFilePlace& place, QWidget* parent)
 }
 
 void PriceListDialog::ShowRows(const std::optional<PriceList>& list) {
+  // A list is shown and saved in the units it was written in, a new one in the window's.
+  if (list)
+    units_ = list->TextUnits();
+  ShowUnits();
   table_->setRowCount(0);
+  const bool metric = units_ == Units::Millimetres;
   if (list) {
     for (const QStringList& row : RowsOf(*list, separator_))
       AddRow(row);
   } else {
-    AddRow({"board", "1", "", "", "", "", ""});
+    AddRow({"board", metric ? "25" : "1", "", "", "", "", ""});
     AddRow({"cant", "", "", "", "", "", ""});
-    AddRow({"log", "", "", "", "doyle", "", ""});
+    AddRow({"log", "", "", "", metric ? "jas" : "doyle", "", ""});
   }
   edited_ = false;  // the file's list, or the start rows
+}
+
+void PriceListDialog::ShowUnits() {
+  const bool metric = units_ == Units::Millimetres;
+  for (int c = 0; c < kColumnCount; ++c) {
+    const int m = c - kFirstMetricColumn;
+    const PriceColumn& column = metric && m >= 0 && m < static_cast<int>(std::size(kMetricColumns))
+                                    ? kMetricColumns[m]
+                                    : kColumns[c];
+    auto* title = new QTableWidgetItem(tr(column.title));
+    title->setToolTip(tr(column.tip));
+    table_->setHorizontalHeaderItem(c, title);
+  }
+  const QString kept = Q(place_.Write.empty() ? place_.Read : place_.Write);
+  if (metric)
+    note_->setText(
+        tr("In millimetres, and saved so. Boards sell by the cubic metre, by thickness, from a "
+           "least width (empty: every width); cants by their least thickness and width, a piece "
+           "or a cubic metre (the cant row without a size prices every other cant a cubic "
+           "metre); logs cost a price a cubic metre by a metric scale (%1), or a thousand board "
+           "feet by an inch rule.\nKept in %2")
+            .arg(RuleKeys().mid(static_cast<int>(std::size(kLogRules))).join(", "), kept));
+  else
+    note_->setText(
+        tr("Boards sell by the board foot, by thickness, from a least width (empty: every "
+           "width); cants by their least thickness and width, a piece or a board foot (the cant "
+           "row without a size prices every other cant a board foot); logs cost a price a "
+           "thousand board feet by a rule (doyle, scribner, international-1/4 or "
+           "international-1/8), or a cubic metre's by a metric scale.\nKept in %1")
+            .arg(kept));
 }
 
 // Esc and the close box would drop the edits unseen: they ask first. Cancel drops them.
@@ -269,7 +353,9 @@ QString PriceListDialog::RowMessage(const QString& message) {
 }
 
 std::string PriceListDialog::TableText() const {
-  std::string text = std::string(kPriceHeaderWithCants) + "\n";
+  // A list in millimetres says so on each board and cant row, as its file does.
+  const bool metric = units_ == Units::Millimetres;
+  std::string text = std::string(kPriceHeaderWithCants) + (metric ? ",units\n" : "\n");
   for (int r = 0; r < table_->rowCount(); ++r) {
     std::string row;
     bool blank = true;
@@ -280,6 +366,10 @@ std::string PriceListDialog::TableText() const {
         cell.replace(QLatin1Char(separator_), QLatin1Char('.'));  // a point also stays one
       blank = blank && cell.trimmed().isEmpty();
       row += (c ? "," : "") + CsvCell(cell);
+    }
+    if (metric && !blank) {
+      const QTableWidgetItem* item = table_->item(r, 0);
+      row += item && item->text().trimmed().compare("log", Qt::CaseInsensitive) == 0 ? "," : ",mm";
     }
     // A row left empty is a blank line, skipped as the file's are, and the lines stay the rows.
     text += (blank ? std::string() : row) + "\n";
@@ -354,7 +444,7 @@ bool EditPrices(MainWindowLink& link, QWidget* parent) {
       PriceFileBeside(ChooseCaseFile(link.ProgramFolder(), link.ConfigFolder()));
   std::optional<PriceListDialog> dialog;
   try {
-    dialog.emplace(place, parent);
+    dialog.emplace(place, parent, link.ShownUnits());
   } catch (const Error& e) {
     QMessageBox::warning(parent, QObject::tr("Prices"), Q(e.what()));
     return false;

@@ -25,14 +25,21 @@ class MainWindowLink;
 // table was edited. The save is locked as a case save is, and writes only over the file the
 // dialog read: when another window or program saved it since, a box shows what changed and
 // offers to reload it (the edits here dropped), to save over it (its changes dropped) or to go
-// back to the edits, with nothing written.
+// back to the edits, with nothing written. A list in millimetres (its rows' units column) is
+// shown in millimetres and prices a cubic metre and saved so; a list is never turned from one
+// units to the other.
 class PriceListDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The rows of the list in place.Read, or a board, a cant and a log row to fill in when there
-  // is no file. Throws ReadError and PriceListError for a file that cannot be used.
-  PriceListDialog(const PriceFilePlace& place, QWidget* parent = nullptr);
+  // is no file, in `newListUnits`. Throws ReadError and PriceListError for a file that cannot be
+  // used.
+  PriceListDialog(const PriceFilePlace& place, QWidget* parent = nullptr,
+                  Units newListUnits = Units::Inches);
+
+  // The units the table is in, and the list is saved in.
+  Units TableUnits() const { return units_; }
 
   QTableWidget* Table() const { return table_; }
   QLabel* ErrorLabel() const { return error_; }
@@ -56,14 +63,18 @@ class PriceListDialog : public QDialog {
   void SelectRowOf(const QString& message);
   std::string TableText() const;
   void ShowRows(const std::optional<PriceList>& list);
+  // The columns' titles and the note in the table's units.
+  void ShowUnits();
   // What the user chose about a file changed since it was read: true when the save goes on.
   bool SettleChange(const std::optional<std::string>& found);
 
   PriceFilePlace place_;
+  Units units_;
   std::optional<std::string> read_;  // the text of place_.Write as read; nullopt: no file
   char separator_;  // the user's decimal separator, in which the table shows its numbers
   QTableWidget* table_;
   QLabel* error_;
+  QLabel* note_;
   bool edited_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "companions/log_list/log_cells_switch.h"
+#include "sawlog/log_list/log_cells_units.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_reader.h"
@@ -37,9 +39,16 @@ bool IsCellError(const LogRowError& error, char decimalSeparator) {
 LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sameLayout,
                    char decimalSeparator) {
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
+    if (IsCellError(*error, decimalSeparator)) {
+      // The table's rows hold no units cell: a row in millimetres is kept as the same cells in
+      // inches, so that it is not read as inches.
+      const LogCells& cells = *error->cells;
+      return LogListItem(error->line, RowUnits(cells.units, Units::Inches) == Units::Millimetres
+                                          ? SwitchedCells(cells, Units::Millimetres, Units::Inches,
+                                                          decimalSeparator)
+                                          : cells);
+    }
     LogListItem item(error->line, error->cells.value_or(LogCells{}));
-    if (IsCellError(*error, decimalSeparator))
-      return item;
     // A row without cells stays one whatever the header; one with cells (too many of them) is
     // written back as read only under the header it was read with.
     item.SetReadProblem({error->text, source, !error->cells || sameLayout});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "companions/log_list/log_cells_switch.h"
 #include "mainform/model/format_measure.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
@@ -46,10 +47,26 @@ const char* const kHeadTips[LogListModel::kColumns] = {
 
 // A cell of a measure across the log (every input but the name, the length and the sold cells).
 bool SectionCell(int column) {
-  return column != LogListModel::kName && column != LogListModel::kLength &&
+  return column < LogListModel::kBoards && column != LogListModel::kName && column != LogListModel::kLength &&
          column != LogListModel::kSawFor && column != LogListModel::kSpecies &&
          column != LogListModel::kMoisture;
 }
+
+// The tooltips of the input heads in millimetres.
+const char* const kMetricHeadTips[LogListModel::kBoards] = {
+    "The log's name",
+    "Minimum log diameter (millimetres)",
+    "The log's length in metres",
+    "Board thickness (millimetres); empty: the main window's box",
+    "Blade thickness (millimetres); empty: the main window's box",
+    "Minimum board width (millimetres); empty: the main window's box",
+    "Minimum blade above bed (millimetres); empty: the main window's box",
+    "Cant width (millimetres); empty: the main window's box",
+    "Large end diameter of a tapered log (millimetres); empty: a cylinder",
+    "The sold thickness sawn for (4/4, 2), sawn as the sizes table says; empty: the main "
+    "window's Saw for",
+    "The species the boards dry as (File > Species and moisture...); empty: the main window's",
+    "The moisture content the boards dry to, percent from 0 to 30; empty: the main window's"};
 
 // The title of an input column, as a header row may also name it.
 const char* CellTitle(int column) {
@@ -173,9 +190,11 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
 QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical || section < 0 || section >= kColumns)
     return QAbstractTableModel::headerData(section, orientation, role);
-  if (role == Qt::DisplayRole && section < kBoards && SectionCell(section) &&
-      mainUnits_ == Units::Millimetres)
-    return tr("%1 (in)").arg(tr(CellTitle(section)));
+  const bool metric = mainUnits_ == Units::Millimetres;
+  if (role == Qt::DisplayRole && metric && (SectionCell(section) || section == kLength))
+    return section == kLength ? tr("Length (m)") : tr("%1 (mm)").arg(tr(CellTitle(section)));
+  if (role == Qt::ToolTipRole && section < kBoards && metric)
+    return tr(kMetricHeadTips[section]);
   if (role == Qt::DisplayRole)
     return section < kBoards ? tr(CellTitle(section)) : tr(kResultHeads[section - kBoards]);
   if (role == Qt::ToolTipRole)
@@ -184,10 +203,22 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 void LogListModel::SetMainUnits(Units units) {
-  if (units == mainUnits_)
+  wantedUnits_ = units;
+  if (units == mainUnits_ || locked_)
     return;
+  for (LogListItem& item : items_)
+    if (item.ReadProblem() == nullptr)
+      SwitchItemUnits(item, mainUnits_, units, decimalSeparator_);
   mainUnits_ = units;
   emit headerDataChanged(Qt::Horizontal, 0, kBoards - 1);
+  if (!items_.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kBoards - 1));
+}
+
+void LogListModel::SetLocked(bool locked) {
+  locked_ = locked;
+  if (!locked)
+    SetMainUnits(wantedUnits_);
 }
 
 Qt::ItemFlags LogListModel::flags(const QModelIndex& index) const {
@@ -273,6 +304,9 @@ bool LogListModel::PutRows(int row, std::vector<LogListItem> items) {
 void LogListModel::SetItems(std::vector<LogListItem> items) {
   beginResetModel();
   items_ = std::move(items);
+  for (LogListItem& item : items_)
+    if (item.ReadProblem() == nullptr)
+      SwitchItemUnits(item, Units::Inches, mainUnits_, decimalSeparator_);
   totals_.reset();
   endResetModel();
 }
@@ -281,7 +315,7 @@ LogListEntry LogListModel::Entry(int row, const SawInputs& current) const {
   const LogListItem& item = Item(row);
   if (const LogListReadProblem* problem = item.ReadProblem())
     return LogRowError{item.Line(), problem->error, item.Cells()};
-  return ReadLogCells(item.Line(), item.Cells(), current, decimalSeparator_);
+  return ReadLogCells(item.Line(), item.Cells(), current, decimalSeparator_, mainUnits_);
 }
 
 std::shared_ptr<const LogListPlannedWith> LogListModel::Snapshot(

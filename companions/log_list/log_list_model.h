@@ -79,14 +79,18 @@ class LogListModel : public QAbstractTableModel {
   // the box a failed plan's likely cause lies in.
   bool CellAtFault(int row, int column) const;
 
-  // The units the main window is in. The list is read in inches whatever they are: in
-  // millimetres the heads of its cells across the log say "(in)", so that no millimetre is typed
-  // into a cell read as inches.
+  // The units the main window is in, in which the cells are typed, shown and read (the heads say
+  // "(mm)" and "(m)"): a switch converts every row's cells as the main window converts its boxes
+  // (a number exactly, any other text as typed); a row the file gave as no log stays as read.
+  // While locked the switch waits for the unlock.
   void SetMainUnits(Units units);
+  Units MainUnits() const { return mainUnits_; }
 
   // While locked (a worker reads the rows), cells cannot be edited nor rows added or removed.
-  void SetLocked(bool locked) { locked_ = locked; }
+  void SetLocked(bool locked);
 
+  // Rows whose cells are in inches (a file's, as LoadLogList reads them), shown in the main
+  // window's units.
   void SetItems(std::vector<LogListItem> items);
   // The user's decimal separator, in which the cells are typed.
   char DecimalSeparator() const { return decimalSeparator_; }
@@ -126,6 +130,7 @@ class LogListModel : public QAbstractTableModel {
   mutable std::optional<LogListTotals> totals_;  // made again after an edit or a removal
   bool locked_ = false;
   Units mainUnits_ = Units::Inches;
+  Units wantedUnits_ = Units::Inches;  // the main window's, applied once unlocked
 };
 
 }  // namespace brevlin

@@ -1,5 +1,6 @@
 #include "companions/log_list/log_list_save_text.h"
 
+#include "companions/log_list/log_cells_switch.h"
 #include "companions/log_list/log_list_model.h"
 #include "sawlog/log_list/log_cells_decimal.h"
 #include "sawlog/log_list/log_list_writer.h"
@@ -27,6 +28,11 @@ std::string FieldText(const std::string& text) {
   return row;
 }
 
+// The row's cells as the file holds them: in inches, whatever the window shows.
+LogCells InchCells(const LogListModel& model, const LogListItem& item) {
+  return SwitchedCells(item.Cells(), model.MainUnits(), Units::Inches, model.DecimalSeparator());
+}
+
 }  // namespace
 
 std::string LogListSaveText(const LogListModel& model) {
@@ -38,13 +44,14 @@ std::string LogListSaveText(const LogListModel& model) {
   for (int row = 0; row < model.rowCount(); ++row) {
     const LogListItem& item = model.Item(row);
     const LogListReadProblem* problem = item.ReadProblem();
-    const LogCells cells = CellsWithPoint(item.Cells(), model.DecimalSeparator());
     if (problem == nullptr)
-      out += LogListCsvRow(cells, columns);
+      out +=
+          LogListCsvRow(CellsWithPoint(InchCells(model, item), model.DecimalSeparator()), columns);
     else if (problem->sourceFits)
       out += problem->source + std::string(kLineEnd);
     else
-      out += RowText(cells, columns) + ',' + FieldText(problem->source) + std::string(kLineEnd);
+      out += RowText(CellsWithPoint(item.Cells(), model.DecimalSeparator()), columns) + ',' +
+             FieldText(problem->source) + std::string(kLineEnd);
   }
   return out;
 }

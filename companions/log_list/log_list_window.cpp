@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <set>
 
+#include "companions/log_list/log_cells_switch.h"
 #include "companions/log_list/log_list_edits.h"
 #include "companions/log_list/log_list_load.h"
 #include "companions/log_list/log_list_model.h"
@@ -181,8 +182,11 @@ LogListWindow::LogListWindow(MainWindowLink& form)
   connect(&form_, &MainWindowLink::SoldChanged, this,
           [this] { model_->SetCurrentSold(MainSoldTexts(form_)); });
   model_->SetMainUnits(form_.ShownUnits());
-  connect(&form_, &MainWindowLink::UnitsChanged, this,
-          [this] { model_->SetMainUnits(form_.ShownUnits()); });
+  connect(&form_, &MainWindowLink::UnitsChanged, this, [this] {
+    model_->SetMainUnits(form_.ShownUnits());
+    orderEditor_->SetUnits(form_.ShownUnits());
+    edits_->clear();  // an edit kept from before the switch would be undone in the other units
+  });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { SetModified(true); });
@@ -1028,6 +1032,7 @@ void LogListWindow::StartFilling(OrderFillRequest request, const QString& name,
 
 void LogListWindow::BuildOrderTab() {
   orderEditor_ = new OrderEditor(form_.DecimalSeparator(), [this] { return form_.KeptFiles(); });
+  orderEditor_->SetUnits(form_.ShownUnits());
   tabs_ = new QTabWidget;
   tabs_->setObjectName("LogListTabs");
   auto* logs = new QWidget;
@@ -1061,7 +1066,9 @@ void LogListWindow::ShowEditsEnabled() {
 void LogListWindow::UseRow(int row) {
   if (row < 0 || row >= model_->rowCount())
     return;
-  const LogCells cells = model_->Item(row).Cells();
+  // The link takes inches and feet, whatever the table shows.
+  const LogCells cells = SwitchedCells(model_->Item(row).Cells(), model_->MainUnits(),
+                                       Units::Inches, model_->DecimalSeparator());
   SawInputs texts = form_.Inputs();
   for (const InputField& field : kInputFields) {
     const auto member = field.text;

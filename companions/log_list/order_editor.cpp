@@ -37,6 +37,42 @@ namespace {
 constexpr int kStartRows = 1;
 constexpr int kRowPadding = 8;  // as the log list's rows
 constexpr int kFirstLine = 2;   // the order file's first line is its header
+
+// The order file's columns that change their head in millimetres.
+struct MetricHead {
+  const char* name;
+  const char* title;
+  const char* meaning;
+};
+const MetricHead kMetricHeads[] = {
+    {"thickness", "Thickness mm",
+     "The boards' thickness in millimetres (a line whose Units cell says in: inches)"},
+    {"least_width", "Least width mm",
+     "The narrowest board that fills the line, in millimetres (a line whose Units cell says in: "
+     "inches), 0: any width"},
+    {"length", "Length m",
+     "The pieces' length in metres, coming to whole feet (a line whose Units cell says in: feet)"},
+};
+
+std::size_t UnitsColumn() {
+  for (std::size_t c = 0; c < kOrderColumns.size(); ++c)
+    if (std::string_view(kOrderColumns[c].name) == "units")
+      return c;
+  return kOrderColumns.size();
+}
+
+bool Blank(const std::string& cell) {
+  return QString::fromStdString(cell).trimmed().isEmpty();
+}
+
+// The line with `units` in its Units cell where the cell is empty and the line is not.
+std::vector<std::string> WithUnits(std::vector<std::string> cells, Units units) {
+  const std::size_t at = UnitsColumn();
+  if (at >= cells.size() || !Blank(cells[at]) || std::all_of(cells.begin(), cells.end(), Blank))
+    return cells;
+  cells[at] = UnitsName(units);
+  return cells;
+}
 const QColor kBadCell(255, 214, 214);
 constexpr int kTypedRole = Qt::UserRole;  // the cell's text as of its last edit
 // The user's settings' names of the file dialogs' last folders.
@@ -78,11 +114,7 @@ OrderEditor::OrderEditor(char decimalSeparator, std::function<std::vector<KeptFi
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (std::size_t c = 0; c < kOrderColumns.size(); ++c) {
-    auto* header = new QTableWidgetItem(tr(kOrderColumns[c].title));
-    header->setToolTip(tr(kOrderColumns[c].meaning));
-    table_->setHorizontalHeaderItem(static_cast<int>(c), header);
-  }
+  ShowHeads();
   table_->resizeColumnsToContents();
   NumberRows();
   notice_->setObjectName("OrderEditorNotice");
@@ -150,6 +182,48 @@ QWidget* OrderEditor::BuildButtons() {
   return buttons;
 }
 
+void OrderEditor::ShowHeads() {
+  for (std::size_t c = 0; c < kOrderColumns.size(); ++c) {
+    const char* title = kOrderColumns[c].title;
+    const char* meaning = kOrderColumns[c].meaning;
+    if (units_ == Units::Millimetres)
+      for (const MetricHead& head : kMetricHeads)
+        if (std::string_view(head.name) == kOrderColumns[c].name) {
+          title = head.title;
+          meaning = head.meaning;
+        }
+    auto* header = new QTableWidgetItem(tr(title));
+    header->setToolTip(tr(meaning));
+    table_->setHorizontalHeaderItem(static_cast<int>(c), header);
+  }
+}
+
+void OrderEditor::SetUnits(Units units) {
+  if (units == units_)
+    return;
+  const int at = static_cast<int>(UnitsColumn());
+  const std::vector<std::vector<std::string>> rows = Rows();
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const std::vector<std::string> cells = WithUnits(rows[static_cast<std::size_t>(r)], units_);
+    if (cells != rows[static_cast<std::size_t>(r)])
+      SetCellText(r, at, QString::fromStdString(cells[static_cast<std::size_t>(at)]));
+  }
+  units_ = units;
+  ShowHeads();
+  table_->resizeColumnsToContents();  // the heads' widths change with their units
+  for (int r = 0; r < table_->rowCount(); ++r)
+    CheckRow(r);
+}
+
+std::vector<std::vector<std::string>> OrderEditor::ReadRows() const {
+  std::vector<std::vector<std::string>> rows = Rows();
+  // In inches an empty cell is inches, as it has always been written.
+  if (units_ == Units::Millimetres)
+    for (std::vector<std::string>& cells : rows)
+      cells = WithUnits(std::move(cells), units_);
+  return rows;
+}
+
 std::vector<std::vector<std::string>> OrderEditor::Rows() const {
   std::vector<std::vector<std::string>> rows;
   for (int r = 0; r < table_->rowCount(); ++r) {
@@ -172,7 +246,7 @@ bool OrderEditor::HasLines() const {
 }
 
 Order OrderEditor::TypedOrder() const {
-  std::istringstream in(OrderTableText(Rows()));
+  std::istringstream in(OrderTableText(ReadRows()));
   return ReadTypedOrder(in, decimalSeparator_);
 }
 
@@ -273,7 +347,8 @@ void OrderEditor::CheckRow(int row) {
     const QTableWidgetItem* item = table_->item(row, c);
     cells.push_back(item ? item->text().toStdString() : std::string());
   }
-  const OrderRowProblems problems = CheckOrderRow(cells, decimalSeparator_);
+  const OrderRowProblems problems = CheckOrderRow(
+      units_ == Units::Millimetres ? WithUnits(cells, units_) : cells, decimalSeparator_);
   filling_ = true;  // marking a cell changes it, which is no edit
   for (int c = 0; c < table_->columnCount(); ++c) {
     QTableWidgetItem* item = table_->item(row, c);
@@ -331,6 +406,10 @@ void OrderEditor::OpenFile(const QString& path) {
       throw OrderError(path.toStdString() + ": " + e.what());
     }
   }
+  // The window has always written its orders in inches: a line without units is one.
+  if (units_ == Units::Millimetres)
+    for (std::vector<std::string>& cells : file.rows)
+      cells = WithUnits(std::move(cells), Units::Inches);
   SetRows(file.rows);
   edits_->clear();  // the edits were of the lines before
   path_ = path;
@@ -343,7 +422,7 @@ void OrderEditor::OpenFile(const QString& path) {
 }
 
 void OrderEditor::SaveFile(const QString& path) {
-  WriteOutputFile(Bytes(path), OrderFileText(Rows(), decimalSeparator_));
+  WriteOutputFile(Bytes(path), OrderFileText(ReadRows(), decimalSeparator_));
   edits_->setClean();
   path_ = path;
   folder_ = QFileInfo(path).absolutePath();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/order/order_line.h"
 #include "utils/kept_files.h"
 
@@ -22,7 +23,8 @@ namespace brevlin {
 // bad ones included, each number with the user's separator; "Save order as..." writes the table
 // as an order file through the one file writer, its numbers with a point, never over a kept file.
 // Cells typed, lines added and lines removed are undo commands on Edits(), which the window's
-// Edit menu undoes and redoes while this tab is shown.
+// Edit menu undoes and redoes while this tab is shown. A line's empty Units cell is the main
+// window's units (the heads say them), saved as such; a file's line without one is inches.
 class OrderEditor : public QWidget {
   Q_OBJECT
 
@@ -38,6 +40,10 @@ class OrderEditor : public QWidget {
   // The order the table holds, read as its file would be. Throws OrderError naming each bad
   // line ("Line 3: ...") or an order without lines.
   Order TypedOrder() const;
+  // The main window's units: those of a line whose Units cell is empty. A switch writes the
+  // units such a line had into its cell, so that it stays the same line.
+  void SetUnits(Units units);
+
   // The order file opened or saved last; empty for an order typed and never saved.
   QString Path() const { return path_; }
 
@@ -77,11 +83,15 @@ class OrderEditor : public QWidget {
   void SetCellText(int row, int column, const QString& text);
   void SetRows(const std::vector<std::vector<std::string>>& rows);
   std::vector<std::vector<std::string>> Rows() const;
+  // The rows as read and saved: a line's empty Units cell says the window's units.
+  std::vector<std::vector<std::string>> ReadRows() const;
+  void ShowHeads();
   void NumberRows();
   void CheckRow(int row);
   void ShowRowError();
 
   char decimalSeparator_;
+  Units units_ = Units::Inches;
   std::function<std::vector<KeptFile>()> keptFiles_;
   QTableWidget* table_;
   QLabel* notice_;

@@ -320,8 +320,7 @@ void LogYieldView::RefreshMetric(const LogPlan& plan) {
                     : std::nullopt;
   curve_->SetCurve(MetricCantWidthCurve(plan),
                    CantCurvePoint{yield.Cant ? yield.Cant->Width : Extended(0), total});
-  value_->ShowUnavailable(
-      tr("The value and the best patterns are given in inches: View > Units > Inches."));
+  value_->ShowMetricFor(plan, yield, link_.ProgramFolder(), link_.ConfigFolder());
 }
 
 // The tables in metric: the tally in cubic metres and the metric scales where the inch rules are.
@@ -357,8 +356,14 @@ void LogYieldView::ClearYield() {
 
 void LogYieldView::ApplyPattern(const QString& boardThick, const QString& cantWidth) {
   SawInputs texts = link_.Inputs();
-  texts.boardThick = boardThick.toStdString();
-  texts.cantWidth = cantWidth.toStdString();
+  // The link's texts are in inches; a pattern in millimetres shows in the boxes as written.
+  const auto planned = [this](std::string SawInputs::*box, const QString& text) {
+    return link_.ShownUnits() == Units::Millimetres
+               ? InchTextOf(box, text.toStdString(), link_.DecimalSeparator())
+               : text.toStdString();
+  };
+  texts.boardThick = planned(&SawInputs::boardThick, boardThick);
+  texts.cantWidth = planned(&SawInputs::cantWidth, cantWidth);
   link_.SetInputs(texts);
   link_.Plan();  // the window plans it, and the view follows its plan
 }

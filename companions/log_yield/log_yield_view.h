@@ -33,9 +33,11 @@ struct MetricYield;
 // click, or the arrow keys and Enter) puts that cant width into the main window and plans it.
 // Esc and Ctrl+W close it.
 // Its value part shows the plan's value at the prices beside the case file and the best
-// patterns; a click on one puts it into the boxes and saws it. Where the window saws for a
-// product, the tally adds the boards' board feet as sold and as sawn and the value counts them
-// as sold; where its case has a species, the boards' dry sizes follow the tally.
+// patterns; a click on one puts it into the boxes and saws it. In millimetres they are in
+// millimetres and cubic metres, valued a cubic metre with the recovery against the list's scale.
+// Where the window saws for a product, the tally adds the boards' board feet as sold and as sawn
+// and the value counts them as sold; where its case has a species, the boards' dry sizes follow the
+// tally.
 class LogYieldView : public QWidget {
   Q_OBJECT
 

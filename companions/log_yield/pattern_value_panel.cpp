@@ -14,6 +14,7 @@
 
 #include "mainform/cases/case_file_place.h"
 #include "sawlog/best_pattern/best_pattern_table.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_file_place.h"
 #include "sawlog/prices/value_table.h"
@@ -36,9 +37,25 @@ QTableWidget* NewTable(const QStringList& heads, const QString& name) {
   return table;
 }
 
-QString RankedBy(bool byValue) {
-  return byValue ? PatternValuePanel::tr("value")
-                 : PatternValuePanel::tr("board feet with the cant");
+QString RankedBy(bool byValue, bool metric) {
+  if (byValue)
+    return PatternValuePanel::tr("value");
+  return metric ? PatternValuePanel::tr("cubic metres with the cant")
+                : PatternValuePanel::tr("board feet with the cant");
+}
+
+bool Metric(const LogPlan& plan) {
+  return plan.Request().units == Units::Millimetres;
+}
+
+QStringList BestHeads(bool metric) {
+  if (metric)
+    return {PatternValuePanel::tr("Best pattern"), PatternValuePanel::tr("Thick (mm)"),
+            PatternValuePanel::tr("Cant (mm)"), PatternValuePanel::tr("m3"),
+            PatternValuePanel::tr("Value")};
+  return {PatternValuePanel::tr("Best pattern"), PatternValuePanel::tr("Board thick"),
+          PatternValuePanel::tr("Cant width"), PatternValuePanel::tr("Bd ft"),
+          PatternValuePanel::tr("Value")};
 }
 
 }  // namespace
@@ -48,9 +65,7 @@ PatternValuePanel::PatternValuePanel(QWidget* parent)
       note_(new QLabel),
       edit_(new QPushButton(tr("Edit prices..."))),
       value_(NewTable({tr("By face"), tr("Value"), tr("Whole log"), tr("Value")}, "YieldValue")),
-      best_(NewTable(
-          {tr("Best pattern"), tr("Board thick"), tr("Cant width"), tr("Bd ft"), tr("Value")},
-          "BestPatterns")),
+      best_(NewTable(BestHeads(false), "BestPatterns")),
       gain_(new QLabel),
       progress_(new QProgressBar),
       searchButton_(new QPushButton(tr("Cancel"))),
@@ -96,25 +111,43 @@ void PatternValuePanel::Show(const LogPlan& plan, const LogYield& yield,
                              const std::optional<PriceList>& prices, const std::string& priceNote,
                              const std::optional<Extended>& soldThickness,
                              const std::optional<SizesTable>& sizes) {
-  const char separator = plan.Request().inputs.DecimalSeparator;
-  note_->setText(Q(priceNote));
-  best_->show();
-  value_->setVisible(prices.has_value());
-  if (prices) {
-    // The faces on the left, the log's figures on the right, to keep the view short.
-    const PlanValue value = PlanValueOf(plan, yield, *prices, soldThickness);
-    const std::vector<YieldRow> all = ValueRows(value, separator);
-    const std::size_t faces = value.Faces.size();
-    std::vector<QStringList> rows(std::max(faces, all.size() - faces));
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      QStringList& row = rows[i < faces ? i : i - faces];
-      while (row.size() < (i < faces ? 0 : 2))
-        row << QString();
-      row << Q(all[i].Label) << Q(all[i].Value);
-    }
-    SetTableRows(value_, rows);
-    value_->setToolTip(Q(value.Missing));
+  if (prices)
+    ShowValue(PlanValueOf(plan, yield, *prices, soldThickness),
+              plan.Request().inputs.DecimalSeparator);
+  ShowAndSearch(plan, prices, priceNote, soldThickness, sizes);
+}
+
+void PatternValuePanel::ShowMetric(const LogPlan& plan, const MetricYield& yield,
+                                   const std::optional<PriceList>& prices,
+                                   const std::string& priceNote,
+                                   const std::optional<SizesTable>& sizes) {
+  if (prices)
+    ShowValue(MetricPlanValueOf(plan, yield, *prices), plan.Request().inputs.DecimalSeparator);
+  ShowAndSearch(plan, prices, priceNote, std::nullopt, sizes);
+}
+
+void PatternValuePanel::ShowValue(const PlanValue& value, char separator) {
+  // The faces on the left, the log's figures on the right, to keep the view short.
+  const std::vector<YieldRow> all = ValueRows(value, separator);
+  const std::size_t faces = value.Faces.size();
+  std::vector<QStringList> rows(std::max(faces, all.size() - faces));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    QStringList& row = rows[i < faces ? i : i - faces];
+    while (row.size() < (i < faces ? 0 : 2))
+      row << QString();
+    row << Q(all[i].Label) << Q(all[i].Value);
   }
+  SetTableRows(value_, rows);
+  value_->setToolTip(Q(value.Missing));
+}
+
+void PatternValuePanel::ShowAndSearch(const LogPlan& plan, const std::optional<PriceList>& prices,
+                                      const std::string& priceNote,
+                                      const std::optional<Extended>& soldThickness,
+                                      const std::optional<SizesTable>& sizes) {
+  note_->setText(Q(priceNote));
+  value_->setVisible(prices.has_value());
+  best_->setHorizontalHeaderLabels(BestHeads(Metric(plan)));
   best_->setColumnHidden(4, !prices);
   searched_ = Search{plan, prices, sizes, soldThickness};
   StartSearch();
@@ -128,8 +161,8 @@ void PatternValuePanel::StartSearch() {
   shown_.clear();
   SetTableRows(best_, {});
   search_->Start(searched_->plan, searched_->prices, searched_->sizes, searched_->soldThickness);
-  gain_->setText(
-      tr("Searching the best patterns, by %1...").arg(RankedBy(searched_->prices.has_value())));
+  gain_->setText(tr("Searching the best patterns, by %1...")
+                     .arg(RankedBy(searched_->prices.has_value(), Metric(searched_->plan))));
   progress_->setRange(0, 0);  // busy until the search tells its size
   progress_->show();
   searchButton_->setText(tr("Cancel"));
@@ -183,11 +216,11 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
                       "current pattern: %4")
                        .arg(best.Searched)
                        .arg(best.Points)
-                       .arg(RankedBy(best.ByValue), gain));
+                       .arg(RankedBy(best.ByValue, best.Metric), gain));
   else
     gain_->setText(tr("Best of %1 planned, by %2; gain over the current pattern: %3")
                        .arg(best.Searched)
-                       .arg(RankedBy(best.ByValue), gain));
+                       .arg(RankedBy(best.ByValue, best.Metric), gain));
   // The current plan's own error shows above, in red; a search that failed where it plans
   // whole says why here.
   if (best.Current.WithCantBoardFeet.has_value() && !SearchFailureText(best).empty())
@@ -196,16 +229,17 @@ void PatternValuePanel::ShowBest(const BestPatterns& best, const QString& error)
   emit SearchEnded();
 }
 
-PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir) {
-  PanelPrices found{std::nullopt, "No prices: in board feet", std::nullopt};
+PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir,
+                             const std::string& unpriced) {
+  PanelPrices found{std::nullopt, "No prices: in " + unpriced, std::nullopt};
   if (exeDir.empty())
     return found;
   const std::string path = PriceFileBeside(ChooseCaseFile(exeDir, configDir)).Read;
   try {
     found.prices = LoadPriceList(path);
-    found.note = found.prices ? "Prices: " + path : "No prices (" + path + "): in board feet";
+    found.note = found.prices ? "Prices: " + path : "No prices (" + path + "): in " + unpriced;
   } catch (const Error& e) {
-    found.note = std::string(e.what()) + " (in board feet meanwhile)";
+    found.note = std::string(e.what()) + " (in " + unpriced + " meanwhile)";
   }
   try {
     if (found.prices)
@@ -227,6 +261,16 @@ void PatternValuePanel::ShowFor(const LogPlan& plan, const LogYield& yield,
   Show(plan, yield, found.prices, found.note, soldThickness, found.sizes);
 }
 
+void PatternValuePanel::ShowMetricFor(const LogPlan& plan, const MetricYield& yield,
+                                      const std::string& exeDir, const std::string& configDir) {
+  if (yield.Failure) {
+    Clear();
+    return;
+  }
+  const PanelPrices found = PricesBesideCase(exeDir, configDir, "cubic metres");
+  ShowMetric(plan, yield, found.prices, found.note, found.sizes);
+}
+
 void PatternValuePanel::Clear() {
   search_->Stop();
   progressTimer_->stop();
@@ -238,12 +282,6 @@ void PatternValuePanel::Clear() {
   SetTableRows(best_, {});
   value_->hide();
   gain_->clear();
-}
-
-void PatternValuePanel::ShowUnavailable(const QString& why) {
-  Clear();
-  note_->setText(why);
-  best_->hide();  // its heads are in inches
 }
 
 void PatternValuePanel::RowClicked(int row) {

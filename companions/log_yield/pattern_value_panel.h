@@ -7,9 +7,11 @@
 
 #include "sawlog/best_pattern/best_pattern.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/plan_value.h"
 #include "sawlog/prices/price_list.h"
 #include "sawlog/sizes/sold_sizes.h"
 #include "sawlog/yield/log_yield.h"
+#include "sawlog/yield/metric_yield.h"
 
 class QLabel;
 class QProgressBar;
@@ -31,14 +33,18 @@ struct PanelPrices {
 
 // The prices kept beside the case file of the program in exeDir (none when exeDir is empty or
 // there is no price file) and the sizes table beside them, a file's error in the note in place
-// of its name.
-PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir);
+// of its name; `unpriced` names what the search ranks by without prices ("board feet", "cubic
+// metres").
+PanelPrices PricesBesideCase(const std::string& exeDir, const std::string& configDir,
+                             const std::string& unpriced = "board feet");
 
 // The part of the log yield view that tells what the log is worth: the value of the plan at the
 // sawyer's prices (when there are prices) and the best patterns of its log with the current one.
 // The best patterns are searched beside the window, which shows how far the search is, with a
 // Cancel button; a search cancelled ranks what it planned, and "Search again" searches anew. A
-// click on a pattern's row asks for that pattern (PatternChosen).
+// click on a pattern's row asks for that pattern (PatternChosen). A plan in millimetres is
+// valued a cubic metre with the recovery against the list's metric scale, and its patterns are
+// in millimetres and cubic metres.
 class PatternValuePanel : public QWidget {
   Q_OBJECT
 
@@ -59,10 +65,14 @@ class PatternValuePanel : public QWidget {
   void ShowFor(const LogPlan& plan, const LogYield& yield, const std::string& exeDir,
                const std::string& configDir,
                const std::optional<Extended>& soldThickness = std::nullopt);
+  // The same for a plan in millimetres whose yield is `yield`: valued by MetricPlanValueOf.
+  void ShowMetric(const LogPlan& plan, const MetricYield& yield,
+                  const std::optional<PriceList>& prices, const std::string& priceNote,
+                  const std::optional<SizesTable>& sizes = std::nullopt);
+  void ShowMetricFor(const LogPlan& plan, const MetricYield& yield, const std::string& exeDir,
+                     const std::string& configDir);
   // Empties the view and drops a search still going.
   void Clear();
-  // Empties the view, as Clear, and says why it has nothing to show.
-  void ShowUnavailable(const QString& why);
 
   // A search of the best patterns is going.
   bool Searching() const;
@@ -93,6 +103,12 @@ class PatternValuePanel : public QWidget {
     std::optional<Extended> soldThickness;
   };
 
+  // The value table's rows, the faces on the left and the log's figures on the right.
+  void ShowValue(const PlanValue& value, char decimalSeparator);
+  // The best table's heads in the plan's units, and the search of its patterns.
+  void ShowAndSearch(const LogPlan& plan, const std::optional<PriceList>& prices,
+                     const std::string& priceNote, const std::optional<Extended>& soldThickness,
+                     const std::optional<SizesTable>& sizes);
   void StartSearch();
   void ShowProgress();
   void ShowBest(const BestPatterns& best, const QString& error);

@@ -115,12 +115,12 @@ void Value(PlanValue& value, const LogPlan& plan, const MetricYield& yield,
       value.RecoveryPercent = scale->RecoveryPercent;
 }
 
+}  // namespace
+
 std::string MetricNumberText(Quantity quantity, Extended held) {
   const Extended shown = ToShown(Units::Millimetres, quantity, held);
   return DoubleText(Extended(static_cast<double>(shown.value())));
 }
-
-}  // namespace
 
 std::string MetricPriceText(const PriceList& prices) {
   // As in inches, the columns of cants by size only where there are some.

@@ -29,6 +29,11 @@ std::string LogRuleKeys();
 //   board,25,100,400,,mm -> thickness 25/25.4 in, min width 100/25.4 in, 0.9438948864 a bf
 PriceRow HeldPriceRow(PriceRow row);
 
+// A held figure of a list in millimetres as MetricPriceText writes it: the shortest text of the
+// nearest double of its millimetres (Quantity::Section) or its price a cubic metre
+// (Quantity::PricePerVolume).
+std::string MetricNumberText(Quantity quantity, Extended held);
+
 // The text of a list in millimetres, as PriceList::Text writes one in inches: the header with a
 // units column, each board and cant row in millimetres and a price a cubic metre, written as
 // the shortest text of the nearest double (the conversion back leaves the last bits of an

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "companions/log_list/log_list_model.h"
+#include "companions/log_list/log_list_save_text.h"
 #include "companions/log_list/log_list_task.h"
 #include "companions/log_list/log_list_window.h"
 #include "mainform/tform1.h"
@@ -210,29 +211,98 @@ class LogListWindowTest : public QObject {
     QCOMPARE(form->findChildren<LogListWindow*>().size(), 1);
   }
 
-  // The list is read in inches: with the main window in millimetres the heads of its cells
-  // across the log say so, and follow a switch back.
-  void InMillimetresTheCellsSayTheyAreInInches() {
+  // In millimetres the cells are typed, shown and read in millimetres and their heads say so: a
+  // list opened shows its inches as millimetres, a row typed in millimetres is the same log as in
+  // inches (before, "508" was read as 508 inches), the file is saved in inches as the window
+  // writes it in inches, and a switch back shows the inches again.
+  void InMillimetresTheCellsAreInMillimetres() {
     auto form = brevlin::test::ShownForm();
     LogListWindow* window = OpenWindow(*form);
-    const QAbstractItemModel* model = window->Table()->model();
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    QAbstractItemModel* model = window->Table()->model();
     const auto heads = [model] {
       QStringList texts;
-      for (int column = 0; column < 9; ++column)
+      for (int column = 0; column < LogListModel::kBoards; ++column)
         texts << model->headerData(column, Qt::Horizontal).toString();
       return texts;
     };
     const QStringList inches = heads();
     QCOMPARE(inches.at(1), QString("Diameter"));
+    const QString ash = Cells(model, 2, LogListModel::kName, LogListModel::kLargeEnd);
+    QCOMPARE(ash, QString("Ash|20|8||||-0.5|0|"));
+    // The sold cells are no measures: a switch leaves them as typed.
+    QVERIFY(model->setData(model->index(2, LogListModel::kSawFor), "5/4"));
+    QVERIFY(model->setData(model->index(2, LogListModel::kMoisture), "12"));
+
     form->SetUnits(brevlin::Units::Millimetres);
-    const QStringList metric = heads();
-    QCOMPARE(metric.at(0), inches.at(0));
-    QCOMPARE(metric.at(1), QString("Diameter (in)"));
-    QCOMPARE(metric.at(2), QString("Length ft"));
-    for (int column = 3; column < 9; ++column)
-      QCOMPARE(metric.at(column), inches.at(column) + " (in)");
+    QCOMPARE(Cells(model, 2, LogListModel::kSawFor, LogListModel::kMoisture), QString("5/4||12"));
+    QVERIFY(model->setData(model->index(2, LogListModel::kSawFor), ""));
+    QVERIFY(model->setData(model->index(2, LogListModel::kMoisture), ""));
+    QStringList metric{inches.at(0), "Diameter (mm)", "Length (m)"};
+    for (int column = 3; column <= LogListModel::kLargeEnd; ++column)
+      metric << inches.at(column) + " (mm)";
+    for (int column = LogListModel::kLargeEnd + 1; column < LogListModel::kBoards; ++column)
+      metric << inches.at(column);  // the sold cells are no measures
+    QCOMPARE(heads(), metric);
+    QVERIFY(model->headerData(LogListModel::kLength, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains("metres"));
+    QCOMPARE(Cells(model, 2, LogListModel::kName, LogListModel::kLargeEnd),
+             QString("Ash|508|2.4384||||-12.7|0|"));
+
+    // Elm typed as the worked example in millimetres plans as Oak does in inches.
+    QVERIFY(model->setData(model->index(3, LogListModel::kDiameter), "508"));
+    QVERIFY(model->setData(model->index(3, LogListModel::kLength), "4.8768"));
+    QCOMPARE(Results(model, 3), QString("8|116.6|372.6|256|280|290|320|28.5|"));
+    QVERIFY(model->setData(model->index(3, LogListModel::kLength), "3.6576"));
+    // A double click puts the row's millimetres into the boxes, as typed.
+    QTableView* table = window->Table();
+    const QRect cell = table->visualRect(model->index(3, LogListModel::kName));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(form->DepthEdt->text(), QString("508"));
+    QCOMPARE(form->LogLengthEdt()->text(), QString("3.6576"));
+
+    const std::string saved = brevlin::LogListSaveText(*window->Model());
+    QVERIFY2(saved.find("\r\nElm,20,12,,,,,\r\n") != std::string::npos, saved.c_str());
+    QVERIFY2(saved.find("\r\nAsh,20,8,,,,-0.5,0\r\n") != std::string::npos, saved.c_str());
+
+    QVERIFY(window->Edits()->canUndo());
     form->SetUnits(brevlin::Units::Inches);
+    QVERIFY(!window->Edits()->canUndo());  // no millimetres undone into inches
     QCOMPARE(heads(), inches);
+    QCOMPARE(Cells(model, 2, LogListModel::kName, LogListModel::kLargeEnd), ash);
+    QCOMPARE(Cells(model, 3, LogListModel::kDiameter, LogListModel::kLength), QString("20|12"));
+  }
+
+  // A row of a file in millimetres that is no log keeps its cells as the same measures: the
+  // table, which has no units column, holds them in inches and shows them in the window's units.
+  void ARowInMillimetresThatIsNoLogIsNotReadAsInches() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "metric.csv",
+                               "name,diameter,length,units\n,508,4.8768,mm\nOak,508,4.8768,mm\n"));
+    const QAbstractItemModel* model = window->Table()->model();
+    QCOMPARE(Cells(model, 0, LogListModel::kName, LogListModel::kLength), QString("|20|16"));
+    QCOMPARE(Cells(model, 1, LogListModel::kName, LogListModel::kLength), QString("Oak|20|16"));
+    form->SetUnits(brevlin::Units::Millimetres);
+    QCOMPARE(Cells(model, 0, LogListModel::kName, LogListModel::kLength), QString("|508|4.8768"));
+    form->SetUnits(brevlin::Units::Inches);
+  }
+
+  // Each head's tooltip is its own column's (the large end had none, and every result column
+  // after it took the tooltip of the one before).
+  void EveryHeadHasItsOwnTooltip() {
+    auto form = brevlin::test::ShownForm();
+    const QAbstractItemModel* model = OpenWindow(*form)->Table()->model();
+    const auto tip = [model](int column) {
+      return model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    };
+    QVERIFY2(tip(LogListModel::kLargeEnd).contains("Large end"),
+             qPrintable(tip(LogListModel::kLargeEnd)));
+    QCOMPARE(tip(LogListModel::kBoards), QString("The boards of the four faces"));
+    QCOMPARE(tip(LogListModel::kError), QString("Why the log could not be planned"));
   }
 
   // The sold and dry columns are the table's own cells; only a column it does not know is named.

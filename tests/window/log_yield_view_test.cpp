@@ -32,8 +32,11 @@
 #include "mainform/tform1.h"
 #include "mainform/widgets/face_image.h"
 #include "mainform/widgets/labeled_edit.h"
+#include "sawlog/best_pattern/best_pattern_table.h"
 #include "sawlog/log_plan/log_plan.h"
+#include "sawlog/prices/metric_prices.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/prices/value_table.h"
 #include "sawlog/yield/log_yield.h"
 #include "tests/store/temp_folder.h"
 #include "tests/window/offscreen_main.h"
@@ -206,9 +209,13 @@ class LogYieldViewTest : public QObject {
     emit curve->Points()->clicked(QPointF(306, 0.7));
     QCOMPARE(form->CantwEdt->text(), QString("305"));
     QCOMPARE(curve->CurrentMark()->points().constFirst().x(), 305.0);
-    // The value and the best patterns, in inches only, say so rather than show inches.
-    QVERIFY(view->ValuePanel()->BestTable()->isHidden());
-    QVERIFY(view->ValuePanel()->PriceLabel()->text().contains("Units"));
+    // Without prices the best patterns are ranked in cubic metres, headed in millimetres.
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    WaitForSearch(panel);
+    QVERIFY(panel->PriceLabel()->text().endsWith("in cubic metres"));
+    QVERIFY(panel->GainLabel()->text().contains("by cubic metres with the cant"));
+    QCOMPARE(panel->BestTable()->horizontalHeaderItem(2)->text(), QString("Cant (mm)"));
+    QCOMPARE(panel->BestTable()->horizontalHeaderItem(3)->text(), QString("m3"));
     // A length the plan refuses is marked and shown in the view.
     view->LengthEdit()->setText("0");
     QVERIFY(!view->ErrorLabel()->isHidden());
@@ -223,7 +230,77 @@ class LogYieldViewTest : public QObject {
     form->SetUnits(brevlin::Units::Inches);
     QCOMPARE(view->LengthEdit()->text(), QString("16"));
     QCOMPARE(title(Qt::Horizontal), QString("Cant width (in)"));
-    QVERIFY(!view->ValuePanel()->BestTable()->isHidden());
+    WaitForSearch(panel);
+    QCOMPARE(panel->BestTable()->horizontalHeaderItem(2)->text(), QString("Cant width"));
+    QCOMPARE(panel->BestTable()->horizontalHeaderItem(3)->text(), QString("Bd ft"));
+  }
+
+  // In millimetres the value is that of a cubic metre with the recovery against the list's
+  // metric scale, and the best patterns are in millimetres, as the tool gives them from the same
+  // plan; a click on one types its millimetres into the boxes and saws it.
+  void InMillimetresTheValueAndTheBestPatternsAreMetric() {
+    brevlin::test::TempFolder folder;
+    brevlin::test::WriteBytes(folder.PathOf("Brevlin-prices.csv"),
+                              "item,thickness,min_width,price,rule,units\n"
+                              "board,25,,400,,mm\nboard,50,,380,,mm\ncant,,,300,,mm\n"
+                              "log,,,80,jas,\n");
+    auto form = brevlin::test::ShownForm();
+    form->ExeDir = folder.Dir();
+    form->SetUnits(brevlin::Units::Millimetres);
+    LogYieldView* view = OpenView(*form);
+    view->LengthEdit()->setText("4.2");
+    brevlin::PatternValuePanel* panel = view->ValuePanel();
+    WaitForSearch(panel);
+    QVERIFY(panel->ValueTable()->isVisible());
+
+    const brevlin::LogPlan plan = brevlin::LogPlan::Make(form->PlanRequest());
+    const brevlin::MetricYield yield = brevlin::MetricYieldOf(plan);
+    const brevlin::PriceList prices = *brevlin::LoadPriceList(folder.PathOf("Brevlin-prices.csv"));
+    QStringList cells;
+    for (const QString& row : Rows(panel->ValueTable()))
+      for (const QString& cell : row.split(" | "))
+        if (!cell.isEmpty())
+          cells << cell;
+    QStringList expected;
+    for (const brevlin::YieldRow& row :
+         brevlin::ValueRows(brevlin::MetricPlanValueOf(plan, yield, prices), '.'))
+      expected << QString::fromStdString(row.Label) << QString::fromStdString(row.Value);
+    cells.sort();
+    expected.sort();
+    QCOMPARE(cells, expected);
+    QVERIFY(expected.contains("Recovery (JAS)"));
+    QVERIFY(expected.contains("Log cost (JAS)"));
+
+    QTableWidget* best = panel->BestTable();
+    QCOMPARE(best->horizontalHeaderItem(1)->text(), QString("Thick (mm)"));
+    QVERIFY(!best->isColumnHidden(4));
+    const brevlin::BestPatterns found = brevlin::FindBestPatterns(plan, &prices);
+    const std::vector<brevlin::PatternRow> rows = brevlin::PatternRows(found, '.');
+    QCOMPARE(best->rowCount(), static_cast<int>(rows.size()));
+    for (int r = 0; r < best->rowCount(); ++r) {
+      const brevlin::PatternRow& p = rows[static_cast<std::size_t>(r)];
+      QCOMPARE(Rows(best)[r],
+               QString::fromStdString(p.Label + " | " + p.BoardThick + " | " + p.CantWidth + " | " +
+                                      p.BoardFeet + " | " + p.Value));
+    }
+    QVERIFY(panel->GainLabel()->text().contains(QString::fromStdString(GainText(found, '.'))));
+
+    const QString thick = QString::fromStdString(found.Best[1].Point.BoardThickText);
+    const QString cant = QString::fromStdString(found.Best[1].Point.CantWidthText);
+    QVERIFY2(thick == "25" || thick == "50", qPrintable(thick));
+    const QString value = best->item(1, 4)->text();
+    const brevlin::test::PlanCounter plans(form->Memo3);
+    QTest::mouseClick(best->viewport(), Qt::LeftButton, {},
+                      best->visualItemRect(best->item(1, 2)).center());
+    QCOMPARE(form->ThickEdt->text(), thick);
+    QCOMPARE(form->CantwEdt->text(), cant);
+    QCOMPARE(plans.Count(), 1);
+    WaitForSearch(panel);
+    // The pattern applied is now the current one, at the value it was ranked at.
+    QCOMPARE(best->item(best->rowCount() - 1, 1)->text(), thick);
+    QCOMPARE(best->item(best->rowCount() - 1, 4)->text(), value);
+    QVERIFY(NoBoxOpen());
+    form->SetUnits(brevlin::Units::Inches);
   }
 
   void FollowsANewPlanAndItsLength() {

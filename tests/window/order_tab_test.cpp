@@ -119,6 +119,53 @@ class OrderTabTest : public QObject {
     QVERIFY(comma.Table()->item(0, 1)->toolTip().isEmpty());
   }
 
+  // In millimetres a line typed without units is read and saved in millimetres and metres (the
+  // heads say so); a file's line without units stays inches, and a switch of the units keeps
+  // each line the same by writing its units into its cell. In inches nothing is written there.
+  void InMillimetresALineWithoutUnitsIsInMillimetres() {
+    auto form = brevlin::test::ShownForm();
+    form->SetUnits(brevlin::Units::Millimetres);
+    OrderEditor* editor = OpenWindow(*form)->OrderTab();
+    const QChar mark = QLatin1Char(form->DecimalSeparator());
+    const auto typed = [mark](const char* number) { return QString(number).replace('.', mark); };
+    QTableWidget* table = editor->Table();
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Thickness mm"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QString("Length m"));
+    Type(table, 0, {typed("25.4"), typed("152.4"), typed("2.4384"), "12"});
+    QVERIFY2(table->item(0, 2)->toolTip().isEmpty(), qPrintable(table->item(0, 2)->toolTip()));
+    const brevlin::Order order = editor->TypedOrder();
+    QCOMPARE(order.lines.size(), std::size_t(1));
+    QCOMPARE(order.lines[0].thickness.value(), 1.0L);
+    QCOMPARE(order.lines[0].leastWidth.value(), 6.0L);
+    QCOMPARE(order.lines[0].lengthFeet, 8);
+    const QString path = dir_.filePath("metric.csv");
+    editor->SaveFile(path);
+    QVERIFY2(FileBytes(path).contains("\n25.4,152.4,2.4384,12,,,,,mm\n"),
+             FileBytes(path).constData());
+
+    const QString inches = dir_.filePath("inches.csv");
+    QFile file(inches);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("thickness,least_width,length,pieces\n1,6,8,12\n");
+    file.close();
+    editor->OpenFile(inches);
+    QVERIFY(table->item(0, 8) != nullptr);
+    QCOMPARE(table->item(0, 8)->text(), QString("in"));
+    QCOMPARE(editor->TypedOrder().lines[0].lengthFeet, 8);
+
+    editor->OpenFile(path);
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Thickness in"));
+    QVERIFY(table->item(0, 8) != nullptr);
+    QCOMPARE(table->item(0, 8)->text(), QString("mm"));
+    QCOMPARE(editor->TypedOrder().lines[0].thickness.value(), 1.0L);
+    table->setCurrentCell(0, 0);
+    editor->AddLine();
+    Type(table, 1, {"2", "8", "10", "4"});
+    editor->SaveFile(path);
+    QVERIFY2(FileBytes(path).contains("\n2,8,10,4,,,,,\n"), FileBytes(path).constData());
+  }
+
   // Cells typed, lines added and removed are undone with Ctrl+Z and redone with Ctrl+Shift+Z
   // while the Order tab shows; the list's own edits stay as they are until its tab shows.
   void TheOrdersEditsAreUndoneAndRedoneApartFromTheLists() {

@@ -289,11 +289,80 @@ class PriceListDialogTest : public QObject {
     for (int i = 0; i < rules->count(); ++i)
       choices << rules->itemText(i);
     QCOMPARE(choices,
-             QStringList({"", "doyle", "scribner", "international-1/4", "international-1/8"}));
+             QStringList({"", "doyle", "scribner", "international-1/4", "international-1/8", "jas",
+                          "revised-jas", "hoppus", "brereton", "huber", "smalian", "frustum"}));
     QCOMPARE(rules->currentText(), QString("doyle"));
     rules->setCurrentIndex(2);
     table->setCurrentCell(0, 0);  // the edit ends, kept
     QCOMPARE(table->item(4, 4)->text(), QString("scribner"));
+  }
+
+  // A list is shown and saved in the units it was written in, whatever the window's: in
+  // millimetres its sizes in mm and its prices a cubic metre, an edit saved in mm with the rest
+  // of the file as it was; a list in inches stays in inches. A new list takes the window's.
+  void AListKeepsItsUnits_data() {
+    QTest::addColumn<QString>("read");  // empty: no file
+    QTest::addColumn<int>("window");    // the window's units
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("firstRow");  // item, thickness, min_width, price, rule
+    QTest::addColumn<QString>("price");         // the first row's new price
+    QTest::addColumn<QString>("saved");
+    const QStringList mm{"Thickness (mm)", "Least width (mm)", "Price (per m3)"};
+    const QStringList in{"Thickness (in)", "Least width (in)", "Price"};
+    const QString metricList =
+        "item,thickness,min_width,price,rule,units\n"
+        "board,25,,400,,mm\nboard,25,100,420,,mm\nboard,50,,380,,mm\ncant,,,300,,mm\n"
+        "log,,,80,revised-jas,\n";
+    QTest::newRow("mm list, window in inches")
+        << metricList << int(brevlin::Units::Inches) << mm
+        << QStringList{"board", "25", "", "400", ""} << "412.5"
+        << QString(metricList).replace("400", "412.5");
+    QTest::newRow("mm list, window in mm")
+        << metricList << int(brevlin::Units::Millimetres) << mm
+        << QStringList{"board", "25", "", "400", ""} << "400" << metricList;
+    QTest::newRow("inch list, window in mm")
+        << QString(kPrices) << int(brevlin::Units::Millimetres) << in
+        << QStringList{"board", "1", "", "0.95", ""} << "1.05"
+        << "item,thickness,min_width,price,rule\nboard,1,,1.05,\nboard,1,8,1.2,\n"
+           "board,2,,0.85,\ncant,,,0.6,\nlog,,,350,doyle\n";
+    QTest::newRow("no list, window in mm") << QString() << int(brevlin::Units::Millimetres) << mm
+                                           << QStringList{"board", "25", "", "", ""} << "410"
+                                           << "item,thickness,min_width,price,rule,units\n"
+                                              "board,25,,410,,mm\ncant,,,0.5,,mm\nlog,,,80,jas,\n";
+    QTest::newRow("no list, window in inches")
+        << QString() << int(brevlin::Units::Inches) << in << QStringList{"board", "1", "", "", ""}
+        << "0.9"
+        << "item,thickness,min_width,price,rule\nboard,1,,0.9,\ncant,,,0.5,\nlog,,,80,doyle\n";
+  }
+  void AListKeepsItsUnits() {
+    QFETCH(QString, read);
+    QFETCH(int, window);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QString, price);
+    QFETCH(QString, saved);
+    brevlin::test::TempFolder folder;
+    const std::string file = folder.PathOf("Brevlin-prices.csv");
+    if (!read.isEmpty())
+      brevlin::test::WriteBytes(file, read.toStdString());
+    PriceListDialog dialog(brevlin::PriceFilePlace{file, file, false}, nullptr,
+                           static_cast<brevlin::Units>(window));
+    QTableWidget* table = dialog.Table();
+    QCOMPARE(
+        (QStringList{table->horizontalHeaderItem(1)->text(), table->horizontalHeaderItem(2)->text(),
+                     table->horizontalHeaderItem(3)->text()}),
+        titles);
+    QCOMPARE(RowOf(table, firstRow), 0);
+    table->item(0, 3)->setText(price);
+    const int cant = RowOf(table, {"cant"});
+    const int log = RowOf(table, {"log"});
+    if (Cell(table, cant, 3).isEmpty())
+      table->item(cant, 3)->setText("0.5");
+    if (Cell(table, log, 3).isEmpty())
+      table->item(log, 3)->setText("80");
+    Button(&dialog, QDialogButtonBox::Save)->click();
+    QVERIFY2(!dialog.ErrorLabel()->isVisible(), qPrintable(dialog.ErrorLabel()->text()));
+    QCOMPARE(QString::fromStdString(brevlin::test::ReadBytes(file)), saved);
   }
 
   // Without a file: rows to fill in; Cancel makes no file, a save with a row added makes it.
