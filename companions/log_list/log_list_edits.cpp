@@ -18,22 +18,9 @@ QString Tr(const char* text) {
 
 CellEditCommand::CellEditCommand(LogListModel& model, int row, int column, QString before,
                                  QString after)
-    : QUndoCommand(Tr("Edit")),
-      model_(model),
-      row_(row),
-      column_(column),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
-
-void CellEditCommand::undo() {
-  model_.SetCell(row_, column_, before_);
-}
-
-void CellEditCommand::redo() {
-  if (std::exchange(done_, false))
-    return;
-  model_.SetCell(row_, column_, after_);
-}
+    : CellTextCommand(
+          Tr("Edit"), [&model](int r, int c, const QString& text) { model.SetCell(r, c, text); },
+          row, column, std::move(before), std::move(after)) {}
 
 AddRowsCommand::AddRowsCommand(LogListModel& model, int row, int count)
     : QUndoCommand(Tr("Add row")), model_(model), row_(row), count_(count) {}
@@ -49,15 +36,7 @@ void AddRowsCommand::redo() {
 }
 
 RemoveRowsCommand::RemoveRowsCommand(LogListModel& model, std::vector<int> rows)
-    : QUndoCommand(Tr("Remove rows")), model_(model) {
-  std::sort(rows.begin(), rows.end(), std::greater<>());
-  for (auto it = rows.begin(); it != rows.end();) {
-    int first = *it, count = 1;
-    for (++it; it != rows.end() && *it == first - 1; ++it, ++count)
-      first = *it;
-    bounds_.emplace_back(first, count);
-  }
-}
+    : QUndoCommand(Tr("Remove rows")), model_(model), bounds_(RowRunsFromBottom(std::move(rows))) {}
 
 void RemoveRowsCommand::undo() {
   // The lowest run first, so that each goes back where it was.

@@ -8,22 +8,16 @@
 #include <vector>
 
 #include "companions/log_list/log_list_item.h"
+#include "companions/log_list/table_edits.h"
 
 namespace brevlin {
 
 class LogListModel;
 
-class CellEditCommand : public QUndoCommand {
+// A cell of the list typed.
+class CellEditCommand : public CellTextCommand {
  public:
   CellEditCommand(LogListModel& model, int row, int column, QString before, QString after);
-  void undo() override;
-  void redo() override;
-
- private:
-  LogListModel& model_;
-  int row_, column_;
-  QString before_, after_;
-  bool done_ = true;
 };
 
 class AddRowsCommand : public QUndoCommand {

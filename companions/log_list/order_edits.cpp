@@ -19,22 +19,9 @@ QString Tr(const char* text) {
 
 OrderCellCommand::OrderCellCommand(OrderEditor& editor, int row, int column, QString before,
                                    QString after)
-    : QUndoCommand(Tr("Edit")),
-      editor_(editor),
-      row_(row),
-      column_(column),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
-
-void OrderCellCommand::undo() {
-  editor_.PutCell(row_, column_, before_);
-}
-
-void OrderCellCommand::redo() {
-  if (std::exchange(done_, false))
-    return;
-  editor_.PutCell(row_, column_, after_);
-}
+    : CellTextCommand(
+          Tr("Edit"), [&editor](int r, int c, const QString& text) { editor.PutCell(r, c, text); },
+          row, column, std::move(before), std::move(after)) {}
 
 OrderAddLineCommand::OrderAddLineCommand(OrderEditor& editor, int row)
     : QUndoCommand(Tr("Add line")), editor_(editor), row_(row) {}
@@ -50,15 +37,9 @@ void OrderAddLineCommand::redo() {
 }
 
 OrderRemoveLinesCommand::OrderRemoveLinesCommand(OrderEditor& editor, std::vector<int> rows)
-    : QUndoCommand(Tr("Remove lines")), editor_(editor) {
-  std::sort(rows.begin(), rows.end(), std::greater<>());
-  for (auto it = rows.begin(); it != rows.end();) {
-    int first = *it, count = 1;
-    for (++it; it != rows.end() && *it == first - 1; ++it, ++count)
-      first = *it;
-    bounds_.emplace_back(first, count);
-  }
-}
+    : QUndoCommand(Tr("Remove lines")),
+      editor_(editor),
+      bounds_(RowRunsFromBottom(std::move(rows))) {}
 
 void OrderRemoveLinesCommand::undo() {
   if (std::exchange(filled_, false))

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "companions/log_list/table_edits.h"
+
 namespace brevlin {
 
 class OrderEditor;
@@ -15,17 +17,10 @@ class OrderEditor;
 // A line's cells, one for each column.
 using OrderLineCells = std::vector<std::string>;
 
-class OrderCellCommand : public QUndoCommand {
+// A cell of the order typed.
+class OrderCellCommand : public CellTextCommand {
  public:
   OrderCellCommand(OrderEditor& editor, int row, int column, QString before, QString after);
-  void undo() override;
-  void redo() override;
-
- private:
-  OrderEditor& editor_;
-  int row_, column_;
-  QString before_, after_;
-  bool done_ = true;
 };
 
 class OrderAddLineCommand : public QUndoCommand {
