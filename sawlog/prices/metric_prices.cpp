@@ -92,24 +92,16 @@ void Value(PlanValue& value, const LogPlan& plan, const MetricYield& yield,
   value.Cant = Extended(0);
   if (yield.Cant) {
     const Extended lengthFeet = *plan.Shape().LengthFeet();
-    const CantSale sale =
-        prices.CantSaleOf({yield.Cant->Width, yield.Cant->Height,
-                           BoardFeet(yield.Cant->Height, yield.Cant->Width, lengthFeet)},
-                          lengthFeet);
-    value.Cant = sale.value;
-    if (!prices.Cants().empty())
-      value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
+    ValueCant(value, prices,
+              {yield.Cant->Width, yield.Cant->Height,
+               BoardFeet(yield.Cant->Height, yield.Cant->Width, lengthFeet)},
+              lengthFeet);
   }
   value.LogCost =
       MetricRule(value.Rule) ? MetricLogCost(yield, prices.Log()) : InchRuleCost(plan, prices);
-  if (!value.LogCost && value.Missing.empty())
-    value.Missing = "No " + LogRuleName(value.Rule) + " scale for this log";
+  CloseValue(value, boards, whole);
   if (!whole)
     return;
-  value.Boards = boards;
-  value.Total = boards + *value.Cant;
-  if (value.LogCost)
-    value.Margin = *value.Total - *value.LogCost;
   if (yield.Whole())
     if (const MetricScaleRow* scale = ScaleOf(yield, value.Rule))
       value.RecoveryPercent = scale->RecoveryPercent;

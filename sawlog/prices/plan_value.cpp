@@ -44,14 +44,24 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
     value.Faces.push_back(f);
   }
   value.Cant = Extended(0);
-  if (yield.Cant) {
-    const CantSale sale = prices.CantSaleOf(*yield.Cant, Extended::FromInt(yield.LengthFeet));
-    value.Cant = sale.value;
-    if (!prices.Cants().empty())
-      value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
-  }
+  if (yield.Cant)
+    ValueCant(value, prices, *yield.Cant, Extended::FromInt(yield.LengthFeet));
   value.LogCost = MetricRule(value.Rule) ? MetricLogCost(MetricYieldOf(plan), prices.Log())
                                          : prices.LogCost(yield.Scale);
+  CloseValue(value, boards, whole);
+}
+
+}  // namespace
+
+void ValueCant(PlanValue& value, const PriceList& prices, const CantYield& cant,
+               Extended lengthFeet) {
+  const CantSale sale = prices.CantSaleOf(cant, lengthFeet);
+  value.Cant = sale.value;
+  if (!prices.Cants().empty())
+    value.CantSoldAs = sale.size ? sale.size->Label() : std::string(kCantResawn);
+}
+
+void CloseValue(PlanValue& value, Extended boards, bool whole) {
   if (!value.LogCost && value.Missing.empty())
     value.Missing = "No " + LogRuleName(value.Rule) + " scale for this log";
   if (!whole)
@@ -61,8 +71,6 @@ void Value(PlanValue& value, const LogPlan& plan, const LogYield& yield, const P
   if (value.LogCost)
     value.Margin = *value.Total - *value.LogCost;
 }
-
-}  // namespace
 
 PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
                       std::optional<Extended> soldThickness) {

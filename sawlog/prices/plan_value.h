@@ -54,6 +54,14 @@ struct PlanValue {
 PlanValue PlanValueOf(const LogPlan& plan, const LogYield& yield, const PriceList& prices,
                       std::optional<Extended> soldThickness = std::nullopt);
 
+// The two steps every value of a log ends with, in inches and in millimetres alike. ValueCant:
+// the cant `lengthFeet` long at the price of the size it sells as, named where the list prices
+// cants by size. CloseValue: the log cost's absence told (where nothing else is), then, where
+// every face is valued (`whole`), the boards' sum, the total and the margin.
+void ValueCant(PlanValue& value, const PriceList& prices, const CantYield& cant,
+               Extended lengthFeet);
+void CloseValue(PlanValue& value, Extended boards, bool whole);
+
 // What a tapered log's boards are worth at these prices, for the plan to trim each board to the
 // length worth most (LogPlanRequest::valuer): a board foot at its thickness's price for its
 // width, at `soldThickness` in place of the sawn thickness where it is given, so that the board
