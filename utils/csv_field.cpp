@@ -65,4 +65,14 @@ std::string_view CsvCellText(std::string_view field) {
   return field;
 }
 
+std::string CsvLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0)
+      line += ',';
+    line += CsvField(cells[i]);
+  }
+  return line + '\n';
+}
+
 }  // namespace brevlin

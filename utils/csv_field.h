@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevlin {
 
@@ -19,6 +20,10 @@ namespace brevlin {
 //   "=1+2" -> "\"'=1+2\""   "-5" -> "-5"   "-5,5" -> "\"-5,5\""   "'=x" -> "\"''=x\""
 //   "Oak \"2\", butt" -> "\"Oak \"\"2\"\", butt\""
 std::string CsvField(std::string_view text);
+
+// The cells as one CSV line, each written by CsvField, ended by an LF.
+//   {"Oak", "1,5"} -> "Oak,\"1,5\"\n"
+std::string CsvLine(const std::vector<std::string>& cells);
 
 // The text that CsvField was given, from the field's unquoted text: the apostrophe it put in
 // front of a formula is taken off; every other text is as it is.

@@ -51,6 +51,11 @@ TEST(CsvField, QuotesWhatNeedsItAndShowsFormulasAsText) {
 
 // Unquoted, a field gives back the text it was written from, and a field that no guard wrote
 // is kept as it is.
+TEST(CsvLine, JoinsFieldsAsCsvFieldWritesThem) {
+  EXPECT_EQ(CsvLine({"Oak", "1,5", "=x", ""}), "Oak,\"1,5\",\"'=x\",\n");
+  EXPECT_EQ(CsvLine({}), "\n");
+}
+
 TEST(CsvCellText, UndoesOnlyTheGuard) {
   for (const FieldCase& c : kFields) {
     std::string field = CsvField(c.text);

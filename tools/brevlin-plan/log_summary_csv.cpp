@@ -52,16 +52,6 @@ std::string Money(const std::optional<Extended>& money) {
   return money ? MoneyText(*money, '.') : std::string();
 }
 
-std::string Join(const Row& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0)
-      line += ',';
-    line += CsvField(cells[i]);
-  }
-  return line + '\n';
-}
-
 std::string Number(Extended value) {
   return DoubleText(value);
 }
@@ -168,7 +158,7 @@ std::string SummaryHeader(const SummaryColumns& columns) {
                 "international_eighth_inch",
                 "overrun_international_quarter_inch_percent",
                 "error"};
-  return Join(WithExtras(
+  return CsvLine(WithExtras(
       row, columns, {"value", "log_cost", "margin"},
       {"best_board_thick", "best_cant_width", "best_with_cant_bf", "best_value", "best_gain"},
       {"large_end", "cubic_feet", "cylinder_cubic_feet", "recovery_factor"},
@@ -210,7 +200,7 @@ std::string SummaryRow(const LogResult& log, char decimalSeparator, const Summar
                 ? (extras.best->ByValue ? Money(extras.best->Gain) : Feet(*extras.best->Gain))
                 : std::string()};
   }
-  return Join(WithExtras(row, columns, value, best, TaperCells(log), SoldCells(log, extras)));
+  return CsvLine(WithExtras(row, columns, value, best, TaperCells(log), SoldCells(log, extras)));
 }
 
 std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& columns,
@@ -227,7 +217,7 @@ std::string SummaryTotalRow(const LogListTotals& totals, const SummaryColumns& c
     row[11] = Feet(*percent);
   row[12] =
       std::to_string(totals.Planned) + " planned, " + std::to_string(totals.Failed) + " failed";
-  return Join(
+  return CsvLine(
       WithExtras(row, columns, {Money(values.Value), Money(values.LogCost), Money(values.Margin)},
                  {"", "", Feet(values.BestBoardFeet), columns.value ? Money(values.BestValue) : "",
                   columns.value ? Money(values.Gain) : Feet(values.Gain)},

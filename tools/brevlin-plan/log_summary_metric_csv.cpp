@@ -21,16 +21,6 @@ const std::vector<std::string> kScaleColumns = {"jas",      "revised_jas", "hopp
 constexpr std::size_t kValueColumns = 4;
 constexpr std::size_t kBestColumns = 5;
 
-std::string Join(const Row& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0)
-      line += ',';
-    line += CsvField(cells[i]);
-  }
-  return line + '\n';
-}
-
 std::string Number(Extended value) {
   return DoubleText(value);
 }
@@ -84,7 +74,7 @@ std::string Assemble(Row row, const Row& scales, const SummaryColumns& columns,
   if (columns.best)
     row.insert(row.end(), best.begin(), best.end());
   row.push_back(error);
-  return Join(row);
+  return CsvLine(row);
 }
 
 std::string LargeEndOf(const LogResult& log) {
