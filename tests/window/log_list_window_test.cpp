@@ -35,6 +35,7 @@
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_result.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/cutsheet/pdf_words.h"
 #include "tests/window/offscreen_main.h"
@@ -636,6 +637,36 @@ class LogListWindowTest : public QObject {
       QVERIFY2(brevlin::test::Has(first, "Log list: small.csv"), file);
       QVERIFY2(brevlin::test::Has(first, "Logs: 4 (2 planned, 2 failed)"), file);
     }
+  }
+
+  // In millimetres the PDF's totals page is the list's in cubic metres with the metric scales,
+  // and its sheets are in millimetres: no board feet anywhere.
+  void InMillimetresThePdfIsInCubicMetres() {
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    auto form = brevlin::test::ShownForm();
+    form->SetUnits(brevlin::Units::Millimetres);
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("metric.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
+    const auto pages = brevlin::test::ReadPdfPages(dir_.filePath("metric.pdf").toStdString());
+    QCOMPARE(pages.size(), std::size_t{5});
+    QString all;
+    for (const auto& page : pages)
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        all += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+    // Oak and Elm as planned in the table's cells.
+    const brevlin::LogListTotals& totals = window->Model()->Totals();
+    QCOMPARE(totals.Planned, 2);
+    const std::string lumber = brevlin::FixedText(totals.CubicMetres, 3, '.');
+    QVERIFY(lumber != "0.000");  // before, the list was planned in inches and had no cubic metres
+    QVERIFY2(all.contains("Lumber: " + QString::fromStdString(lumber) + " m3"), qPrintable(all));
+    QVERIFY2(all.contains("JAS: "), qPrintable(all));
+    QVERIFY2(!all.contains("bd ft") && !all.contains("Doyle"), qPrintable(all));
   }
 
   // With a price list beside the case file, the PDF's first page has a table of the logs with
