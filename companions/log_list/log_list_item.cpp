@@ -112,13 +112,31 @@ LogListRowResult KeptResult(const LogResult& result,
                    yield.Scale.InternationalQuarterInch, yield.Scale.InternationalEighthInch};
     kept.overrun = yield.Overrun.InternationalQuarterInch;
   }
+  if (result.Planned() && result.Metric) {
+    const MetricYield& yield = *result.Metric;
+    kept.boards = yield.Boards;
+    kept.hasSold = result.SoldBoardFeet.has_value();
+    kept.soldBoardFeet = result.SoldBoardFeet.value_or(Extended(0));
+    kept.metric = std::make_shared<const LogListMetricResult>(LogListMetricResult{
+        yield.LengthMetres, yield.CubicMetres, yield.WithCantCubicMetres, yield.Scales});
+  }
   return kept;
 }
 
 LogResult ResultOfRow(const LogListEntry& entry, const LogListRowResult& kept) {
   LogResult result = UnplannedLogResult(entry);
   result.Error = kept.error;
-  if (kept.Planned()) {
+  if (kept.Planned() && kept.metric) {
+    MetricYield yield;
+    yield.LengthMetres = kept.metric->lengthMetres;
+    yield.Boards = kept.boards;
+    yield.CubicMetres = kept.metric->cubicMetres;
+    yield.WithCantCubicMetres = kept.metric->withCantCubicMetres;
+    yield.Scales = kept.metric->scales;
+    result.Metric = std::move(yield);
+    if (kept.hasSold)
+      result.SoldBoardFeet = kept.soldBoardFeet;
+  } else if (kept.Planned()) {
     LogYield yield;
     yield.LengthFeet = result.LengthFeet;
     yield.Boards = kept.boards;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sawlog/log_list/log_list_entry.h"
 #include "sawlog/log_list/log_result.h"
@@ -63,6 +64,13 @@ struct LogListPlannedWith : SawInputs {
   std::optional<LogListSoldTexts> sold;
 };
 
+// What a row planned in millimetres adds: its length, cubic metres and metric scales.
+struct LogListMetricResult {
+  Extended lengthMetres;
+  Extended cubicMetres, withCantCubicMetres;
+  std::vector<MetricScaleRow> scales;  // MetricYield::Scales' order
+};
+
 // A row's result as the table keeps it.
 struct LogListRowResult {
   std::shared_ptr<const LogListPlannedWith> plannedWith;
@@ -74,6 +82,9 @@ struct LogListRowResult {
   std::optional<Extended> overrun;           // against International 1/4-inch, percent
   InputBox cause = InputBox::None;           // the box a failed plan's likely cause lies in
   bool hasSold = false;                      // beside cause, where a flag costs no room
+  // Set for a row planned in millimetres, whose board feet and inch scales are then unset; a
+  // pointer, so a row in inches pays one word for it.
+  std::shared_ptr<const LogListMetricResult> metric;
 
   bool Planned() const { return error.empty(); }
 };

@@ -10,7 +10,10 @@
 #include "mainform/model/format_measure.h"
 #include "sawlog/log_list/log_list_columns.h"
 #include "sawlog/log_list/log_list_text.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
+#include "utils/errors.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -45,11 +48,30 @@ const char* const kHeadTips[LogListModel::kColumns] = {
     "Overrun of the total with the cant against International 1/4-inch",
     "Why the log could not be planned"};
 
+// In millimetres the result columns give the lumber in cubic metres and, where the inch rules
+// stand, the metric scales a buyer most often names; the totals line gives every scale.
+const char* const kMetricResultHeads[LogListModel::kColumns - LogListModel::kBoards] = {
+    "Boards",    "m3",          "With cant m3", "Sold m3",    "JAS m3",
+    "Hoppus m3", "Brereton m3", "Frustum m3",   "Recovery %", "Error"};
+const char* const kMetricResultTips[LogListModel::kColumns - LogListModel::kBoards] = {
+    "The boards of the four faces",
+    "Cubic metres of the boards",
+    "Cubic metres of the boards and the cant",
+    "Cubic metres of the boards as sold (at the sold thickness), for a row sold or dried",
+    "JAS scale (m3)",
+    "Hoppus (quarter girth) scale (hoppus m3)",
+    "Brereton scale (m3); needs the large end",
+    "The log's volume by its two ends (m3)",
+    "Recovery of the total with the cant against the log's volume by its two ends",
+    "Why the log could not be planned"};
+// The metric scale each scale column shows, by its key.
+const char* const kMetricScaleKeys[] = {"jas", "hoppus", "brereton", "frustum"};
+
 // A cell of a measure across the log (every input but the name, the length and the sold cells).
 bool SectionCell(int column) {
-  return column < LogListModel::kBoards && column != LogListModel::kName && column != LogListModel::kLength &&
-         column != LogListModel::kSawFor && column != LogListModel::kSpecies &&
-         column != LogListModel::kMoisture;
+  return column < LogListModel::kBoards && column != LogListModel::kName &&
+         column != LogListModel::kLength && column != LogListModel::kSawFor &&
+         column != LogListModel::kSpecies && column != LogListModel::kMoisture;
 }
 
 // The tooltips of the input heads in millimetres.
@@ -100,7 +122,54 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+const MetricScaleRow* ScaleNamed(const std::vector<MetricScaleRow>& scales, std::string_view key) {
+  for (const MetricScaleRow& row : scales)
+    if (key == row.Key)
+      return &row;
+  return nullptr;
+}
+
+QString MetricResultText(const LogListRowResult& result, int column, char separator) {
+  const LogListMetricResult& metric = *result.metric;
+  switch (column) {
+    case LogListModel::kBoards:
+      return QString::number(result.boards);
+    case LogListModel::kTally:
+      return CubicMetresText(metric.cubicMetres, separator);
+    case LogListModel::kWithCant:
+      return CubicMetresText(metric.withCantCubicMetres, separator);
+    case LogListModel::kSoldBoardFeet:
+      return result.hasSold
+                 ? CubicMetresText(Extended(kCubicMetresPerBoardFoot) * result.soldBoardFeet,
+                                   separator)
+                 : QString();
+    case LogListModel::kDoyle:
+    case LogListModel::kScribner:
+    case LogListModel::kInternationalQuarter:
+    case LogListModel::kInternationalEighth: {
+      const MetricScaleRow* row =
+          ScaleNamed(metric.scales, kMetricScaleKeys[column - LogListModel::kDoyle]);
+      return row && row->Volume ? CubicMetresText(*row->Volume, separator) : QStringLiteral("-");
+    }
+    case LogListModel::kOverrunQuarter: {
+      const MetricScaleRow* row = ScaleNamed(metric.scales, "frustum");
+      return row && row->RecoveryPercent ? Q(DecimalText(*row->RecoveryPercent, separator))
+                                         : QStringLiteral("-");
+    }
+    default:
+      return {};
+  }
+}
+
 }  // namespace
+
+QString CubicMetresText(Extended cubicMetres, char separator) {
+  try {
+    return Q(FixedText(cubicMetres, 4, separator));
+  } catch (const Error&) {
+    return Q(DoubleText(cubicMetres));  // tenths of litres past 64 bits: the shortest double
+  }
+}
 
 LogListModel::LogListModel(char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), decimalSeparator_(decimalSeparator) {}
@@ -165,6 +234,8 @@ QString LogListModel::ResultText(const LogListRowResult& result, std::int64_t li
                             : Q(result.error);
   if (!result.Planned())
     return {};
+  if (result.metric)
+    return MetricResultText(result, column, decimalSeparator_);
   switch (column) {
     case kBoards:
       return QString::number(result.boards);
@@ -195,6 +266,10 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
     return section == kLength ? tr("Length (m)") : tr("%1 (mm)").arg(tr(CellTitle(section)));
   if (role == Qt::ToolTipRole && section < kBoards && metric)
     return tr(kMetricHeadTips[section]);
+  if (role == Qt::DisplayRole && section >= kBoards && metric)
+    return tr(kMetricResultHeads[section - kBoards]);
+  if (role == Qt::ToolTipRole && section >= kBoards && metric)
+    return tr(kMetricResultTips[section - kBoards]);
   if (role == Qt::DisplayRole)
     return section < kBoards ? tr(CellTitle(section)) : tr(kResultHeads[section - kBoards]);
   if (role == Qt::ToolTipRole)
@@ -210,9 +285,13 @@ void LogListModel::SetMainUnits(Units units) {
     if (item.ReadProblem() == nullptr)
       SwitchItemUnits(item, mainUnits_, units, decimalSeparator_);
   mainUnits_ = units;
-  emit headerDataChanged(Qt::Horizontal, 0, kBoards - 1);
+  // A result is in the units it was planned in: the rows wait to be planned again.
+  for (LogListItem& item : items_)
+    item.ClearResult();
+  totals_.reset();
+  emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
   if (!items_.empty())
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kBoards - 1));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
 void LogListModel::SetLocked(bool locked) {

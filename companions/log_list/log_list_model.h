@@ -14,6 +14,10 @@
 
 namespace brevlin {
 
+// A volume as the list shows it in millimetres: to the tenth of a litre (four decimals, as the
+// tool's summary gives it) with the user's decimal separator.
+QString CubicMetresText(Extended cubicMetres, char separator);
+
 // The log list as a table: the row's cells (name, diameter, length, the optional inputs and the
 // product, species and moisture it is sold and dried as, editable; an empty cell takes the main
 // window's box or choice at planning), then its results (boards, tally, with the cant, the board
@@ -82,7 +86,9 @@ class LogListModel : public QAbstractTableModel {
   // The units the main window is in, in which the cells are typed, shown and read (the heads say
   // "(mm)" and "(m)"): a switch converts every row's cells as the main window converts its boxes
   // (a number exactly, any other text as typed); a row the file gave as no log stays as read.
-  // While locked the switch waits for the unlock.
+  // The results are cleared, as they are in the units they were planned in (in millimetres the
+  // result columns give cubic metres and the metric scales). While locked the switch waits for
+  // the unlock.
   void SetMainUnits(Units units);
   Units MainUnits() const { return mainUnits_; }
 

@@ -102,6 +102,26 @@ void ShowError(QWidget* owner, const QString& error) {
   RunHandler(owner, [&error] { throw Error(error.toStdString()); });
 }
 
+// The totals of a list planned in millimetres: the lumber in cubic metres, then every metric
+// scale that applies to a log with the recovery against it.
+QString MetricTotalsText(const LogListTotals& totals, char separator) {
+  QString text = LogListWindow::tr(" | %1 boards, %2 m3, with the cant %3 m3")
+                     .arg(totals.Boards)
+                     .arg(CubicMetresText(totals.CubicMetres, separator),
+                          CubicMetresText(totals.WithCantCubicMetres, separator));
+  QString scales;
+  for (const MetricScaleRow& row : totals.MetricScales) {
+    if (!row.Volume)
+      continue;
+    scales += scales.isEmpty() ? QStringLiteral(" | ") : QStringLiteral(", ");
+    scales += QStringLiteral("%1 %2 %3")
+                  .arg(Q(row.Name), CubicMetresText(*row.Volume, separator), Q(row.Unit));
+    if (row.RecoveryPercent)
+      scales += LogListWindow::tr(" (%1 %)").arg(Q(DecimalText(*row.RecoveryPercent, separator)));
+  }
+  return text + scales;
+}
+
 }  // namespace
 
 LogListWindow::LogListWindow(MainWindowLink& form)
@@ -186,6 +206,7 @@ LogListWindow::LogListWindow(MainWindowLink& form)
     model_->SetMainUnits(form_.ShownUnits());
     orderEditor_->SetUnits(form_.ShownUnits());
     edits_->clear();  // an edit kept from before the switch would be undone in the other units
+    ShowTotals();
   });
   connect(model_, &LogListModel::RowEdited, this, &LogListWindow::PlanRow);
   connect(model_, &LogListModel::RowEdited, this, [this] { SetModified(true); });
@@ -579,8 +600,10 @@ void LogListWindow::RemoveRows() {
 
 LogPlanSettings LogListWindow::Settings() const {
   const LogPlanRequest request = form_.PlanRequest();
-  return LogPlanSettings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format(),
-                         request.scribnerSegmentFeet, request.trim};
+  LogPlanSettings settings{request.inputs.ImageWidth, request.inputs.ImageHeight, request.Format(),
+                           request.scribnerSegmentFeet, request.trim};
+  settings.ListUnits = model_->MainUnits();  // the units the rows' cells are read in
+  return settings;
 }
 
 void LogListWindow::PlanRow(int row) {
@@ -740,7 +763,9 @@ void LogListWindow::ShowTotals() {
   const std::int64_t waiting = model_->rowCount() - totals.Logs;
   if (waiting > 0)
     text += tr(", %1 not planned").arg(waiting);
-  if (totals.Planned > 0)
+  if (totals.Planned > 0 && model_->MainUnits() == Units::Millimetres)
+    text += MetricTotalsText(totals, separator);
+  else if (totals.Planned > 0)
     text += tr(" | %1 boards, tally %2 bd ft, with the cant %3 bd ft | Doyle %4, Scribner %5, "
                "Int 1/4 %6, Int 1/8 %7")
                 .arg(totals.Boards)
@@ -750,7 +775,11 @@ void LogListWindow::ShowTotals() {
                 .arg(totals.ScribnerDecimalC)
                 .arg(totals.InternationalQuarterInch)
                 .arg(totals.InternationalEighthInch);
-  if (totals.SoldLogs > 0)
+  if (totals.SoldLogs > 0 && model_->MainUnits() == Units::Millimetres)
+    text += tr(" | as sold %1 m3")
+                .arg(CubicMetresText(Extended(kCubicMetresPerBoardFoot) * totals.SoldBoardFeet,
+                                     separator));
+  else if (totals.SoldLogs > 0)
     text += tr(" | as sold %1 bd ft").arg(Q(BoardFeetText(totals.SoldBoardFeet, separator)));
   totalsText_ = text;
   totals_->setToolTip(text);

@@ -35,6 +35,7 @@
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_result.h"
 #include "sawlog/prices/plan_value.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/cutsheet/pdf_words.h"
 #include "tests/window/offscreen_main.h"
@@ -253,7 +254,8 @@ class LogListWindowTest : public QObject {
     // Elm typed as the worked example in millimetres plans as Oak does in inches.
     QVERIFY(model->setData(model->index(3, LogListModel::kDiameter), "508"));
     QVERIFY(model->setData(model->index(3, LogListModel::kLength), "4.8768"));
-    QCOMPARE(Results(model, 3), QString("8|116.6|372.6|256|280|290|320|28.5|"));
+    // The same boards, in cubic metres: 116.6 and 372.6 bd ft.
+    QCOMPARE(Results(model, 3), QString("8|0.2751|0.8792|1.2000|0.7763|-|0.9884|88.9|"));
     QVERIFY(model->setData(model->index(3, LogListModel::kLength), "3.6576"));
     // A double click puts the row's millimetres into the boxes, as typed.
     QTableView* table = window->Table();
@@ -274,6 +276,53 @@ class LogListWindowTest : public QObject {
     QCOMPARE(heads(), inches);
     QCOMPARE(Cells(model, 2, LogListModel::kName, LogListModel::kLargeEnd), ash);
     QCOMPARE(Cells(model, 3, LogListModel::kDiameter, LogListModel::kLength), QString("20|12"));
+  }
+
+  // In millimetres the list is planned in millimetres: each row's results and the totals line
+  // are the figures `brevlin-plan --units mm --logs` gives for the same file (before, they stayed
+  // board feet and the inch rules under millimetre cells); a switch of units clears them.
+  void InMillimetresTheResultsAreTheToolsCubicMetres() {
+    auto form = brevlin::test::ShownForm();
+    form->SetUnits(brevlin::Units::Millimetres);
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(
+        WriteFile(dir_, "metric.csv",
+                  "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+                  "cant_width,large_end,units\n"
+                  "Oak,508,4.8768,25.4,3.175,101.6,25.4,304.8,,mm\n"
+                  "Elm,609.6,3.6576,25.4,3.175,101.6,25.4,304.8,660.4,mm\n"
+                  "Bad,-5,3,25.4,3.175,101.6,25.4,304.8,,mm\n"
+                  "Ten,254,3.2,25,2,75,25,150,300,mm\n"));
+    const QAbstractItemModel* model = window->Table()->model();
+    window->PlanAll();
+    QVERIFY(!WaitForRun(window));
+    // boards, m3, with cant m3 | JAS, Hoppus, Brereton, frustum, recovery against it | error
+    QCOMPARE(Results(model, 0), QString("8|0.2547|0.8588|1.2000|0.7763|-|0.9884|86.9|"));
+    QCOMPARE(Results(model, 1), QString("12|0.3590|0.9475|1.2960|0.9098|1.1559|1.1590|81.8|"));
+    QVERIFY(Results(model, 2).startsWith("||||||||Line 4: The diameter cell must be above 0"));
+    QCOMPARE(Results(model, 3), QString("4|0.0326|0.1310|0.1840|0.1515|0.1928|0.1933|67.8|"));
+    const QString totals = window->TotalsText();
+    QVERIFY2(
+        totals.startsWith("3 planned, 1 failed | 24 boards, 0.6463 m3, with the cant 1.9373 m3 | "),
+        qPrintable(totals));
+    for (const char* scale :
+         {"2.6800", "1.8375", "64.8918", "1.3488", "1.3512", "1.3544", "2.3407 m3 (82.8 %)"})
+      QVERIFY2(totals.contains(scale), qPrintable(totals + " lacks " + scale));
+    QVERIFY(!totals.contains("bd ft"));
+    QCOMPARE(model->headerData(LogListModel::kTally, Qt::Horizontal).toString(), QString("m3"));
+    QVERIFY(model->headerData(LogListModel::kWithCant, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains("Cubic metres"));
+
+    form->SetUnits(brevlin::Units::Inches);
+    QCOMPARE(Results(model, 1), QString("||||||||"));
+    QCOMPARE(window->TotalsText(), QString("0 planned, 0 failed, 4 not planned"));
+    QCOMPARE(model->headerData(LogListModel::kTally, Qt::Horizontal).toString(),
+             QString("Tally bd ft"));
+    window->PlanAll();
+    QVERIFY(!WaitForRun(window));
+    QVERIFY2(window->TotalsText().contains(" bd ft | Doyle "), qPrintable(window->TotalsText()));
+    QVERIFY(!window->TotalsText().contains("m3"));
   }
 
   // A row of a file in millimetres that is no log keeps its cells as the same measures: the
@@ -588,6 +637,36 @@ class LogListWindowTest : public QObject {
       QVERIFY2(brevlin::test::Has(first, "Log list: small.csv"), file);
       QVERIFY2(brevlin::test::Has(first, "Logs: 4 (2 planned, 2 failed)"), file);
     }
+  }
+
+  // In millimetres the PDF's totals page is the list's in cubic metres with the metric scales,
+  // and its sheets are in millimetres: no board feet anywhere.
+  void InMillimetresThePdfIsInCubicMetres() {
+    QVERIFY2(brevlin::test::HavePdftotext(), brevlin::test::kNoPdftotext);
+    auto form = brevlin::test::ShownForm();
+    form->SetUnits(brevlin::Units::Millimetres);
+    LogListWindow* window = OpenWindow(*form);
+    window->OpenFile(WriteFile(dir_, "small.csv", kSmallList));
+    brevlin::test::ModalDriver answers;
+    answers.Then(TypeFileName("metric.pdf"));
+    QSignalSpy written(window, &LogListWindow::SheetsFinished);
+    window->findChild<QPushButton*>("LogListSavePdfBtn")->click();
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.constLast().constFirst().toBool());
+    const auto pages = brevlin::test::ReadPdfPages(dir_.filePath("metric.pdf").toStdString());
+    QCOMPARE(pages.size(), std::size_t{5});
+    QString all;
+    for (const auto& page : pages)
+      for (const std::string& line : brevlin::test::PdfLines(page, 0))
+        all += QString::fromStdString(line).replace(QChar::Nbsp, ' ') + "\n";
+    // Oak and Elm as planned in the table's cells.
+    const brevlin::LogListTotals& totals = window->Model()->Totals();
+    QCOMPARE(totals.Planned, 2);
+    const std::string lumber = brevlin::FixedText(totals.CubicMetres, 3, '.');
+    QVERIFY(lumber != "0.000");  // before, the list was planned in inches and had no cubic metres
+    QVERIFY2(all.contains("Lumber: " + QString::fromStdString(lumber) + " m3"), qPrintable(all));
+    QVERIFY2(all.contains("JAS: "), qPrintable(all));
+    QVERIFY2(!all.contains("bd ft") && !all.contains("Doyle"), qPrintable(all));
   }
 
   // With a price list beside the case file, the PDF's first page has a table of the logs with
