@@ -62,13 +62,45 @@ SawInputs InchInputsOf(const SawInputs& millimetres, char decimalSeparator) {
   return inches;
 }
 
+namespace {
+
+// The value switched, written exactly.
+std::string ExactSwitchedText(Extended shown, Units from, Units to, Quantity quantity,
+                              char decimalSeparator) {
+  return ShortestNumberText(ToShown(to, quantity, ToHeld(from, quantity, shown)), decimalSeparator);
+}
+
+// The fewest decimals of `switched` (in `to`) whose text switches back to `shown`'s own text,
+// if any: a value switched there and back is the value typed (3 m, not 2.9999999999999999998 m
+// after a trip through feet). Past a trillion no decimal is worth trying, and the rounding to a
+// millionth could overflow.
+std::optional<std::string> RoundTripText(Extended shown, Extended switched, Units from, Units to,
+                                         Quantity quantity, char decimalSeparator) {
+  const Extended largest(1e12L);
+  if (switched > largest || switched < -largest)
+    return std::nullopt;
+  const std::string typed = ShortestNumberText(shown, decimalSeparator);
+  Extended scale(1);
+  for (int decimals = 0; decimals <= 6; ++decimals, scale = scale * Extended(10)) {
+    const Extended candidate = Extended::FromInt(RoundHalfEven64(switched * scale)) / scale;
+    if (ExactSwitchedText(candidate, to, from, quantity, decimalSeparator) == typed)
+      return ShortestNumberText(candidate, decimalSeparator);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
                          char decimalSeparator) {
   const std::optional<Extended> shown = ParseFloat(text, decimalSeparator);
   if (!shown || from == to)
     return text;
-  const Extended held = ToHeld(from, quantity, *shown);
-  return ShortestNumberText(ToShown(to, quantity, held), decimalSeparator);
+  const Extended switched = ToShown(to, quantity, ToHeld(from, quantity, *shown));
+  if (const std::optional<std::string> round =
+          RoundTripText(*shown, switched, from, to, quantity, decimalSeparator))
+    return *round;
+  return ShortestNumberText(switched, decimalSeparator);
 }
 
 std::string SwitchedBoxText(const std::string& text, Units from, Units to, Quantity quantity,

@@ -59,10 +59,13 @@ LogInputs FeetLogInputsOf(const LogInputs& metric, char decimalSeparator);
 std::optional<Extended> ParseMetresLogLength(const std::string& metres, char decimalSeparator);
 
 // A box's text as the same value in the other units, for a switch of the unit setting: a number
-// is converted exactly and written shortest (with `decimalSeparator`); a text that is no number
-// stays as typed, so that the box still says what is wrong with it.
+// is written with the fewest decimals (up to six) whose text switches back to the value typed,
+// else converted exactly and written shortest (with `decimalSeparator`), so that a value switched
+// there and back is its typed text again; a text that is no number stays as typed, so that the
+// box still says what is wrong with it.
 //   ("24", Inches -> Millimetres, Section) -> "609.6"    ("4.8768", Millimetres -> Inches,
-//   LogLength) -> "16"    ("abc", ...) -> "abc"
+//   LogLength) -> "16"    ("abc", ...) -> "abc"    ("9.84251968503937007874", Inches ->
+//   Millimetres, LogLength) -> "3"
 std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
                          char decimalSeparator);
 

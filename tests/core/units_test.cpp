@@ -109,6 +109,19 @@ TEST(Units, ASwitchedBoxKeepsItsValue) {
   }
 }
 
+// A value that has no short text in the other units comes back as it was typed: 3 m is a long
+// number of feet, and those feet switched back are 3 m, not 2.9999999999999999998 (a list's cells
+// typed in millimetres are held in inches and shown in millimetres again).
+TEST(Units, ASwitchThereAndBackGivesTheTypedText) {
+  for (const auto& [text, quantity] :
+       {std::pair{"3", Quantity::LogLength}, std::pair{"4.2", Quantity::LogLength},
+        std::pair{"600", Quantity::Section}, std::pair{"0.5", Quantity::Section}}) {
+    const std::string inches = SwitchedText(text, Units::Millimetres, Units::Inches, quantity, '.');
+    EXPECT_EQ(SwitchedText(inches, Units::Inches, Units::Millimetres, quantity, '.'), text)
+        << text << " via " << inches;
+  }
+}
+
 // Back in inches a box shows a value a user can read: a whole millimetre's long inch text is
 // rounded to the thousandth, an inch value that is exact in a few decimals stays exact.
 TEST(Units, ABoxSwitchedToInchesShowsARoundedText) {
