@@ -64,8 +64,8 @@ std::optional<Extended> ParseMetresLogLength(const std::string& metres, char dec
 // there and back is its typed text again; a text that is no number stays as typed, so that the
 // box still says what is wrong with it.
 //   ("24", Inches -> Millimetres, Section) -> "609.6"    ("4.8768", Millimetres -> Inches,
-//   LogLength) -> "16"    ("abc", ...) -> "abc"    ("9.84251968503937007874", Inches ->
-//   Millimetres, LogLength) -> "3"
+//   LogLength) -> "16"    ("abc", ...) -> "abc"    ("3", Millimetres -> Inches, LogLength)
+//   switched back -> "3"
 std::string SwitchedText(const std::string& text, Units from, Units to, Quantity quantity,
                          char decimalSeparator);
 
