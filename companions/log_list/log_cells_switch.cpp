@@ -1,8 +1,11 @@
 #include "companions/log_list/log_cells_switch.h"
 
+#include <optional>
 #include <string>
 
+#include "fendrik/quarter_text.h"
 #include "mainform/model/metric_inputs.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -17,6 +20,14 @@ Quantity QuantityOfCell(int cell) {
   return cell == kLengthCell ? Quantity::LogLength : Quantity::Section;
 }
 
+// A board thickness in quarters ("5/4") is inches: out of inches it switches as its inches.
+std::string SwitchedCell(int cell, std::string text, Units from, Units to, char decimalSeparator) {
+  if (cell == kBoardThickCell && from == Units::Inches && from != to)
+    if (const std::optional<Extended> inches = QuartersInches(text))
+      text = ShortestNumberText(*inches, decimalSeparator);
+  return SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
+}
+
 }  // namespace
 
 LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparator) {
@@ -24,7 +35,7 @@ LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparat
     return cells;
   for (int cell = kFirstMeasureCell; cell <= kLastMeasureCell; ++cell) {
     std::string& text = CellText(cells, cell);
-    text = SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
+    text = SwitchedCell(cell, text, from, to, decimalSeparator);
   }
   return cells;
 }
@@ -33,8 +44,8 @@ void SwitchItemUnits(LogListItem& item, Units from, Units to, char decimalSepara
   if (from == to)
     return;
   for (int cell = kFirstMeasureCell; cell <= kLastMeasureCell; ++cell)
-    item.SetCell(cell, SwitchedText(std::string(item.Cell(cell)), from, to, QuantityOfCell(cell),
-                                    decimalSeparator));
+    item.SetCell(cell,
+                 SwitchedCell(cell, std::string(item.Cell(cell)), from, to, decimalSeparator));
 }
 
 }  // namespace brevlin
