@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "fendrik/quarter_text.h"
 #include "mainform/model/metric_inputs.h"
@@ -20,11 +21,17 @@ Quantity QuantityOfCell(int cell) {
   return cell == kLengthCell ? Quantity::LogLength : Quantity::Section;
 }
 
-// A board thickness in quarters ("5/4") is inches: out of inches it switches as its inches.
+// A board thickness in quarters ("5/4") as its inches; any other text as it is.
+std::string QuartersAsInches(std::string text, char decimalSeparator) {
+  if (const std::optional<Extended> inches = QuartersInches(text))
+    return ShortestNumberText(*inches, decimalSeparator);
+  return text;
+}
+
+// Quarters are inches: out of inches a board thickness in quarters switches as its inches.
 std::string SwitchedCell(int cell, std::string text, Units from, Units to, char decimalSeparator) {
   if (cell == kBoardThickCell && from == Units::Inches && from != to)
-    if (const std::optional<Extended> inches = QuartersInches(text))
-      text = ShortestNumberText(*inches, decimalSeparator);
+    text = QuartersAsInches(std::move(text), decimalSeparator);
   return SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
 }
 
@@ -37,6 +44,12 @@ LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparat
     std::string& text = CellText(cells, cell);
     text = SwitchedCell(cell, text, from, to, decimalSeparator);
   }
+  return cells;
+}
+
+LogCells BoxCellsInInches(LogCells cells, Units from, char decimalSeparator) {
+  cells = SwitchedCells(std::move(cells), from, Units::Inches, decimalSeparator);
+  cells.inputs.boardThick = QuartersAsInches(std::move(cells.inputs.boardThick), decimalSeparator);
   return cells;
 }
 

@@ -528,8 +528,7 @@ class LogListWindowTest : public QObject {
     const QAbstractItemModel* model = window->Table()->model();
     QCOMPARE(Cells(model, 0, LogListModel::kName, LogListModel::kBoardThick),
              QString("Oak|20|16|5/4"));
-    QCOMPARE(Cells(model, 2, LogListModel::kBoardThick, LogListModel::kBoardThick),
-             QString("8/4"));
+    QCOMPARE(Cells(model, 2, LogListModel::kBoardThick, LogListModel::kBoardThick), QString("8/4"));
 
     const QString path = dir_.filePath("quarters-saved.csv");
     window->SaveFile(path);
@@ -540,6 +539,13 @@ class LogListWindowTest : public QObject {
     QVERIFY(!Results(model, 0).startsWith('|'));
     QCOMPARE(Results(model, 0), Results(model, 1));
     QVERIFY(Results(model, 2) != Results(model, 0));
+    // The main window's box reads no quarters: a double click gives it the inches.
+    QTableView* table = window->Table();
+    const QRect cell = table->visualRect(model->index(0, LogListModel::kName));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(form->ThickEdt->text(), QString("1.25"));
 
     form->SetUnits(brevlin::Units::Millimetres);
     QCOMPARE(Cells(model, 0, LogListModel::kBoardThick, LogListModel::kBoardThick),
