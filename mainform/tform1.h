@@ -249,6 +249,9 @@ class TForm1 : public QWidget {
   void BuildSawFor(const LayoutScale& scale);
   void SawForChosen(const SoldSize& size);
   void DropSawForUnlessSawn();
+  // Puts the "Saw for" caption at its place above the box, or right of the board thickness
+  // caption where that caption (longer in millimetres, or in a larger font) reaches it.
+  void PlaceSawForLabel();
   void AlignToClientArea();
   // The unit setting's parts (tform1_units.cpp).
   void KeepUnitCaptions();
@@ -284,6 +287,7 @@ class TForm1 : public QWidget {
   QLabel* stale_ = nullptr;
   SawForBox* sawFor_ = nullptr;
   QLabel* sawForLabel_ = nullptr;
+  QRect sawForLabelHome_;
   QLabel* dryingLabel_ = nullptr;
   DryingSetting drying_;
   JobStatusLine* jobLine_ = nullptr;
@@ -299,6 +303,7 @@ class TForm1 : public QWidget {
     QLabel* label;
     QString inches;
     QString millimetres;
+    int width;  // as laid out in inches: never narrower, so that a switch back gives it back
   };
   std::vector<UnitCaption> unitCaptions_;
   // What the last switch of the units wrote into a box in place of what: switched back before

@@ -35,8 +35,10 @@ void TForm1::BuildSawFor(const LayoutScale& s) {
   sawFor_ = new SawForBox(Panel1);
   sawFor_->setGeometry(s.Rect(602, 96, 96, 24));
   sawForLabel_ = new QLabel(tr("Saw f&or"), Panel1);
-  sawForLabel_->setGeometry(s.Rect(626, 77, 64, 16));
+  sawForLabel_->setObjectName("SawForLabel");
+  sawForLabelHome_ = s.Rect(626, 77, 64, 16);
   sawForLabel_->setBuddy(sawFor_);
+  PlaceSawForLabel();
   connect(sawFor_, &SawForBox::ProductChosen, this, &TForm1::SawForChosen);
   // After ProductChosen has put the product's thickness in its box (connected before this).
   connect(sawFor_, &QComboBox::activated, this, [this] { emit link_->SoldChanged(); });
@@ -47,6 +49,19 @@ void TForm1::BuildSawFor(const LayoutScale& s) {
   dryingLabel_->setObjectName("DryingLabel");
   dryingLabel_->hide();
   statusBar_->addWidget(dryingLabel_);
+}
+
+void TForm1::PlaceSawForLabel() {
+  const QSize text = sawForLabel_->sizeHint();
+  QRect place(sawForLabelHome_.topLeft(), sawForLabelHome_.size().expandedTo(text));
+  // The caption's row is free past the box up to the note below it, so the label may go there.
+  // The caption keeps its widest size after a switch back to inches; its text ends sooner.
+  const QLabel* caption = ThickEdt->EditLabel();
+  const int captionEnd = caption->x() + std::min(caption->width(), caption->sizeHint().width());
+  const int gap = sawForLabel_->fontMetrics().averageCharWidth();
+  if (place.left() < captionEnd + gap)
+    place.moveLeft(captionEnd + gap);
+  sawForLabel_->setGeometry(place);
 }
 
 void TForm1::SawForChosen(const SoldSize& size) {

@@ -50,7 +50,8 @@ QLabel* CaptionOf(const QStatusBar* bar, const QWidget* box) {
 void TForm1::KeepUnitCaptions() {
   const auto keep = [this](QLabel* label, Quantity quantity) {
     if (label != nullptr)
-      unitCaptions_.push_back({label, label->text(), MetricCaption(label->text(), quantity)});
+      unitCaptions_.push_back(
+          {label, label->text(), MetricCaption(label->text(), quantity), label->width()});
   };
   keep(Label3, Quantity::Section);
   keep(Label1, Quantity::Section);
@@ -124,9 +125,10 @@ void TForm1::ShowUnits() {
   const bool metric = units_ == Units::Millimetres;
   for (const UnitCaption& caption : unitCaptions_) {
     caption.label->setText(metric ? caption.millimetres : caption.inches);
-    caption.label->resize(std::max(caption.label->width(), caption.label->sizeHint().width()),
+    caption.label->resize(std::max(caption.width, caption.label->sizeHint().width()),
                           caption.label->height());
   }
+  PlaceSawForLabel();
   // The marks' tooltips name the units, also of a box whose text stayed as it was.
   for (const InputField& field : kInputFields)
     MarkInput(BoxOf(field.box), field.box);

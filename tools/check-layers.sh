@@ -35,7 +35,7 @@ layers=(
   "mainform:utils utils/qt mainform/model mainform/cases mainform/canvas mainform/painting mainform/widgets loaddlg printing sawlog/log_plan sawlog/prices sawlog/sizes sawlog/cut_sheet sawlog/side_view"
   "companions/cut_sheet:utils printing"
   "companions/log_yield:utils utils/qt mainform mainform/model mainform/cases mainform/widgets sawlog/log_plan sawlog/sizes sawlog/yield sawlog/prices sawlog/best_pattern"
-  "companions/log_list:utils utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/cut_sheet sawlog/yield sawlog/prices sawlog/sizes sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver sawlog/order_text"
+  "companions/log_list:utils fendrik utils/qt mainform mainform/model mainform/cases mainform/widgets printing sawlog/cut_sheet sawlog/yield sawlog/prices sawlog/sizes sawlog/log_list sawlog/order sawlog/order_model sawlog/order_solver sawlog/order_text"
   "companions:mainform companions/cut_sheet companions/log_yield companions/log_list"
 )
 qt_free=(utils fendrik fendrik/prime_list_generator varnoth mainform/model mainform/cases

@@ -1,8 +1,12 @@
 #include "companions/log_list/log_cells_switch.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "fendrik/quarter_text.h"
 #include "mainform/model/metric_inputs.h"
+#include "utils/number_text.h"
 
 namespace brevlin {
 
@@ -17,6 +21,20 @@ Quantity QuantityOfCell(int cell) {
   return cell == kLengthCell ? Quantity::LogLength : Quantity::Section;
 }
 
+// A board thickness in quarters ("5/4") as its inches; any other text as it is.
+std::string QuartersAsInches(std::string text, char decimalSeparator) {
+  if (const std::optional<Extended> inches = QuartersInches(text))
+    return ShortestNumberText(*inches, decimalSeparator);
+  return text;
+}
+
+// Quarters are inches: out of inches a board thickness in quarters switches as its inches.
+std::string SwitchedCell(int cell, std::string text, Units from, Units to, char decimalSeparator) {
+  if (cell == kBoardThickCell && from == Units::Inches && from != to)
+    text = QuartersAsInches(std::move(text), decimalSeparator);
+  return SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
+}
+
 }  // namespace
 
 LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparator) {
@@ -24,8 +42,14 @@ LogCells SwitchedCells(LogCells cells, Units from, Units to, char decimalSeparat
     return cells;
   for (int cell = kFirstMeasureCell; cell <= kLastMeasureCell; ++cell) {
     std::string& text = CellText(cells, cell);
-    text = SwitchedText(text, from, to, QuantityOfCell(cell), decimalSeparator);
+    text = SwitchedCell(cell, text, from, to, decimalSeparator);
   }
+  return cells;
+}
+
+LogCells BoxCellsInInches(LogCells cells, Units from, char decimalSeparator) {
+  cells = SwitchedCells(std::move(cells), from, Units::Inches, decimalSeparator);
+  cells.inputs.boardThick = QuartersAsInches(std::move(cells.inputs.boardThick), decimalSeparator);
   return cells;
 }
 
@@ -33,8 +57,8 @@ void SwitchItemUnits(LogListItem& item, Units from, Units to, char decimalSepara
   if (from == to)
     return;
   for (int cell = kFirstMeasureCell; cell <= kLastMeasureCell; ++cell)
-    item.SetCell(cell, SwitchedText(std::string(item.Cell(cell)), from, to, QuantityOfCell(cell),
-                                    decimalSeparator));
+    item.SetCell(cell,
+                 SwitchedCell(cell, std::string(item.Cell(cell)), from, to, decimalSeparator));
 }
 
 }  // namespace brevlin

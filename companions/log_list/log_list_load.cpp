@@ -9,6 +9,7 @@
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_reader.h"
 #include "sawlog/log_list/log_list_regular_file.h"
+#include "sawlog/log_list/log_list_text.h"
 #include "sawlog/log_list/log_list_writer.h"
 #include "utils/number_text.h"
 
@@ -36,8 +37,8 @@ bool IsCellError(const LogRowError& error, char decimalSeparator) {
   return same != nullptr && same->text == error.text;
 }
 
-LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sameLayout,
-                   char decimalSeparator) {
+LogListItem ItemOf(const LogListEntry& entry, const LogCells& typed, const std::string& source,
+                   bool sameLayout, char decimalSeparator) {
   if (const auto* error = std::get_if<LogRowError>(&entry)) {
     if (IsCellError(*error, decimalSeparator)) {
       // The table's rows hold no units cell: a row in millimetres is kept as the same cells in
@@ -59,6 +60,11 @@ LogListItem ItemOf(const LogListEntry& entry, const std::string& source, bool sa
   cells.name = row.name;
   cells.length = std::to_string(row.lengthFeet);
   cells.inputs = row.inputs;
+  // The row's box text of a board thickness in quarters is its inches; the table keeps the cell
+  // as typed ("5/4"), which plans the same and saves back as it was read.
+  if (RowUnits(typed.units, Units::Inches) == Units::Inches)
+    if (const std::string_view board = TrimmedCell(typed.inputs.boardThick); !board.empty())
+      cells.inputs.boardThick = std::string(board);
   cells.largeEnd = row.largeEnd;
   if (row.sawFor)
     cells.sawFor = row.sawFor->Text();
@@ -85,7 +91,8 @@ LoadedLogList LoadLogList(const std::string& path, char decimalSeparator,
                          "--logs");
     if (std::holds_alternative<LogRowError>(*entry))
       list.errorRows.push_back(static_cast<int>(list.items.size()));
-    list.items.push_back(ItemOf(*entry, reader.LastSource(), sameLayout, decimalSeparator));
+    list.items.push_back(
+        ItemOf(*entry, reader.LastCells(), reader.LastSource(), sameLayout, decimalSeparator));
     if (rows % kRowsPerProgress == 0 && progress)
       progress(file.BytesRead(), file.Size());
   }

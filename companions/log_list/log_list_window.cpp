@@ -1096,8 +1096,8 @@ void LogListWindow::UseRow(int row) {
   if (row < 0 || row >= model_->rowCount())
     return;
   // The link takes inches and feet, whatever the table shows.
-  const LogCells cells = SwitchedCells(model_->Item(row).Cells(), model_->MainUnits(),
-                                       Units::Inches, model_->DecimalSeparator());
+  const LogCells cells =
+      BoxCellsInInches(model_->Item(row).Cells(), model_->MainUnits(), model_->DecimalSeparator());
   SawInputs texts = form_.Inputs();
   for (const InputField& field : kInputFields) {
     const auto member = field.text;

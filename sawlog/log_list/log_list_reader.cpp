@@ -92,7 +92,8 @@ std::optional<LogListEntry> LogListReader::ReadNext() {
   return std::nullopt;
 }
 
-LogListEntry LogListReader::ReadRow(CsvRecord record) const {
+LogListEntry LogListReader::ReadRow(CsvRecord record) {
+  lastCells_ = LogCells{};
   if (!record.problem.empty())
     return LogRowError{record.line, record.problem};
   const std::vector<std::string>& cells = record.cells;
@@ -104,9 +105,8 @@ LogListEntry LogListReader::ReadRow(CsvRecord record) const {
                        Cells(cells)};
   // A file's numbers take a point (or, where no comma separates the cells, a comma): the rows
   // read as the user's separator writes them.
-  const LogCells read =
-      CellsInSeparator(Cells(cells), decimalSeparator_, records_.Separator() != ',');
-  return ReadLogCells(record.line, read, currentInputs_, decimalSeparator_, listUnits_);
+  lastCells_ = CellsInSeparator(Cells(cells), decimalSeparator_, records_.Separator() != ',');
+  return ReadLogCells(record.line, lastCells_, currentInputs_, decimalSeparator_, listUnits_);
 }
 
 LogCells LogListReader::Cells(const std::vector<std::string>& cells) const {

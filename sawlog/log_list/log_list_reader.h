@@ -62,6 +62,9 @@ class LogListReader {
   // The text of the row the last Next() gave as it stands in the file, without its line break:
   // what a row error can be written back as.
   const std::string& LastSource() const { return lastSource_; }
+  // The cells of that row as typed (numbers in the given separator, quarters as quarters), for a
+  // table that shows the file's cells; empty for a row error, which carries its own.
+  const LogCells& LastCells() const { return lastCells_; }
   // The header row's text as it stands in the file, or "" when its cells are not separated by
   // commas.
   const std::string& HeaderSource() const { return headerSource_; }
@@ -75,7 +78,7 @@ class LogListReader {
   const LogListColumns& Columns() const { return columns_; }
 
  private:
-  LogListEntry ReadRow(CsvRecord record) const;
+  LogListEntry ReadRow(CsvRecord record);
   // The cells of the known columns, as read (a short row has empty ones).
   LogCells Cells(const std::vector<std::string>& cells) const;
 
@@ -89,6 +92,7 @@ class LogListReader {
   Units listUnits_;
   std::vector<std::string> warnings_;
   std::string lastSource_;
+  LogCells lastCells_;
   bool anyRow_ = false;
   bool finished_ = false;
 };

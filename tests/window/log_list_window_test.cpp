@@ -562,6 +562,48 @@ class LogListWindowTest : public QObject {
     delete again->parentWidget();
   }
 
+  // A board thickness in quarters stays as typed: shown and saved as "5/4", planned as the
+  // same log at 1.25 inches, and switched to millimetres as its inches.
+  void QuartersAreKeptAsTyped() {
+    auto form = brevlin::test::ShownForm();
+    LogListWindow* window = OpenWindow(*form);
+    const QByteArray typed =
+        "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,"
+        "cant_width\r\n"
+        "Oak,20,16,5/4,,,,\r\n"
+        "Ash,20,16,1.25,,,,\r\n"
+        "Elm,20,16, 8/4 ,,,,\r\n";
+    window->OpenFile(WriteFile(dir_, "quarters.csv", typed));
+    const QAbstractItemModel* model = window->Table()->model();
+    QCOMPARE(Cells(model, 0, LogListModel::kName, LogListModel::kBoardThick),
+             QString("Oak|20|16|5/4"));
+    QCOMPARE(Cells(model, 2, LogListModel::kBoardThick, LogListModel::kBoardThick), QString("8/4"));
+
+    const QString path = dir_.filePath("quarters-saved.csv");
+    window->SaveFile(path);
+    QCOMPARE(ReadBytes(path), QByteArray(typed).replace(" 8/4 ", "8/4"));
+
+    window->PlanAll();
+    QVERIFY(!WaitForRun(window));
+    QVERIFY(!Results(model, 0).startsWith('|'));
+    QCOMPARE(Results(model, 0), Results(model, 1));
+    QVERIFY(Results(model, 2) != Results(model, 0));
+    // The main window's box reads no quarters: a double click gives it the inches.
+    QTableView* table = window->Table();
+    const QRect cell = table->visualRect(model->index(0, LogListModel::kName));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(form->ThickEdt->text(), QString("1.25"));
+
+    form->SetUnits(brevlin::Units::Millimetres);
+    QCOMPARE(Cells(model, 0, LogListModel::kBoardThick, LogListModel::kBoardThick),
+             QString("31.75"));
+    QCOMPARE(Cells(model, 2, LogListModel::kBoardThick, LogListModel::kBoardThick),
+             QString("50.8"));
+    form->SetUnits(brevlin::Units::Inches);
+  }
+
   // "Save as..." onto the case file left no case, and the sheets' PDF could go over the price
   // list or the open list: each is refused with the tool's words before the dialog's question,
   // the dialog stays open for another name, and the file stays as it was.

@@ -111,6 +111,31 @@ class TForm1UnitsTest : public QObject {
     QCOMPARE(MemoLines(form->Memo3), inches);
   }
 
+  // The "Saw for" caption keeps clear of the board thickness caption, which the unit makes
+  // longer, and of everything else on the panel, in either units and after a switch back; no
+  // caption of the row is cut.
+  void TheSawForCaptionOverlapsNothing() {
+    auto form = ShownForm();
+    const auto* label = form->findChild<QLabel*>("SawForLabel");
+    QVERIFY(label != nullptr);
+    const QLabel* caption = form->ThickEdt->EditLabel();
+    const QWidget* panel = label->parentWidget();
+    for (const char* units : {"InchesAct", "MillimetresAct", "InchesAct"}) {
+      Choose(*form, units);
+      QVERIFY2(caption->width() >= caption->sizeHint().width(), units);
+      QVERIFY2(label->width() >= label->sizeHint().width(), units);
+      QVERIFY2(panel->rect().contains(label->geometry()), units);
+      for (const QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != label && other->isVisible())
+          QVERIFY2(!label->geometry().intersects(other->geometry()),
+                   qPrintable(QString("%1: over %2 \"%3\"")
+                                  .arg(units, other->metaObject()->className(),
+                                       qobject_cast<const QLabel*>(other)
+                                           ? static_cast<const QLabel*>(other)->text()
+                                           : other->objectName())));
+    }
+  }
+
   // The setting is kept: the next window starts in millimetres, from the round metric values.
   void TheSettingIsKept() {
     {
