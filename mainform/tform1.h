@@ -252,6 +252,9 @@ class TForm1 : public QWidget {
   // Puts the "Saw for" caption at its place above the box, or right of the board thickness
   // caption where that caption (longer in millimetres, or in a larger font) reaches it.
   void PlaceSawForLabel();
+  // Widens the cant width box in millimetres to show its widest value ("304.8"), the unit
+  // beside it moving along; back to its laid-out width in inches.
+  void FitCantWidthBox();
   void AlignToClientArea();
   // The unit setting's parts (tform1_units.cpp).
   void KeepUnitCaptions();
@@ -288,6 +291,8 @@ class TForm1 : public QWidget {
   SawForBox* sawFor_ = nullptr;
   QLabel* sawForLabel_ = nullptr;
   QRect sawForLabelHome_;
+  QRect cantBoxHome_;    // the cant width box as laid out
+  int cantUnitGap_ = 0;  // from that box to its unit's caption
   QLabel* dryingLabel_ = nullptr;
   DryingSetting drying_;
   JobStatusLine* jobLine_ = nullptr;

@@ -243,6 +243,8 @@ void TForm1::BuildInputs(const LayoutScale& s) {
   Label1->setGeometry(s.Rect(864, 48, 55, 23));
   Label1->setFont(s.Arial(20));
   FitWidthToText(Label1);
+  cantBoxHome_ = CantwEdt->geometry();
+  cantUnitGap_ = Label1->x() - (cantBoxHome_.x() + cantBoxHome_.width());
 
   // Named as the members, for the window's tests and tools such as accessibility inspectors.
   for (const auto& [box, name] : {std::pair<QLineEdit*, const char*>{DepthEdt, "DepthEdt"},

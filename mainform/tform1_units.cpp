@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "mainform/model/metric_inputs.h"
@@ -129,6 +130,7 @@ void TForm1::ShowUnits() {
                           caption.label->height());
   }
   PlaceSawForLabel();
+  FitCantWidthBox();
   // The marks' tooltips name the units, also of a box whose text stayed as it was.
   for (const InputField& field : kInputFields)
     MarkInput(BoxOf(field.box), field.box);
@@ -138,6 +140,20 @@ void TForm1::ShowUnits() {
       action->setChecked((QString(name) == "MillimetresAct") == metric);
   MarkInputs();
   UpdateStaleNotice();
+}
+
+void TForm1::FitCantWidthBox() {
+  int width = cantBoxHome_.width();
+  if (units_ == Units::Millimetres) {
+    const QMargins margins = CantwEdt->textMargins();
+    // The text, the box's margins and its frame (Qt's line edit keeps 2 px a side inside it).
+    const int needed = CantwEdt->fontMetrics().horizontalAdvance(QStringLiteral("0000.0")) +
+                       margins.left() + margins.right() +
+                       2 * CantwEdt->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    width = std::max(width, needed);
+  }
+  CantwEdt->resize(width, cantBoxHome_.height());
+  Label1->move(CantwEdt->x() + width + cantUnitGap_, Label1->y());
 }
 
 SawInputs TForm1::PlannedInputs() const {

@@ -136,6 +136,27 @@ class TForm1UnitsTest : public QObject {
     }
   }
 
+  // In millimetres the cant width box shows its widest value whole ("304.8" was cut to "304."),
+  // its unit beside it; back in inches it is as it was laid out.
+  void TheCantWidthBoxShowsItsValue() {
+    auto form = ShownForm();
+    QLineEdit* box = form->CantwEdt;
+    const QLabel* unit = form->Label1;
+    const QRect laidOut = box->geometry();
+    for (const char* units : {"MillimetresAct", "InchesAct", "MillimetresAct"}) {
+      Choose(*form, units);
+      QVERIFY2(!unit->geometry().intersects(box->geometry()), units);
+      QVERIFY2(box->parentWidget()->rect().contains(unit->geometry()), units);
+      if (QString(units) == "InchesAct") {
+        QCOMPARE(box->geometry(), laidOut);
+        continue;
+      }
+      box->setText("304.8");
+      QVERIFY2(box->contentsRect().width() > box->fontMetrics().horizontalAdvance(box->text()),
+               units);
+    }
+  }
+
   // The setting is kept: the next window starts in millimetres, from the round metric values.
   void TheSettingIsKept() {
     {
