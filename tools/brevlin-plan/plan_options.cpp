@@ -221,14 +221,6 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach every output of a log and of a log list; an order is written in inches.
-void CheckMetricOptions(const PlanOptions& options) {
-  if (options.units != Units::Millimetres)
-    return;
-  if (!options.order.empty())
-    throw UsageError("--units mm does not go with --order: it is written in inches");
-}
-
 std::string ParseDir(const std::string& name, const std::string& value) {
   if (value.empty())
     throw UsageError(name + " needs a folder");
@@ -386,7 +378,6 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
-  CheckMetricOptions(options);
   CheckSoldOptions(options, planingGiven);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
@@ -534,7 +525,10 @@ const std::string& UsageText() {
       "--best searches cant widths by 5 mm at --length METRES (4.8 by default). Inputs\n"
       "not given are 600, 300, 25, 2, 75 and 25 mm. With --logs a row's length is\n"
       "in metres, any length, and the summary, JSON and PDF are in mm, m and m3; --pdf\n"
-      "writes the cut sheet in mm. It does not go with --order.\n"
+      "writes the cut sheet in mm. With --order the order's thickness and least_width\n"
+      "are in mm and its length in metres that come to whole feet (4.8768 m is 16 ft),\n"
+      "as the pile's logs must be; --cant-step is in mm (25.4 by default); the tables,\n"
+      "JSON and PDF give mm, m and m3 (a line in board_feet keeps them) and say \"mm\".\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given), flat sawn and with each cant width by quarter\n"
       "inches from the narrowest worth a price (a cant size priced, else the narrowest\n"
