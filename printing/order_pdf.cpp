@@ -109,8 +109,8 @@ void PaintOrder(const OrderProblem& problem, const OrderSolution& solution,
   QPainter painter;
   if (!painter.begin(&device))
     throw WriteError("the printer");
-  const OrderPlanText words =
-      MakeOrderPlanText(problem, solution, {settings.format.DecimalSeparator, 0});
+  const OrderPlanText words = MakeOrderPlanText(
+      problem, solution, {settings.format.DecimalSeparator, 0, settings.format.LengthUnits});
   OrderPage(painter, device).Paint(OrderPlanLines(words), Title(settings));
   for (std::size_t s = 0; s < words.sawn.size(); ++s) {
     if (progress)

@@ -112,8 +112,9 @@ OrderResultView::OrderResultView(FilledOrder order, const LogListSheetSettings& 
                                  const QString& folder, QWidget* parent)
     : QDialog(parent),
       order_(std::move(order)),
-      text_(MakeOrderPlanText(order_.problem, order_.solution,
-                              {sheets.format.DecimalSeparator, order_.timeLimitSeconds})),
+      text_(MakeOrderPlanText(
+          order_.problem, order_.solution,
+          {sheets.format.DecimalSeparator, order_.timeLimitSeconds, sheets.format.LengthUnits})),
       sheets_(sheets),
       kept_(std::move(kept)),
       orderName_(orderName),
@@ -348,7 +349,8 @@ void OrderResultView::StartPdf(const QString& path) {
 }
 
 void OrderResultView::WriteCsv(const QString& path) const {
-  WriteOutputFile(Bytes(path), OrderTablesCsv(MakeOrderTables(order_.problem, order_.solution)));
+  WriteOutputFile(Bytes(path), OrderTablesCsv(MakeOrderTables(order_.problem, order_.solution,
+                                                              sheets_.format.LengthUnits)));
 }
 
 std::optional<QString> OrderResultView::ChooseSave(const QString& caption, const QString& filter,

@@ -9,6 +9,7 @@
 #include "sawlog/order/order_error.h"
 #include "sawlog/order_model/order_limits.h"
 #include "utils/errors.h"
+#include "utils/number_text.h"
 #include "utils/parallel_map.h"
 
 namespace brevlin {
@@ -158,7 +159,7 @@ LogPlanRequest RequestOf(const OrderLog& log, const LogPlanSettings& s) {
           LogInputsOf(log.log),
           s.ScribnerSegmentFeet,
           s.Trim,
-          Units::Inches,
+          s.Format.LengthUnits,  // the words only: the log is planned at its whole feet
           log.valuer};
 }
 
@@ -190,6 +191,15 @@ OrderLog PlanOrderLog(const LogListEntry& entry, const std::vector<Extended>& th
   if (!log.log.Planned()) {
     log.error = log.log.Error;
     log.cause = log.log.Cause;
+    return log;
+  }
+  if (log.log.LengthFeet == 0) {  // metres that are no whole feet: the lines are cut at feet
+    log.error = "Its length, " +
+                ShortestNumberText(*log.log.LengthMetres, settings.plan.Format.DecimalSeparator) +
+                " m, is no whole number of feet, as the order's lengths are";
+    log.cause =
+        "An order's boards are cut at whole feet (4.8768 m is 16 ft): give the log a "
+        "length that comes to whole feet, or leave it out of the pile.";
     return log;
   }
   const LogPlanRequest request = RequestOf(log, settings.plan);

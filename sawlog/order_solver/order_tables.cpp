@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sawlog/log_rules/board_feet.h"
+#include "sawlog/order_solver/order_units.h"
 #include "utils/csv_field.h"
 #include "utils/number_text.h"
 
@@ -25,32 +26,64 @@ std::string Fixed3(Extended value) {
   return ec == std::errc() ? std::string(text.data(), end) : std::string();
 }
 
+// A volume of lumber: board feet with three decimals, cubic metres with four (a thousandth of a
+// cubic metre is over 0.4 board feet).
+std::string VolumeText(Units units, Extended boardFeet) {
+  if (units == Units::Inches)
+    return Fixed3(boardFeet);
+  std::array<char, 64> text{};
+  const auto [end, ec] = std::to_chars(
+      text.data(), text.data() + text.size(),
+      static_cast<double>(OrderVolumeShown(units, boardFeet).value()), std::chars_format::fixed, 4);
+  return ec == std::errc() ? std::string(text.data(), end) : std::string();
+}
+
 std::string GapText(const OrderSolution& s) {
   return s.gap ? Text(Extended(static_cast<long double>(*s.gap))) : std::string();
 }
 
-OrderTable Summary(const OrderProblem& problem, const OrderSolution& s) {
-  return {{"status", "gap", "value", "cost", "margin", "greedy_value", "kept", "logs_sawn",
-           "order_value", "leftover_value", "goal", "solver"},
-          {{SolveStatusName(s.status), GapText(s), Fixed3(s.totals.Value()), Fixed3(s.totals.cost),
-            Fixed3(s.totals.Margin()), Fixed3(s.greedyTotals.Margin()),
-            s.greedyKept ? "greedy" : "solver", std::to_string(s.totals.logsSawn),
-            Fixed3(s.totals.orderValue), Fixed3(s.totals.leftoverValue),
-            OrderGoalName(problem.goal), s.solver}}};
+// A section as the tables write it: inches as the shortest double, as they always have.
+std::string Section(Units units, Extended inches) {
+  return units == Units::Inches ? Text(inches) : OrderSectionText(units, inches);
 }
 
-OrderTable Lines(const OrderProblem& problem, const OrderSolution& s) {
+// A table in millimetres says so in a last column; one in inches stays as it always was.
+void WithUnitsColumn(OrderTable& table, Units units) {
+  if (units == Units::Inches)
+    return;
+  table.header.push_back("units");
+  for (std::vector<std::string>& row : table.rows)
+    row.push_back(UnitsName(units));
+}
+
+// Without prices the values are volumes of lumber; with them, money.
+OrderTable Summary(const OrderProblem& problem, const OrderSolution& s, Units units) {
+  const auto value = [&](Extended v) { return problem.priced ? Fixed3(v) : VolumeText(units, v); };
+  OrderTable table{{"status", "gap", "value", "cost", "margin", "greedy_value", "kept", "logs_sawn",
+                    "order_value", "leftover_value", "goal", "solver"},
+                   {{SolveStatusName(s.status), GapText(s), value(s.totals.Value()),
+                     value(s.totals.cost), value(s.totals.Margin()), value(s.greedyTotals.Margin()),
+                     s.greedyKept ? "greedy" : "solver", std::to_string(s.totals.logsSawn),
+                     value(s.totals.orderValue), value(s.totals.leftoverValue),
+                     OrderGoalName(problem.goal), s.solver}}};
+  WithUnitsColumn(table, units);
+  return table;
+}
+
+OrderTable Lines(const OrderProblem& problem, const OrderSolution& s, Units units) {
   OrderTable table{
       {"line", "thickness", "least_width", "length", "unit", "asked", "filled", "short"}, {}};
   for (std::size_t j = 0; j < problem.order.lines.size(); ++j) {
     const OrderLine& line = problem.order.lines[j];
     const Extended filled = s.totals.filled[j];
     const bool pieces = line.unit == OrderUnit::Pieces;
-    table.rows.push_back({std::to_string(line.line), Text(line.thickness), Text(line.leastWidth),
-                          std::to_string(line.lengthFeet), pieces ? "pieces" : "board_feet",
-                          Text(line.quantity), pieces ? Text(filled) : Fixed3(filled),
+    table.rows.push_back({std::to_string(line.line), Section(units, line.thickness),
+                          Section(units, line.leastWidth), OrderLengthText(units, line.lengthFeet),
+                          pieces ? "pieces" : "board_feet", Text(line.quantity),
+                          pieces ? Text(filled) : Fixed3(filled),
                           pieces ? Text(ShortOf(line, filled)) : Fixed3(ShortOf(line, filled))});
   }
+  WithUnitsColumn(table, units);
   return table;
 }
 
@@ -70,9 +103,11 @@ OrderTable Asked(const Order& order) {
   return table;
 }
 
-OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
+OrderTable Logs(const OrderProblem& problem, const OrderSolution& s, Units units) {
+  const bool metric = units == Units::Millimetres;
   OrderTable table{{"line", "name", "sawn", "board_thick", "cant_width", "pieces",
-                    "leftover_boards", "leftover_board_feet", "cant_board_feet", "error"},
+                    "leftover_boards", metric ? "leftover_cubic_metres" : "leftover_board_feet",
+                    metric ? "cant_cubic_metres" : "cant_board_feet", "error"},
                    {}};
   for (std::size_t l = 0; l < problem.logs.size(); ++l) {
     const OrderLog& log = problem.logs[l];
@@ -88,10 +123,12 @@ OrderTable Logs(const OrderProblem& problem, const OrderSolution& s) {
       pieces += (pieces.empty() ? "" : " ") + std::to_string(problem.order.lines[j].line) + ":" +
                 std::to_string(count);
     const auto [boards, feet] = LeftoversOf(c, choice);
-    table.rows.push_back({line, log.log.Name, "yes", Text(c.boardThick), Text(c.cantWidth), pieces,
-                          std::to_string(boards), Fixed3(feet),
-                          c.yield.Cant ? Fixed3(c.yield.Cant->BoardFeet) : "0.000", ""});
+    table.rows.push_back(
+        {line, log.log.Name, "yes", Section(units, c.boardThick), Section(units, c.cantWidth),
+         pieces, std::to_string(boards), VolumeText(units, feet),
+         VolumeText(units, c.yield.Cant ? c.yield.Cant->BoardFeet : Extended(0)), ""});
   }
+  WithUnitsColumn(table, units);
   return table;
 }
 
@@ -178,9 +215,10 @@ std::string OrderPiecesNote(const OrderProblem& problem, const LogChoice& choice
   return "For the order: " + (note.empty() ? std::string("nothing") : note);
 }
 
-OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution) {
-  return {Summary(problem, solution), Lines(problem, solution), Logs(problem, solution),
-          Asked(problem.order)};
+OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution,
+                            Units units) {
+  return {Summary(problem, solution, units), Lines(problem, solution, units),
+          Logs(problem, solution, units), Asked(problem.order)};
 }
 
 }  // namespace brevlin

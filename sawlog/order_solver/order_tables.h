@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 
@@ -33,8 +34,13 @@ struct OrderTables {
 };
 
 // Numbers are written with a point whatever the locale, money and board feet with three
-// decimals, counts of pieces as they are.
-OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution);
+// decimals, counts of pieces as they are. In millimetres the summary, lines and logs end in a
+// `units` column ("mm"); thicknesses and widths are in millimetres, lengths in metres, and the
+// volumes (the values without prices, the leftovers and the cant, whose columns are then named
+// leftover_cubic_metres and cant_cubic_metres) in cubic metres with four decimals; a line
+// counted in board feet keeps them. The order table stays in the order file's inches.
+OrderTables MakeOrderTables(const OrderProblem& problem, const OrderSolution& solution,
+                            Units units = Units::Inches);
 
 // The boards a sawn log keeps after the order took its share, and their board feet, each board
 // at its own width: of a group's boards, alike to the model, the order takes the first.

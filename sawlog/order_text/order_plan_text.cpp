@@ -5,8 +5,10 @@
 #include <map>
 
 #include "sawlog/order_solver/order_tables.h"
+#include "sawlog/order_solver/order_units.h"
 #include "sawlog/prices/price_list.h"
 #include "sawlog/yield/cant_width_curve.h"
+#include "sawlog/yield/metric_yield_table.h"
 #include "sawlog/yield/yield_table.h"
 #include "utils/number_text.h"
 
@@ -22,10 +24,25 @@ std::string Number(Extended value, char separator) {
   return ShortestNumberText(value, separator);
 }
 
-std::string BoardsOf(const OrderLine& line, char separator) {
-  const std::string width =
-      line.leastWidth > Extended(0) ? Number(line.leastWidth, separator) : std::string("any");
-  return Number(line.thickness, separator) + "x" + width + "x" + std::to_string(line.lengthFeet);
+// The units the words are in, with the separator they write numbers with.
+struct Shown {
+  Units units = Units::Inches;
+  char separator = '.';
+};
+
+std::string BoardsOf(const OrderLine& line, Shown shown) {
+  const std::string width = line.leastWidth > Extended(0)
+                                ? OrderSectionText(shown.units, line.leastWidth, shown.separator)
+                                : std::string("any");
+  return OrderSectionText(shown.units, line.thickness, shown.separator) + "x" + width + "x" +
+         OrderLengthText(shown.units, line.lengthFeet, shown.separator);
+}
+
+// A volume of lumber with its unit: board feet with one decimal, cubic metres with four.
+std::string VolumeText(Extended boardFeet, Shown shown) {
+  if (shown.units == Units::Inches)
+    return BoardFeetText(boardFeet, shown.separator) + " board feet";
+  return FixedText(OrderVolumeShown(shown.units, boardFeet), 4, shown.separator) + " m3";
 }
 
 // A quantity of the line's unit: whole pieces, or board feet with one decimal.
@@ -45,7 +62,7 @@ std::string PriceOf(const OrderLine& line, char separator) {
 
 // Why no plan can fill the line, where the pile shows it plainly: no log as long as its pieces,
 // or no pattern of any log gives a board it takes.
-std::string StructuralShortage(const OrderProblem& problem, std::size_t j) {
+std::string StructuralShortage(const OrderProblem& problem, std::size_t j, Units units) {
   const OrderLine& line = problem.order.lines[j];
   bool longEnough = false;
   for (const OrderLog& log : problem.logs)
@@ -59,7 +76,8 @@ std::string StructuralShortage(const OrderProblem& problem, std::size_t j) {
             return {};
     }
   if (!longEnough)
-    return "no log is " + std::to_string(line.lengthFeet) + " feet long or longer";
+    return "no log is " + OrderLengthText(units, line.lengthFeet) +
+           (units == Units::Inches ? " feet" : " m") + " long or longer";
   return "no log gives a board of that thickness that wide";
 }
 
@@ -68,8 +86,9 @@ bool Holds(const std::vector<std::size_t>& lines, std::size_t j) {
 }
 
 // The plainest reason the pile shows first; then whether the pile could fill the line alone.
-std::string WhyShort(const OrderProblem& problem, const OrderSolution& s, std::size_t j) {
-  if (std::string plain = StructuralShortage(problem, j); !plain.empty())
+std::string WhyShort(const OrderProblem& problem, const OrderSolution& s, std::size_t j,
+                     Units units) {
+  if (std::string plain = StructuralShortage(problem, j, units); !plain.empty())
     return plain;
   if (Holds(s.cannotFill, j))
     return "the pile cannot give that much, even sawn for this line alone";
@@ -107,13 +126,12 @@ std::string StatusText(const OrderSolution& s, const OrderTextSettings& settings
   return found + ", " + Percent(*s.gap) + " from the best";
 }
 
-std::string ValueText(const OrderProblem& problem, Extended value, char separator) {
-  return problem.priced ? MoneyText(value, separator)
-                        : BoardFeetText(value, separator) + " board feet";
+std::string ValueText(const OrderProblem& problem, Extended value, Shown shown) {
+  return problem.priced ? MoneyText(value, shown.separator) : VolumeText(value, shown);
 }
 
 std::vector<OrderTotalText> Totals(const OrderProblem& problem, const OrderSolution& s,
-                                   char separator) {
+                                   Shown separator) {
   const OrderTotals& t = s.totals;
   const std::string sawn =
       std::to_string(t.logsSawn) + " of " + std::to_string(problem.logs.size());
@@ -127,14 +145,22 @@ std::vector<OrderTotalText> Totals(const OrderProblem& problem, const OrderSolut
           {"Logs sawn", sawn}};
 }
 
-std::string PatternText(const Candidate& c, char separator) {
+std::string PatternText(const Candidate& c, Shown shown) {
+  if (shown.units == Units::Millimetres) {
+    const std::string boards =
+        "saw " + OrderSectionText(shown.units, c.boardThick, shown.separator) + " mm boards";
+    if (c.cantWidth <= Extended(0))
+      return boards + ", no cant";
+    return boards + ", " + OrderSectionText(shown.units, c.cantWidth, shown.separator) + " mm cant";
+  }
+  const char separator = shown.separator;
   const std::string boards = "saw " + Number(c.boardThick, separator) + "-inch boards";
   if (c.cantWidth <= Extended(0))
     return boards + ", no cant";
   return boards + ", " + CantWidthText(c.cantWidth, separator) + "-inch cant";
 }
 
-std::string PiecesText(const OrderProblem& problem, const LogChoice& choice, char separator) {
+std::string PiecesText(const OrderProblem& problem, const LogChoice& choice, Shown separator) {
   std::string text;
   bool first = true;
   for (const auto& [j, count] : PiecesByLine(choice)) {
@@ -147,14 +173,13 @@ std::string PiecesText(const OrderProblem& problem, const LogChoice& choice, cha
   return text.empty() ? std::string("nothing for the order") : text;
 }
 
-std::string LeftoverText(const Candidate& c, const LogChoice& choice, char separator) {
+std::string LeftoverText(const Candidate& c, const LogChoice& choice, Shown shown) {
   const OrderLeftovers left = LeftoversOf(c, choice);
-  std::string text = left.boards == 0
-                         ? std::string("no boards")
-                         : Count(left.boards, "board", "boards") + ", " +
-                               BoardFeetText(left.boardFeet, separator) + " board feet";
+  std::string text = left.boards == 0 ? std::string("no boards")
+                                      : Count(left.boards, "board", "boards") + ", " +
+                                            VolumeText(left.boardFeet, shown);
   if (c.yield.Cant)
-    text += "; the cant " + BoardFeetText(c.yield.Cant->BoardFeet, separator) + " board feet";
+    text += "; the cant " + VolumeText(c.yield.Cant->BoardFeet, shown);
   return text;
 }
 
@@ -178,7 +203,7 @@ std::string OrderLogName(const OrderLog& log, std::int64_t row) {
 
 OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution& solution,
                                 const OrderTextSettings& settings) {
-  const char sep = settings.decimalSeparator;
+  const Shown sep{settings.units, settings.decimalSeparator};
   OrderPlanText text;
   text.status = StatusText(solution, settings);
   text.goal = OrderGoalText(problem.goal);
@@ -206,13 +231,13 @@ OrderPlanText MakeOrderPlanText(const OrderProblem& problem, const OrderSolution
     OrderLineText row;
     row.line = line.line;
     row.boards = BoardsOf(line, sep);
-    row.asked = QuantityText(line, line.quantity, sep);
-    row.filled = QuantityText(line, filled, sep);
+    row.asked = QuantityText(line, line.quantity, sep.separator);
+    row.filled = QuantityText(line, filled, sep.separator);
     row.isShort = lacking > Extended(0);
-    row.shortOf = row.isShort ? QuantityText(line, lacking, sep) : std::string("none");
-    row.price = PriceOf(line, sep);
+    row.shortOf = row.isShort ? QuantityText(line, lacking, sep.separator) : std::string("none");
+    row.price = PriceOf(line, sep.separator);
     if (row.isShort)
-      row.why = WhyShort(problem, solution, j);
+      row.why = WhyShort(problem, solution, j, settings.units);
     text.lines.push_back(row);
   }
   return text;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/order_model/order_problem.h"
 #include "sawlog/order_solver/order_solver.h"
 
@@ -15,6 +16,8 @@ namespace brevlin {
 struct OrderTextSettings {
   char decimalSeparator = '.';
   double timeLimitSeconds = 60;  // the solve's, named in a status that reached it; 0: not known
+  // In millimetres boards read "50.8x152.4x3.6576" (mm x mm x m) and volumes are in m3.
+  Units units = Units::Inches;
 };
 
 // One log of the pile. `row` is its place in the list, from 1, as the log list numbers it.

@@ -82,6 +82,42 @@ TEST_F(BrevlinPlanOrderPdf, TheOrderPageAgreesWithTheCsvAndEachSawnLogHasItsShee
   EXPECT_EQ(notes, expected);
 }
 
+// The pile and order of the fixture in millimetres and metres, every input given.
+TEST_F(BrevlinPlanOrderPdf, AMetricOrderIsWrittenInMillimetresMetresAndCubicMetres) {
+  Write("pile-mm.csv",
+        "name,diameter,length,board_thick,blade_thick,min_board_width,min_blade_height,cant_width\n"
+        "A,508,2.4384,25.4,3.175,76.2,25.4,203.2\n"
+        "C,254,4.8768,25.4,3.175,76.2,25.4,152.4\n");
+  Write("order-mm.csv",
+        "thickness,least_width,length,pieces\n50.8,152.4,2.4384,4\n25.4,101.6,4.8768,2\n");
+  const ProgramRun pdf = OrderToolTest::Plan(
+      "--units mm --logs pile-mm.csv --order order-mm.csv --format decimal --pdf order.pdf");
+  ASSERT_EQ(pdf.status, 0) << Err();
+  const std::vector<PdfPage> pages = brevlin::test::ReadPdfPages(Path("order.pdf"));
+  ASSERT_EQ(pages.size(), 3u);
+  const std::vector<std::string> first = PdfLines(pages[0], 0);
+  EXPECT_TRUE(Has(first, "Line 2, 50.8x152.4x2.4384: 4 pieces asked, 4 pieces filled, none short"));
+  EXPECT_TRUE(Has(first, "Line 3, 25.4x101.6x4.8768: 2 pieces asked, 2 pieces filled, none short"));
+  bool sawnA = false;
+  for (const std::string& line : first)
+    sawnA = sawnA || (line.rfind("A: saw 50.8 mm boards, ", 0) == 0 &&
+                      line.find(" mm cant: 4 pieces 50.8x152.4x2.4384") != std::string::npos);
+  EXPECT_TRUE(sawnA);
+  // Without prices the totals are cubic metres, never board feet.
+  bool cubicMetres = false;
+  for (const std::string& line : first) {
+    EXPECT_EQ(line.find("board feet"), std::string::npos) << line;
+    cubicMetres = cubicMetres || (line.rfind("Order filled: ", 0) == 0 && line.size() > 3 &&
+                                  line.substr(line.size() - 3) == " m3");
+  }
+  EXPECT_TRUE(cubicMetres);
+  for (std::size_t p = 1; p < pages.size(); ++p)
+    EXPECT_TRUE(Has(PdfLines(pages[p], 0),
+                    "Measurements in mm. Heights are blade heights above the bed; tick each cut "
+                    "when made."))
+        << "sheet " << p;
+}
+
 TEST_F(BrevlinPlanOrderPdf, RefusesToWriteOverAnInput) {
   for (const std::string name : {"order.csv", "pile.csv"}) {
     const std::string before = RunCommand("cat " + Path(name)).out;

@@ -255,6 +255,41 @@ class OrderFillTest : public QObject {
   // message and its row's message shows; Fill order refuses the bad line by the number its row
   // shows, then fills the order once it is good; the table saves as the order file it is and
   // opens again as it was.
+  void InMillimetresTheViewIsInMillimetres() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    QVERIFY(window != nullptr);
+    form->SetUnits(brevlin::Units::Millimetres);
+    window->OpenFile(
+        WriteFile(dir_, "pile-mm.csv",
+                  "name,diameter,length,units\nOak,508,4.8768,mm\nAsh,406.4,2.4384,mm\n"));
+    // The second line is 20 ft long: no log of the pile is.
+    const QString order = WriteFile(dir_, "order-mm.csv",
+                                    "thickness,least_width,length,pieces,units\n"
+                                    "25,150,2.4384,4,mm\n25,100,6.096,3,mm\n");
+    brevlin::test::ModalDriver answers;
+    answers.Then(ChooseFile(order));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY2(answers.Unexpected().isEmpty(), qPrintable(answers.Unexpected().join('\n')));
+
+    OrderResultView* view = window->OrderView();
+    QVERIFY(view != nullptr);
+    QCOMPARE(Column(view->LinesTable(), 1), QStringList({"25x150x2.4384", "25x100x6.096"}));
+    QCOMPARE(view->LinesTable()->item(1, 6)->text(), QString("no log is 6.096 m long or longer"));
+    QVERIFY2(view->TotalsTable()->item(0, 0)->text().endsWith(" m3"),
+             qPrintable(view->TotalsTable()->item(0, 0)->text()));
+    QTableWidget* sawn = view->SawnTable();
+    QVERIFY2(sawn->rowCount() >= 1, qPrintable(Column(view->UnsawnTable(), 1).join('\n')));
+    for (int row = 0; row < sawn->rowCount(); ++row) {
+      const QString words = sawn->item(row, 1)->text();
+      QVERIFY2(words.contains(" mm boards") && !words.contains("inch"), qPrintable(words));
+    }
+  }
+
   void FillsATypedOrder() {
     auto form = brevlin::test::ShownForm();
     form->findChild<QAction*>("LogListAct")->trigger();

@@ -261,7 +261,7 @@ TEST(BrevlinPlanMetric, TheBestPatternIsThePlanOfItsPoint) {
 }
 
 TEST(BrevlinPlanMetric, RefusesWhatItCannotGiveInMillimetres) {
-  for (const char* args : {"--units cm", "--units MM", "--units mm --order x.csv --logs y.csv"})
+  for (const char* args : {"--units cm", "--units MM"})
     EXPECT_EQ(PlanWithErrors(args).status, 2) << args;
   const ProgramRun noLength = PlanWithErrors("--units mm --length abc --yield");
   EXPECT_EQ(noLength.status, 1);

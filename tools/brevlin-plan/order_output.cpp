@@ -1,6 +1,7 @@
 #include "tools/brevlin-plan/order_output.h"
 
 #include "sawlog/order_solver/order_tables.h"
+#include "sawlog/order_solver/order_units.h"
 
 namespace brevlin::plan {
 
@@ -14,11 +15,15 @@ Json Number(Extended value) {
 
 }  // namespace
 
-std::string OrderCsv(const OrderProblem& problem, const OrderSolution& s) {
-  return OrderTablesCsv(MakeOrderTables(problem, s));
+std::string OrderCsv(const OrderProblem& problem, const OrderSolution& s, Units units) {
+  return OrderTablesCsv(MakeOrderTables(problem, s, units));
 }
 
-Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
+Json OrderDocument(const OrderProblem& problem, const OrderSolution& s, Units units) {
+  // Without prices the values are volumes of lumber: board feet, or cubic metres.
+  const auto value = [&](Extended v) {
+    return problem.priced ? Number(v) : Number(OrderVolumeShown(units, v));
+  };
   Json order = Json::array();
   Json cannotFill = Json::array();
   Json leftShort = Json::array();
@@ -43,34 +48,40 @@ Json OrderDocument(const OrderProblem& problem, const OrderSolution& s) {
     for (const auto& [j, count] : PiecesByLine(choice))
       pieces.push_back({{"order_line", problem.order.lines[j].line}, {"count", count}});
     const Candidate* c = choice.candidate ? &log.candidates[*choice.candidate] : nullptr;
-    logs.push_back({{"name", log.log.Name},
-                    {"line", log.log.Line},
-                    {"sawn", c != nullptr},
-                    {"board_thick", c ? Number(c->boardThick) : Json(nullptr)},
-                    {"cant_width", c ? Number(c->cantWidth) : Json(nullptr)},
-                    {"pieces", pieces},
-                    {"error", log.error.empty() ? Json(nullptr) : Json(log.error)},
-                    {"cause", log.cause.empty() ? Json(nullptr) : Json(log.cause)}});
+    logs.push_back(
+        {{"name", log.log.Name},
+         {"line", log.log.Line},
+         {"sawn", c != nullptr},
+         {"board_thick", c ? Number(OrderSectionShown(units, c->boardThick)) : Json(nullptr)},
+         {"cant_width", c ? Number(OrderSectionShown(units, c->cantWidth)) : Json(nullptr)},
+         {"pieces", pieces},
+         {"error", log.error.empty() ? Json(nullptr) : Json(log.error)},
+         {"cause", log.cause.empty() ? Json(nullptr) : Json(log.cause)}});
   }
-  return {{"status", SolveStatusName(s.status)},
-          {"gap", s.gap ? Json(*s.gap) : Json(nullptr)},
-          {"value", Number(s.totals.Value())},
-          {"cost", Number(s.totals.cost)},
-          {"margin", Number(s.totals.Margin())},
-          {"greedy_value", Number(s.greedyTotals.Margin())},
-          {"goal", OrderGoalName(problem.goal)},
-          {"solver", s.solver},
-          {"filled_share", Number(FilledShare(problem, s.totals))},
-          {"priced", problem.priced},
-          {"kept", s.greedyKept ? "greedy" : "solver"},
-          {"logs_sawn", s.totals.logsSawn},
-          {"greedy_logs_sawn", s.greedyTotals.logsSawn},
-          {"order_value", Number(s.totals.orderValue)},
-          {"leftover_value", Number(s.totals.leftoverValue)},
-          {"cannot_fill", cannotFill},
-          {"left_short", leftShort},
-          {"order", order},
-          {"logs", logs}};
+  Json document{{"status", SolveStatusName(s.status)},
+                {"gap", s.gap ? Json(*s.gap) : Json(nullptr)},
+                {"value", value(s.totals.Value())},
+                {"cost", value(s.totals.cost)},
+                {"margin", value(s.totals.Margin())},
+                {"greedy_value", value(s.greedyTotals.Margin())},
+                {"goal", OrderGoalName(problem.goal)},
+                {"solver", s.solver},
+                {"filled_share", Number(FilledShare(problem, s.totals))},
+                {"priced", problem.priced},
+                {"kept", s.greedyKept ? "greedy" : "solver"},
+                {"logs_sawn", s.totals.logsSawn},
+                {"greedy_logs_sawn", s.greedyTotals.logsSawn},
+                {"order_value", value(s.totals.orderValue)},
+                {"leftover_value", value(s.totals.leftoverValue)},
+                {"cannot_fill", cannotFill},
+                {"left_short", leftShort},
+                {"order", order},
+                {"logs", logs}};
+  if (units == Units::Inches)
+    return document;
+  Json metric{{"units", UnitsName(units)}};
+  metric.update(document);
+  return metric;
 }
 
 }  // namespace brevlin::plan

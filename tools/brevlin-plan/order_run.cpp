@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "mainform/model/units.h"
 #include "sawlog/log_list/log_list_error.h"
 #include "sawlog/log_list/log_list_file.h"
 #include "sawlog/log_list/log_list_reader.h"
@@ -39,9 +40,9 @@ void PrintWarning(const std::string& input, const std::string& warning) {
 
 Order ReadOrderInput(const PlanOptions& options, char separator) {
   if (options.order != "-")
-    return ReadOrderFile(options.order, separator, InputPipes::Taken);
+    return ReadOrderFile(options.order, separator, InputPipes::Taken, options.units);
   try {
-    return ReadOrder(std::cin, separator);
+    return ReadOrder(std::cin, separator, options.units);
   } catch (const OrderError& e) {
     throw OrderError(EachLineHeaded(InputName(options.order), e.what()));
   }
@@ -53,7 +54,7 @@ std::vector<LogListEntry> ReadPile(const PlanOptions& options, const CaseInputs&
   if (options.logs != "-")
     file = OpenLogListFile(options.logs);
   std::istream& in = file ? *file : std::cin;
-  LogListReader reader(in, current.Texts, separator);
+  LogListReader reader(in, current.Texts, separator, options.units);
   for (const std::string& warning : reader.Warnings())
     PrintWarning(options.logs, warning);
   std::vector<LogListEntry> pile;
@@ -76,10 +77,10 @@ void PrintLogError(const PlanOptions& options, const OrderLog& log) {
 void PrintAnswer(const PlanOptions& options, const OrderProblem& problem,
                  const OrderSolution& solution) {
   if (options.json) {
-    std::cout << JsonText(OrderDocument(problem, solution), 2) << '\n';
+    std::cout << JsonText(OrderDocument(problem, solution, options.units), 2) << '\n';
     return;
   }
-  const std::string tables = OrderCsv(problem, solution);
+  const std::string tables = OrderCsv(problem, solution, options.units);
   std::cout << (StandardOutputIsTerminal() ? TerminalLines(tables) : tables);
 }
 
@@ -172,9 +173,14 @@ int RunOrder(const PlanOptions& options, const CaseInputs& current,
   settings.goal = options.goal == "margin"        ? OrderGoal::Margin
                   : options.goal == "fewest-logs" ? OrderGoal::FewestLogs
                                                   : OrderGoal::Fill;
-  settings.cantStep = ParseFloatDefault(options.cantStep, Extended(1), '.');
+  // --cant-step is in the run's units: an inch by default, 25.4 mm, so that a metric pile has
+  // the cant widths of the same pile in inches.
+  settings.cantStep =
+      ToHeld(options.units, Quantity::Section,
+             ParseFloatDefault(options.cantStep,
+                               ToShown(options.units, Quantity::Section, Extended(1)), '.'));
   settings.plan = {options.imageWidth, options.imageHeight,
-                   MeasureFormat{current.TextFormat, decimalSeparator},
+                   MeasureFormat{current.TextFormat, decimalSeparator, options.units},
                    options.scribnerSegmentFeet};
   settings.stop = limit;
   std::optional<OrderPrices> prices;

@@ -221,14 +221,6 @@ Units ParseUnits(const std::string& value) {
   return *units;
 }
 
-// Millimetres reach every output of a log and of a log list; an order is written in inches.
-void CheckMetricOptions(const PlanOptions& options) {
-  if (options.units != Units::Millimetres)
-    return;
-  if (!options.order.empty())
-    throw UsageError("--units mm does not go with --order: it is written in inches");
-}
-
 std::string ParseDir(const std::string& name, const std::string& value) {
   if (value.empty())
     throw UsageError(name + " needs a folder");
@@ -386,7 +378,6 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args) {
   CheckLogListOptions(options, faceGiven, lengthGiven, summaryGiven);
   CheckOrderOptions(options, orderOptionGiven);
   CheckBestOptions(options, faceGiven);
-  CheckMetricOptions(options);
   CheckSoldOptions(options, planingGiven);
   if (lengthGiven && options.pdf.empty() && !options.yield && !options.json && !options.best)
     throw UsageError("--length goes with --pdf, --yield, --json or --best");
@@ -534,7 +525,10 @@ const std::string& UsageText() {
       "--best searches cant widths by 5 mm at --length METRES (4.8 by default). Inputs\n"
       "not given are 600, 300, 25, 2, 75 and 25 mm. With --logs a row's length is\n"
       "in metres, any length, and the summary, JSON and PDF are in mm, m and m3; --pdf\n"
-      "writes the cut sheet in mm. It does not go with --order.\n"
+      "writes the cut sheet in mm. With --order the order's thickness and least_width\n"
+      "are in mm and its length in metres that come to whole feet (4.8768 m is 16 ft),\n"
+      "as the pile's logs must be; --cant-step is in mm (25.4 by default); the tables,\n"
+      "JSON and PDF give mm, m and m3 (a line in board_feet keeps them) and say \"mm\".\n"
       "--best prints instead the five best ways to saw the log: each thickness of the\n"
       "price list (or the one given), flat sawn and with each cant width by quarter\n"
       "inches from the narrowest worth a price (a cant size priced, else the narrowest\n"
@@ -569,8 +563,9 @@ const std::string& UsageText() {
       "\"sold\", and the PDF's table values each log at its sold thickness.\n"
       "--order fills the CSV order FILE (- for standard input, when the list is not)\n"
       "from the logs of --logs: each log sawn by a pattern (board thickness, cant width\n"
-      "every --cant-step T inches, default 1). --goal fill (the default) fills as much\n"
-      "of the order as the pile can, then gives the most margin: the value of the order\n"
+      "every --cant-step T inches, default 1, in mm with --units mm). --goal fill (the\n"
+      "default) fills as much of the order as the pile can, then gives the most margin:\n"
+      "the value of the order\n"
       "and the leftovers, at the --prices list's prices, less the logs' cost; --goal\n"
       "margin gives the most margin alone; --goal fewest-logs (or --fewest-logs) fills\n"
       "as much as the pile can from the fewest logs, then the most margin. How much is\n"

@@ -54,8 +54,8 @@ struct PlanOptions {
   std::string goal = "fill";     // --goal: fill, margin or fewest-logs
   std::string writeModel;        // --write-model: the order's program's file; empty for none
   double timeLimitSeconds = 60;  // --time-limit: the order's solver, in seconds
-  std::string cantStep = "1";    // --cant-step: inches between the cant widths tried
-  Units units = Units::Inches;   // --units: what the input options, --length and the output are in
+  std::string cantStep;  // --cant-step: between the cant widths tried; empty: an inch (25.4 mm)
+  Units units = Units::Inches;  // --units: what the input options, --length and the output are in
   std::optional<WrittenThickness> sawFor;   // --saw-for: the sold thickness to saw for
   std::string species;                      // --species: its key; empty for none
   std::optional<Extended> moisture;         // --moisture: percent, 0 to 30 (with --species)
