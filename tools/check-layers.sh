@@ -23,7 +23,7 @@ layers=(
   "sawlog/cut_sheet:utils mainform/model mainform/canvas sawlog/log_plan sawlog/log_rules sawlog/sizes sawlog/yield sawlog/prices sawlog/side_view"
   "sawlog/log_list:utils fendrik mainform/model sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/sizes"
   "sawlog/side_view:utils mainform/model mainform/canvas sawlog/log_plan"
-  "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list"
+  "sawlog/order:utils fendrik mainform/model sawlog/log_rules sawlog/log_list sawlog/sizes"
   "sawlog/order_model:utils sawlog/log_plan sawlog/log_rules sawlog/yield sawlog/prices sawlog/log_list sawlog/order"
   "sawlog/order_solver:utils mainform/model sawlog/log_rules sawlog/order_model"
   "sawlog/order_text:utils mainform/model sawlog/log_rules sawlog/yield sawlog/prices sawlog/order_model sawlog/order_solver"

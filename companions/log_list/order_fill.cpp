@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sawlog/order/order_file.h"
+#include "sawlog/order/order_quarters.h"
 #include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
@@ -20,9 +21,15 @@ FilledOrder FillOrder(const OrderFillRequest& request, const std::vector<LogList
   const StopCheck limit(
       stop, StopCheck::Clock::now() + std::chrono::duration_cast<StopCheck::Clock::duration>(
                                           std::chrono::duration<double>(request.timeLimitSeconds)));
-  const Order order = request.order ? *request.order
-                                    : ReadOrderFile(request.orderFile, request.decimalSeparator,
-                                                    InputPipes::Refused);
+  Order order = request.order ? *request.order
+                              : ReadOrderFile(request.orderFile, request.decimalSeparator,
+                                              InputPipes::Refused);
+  // Lines in quarters are sawn as the sizes table beside the price list says, as the tool saws
+  // them.
+  if (WritesQuarters(order))
+    SawQuartersBy(order, request.priceFile.empty()
+                             ? SizesTable::Defaults()
+                             : LoadSizesTable(SizesFileBeside(request.priceFile)));
   // Kept while the problem is made: the order's prices point into it.
   std::optional<PriceList> priceList = LoadPriceList(request.priceFile);
   std::optional<OrderPrices> prices;

@@ -255,6 +255,29 @@ class OrderFillTest : public QObject {
   // message and its row's message shows; Fill order refuses the bad line by the number its row
   // shows, then fills the order once it is good; the table saves as the order file it is and
   // opens again as it was.
+  // A line in quarters is sawn as the sizes table saws it, as the tool saws it: 8/4 at 2.125 by
+  // the defaults (before, the window sawed it at 2 inches).
+  void AnOrderInQuartersIsSawnAsTheSizesTableSays() {
+    auto form = brevlin::test::ShownForm();
+    form->findChild<QAction*>("LogListAct")->trigger();
+    auto* window = form->findChild<LogListWindow*>();
+    QVERIFY(window != nullptr);
+    window->OpenFile(WriteFile(dir_, "pile.csv", kPile));
+    const QString order =
+        WriteFile(dir_, "quarters.csv", "thickness,least_width,length,pieces\n8/4,8,12,2\n");
+    brevlin::test::ModalDriver answers;
+    answers.Then(ChooseFile(order));
+    QSignalSpy finished(window, &LogListWindow::OrderFinished);
+    window->FillOrderButton()->click();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QTableWidget* sawn = window->OrderView()->SawnTable();
+    QVERIFY(sawn->rowCount() >= 1);
+    for (int row = 0; row < sawn->rowCount(); ++row)
+      QVERIFY2(sawn->item(row, 1)->text().contains("saw 2.125-inch boards"),
+               qPrintable(sawn->item(row, 1)->text()));
+  }
+
   void InMillimetresTheViewIsInMillimetres() {
     auto form = brevlin::test::ShownForm();
     form->findChild<QAction*>("LogListAct")->trigger();

@@ -15,6 +15,7 @@
 #include "sawlog/log_list/log_list_text.h"
 #include "sawlog/order/order_error.h"
 #include "sawlog/order/order_file.h"
+#include "sawlog/order/order_quarters.h"
 #include "sawlog/order_model/order_limits.h"
 #include "sawlog/order_model/order_price_list.h"
 #include "sawlog/order_model/order_problem.h"
@@ -135,14 +136,8 @@ void TellShortLines(const OrderProblem& problem, const OrderSolution& solution) 
 // Each line in quarters the sizes table names is sawn at its sawn thickness; the table is read
 // only for an order that writes quarters.
 void SawQuarters(Order& order, const PlanOptions& options, const CaseFilePlace& cases) {
-  if (std::none_of(order.lines.begin(), order.lines.end(),
-                   [](const OrderLine& line) { return line.inQuarters; }))
-    return;
-  const SizesTable sizes = LoadSizesTable(SizesFilePath(options, cases));
-  for (OrderLine& line : order.lines)
-    if (line.inQuarters)
-      if (const SoldSize* size = sizes.Find(WrittenThickness{line.thickness, true}))
-        line.sawnThickness = size->sawn.inches;
+  if (WritesQuarters(order))
+    SawQuartersBy(order, LoadSizesTable(SizesFilePath(options, cases)));
 }
 
 }  // namespace
