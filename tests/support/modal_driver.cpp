@@ -1,8 +1,12 @@
 #include "tests/support/modal_driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +119,36 @@ ModalDriver::Answer AnswerMessage(QString& shown) {
       return false;
     shown = box->text();
     box->accept();
+    return true;
+  };
+}
+
+ModalDriver::Answer PressNamed(const QString& text, QString* boxText) {
+  return [text, boxText](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr)
+      return false;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove('&') == text) {
+        if (boxText != nullptr)
+          *boxText = box->text();
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+ModalDriver::Answer ChooseFile(const QString& path) {
+  return [path](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    auto* nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (nameEdit == nullptr)
+      return false;
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    nameEdit->setText(QFileInfo(path).fileName());
+    static_cast<QDialog*>(dialog)->accept();
     return true;
   };
 }

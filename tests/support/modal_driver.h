@@ -56,4 +56,11 @@ class ModalDriver : public QObject {
 // Takes a message box's text into `shown` and presses OK; any other dialog is not the one.
 ModalDriver::Answer AnswerMessage(QString& shown);
 
+// Clicks the message box's button that reads `text` (its & left out), noting the box's text in
+// `boxText` where given; any other dialog is not the one.
+ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr);
+
+// Types the path into a file dialog and accepts it.
+ModalDriver::Answer ChooseFile(const QString& path);
+
 }  // namespace brevlin::test

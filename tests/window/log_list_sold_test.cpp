@@ -33,6 +33,8 @@ using brevlin::LogListModel;
 using brevlin::LogListWindow;
 using brevlin::TForm1;
 
+using brevlin::test::WriteFile;
+
 namespace {
 
 // Rows sold and dried by their cells, one by no cell, one of a species the table lacks and one
@@ -44,14 +46,6 @@ constexpr const char* kSoldList =
     "Elm,24,10,,,\n"
     "Bad,18,12,4/4,no-such,8\n"
     "Beech,18,12,,white-ash,\n";
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
 
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);

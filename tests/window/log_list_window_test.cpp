@@ -38,6 +38,7 @@
 #include "sawlog/yield/metric_yield_table.h"
 #include "tests/cutsheet/dialog_answers.h"
 #include "tests/cutsheet/pdf_words.h"
+#include "tests/support/modal_driver.h"
 #include "tests/window/offscreen_main.h"
 #include "tests/window/window_test_support.h"
 #include "utils/errors.h"
@@ -45,6 +46,9 @@
 using brevlin::LogListModel;
 using brevlin::LogListWindow;
 using brevlin::TForm1;
+
+using brevlin::test::PressNamed;
+using brevlin::test::WriteFile;
 
 namespace {
 
@@ -64,14 +68,6 @@ QAction* ListAction(const TForm1& form) {
 LogListWindow* OpenWindow(TForm1& form) {
   ListAction(form)->trigger();
   return form.findChild<LogListWindow*>();
-}
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
 }
 
 // The row's cells from `first` to `last`, joined by "|".
@@ -113,24 +109,6 @@ brevlin::test::ModalDriver::Answer PressInBox(QMessageBox::StandardButton button
       *text = box->text();
     box->button(button)->click();
     return true;
-  };
-}
-
-// Clicks the message box's button that reads `text`, noting the box's text.
-brevlin::test::ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr) {
-  return [text, boxText](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box == nullptr)
-      return false;
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text().remove('&') == text) {
-        if (boxText != nullptr)
-          *boxText = box->text();
-        button->click();
-        return true;
-      }
-    }
-    return false;
   };
 }
 

@@ -45,6 +45,8 @@
 using brevlin::LogYieldView;
 using brevlin::TForm1;
 
+using brevlin::test::TableRows;
+
 namespace {
 
 QAction* YieldAction(const TForm1& form) {
@@ -54,18 +56,6 @@ QAction* YieldAction(const TForm1& form) {
 LogYieldView* OpenView(TForm1& form) {
   YieldAction(form)->trigger();
   return form.findChild<LogYieldView*>();
-}
-
-// The table's rows as "label: value ..." lines.
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int r = 0; r < table->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c)
-      cells << table->item(r, c)->text();
-    rows << cells.join(" | ");
-  }
-  return rows;
 }
 
 // The view shows its errors itself: no box opens over either window.
@@ -130,12 +120,12 @@ class LogYieldViewTest : public QObject {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
     QCOMPARE(view->LengthEdit()->text(), QString("16"));
-    QCOMPARE(Rows(view->TallyTable()),
+    QCOMPARE(TableRows(view->TallyTable()),
              (QStringList{"Face 1 | 1 board, 11.6 bd ft", "Face 2 | 3 boards, 46.7 bd ft",
                           "Face 3 | 1 board, 11.6 bd ft", "Face 4 | 3 boards, 46.7 bd ft",
                           "Boards | 8 boards, 116.6 bd ft", "Cant 12.0 x 16.0 | 256.0 bd ft",
                           "Total with the cant | 372.6 bd ft"}));
-    QCOMPARE(Rows(view->ScaleTable()),
+    QCOMPARE(TableRows(view->ScaleTable()),
              (QStringList{"Doyle | 256 | 45.5 %", "Scribner Decimal C | 280 | 33.1 %",
                           "International 1/4-inch | 290 | 28.5 %",
                           "International 1/8-inch | 320 | 16.4 %"}));
@@ -156,12 +146,12 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(form->LogLengthEdt()->text(), QString("4.8768"));
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.88 m"));
-    QCOMPARE(Rows(view->TallyTable()),
+    QCOMPARE(TableRows(view->TallyTable()),
              (QStringList{"Face 1 | 1 board, 0.027 m3", "Face 2 | 3 boards, 0.110 m3",
                           "Face 3 | 1 board, 0.027 m3", "Face 4 | 3 boards, 0.110 m3",
                           "Boards | 8 boards, 0.275 m3", "Cant 304.8 x 406.4 mm | 0.604 m3",
                           "Total with the cant | 0.879 m3"}));
-    const QStringList scales = Rows(view->ScaleTable());
+    const QStringList scales = TableRows(view->ScaleTable());
     QCOMPARE(scales.size(), 8);
     QCOMPARE(scales[0], QString("JAS | 1.200 m3 | 73.3 %"));
     QCOMPARE(scales[4], QString("Brereton | - | -"));  // a cylinder has no large end
@@ -171,7 +161,7 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(form->LogLengthEdt()->text(), QString("16"));
     brevlin::test::ClickWidget(form->SawBtn);
     QCOMPARE(view->ScaleTable()->horizontalHeaderItem(1)->text(), QString("Scale (bd ft)"));
-    QCOMPARE(Rows(view->ScaleTable())[0], QString("Doyle | 256 | 45.5 %"));
+    QCOMPARE(TableRows(view->ScaleTable())[0], QString("Doyle | 256 | 45.5 %"));
   }
 
   // In millimetres the view's length is in metres and need not be whole feet; the charts are in
@@ -186,7 +176,7 @@ class LogYieldViewTest : public QObject {
     QVERIFY(!view->LengthEdit()->toolTip().contains("feet"));
     QVERIFY(view->ErrorLabel()->isHidden());
     QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 4.20 m"));
-    QCOMPARE(Rows(view->TallyTable()).last(), QString("Total with the cant | 0.757 m3"));
+    QCOMPARE(TableRows(view->TallyTable()).last(), QString("Total with the cant | 0.757 m3"));
     brevlin::CantCurveChart* curve = view->CurveChart();
     const auto title = [curve](Qt::Orientation axis) {
       return curve->chart()->axes(axis).constFirst()->titleText();
@@ -257,7 +247,7 @@ class LogYieldViewTest : public QObject {
     const brevlin::MetricYield yield = brevlin::MetricYieldOf(plan);
     const brevlin::PriceList prices = *brevlin::LoadPriceList(folder.PathOf("Brevlin-prices.csv"));
     QStringList cells;
-    for (const QString& row : Rows(panel->ValueTable()))
+    for (const QString& row : TableRows(panel->ValueTable()))
       for (const QString& cell : row.split(" | "))
         if (!cell.isEmpty())
           cells << cell;
@@ -279,7 +269,7 @@ class LogYieldViewTest : public QObject {
     QCOMPARE(best->rowCount(), static_cast<int>(rows.size()));
     for (int r = 0; r < best->rowCount(); ++r) {
       const brevlin::PatternRow& p = rows[static_cast<std::size_t>(r)];
-      QCOMPARE(Rows(best)[r],
+      QCOMPARE(TableRows(best)[r],
                QString::fromStdString(p.Label + " | " + p.BoardThick + " | " + p.CantWidth + " | " +
                                       p.BoardFeet + " | " + p.Value));
     }
@@ -306,16 +296,16 @@ class LogYieldViewTest : public QObject {
   void FollowsANewPlanAndItsLength() {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
-    const QStringList before = Rows(view->TallyTable());
+    const QStringList before = TableRows(view->TallyTable());
     form->DepthEdt->setText("30");
-    QCOMPARE(Rows(view->TallyTable()), before);  // typing alone plans nothing
+    QCOMPARE(TableRows(view->TallyTable()), before);  // typing alone plans nothing
     brevlin::test::ClickWidget(form->SawBtn);
-    const QStringList after = Rows(view->TallyTable());
+    const QStringList after = TableRows(view->TallyTable());
     QVERIFY(after != before);
     QVERIFY(after.contains("Cant 12.0 x 27.5 | 439.9 bd ft"));
 
     view->LengthEdit()->setText("8");
-    QVERIFY(Rows(view->TallyTable()).contains("Cant 12.0 x 27.5 | 220.0 bd ft"));
+    QVERIFY(TableRows(view->TallyTable()).contains("Cant 12.0 x 27.5 | 220.0 bd ft"));
     QCOMPARE(view->TallyTable()->horizontalHeaderItem(0)->text(), QString("Log of 8 ft"));
     // The length stays while the window lives, closed and opened again.
     view->close();
@@ -377,7 +367,7 @@ class LogYieldViewTest : public QObject {
     emit form->Planned();
     QVERIFY(NoBoxOpen());
     QVERIFY(view->ErrorLabel()->text().startsWith("Face 1: Invalid floating point operation.\n"));
-    QVERIFY(Rows(view->TallyTable()).contains("Face 1 | Invalid floating point operation"));
+    QVERIFY(TableRows(view->TallyTable()).contains("Face 1 | Invalid floating point operation"));
   }
 
   // A click near a point of the curve puts that point's cant width into the window's box.
@@ -466,11 +456,11 @@ class LogYieldViewTest : public QObject {
   void FollowsALoad() {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
-    const QStringList before = Rows(view->TallyTable());
+    const QStringList before = TableRows(view->TallyTable());
     form->DepthEdt->setText("30");
-    QCOMPARE(Rows(view->TallyTable()), before);
+    QCOMPARE(TableRows(view->TallyTable()), before);
     emit form->Loaded();  // as a load ends, with the case in the boxes
-    QVERIFY(Rows(view->TallyTable()).contains("Cant 12.0 x 27.5 | 439.9 bd ft"));
+    QVERIFY(TableRows(view->TallyTable()).contains("Cant 12.0 x 27.5 | 439.9 bd ft"));
   }
 
   // The length is the window's one length: typed in either place, it shows in both.
@@ -495,14 +485,14 @@ class LogYieldViewTest : public QObject {
   void TheLargeEndIsTheWindowsLargeEnd() {
     auto form = brevlin::test::ShownForm();
     LogYieldView* view = OpenView(*form);
-    const QStringList cylinder = Rows(view->TallyTable());
+    const QStringList cylinder = TableRows(view->TallyTable());
     form->LargeEndEdt()->setText("22");
-    const QStringList tapered = Rows(view->TallyTable());
+    const QStringList tapered = TableRows(view->TallyTable());
     QCOMPARE(tapered.size(), cylinder.size() + 2);
     QVERIFY(tapered != cylinder.mid(0, cylinder.size()));  // trimmed, edged and short boards
     QCOMPARE(tapered[tapered.size() - 2], QString("Log volume | 38.5 cu ft (34.9 as a cylinder)"));
     QVERIFY(tapered.back().startsWith("Recovery | "));
-    QVERIFY(Rows(view->ScaleTable())[2].startsWith("International 1/4-inch | 290 | "));
+    QVERIFY(TableRows(view->ScaleTable())[2].startsWith("International 1/4-inch | 290 | "));
     form->LargeEndEdt()->setText("19");
     QVERIFY(view->ErrorLabel()->isVisible());
     QCOMPARE(view->ErrorLabel()->text(),
@@ -510,7 +500,7 @@ class LogYieldViewTest : public QObject {
                      "not '19'."));
     QVERIFY(NoBoxOpen());
     form->LargeEndEdt()->clear();
-    QCOMPARE(Rows(view->TallyTable()), cylinder);
+    QCOMPARE(TableRows(view->TallyTable()), cylinder);
   }
 
   // With prices beside the case file a tapered log's boards are trimmed to their worth at them:
@@ -539,8 +529,8 @@ class LogYieldViewTest : public QObject {
     request.valuer = brevlin::ValuerAt(brevlin::PriceList::Parse(priceText));
     const QString byValue = boardsRow();
     QVERIFY2(byValue != byFeet, qPrintable(byValue));
-    QVERIFY2(Rows(view->TallyTable()).contains(byValue),
-             qPrintable(Rows(view->TallyTable()).join("\n") + "\n" + byValue));
+    QVERIFY2(TableRows(view->TallyTable()).contains(byValue),
+             qPrintable(TableRows(view->TallyTable()).join("\n") + "\n" + byValue));
   }
 
   // With prices beside the case file: the plan's value, the best patterns by value; a click on
@@ -558,7 +548,7 @@ class LogYieldViewTest : public QObject {
     WaitForSearch(panel);
     QVERIFY(panel->ValueTable()->isVisible());
     // The worked example at 16 feet: its 12 x 16 cant, 256 board feet at 0.60.
-    QVERIFY(Rows(panel->ValueTable()).contains("Face 2 | 56.00 | Cant | 153.60"));
+    QVERIFY(TableRows(panel->ValueTable()).contains("Face 2 | 56.00 | Cant | 153.60"));
     QTableWidget* best = panel->BestTable();
     QCOMPARE(best->rowCount(), 6);  // five and the current pattern
     QCOMPARE(best->item(5, 0)->text(), QString("Current"));

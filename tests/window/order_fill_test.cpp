@@ -45,6 +45,10 @@
 using brevlin::LogListWindow;
 using brevlin::OrderResultView;
 
+using brevlin::test::ChooseFile;
+using brevlin::test::PressNamed;
+using brevlin::test::WriteFile;
+
 namespace {
 
 QString Q(const std::string& text) {
@@ -70,46 +74,6 @@ constexpr const char* kPricedOrder =
     "thickness,least_width,length,pieces,board_feet,price_per_piece,price_per_board_foot\n"
     "2,6,12,40,,14,\n2,8,12,30,,19,\n2,10,16,20,,30,\n1,6,8,,300,,1.3\n"
     "1,8,10,,400,,1.5\n2,4,8,60,,6.5,\n1,4,12,100,,4.5,\n2,12,8,10,,18,\n";
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-    qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
-
-// Types the path into the file dialog and accepts it.
-brevlin::test::ModalDriver::Answer ChooseFile(const QString& path) {
-  return [path](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    auto* nameEdit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-    if (nameEdit == nullptr)
-      return false;
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    nameEdit->setText(QFileInfo(path).fileName());
-    static_cast<QDialog*>(dialog)->accept();
-    return true;
-  };
-}
-
-// Clicks the message box's button that reads `text`, noting the box's text.
-brevlin::test::ModalDriver::Answer PressNamed(const QString& text, QString* boxText = nullptr) {
-  return [text, boxText](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box == nullptr)
-      return false;
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text().remove('&') == text) {
-        if (boxText != nullptr)
-          *boxText = box->text();
-        button->click();
-        return true;
-      }
-    }
-    return false;
-  };
-}
 
 std::string ToolOutput(const QString& pile, const QString& order) {
   return brevlin::test::RunCommand(std::string(BREVLIN_PLAN) + " --logs '" + pile.toStdString() +

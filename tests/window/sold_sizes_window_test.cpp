@@ -38,6 +38,8 @@ using brevlin::Units;
 using brevlin::test::ModalDriver;
 using brevlin::test::TempFolder;
 
+using brevlin::test::TableRows;
+
 namespace {
 
 LogYieldView* OpenView(TForm1& form) {
@@ -48,18 +50,6 @@ LogYieldView* OpenView(TForm1& form) {
 void WaitForSearch(const brevlin::PatternValuePanel* panel) {
   if (!QTest::qWaitFor([panel] { return !panel->Searching(); }, 120000))
     qFatal("the search did not end");
-}
-
-// The table's rows as "cell | cell" lines.
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int r = 0; r < table->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c)
-      cells << table->item(r, c)->text();
-    rows << cells.join(" | ");
-  }
-  return rows;
 }
 
 // The value of the tally row labelled `label`; empty when there is none.
@@ -145,7 +135,7 @@ class SoldSizesWindowTest : public QObject {
     form->ExeDir = folder.Dir();
     form->ReloadSizes();
     LogYieldView* view = OpenView(*form);
-    const QStringList before = Rows(view->TallyTable());
+    const QStringList before = TableRows(view->TallyTable());
     QVERIFY(!view->DryTable()->isVisible());
 
     ChooseWithKeys(*form, 1);
@@ -160,7 +150,7 @@ class SoldSizesWindowTest : public QObject {
              QString::fromStdString(tool[0]));
     QCOMPARE(view->DryTable()->Heading()->text(), QString::fromStdString(tool[1]));
     QStringList dry;
-    for (const QString& row : Rows(view->DryTable()->Table())) {
+    for (const QString& row : TableRows(view->DryTable()->Table())) {
       const QStringList cells = row.split(" | ");
       dry << "  " + cells[0] + ": sawn " + cells[1] + ", dry " + cells[2];
     }
@@ -186,7 +176,7 @@ class SoldSizesWindowTest : public QObject {
     ChooseWithKeys(*form, 0);
     form->SetDrying({});
     QCOMPARE(form->ThickEdt->text(), QString("1.125"));
-    QCOMPARE(Rows(view->TallyTable()).size(), before.size());
+    QCOMPARE(TableRows(view->TallyTable()).size(), before.size());
     QCOMPARE(TallyValue(view->TallyTable(), "Boards sold as 4/4"), QString());
     QVERIFY(!view->DryTable()->isVisible());
     QVERIFY(!form->DryingLabel()->isVisible());
@@ -220,7 +210,7 @@ class SoldSizesWindowTest : public QObject {
     // The boards' value is their board feet as sold at 0.95, to the tally's tenth of a foot.
     const double sold = TallyValue(view->TallyTable(), "Boards sold as 4/4").chopped(6).toDouble();
     double boards = 0;
-    for (const QString& row : Rows(panel->ValueTable()))
+    for (const QString& row : TableRows(panel->ValueTable()))
       if (const QStringList cells = row.split(" | "); cells.size() == 4 && cells[2] == "Boards")
         boards = cells[3].toDouble();
     QVERIFY2(std::abs(boards - 0.95 * sold) <= 0.95 * 0.05, qPrintable(QString::number(boards)));
@@ -234,12 +224,12 @@ class SoldSizesWindowTest : public QObject {
     form->ExeDir = folder.Dir();
     form->ReloadSizes();
     LogYieldView* view = OpenView(*form);
-    const QStringList tally = Rows(view->TallyTable());
+    const QStringList tally = TableRows(view->TallyTable());
     form->SetDrying({"teak", "8"});
     QVERIFY(view->DryTable()->isVisible());
     QVERIFY2(view->DryTable()->Heading()->text().startsWith("No species \"teak\""),
              qPrintable(view->DryTable()->Heading()->text()));
-    QCOMPARE(Rows(view->TallyTable()), tally);
+    QCOMPARE(TableRows(view->TallyTable()), tally);
 
     QString shown;
     brevlin::test::AnswerNextModal([&shown](QWidget* dialog) {

@@ -1,8 +1,11 @@
 #include "tests/window/window_test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -62,6 +65,25 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer) {
     answer(dialog);
     return true;
   });
+}
+
+QStringList TableRows(const QTableWidget* table) {
+  QStringList rows;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+      cells << table->item(r, c)->text();
+    rows << cells.join(" | ");
+  }
+  return rows;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+    qFatal("cannot write %s", qPrintable(path));
+  return path;
 }
 
 }  // namespace brevlin::test

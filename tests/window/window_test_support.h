@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -7,7 +8,9 @@
 #include <memory>
 
 class QPlainTextEdit;
+class QTemporaryDir;
 class QTabBar;
+class QTableWidget;
 class QWidget;
 
 namespace brevlin {
@@ -45,5 +48,12 @@ void TurnWheel(QWidget* widget, QPoint at, int notches);
 // Runs `answer` on the next modal dialog once it is open (its nested event loop is running),
 // through a ModalDriver of its own (ModalDriver::AnswerNext).
 void AnswerNextModal(std::function<void(QWidget* dialog)> answer);
+
+// The table's rows as "cell | cell" lines.
+QStringList TableRows(const QTableWidget* table);
+
+// Writes `text` to the file `name` in `dir`, whole, and gives its path; a failed write ends the
+// test run.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text);
 
 }  // namespace brevlin::test
